@@ -1,0 +1,339 @@
+#include "core/units.h"
+
+#include <QStringList>
+
+#include <array>
+#include <cmath>
+#include <limits>
+
+namespace {
+
+constexpr std::array<const char*, 12> kMonthShort{"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                                  "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+constexpr std::array<const char*, 12> kMonthLong{"January", "February", "March",     "April",   "May",      "June",
+                                                 "July",    "August",   "September", "October", "November", "December"};
+constexpr std::array<const char*, 7> kWeekdayShort{"Mon", "Tue", "Wed", "Thu", "Fri", "Sat", "Sun"};
+constexpr std::array<const char*, 7> kWeekdayLong{"Monday", "Tuesday",  "Wednesday", "Thursday",
+                                                  "Friday", "Saturday", "Sunday"};
+
+template <std::size_t N>
+QString pick(const std::array<const char*, N>& table, int oneBased, const char* what)
+{
+    if (oneBased < 1 || oneBased > int(N))
+        throw std::out_of_range(what);
+    return QString::fromLatin1(table[std::size_t(oneBased - 1)]);
+}
+
+// Half away from zero, in floating point; std::round already rounds halves away from zero.
+double roundHalfAway(double x)
+{
+    return std::round(x);
+}
+
+// The decimal digits of a whole-valued double, with a plain "-" for negatives and never "-0".
+QString wholeText(double whole)
+{
+    if (whole == 0)
+        return QStringLiteral("0");
+    return QString::number(whole, 'f', 0);
+}
+
+// x rounded to `decimals` places by scaling (x × 10^decimals, rounded, divided back).
+double roundScaled(double x, double scale)
+{
+    const double scaled = x * scale;
+    if (!std::isfinite(scaled))
+        return x; // magnitudes this large are whole numbers already
+    return roundHalfAway(scaled) / scale;
+}
+
+bool isWhole(double x)
+{
+    return std::trunc(x) == x;
+}
+
+} // namespace
+
+DayKeyError::DayKeyError(const QString& key)
+    : std::invalid_argument(("not a day key: " + key.left(40)).toStdString())
+{
+}
+
+QString Day::key(const QDate& date)
+{
+    return QStringLiteral("%1-%2-%3")
+        .arg(date.year(), 4, 10, QLatin1Char('0'))
+        .arg(date.month(), 2, 10, QLatin1Char('0'))
+        .arg(date.day(), 2, 10, QLatin1Char('0'));
+}
+
+QString Day::key(const QDateTime& dateTime)
+{
+    return key(dateTime.date());
+}
+
+std::optional<QDate> Day::tryParse(const QString& key)
+{
+    const QStringList parts = key.split(QLatin1Char('-'));
+    if (parts.size() < 3)
+        return std::nullopt;
+    bool okY = false, okM = false, okD = false;
+    const int year = parts[0].toInt(&okY);
+    const int month = parts[1].toInt(&okM);
+    const int day = parts[2].toInt(&okD);
+    if (!okY || !okM || !okD)
+        return std::nullopt;
+    // Keep the arithmetic far from QDate's limits; real keys are four-digit years.
+    if (year < -9999 || year > 99999 || std::abs(month) > 1200000 || std::abs(day) > 36500000)
+        return std::nullopt;
+    const QDate firstOfYear(year, 1, 1); // there is no year 0: invalid below
+    if (!firstOfYear.isValid())
+        return std::nullopt;
+    const QDate date = firstOfYear.addMonths(month - 1).addDays(qint64(day) - 1);
+    if (!date.isValid())
+        return std::nullopt;
+    return date;
+}
+
+QDate Day::parse(const QString& key)
+{
+    if (auto d = tryParse(key))
+        return *d;
+    throw DayKeyError(key);
+}
+
+bool Day::isValidKey(const QString& key)
+{
+    if (key.size() != 10 || key[4] != QLatin1Char('-') || key[7] != QLatin1Char('-'))
+        return false;
+    for (int i : {0, 1, 2, 3, 5, 6, 8, 9}) {
+        if (key[i] < QLatin1Char('0') || key[i] > QLatin1Char('9'))
+            return false;
+    }
+    const QDate d(key.left(4).toInt(), key.mid(5, 2).toInt(), key.mid(8, 2).toInt());
+    return d.isValid();
+}
+
+QString Day::addDays(const QString& k, int days)
+{
+    return key(parse(k).addDays(days));
+}
+
+int Day::diff(const QString& a, const QString& b)
+{
+    return int(parse(a).daysTo(parse(b)));
+}
+
+QString Day::weekStart(const QString& k)
+{
+    const QDate d = parse(k);
+    return key(d.addDays(1 - d.dayOfWeek()));
+}
+
+QString Day::relative(const QString& k, const QString& today)
+{
+    switch (diff(today, k)) {
+    case 0:
+        return QStringLiteral("Today");
+    case 1:
+        return QStringLiteral("Tomorrow");
+    case -1:
+        return QStringLiteral("Yesterday");
+    default:
+        return medium(k);
+    }
+}
+
+QString Day::shortText(const QString& k)
+{
+    const QDate d = parse(k);
+    return monthShort(d.month()) + QLatin1Char(' ') + QString::number(d.day());
+}
+
+QString Day::medium(const QString& k)
+{
+    const QDate d = parse(k);
+    return weekdayShort(d.dayOfWeek()) + QStringLiteral(", ") + monthShort(d.month()) + QLatin1Char(' ') +
+           QString::number(d.day());
+}
+
+QString Day::longText(const QString& k)
+{
+    const QDate d = parse(k);
+    return weekdayLong(d.dayOfWeek()) + QStringLiteral(", ") + monthLong(d.month()) + QLatin1Char(' ') +
+           QString::number(d.day()) + QStringLiteral(", ") + QString::number(d.year());
+}
+
+QString Day::withYear(const QString& k)
+{
+    const QDate d = parse(k);
+    return monthShort(d.month()) + QLatin1Char(' ') + QString::number(d.day()) + QStringLiteral(", ") +
+           QString::number(d.year());
+}
+
+QString Day::monthYear(const QDate& date)
+{
+    return monthLong(date.month()) + QLatin1Char(' ') + QString::number(date.year());
+}
+
+QString Day::weekdayLong(int weekday)
+{
+    return pick(kWeekdayLong, weekday, "weekday");
+}
+
+QString Day::weekdayShort(int weekday)
+{
+    return pick(kWeekdayShort, weekday, "weekday");
+}
+
+QString Day::monthShort(int month)
+{
+    return pick(kMonthShort, month, "month");
+}
+
+QString Day::monthLong(int month)
+{
+    return pick(kMonthLong, month, "month");
+}
+
+const QString Fmt::absent = QStringLiteral("\u2014");
+const QString Fmt::minus = QStringLiteral("\u2212");
+
+QString Fmt::d1(double x)
+{
+    if (!std::isfinite(x))
+        return absent;
+    const double a = roundScaled(x, 10);
+    if (isWhole(a))
+        return wholeText(a);
+    return QString::number(a, 'f', 1);
+}
+
+QString Fmt::d2(double x)
+{
+    if (!std::isfinite(x))
+        return absent;
+    const double a = roundScaled(x, 100);
+    if (isWhole(a))
+        return wholeText(a);
+    QString s = QString::number(a, 'f', 2);
+    if (s.endsWith(QLatin1Char('0')))
+        s.chop(1);
+    return s;
+}
+
+QString Fmt::g(double x)
+{
+    if (!std::isfinite(x))
+        return absent;
+    return wholeText(roundHalfAway(x));
+}
+
+QString Fmt::thousands(double x)
+{
+    if (!std::isfinite(x))
+        return absent;
+    const QString digits = wholeText(roundHalfAway(std::fabs(x)));
+    QString grouped;
+    grouped.reserve(digits.size() + digits.size() / 3);
+    for (qsizetype i = 0; i < digits.size(); ++i) {
+        const qsizetype after = digits.size() - i;
+        if (i > 0 && after % 3 == 0)
+            grouped.append(QLatin1Char(','));
+        grouped.append(digits[i]);
+    }
+    return x < 0 ? minus + grouped : grouped;
+}
+
+QString Fmt::pct(double x)
+{
+    if (!std::isfinite(x))
+        return absent;
+    return g(x) + QLatin1Char('%');
+}
+
+QString Fmt::minutes(std::optional<double> x)
+{
+    if (!x || !std::isfinite(*x))
+        return absent;
+    const double n = roundHalfAway(*x);
+    if (n < 60)
+        return wholeText(n) + QStringLiteral(" min");
+    const double h = std::floor(n / 60);
+    const double r = n - h * 60;
+    if (r == 0)
+        return wholeText(h) + QStringLiteral(" h");
+    return wholeText(h) + QStringLiteral(" h ") + wholeText(r) + QStringLiteral(" min");
+}
+
+QString Fmt::weight(UnitSystem units, double kg)
+{
+    if (units == UnitSystem::imperial)
+        return d1(kg * UnitConstants::lbPerKg) + QStringLiteral(" lb");
+    return d1(kg) + QStringLiteral(" kg");
+}
+
+QString Fmt::weightDelta(UnitSystem units, double kg)
+{
+    const bool imperial = units == UnitSystem::imperial;
+    const double v = imperial ? kg * UnitConstants::lbPerKg : kg;
+    if (!std::isfinite(v))
+        return absent;
+    const QString sign = v > 0.04 ? QStringLiteral("+") : (v < -0.04 ? minus : QString());
+    return sign + d1(std::fabs(v)) + (imperial ? QStringLiteral(" lb") : QStringLiteral(" kg"));
+}
+
+QString Fmt::length(UnitSystem units, double cm)
+{
+    if (units == UnitSystem::imperial)
+        return d1(cm / UnitConstants::cmPerInch) + QStringLiteral(" in");
+    return d1(cm) + QStringLiteral(" cm");
+}
+
+QString Fmt::height(UnitSystem units, double cm)
+{
+    if (!std::isfinite(cm))
+        return absent;
+    if (units == UnitSystem::imperial) {
+        const auto [feet, inches] = Units::cmToFeetInches(cm);
+        return QString::number(feet) + QStringLiteral(" ft ") + d1(inches) + QStringLiteral(" in");
+    }
+    return g(cm) + QStringLiteral(" cm");
+}
+
+QString Fmt::water(UnitSystem units, double ml)
+{
+    if (!std::isfinite(ml))
+        return absent;
+    if (units == UnitSystem::imperial)
+        return d1(ml / UnitConstants::mlPerFlOz) + QStringLiteral(" oz");
+    if (ml >= 1000)
+        return d1(ml / 1000) + QStringLiteral(" L");
+    return g(ml) + QStringLiteral(" mL");
+}
+
+std::pair<int, double> Units::cmToFeetInches(double cm)
+{
+    if (!std::isfinite(cm))
+        return {0, 0.0};
+    const double halfInches = roundHalfAway(cm / UnitConstants::cmPerInch * 2);
+    const double total = halfInches / 2;
+    const double feet = std::trunc(total / UnitConstants::inchesPerFoot);
+    const double clamped = std::clamp(feet, double(std::numeric_limits<int>::min()),
+                                      double(std::numeric_limits<int>::max()));
+    return {int(clamped), total - feet * UnitConstants::inchesPerFoot};
+}
+
+double Units::feetInchesToCm(int feet, double inches)
+{
+    return (double(feet) * UnitConstants::inchesPerFoot + inches) * UnitConstants::cmPerInch;
+}
+
+QString formatTimeOfDay(int hour, int minute)
+{
+    int h = hour % 12;
+    if (h == 0)
+        h = 12;
+    return QString::number(h) + QLatin1Char(':') + QStringLiteral("%1").arg(minute, 2, 10, QLatin1Char('0')) +
+           (hour > 11 ? QStringLiteral(" PM") : QStringLiteral(" AM"));
+}

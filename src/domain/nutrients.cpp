@@ -1,0 +1,234 @@
+#include "domain/nutrients.h"
+
+#include <algorithm>
+#include <array>
+
+namespace {
+
+// The six optional amounts in their fixed order, by field name and JSON key.
+struct OptionalField {
+    const char* name;
+    const char* key;
+    std::optional<double> NutrientAmounts::*member;
+};
+const std::array<OptionalField, 6> kOptional{{
+    {"sugar", "sug", &NutrientAmounts::sugar},
+    {"sodium", "na", &NutrientAmounts::sodium},
+    {"potassium", "k", &NutrientAmounts::potassium},
+    {"satFat", "sat", &NutrientAmounts::satFat},
+    {"monoFat", "mono", &NutrientAmounts::monoFat},
+    {"polyFat", "poly", &NutrientAmounts::polyFat},
+}};
+
+void addOnce(QStringList& set, const QString& name)
+{
+    if (!set.contains(name))
+        set.append(name);
+}
+
+} // namespace
+
+QString label(SugarAlcoholPolicy policy)
+{
+    switch (policy) {
+    case SugarAlcoholPolicy::none:
+        return QStringLiteral("Do not subtract sugar alcohols");
+    case SugarAlcoholPolicy::erythritolOnly:
+        return QStringLiteral("Subtract erythritol only");
+    case SugarAlcoholPolicy::erythritolPlusHalf:
+        return QStringLiteral("Subtract erythritol, half of others");
+    }
+    return {};
+}
+
+QString description(SugarAlcoholPolicy policy)
+{
+    switch (policy) {
+    case SugarAlcoholPolicy::none:
+        return QStringLiteral("Net carbs = total carbohydrates \u2212 fibre.");
+    case SugarAlcoholPolicy::erythritolOnly:
+        return QStringLiteral("Erythritol is subtracted in full; other sugar alcohols are not.");
+    case SugarAlcoholPolicy::erythritolPlusHalf:
+        return QStringLiteral("Erythritol is subtracted in full and other sugar alcohols at 50%.");
+    }
+    return {};
+}
+
+QString label(DataSource source)
+{
+    switch (source) {
+    case DataSource::verified:
+        return QStringLiteral("Verified");
+    case DataSource::calculated:
+        return QStringLiteral("Calculated");
+    case DataSource::estimated:
+        return QStringLiteral("Estimated");
+    case DataSource::userEntered:
+        return QStringLiteral("User entered");
+    }
+    return {};
+}
+
+QString description(DataSource source)
+{
+    switch (source) {
+    case DataSource::verified:
+        return QStringLiteral("Published reference data (Canadian Nutrient File)");
+    case DataSource::calculated:
+        return QStringLiteral("Calculated from ingredient nutrition data");
+    case DataSource::estimated:
+        return QStringLiteral("Publisher or third-party estimate");
+    case DataSource::userEntered:
+        return QStringLiteral("Entered by you");
+    }
+    return {};
+}
+
+SugarAlcoholPolicy parseSugarAlcoholPolicy(const std::optional<QString>& name)
+{
+    return enumParse(name, SugarAlcoholPolicy::none);
+}
+
+DataSource parseDataSource(const std::optional<QString>& name)
+{
+    return enumParse(name, DataSource::userEntered);
+}
+
+Nutrients::Nutrients(NutrientAmounts amounts) : m(std::move(amounts)) {}
+
+const Nutrients& Nutrients::zero()
+{
+    static const Nutrients value;
+    return value;
+}
+
+bool Nutrients::isEmpty() const
+{
+    // NaN compares unequal to 0, so a NaN amount makes a value non-empty.
+    if (!(m.kcal == 0 && m.protein == 0 && m.fat == 0 && m.carbs == 0 && m.fibre == 0))
+        return false;
+    return std::none_of(kOptional.begin(), kOptional.end(),
+                        [this](const OptionalField& f) { return (m.*f.member).has_value(); });
+}
+
+Nutrients Nutrients::operator+(const Nutrients& other) const
+{
+    const NutrientAmounts& a = m;
+    const NutrientAmounts& b = other.m;
+    NutrientAmounts r;
+    r.incomplete = a.incomplete; // copy: a new set, the operands' sets stay untouched
+    for (const QString& name : b.incomplete)
+        addOnce(r.incomplete, name);
+
+    const bool aEmpty = isEmpty();
+    const bool bEmpty = other.isEmpty();
+
+    r.kcal = a.kcal + b.kcal;
+    r.protein = a.protein + b.protein;
+    r.fat = a.fat + b.fat;
+    r.carbs = a.carbs + b.carbs;
+    r.fibre = a.fibre + b.fibre;
+    r.sugarAlcohols = a.sugarAlcohols + b.sugarAlcohols;
+    r.erythritol = a.erythritol + b.erythritol;
+
+    for (const OptionalField& f : kOptional) {
+        const auto& av = a.*f.member;
+        const auto& bv = b.*f.member;
+        if (!av && !aEmpty)
+            addOnce(r.incomplete, QString::fromLatin1(f.name));
+        if (!bv && !bEmpty)
+            addOnce(r.incomplete, QString::fromLatin1(f.name));
+        if (av || bv)
+            r.*f.member = av.value_or(0) + bv.value_or(0);
+    }
+
+    r.fibreKnown = (aEmpty || a.fibreKnown) && (bEmpty || b.fibreKnown);
+    return Nutrients(std::move(r));
+}
+
+Nutrients Nutrients::scale(double factor) const
+{
+    NutrientAmounts r = m; // QStringList is shared, not copied
+    r.kcal *= factor;
+    r.protein *= factor;
+    r.fat *= factor;
+    r.carbs *= factor;
+    r.fibre *= factor;
+    r.sugarAlcohols *= factor;
+    r.erythritol *= factor;
+    for (const OptionalField& f : kOptional) {
+        if (auto& v = r.*f.member)
+            *v *= factor;
+    }
+    return Nutrients(std::move(r));
+}
+
+double Nutrients::netCarbs(SugarAlcoholPolicy policy) const
+{
+    const double others = std::max(0.0, m.sugarAlcohols - m.erythritol);
+    double deduction = 0;
+    switch (policy) {
+    case SugarAlcoholPolicy::none:
+        break;
+    case SugarAlcoholPolicy::erythritolOnly:
+        deduction = m.erythritol;
+        break;
+    case SugarAlcoholPolicy::erythritolPlusHalf:
+        deduction = m.erythritol + 0.5 * others;
+        break;
+    }
+    const double net = m.carbs - m.fibre - deduction;
+    return net < 0 ? 0 : net;
+}
+
+Json Nutrients::toJson() const
+{
+    Json j = Json::object();
+    j["kcal"] = json::number(m.kcal);
+    j["p"] = json::number(m.protein);
+    j["f"] = json::number(m.fat);
+    j["c"] = json::number(m.carbs);
+    j["fib"] = json::number(m.fibre);
+    for (const OptionalField& f : kOptional) {
+        if (const auto& v = m.*f.member)
+            j[f.key] = json::number(*v);
+    }
+    if (m.sugarAlcohols != 0)
+        j["sa"] = json::number(m.sugarAlcohols);
+    if (m.erythritol != 0)
+        j["ery"] = json::number(m.erythritol);
+    if (!m.fibreKnown)
+        j["fibKnown"] = false;
+    if (!m.incomplete.isEmpty())
+        j["unk"] = json::textArray(m.incomplete);
+    return j;
+}
+
+Nutrients Nutrients::fromJson(const Json& j)
+{
+    json::requireObject(j, "n");
+    NutrientAmounts r;
+    r.kcal = json::numberOr(j, "kcal", 0);
+    r.protein = json::numberOr(j, "p", 0);
+    r.fat = json::numberOr(j, "f", 0);
+    r.carbs = json::numberOr(j, "c", 0);
+    r.fibre = json::numberOr(j, "fib", 0);
+    for (const OptionalField& f : kOptional)
+        r.*f.member = json::optionalNumber(j, f.key);
+    r.sugarAlcohols = json::numberOr(j, "sa", 0);
+    r.erythritol = json::numberOr(j, "ery", 0);
+    r.fibreKnown = json::boolOr(j, "fibKnown", true);
+    r.incomplete = json::textSet(j, "unk");
+    return Nutrients(std::move(r));
+}
+
+bool Nutrients::operator==(const Nutrients& o) const
+{
+    const NutrientAmounts& a = m;
+    const NutrientAmounts& b = o.m;
+    return a.kcal == b.kcal && a.protein == b.protein && a.fat == b.fat && a.carbs == b.carbs &&
+           a.fibre == b.fibre && a.sugar == b.sugar && a.sodium == b.sodium && a.potassium == b.potassium &&
+           a.satFat == b.satFat && a.monoFat == b.monoFat && a.polyFat == b.polyFat &&
+           a.sugarAlcohols == b.sugarAlcohols && a.erythritol == b.erythritol && a.fibreKnown == b.fibreKnown &&
+           a.incomplete == b.incomplete;
+}
