@@ -1,0 +1,100 @@
+#include "data/store/file_ops.h"
+
+#include <QFile>
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <system_error>
+
+#ifdef _WIN32
+#include <io.h>
+#else
+#include <fcntl.h>
+#include <unistd.h>
+#endif
+
+namespace {
+
+std::filesystem::path toPath(const QString& p)
+{
+    return std::filesystem::path(p.toStdU16String());
+}
+
+QString errnoText()
+{
+    return QString::fromLocal8Bit(std::strerror(errno));
+}
+
+class SystemFileOps final : public FileOps {
+public:
+    bool writeDurably(const QString& path, const QByteArray& bytes, QString* error) override
+    {
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+            *error = file.errorString();
+            return false;
+        }
+        if (file.write(bytes) != bytes.size() || !file.flush()) {
+            *error = file.errorString();
+            return false;
+        }
+#ifdef _WIN32
+        if (_commit(file.handle()) != 0) {
+#else
+        if (::fsync(file.handle()) != 0) {
+#endif
+            *error = errnoText();
+            return false;
+        }
+        file.close();
+        if (file.error() != QFileDevice::NoError) {
+            *error = file.errorString();
+            return false;
+        }
+        return true;
+    }
+
+    bool copyReplacing(const QString& from, const QString& to, QString* error) override
+    {
+        std::error_code ec;
+        std::filesystem::copy_file(toPath(from), toPath(to), std::filesystem::copy_options::overwrite_existing, ec);
+        if (ec) {
+            *error = QString::fromStdString(ec.message());
+            return false;
+        }
+        return true;
+    }
+
+    bool renameReplacing(const QString& from, const QString& to, QString* error) override
+    {
+        std::error_code ec;
+        std::filesystem::rename(toPath(from), toPath(to), ec);
+        if (ec) {
+            *error = QString::fromStdString(ec.message());
+            return false;
+        }
+        return true;
+    }
+
+    void syncFolder(const QString& folder) override
+    {
+#ifndef _WIN32
+        const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY);
+        if (fd >= 0) {
+            ::fsync(fd);
+            ::close(fd);
+        }
+#else
+        Q_UNUSED(folder); // NTFS commits the rename with the file's metadata
+#endif
+    }
+};
+
+} // namespace
+
+std::shared_ptr<FileOps> FileOps::system()
+{
+    static const std::shared_ptr<FileOps> ops = std::make_shared<SystemFileOps>();
+    return ops;
+}

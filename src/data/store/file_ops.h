@@ -1,0 +1,24 @@
+#pragma once
+// The file-system steps a durable save is made of. The store goes through this
+// interface so that tests can make any one step fail (a write cut short, a full
+// disk, a copy or rename refused) and check that nothing is lost.
+
+#include <QByteArray>
+#include <QString>
+
+#include <memory>
+
+class FileOps {
+public:
+    virtual ~FileOps() = default;
+    // Create or truncate `path`, write all bytes and flush them to the disk.
+    virtual bool writeDurably(const QString& path, const QByteArray& bytes, QString* error) = 0;
+    // Copy `from` over `to`, replacing it.
+    virtual bool copyReplacing(const QString& from, const QString& to, QString* error) = 0;
+    // Rename `from` to `to`, atomically replacing `to`.
+    virtual bool renameReplacing(const QString& from, const QString& to, QString* error) = 0;
+    // Flush the folder's entries (a rename) to the disk.
+    virtual void syncFolder(const QString& folder) = 0;
+
+    static std::shared_ptr<FileOps> system();
+};

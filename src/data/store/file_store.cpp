@@ -1,0 +1,112 @@
+#include "data/store/file_store.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+std::optional<FileStore> FileStore::openAt(const QString& folder, QString* error, std::shared_ptr<FileOps> ops)
+{
+    auto fail = [error](const QString& message) -> std::optional<FileStore> {
+        if (error)
+            *error = message;
+        return std::nullopt;
+    };
+    if (folder.trimmed().isEmpty() || QDir::isRelativePath(folder))
+        return fail(QStringLiteral("The data folder must be an absolute path: \"%1\"").arg(folder));
+    const QString clean = QDir::cleanPath(folder);
+    if (!QDir().mkpath(clean))
+        return fail(QStringLiteral("Cannot create the data folder %1").arg(clean));
+    return FileStore(clean, std::move(ops));
+}
+
+std::optional<FileStore> FileStore::open(QString* error)
+{
+    const QString base = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    if (base.isEmpty()) {
+        if (error)
+            *error = QStringLiteral("No application-data folder is available");
+        return std::nullopt;
+    }
+    return openAt(base + QStringLiteral("/data"), error);
+}
+
+QString FileStore::file(const QString& document) const
+{
+    return m_dir + QLatin1Char('/') + document + QStringLiteral(".json");
+}
+
+QString FileStore::backupFile(const QString& document) const
+{
+    return file(document) + QStringLiteral(".bak");
+}
+
+std::optional<Json> FileStore::readObject(const QString& path)
+{
+    QFile f(path);
+    if (!f.exists() || !f.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    const QByteArray bytes = f.readAll();
+    if (bytes.trimmed().isEmpty())
+        return std::nullopt;
+    Json doc = Json::parse(bytes.constData(), bytes.constData() + bytes.size(), nullptr, false);
+    if (doc.is_discarded() || !doc.is_object())
+        return std::nullopt;
+    return doc;
+}
+
+std::optional<Json> FileStore::read(const QString& document) const
+{
+    if (auto main = readObject(file(document)))
+        return main;
+    return readObject(backupFile(document));
+}
+
+StoreResult FileStore::write(const QString& document, const Json& object) const
+{
+    std::string text;
+    try {
+        text = object.dump();
+    } catch (const Json::exception& e) {
+        return StoreResult::failure(QString::fromUtf8(e.what()));
+    }
+    const QString target = file(document);
+    const QString temporary = target + QStringLiteral(".tmp");
+    QString error;
+    if (!m_ops->writeDurably(temporary, QByteArray(text.data(), qsizetype(text.size())), &error))
+        return StoreResult::failure(error);
+    if (QFileInfo::exists(target)) {
+        QString ignored; // a missing ".bak" costs only the older copy, never the save
+        m_ops->copyReplacing(target, backupFile(document), &ignored);
+    }
+    if (!m_ops->renameReplacing(temporary, target, &error))
+        return StoreResult::failure(error);
+    m_ops->syncFolder(m_dir);
+    return {};
+}
+
+StoreResult FileStore::deleteAll() const
+{
+    QDir dir(m_dir);
+    if (!dir.exists())
+        return {};
+    const QFileInfoList entries = dir.entryInfoList(QDir::Files | QDir::Hidden | QDir::System);
+    for (const QFileInfo& entry : entries) {
+        if (!QFile::remove(entry.absoluteFilePath()))
+            return StoreResult::failure(QStringLiteral("Cannot delete %1").arg(entry.fileName()));
+    }
+    m_ops->syncFolder(m_dir);
+    return {};
+}
+
+std::optional<QString> FileStore::setAside(const QString& path, const QString& stamp) const
+{
+    if (!QFileInfo::exists(path))
+        return std::nullopt;
+    const QString aside = path + QStringLiteral(".corrupt-") + stamp;
+    QString error;
+    if (!m_ops->renameReplacing(path, aside, &error))
+        return std::nullopt;
+    m_ops->syncFolder(m_dir);
+    return aside;
+}

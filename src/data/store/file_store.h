@@ -1,0 +1,50 @@
+#pragma once
+// The JSON document store: one file per document in the data folder, replaced
+// atomically (write "<doc>.json.tmp", keep the old file as "<doc>.json.bak",
+// rename the temporary file over "<doc>.json"), read with a fallback to ".bak".
+
+#include "core/json_read.h"
+#include "data/store/file_ops.h"
+
+#include <QString>
+
+#include <memory>
+#include <optional>
+
+struct StoreResult {
+    bool ok = true;
+    QString error;
+    static StoreResult failure(QString message) { return {false, std::move(message)}; }
+};
+
+class FileStore {
+public:
+    // A store over `folder`, created with its parents when missing. Refuses an empty
+    // or relative path, so that deleting all data can never empty some other folder.
+    static std::optional<FileStore> openAt(const QString& folder, QString* error = nullptr,
+                                           std::shared_ptr<FileOps> ops = FileOps::system());
+    // The folder "data" in the per-user application-data folder.
+    static std::optional<FileStore> open(QString* error = nullptr);
+
+    const QString& dir() const { return m_dir; }
+    QString file(const QString& document) const;       // <dir>/<doc>.json
+    QString backupFile(const QString& document) const; // <dir>/<doc>.json.bak
+
+    // The document file or else its ".bak" copy: the first that holds a JSON object.
+    std::optional<Json> read(const QString& document) const;
+    // One file alone: its JSON object, or nothing when it is missing, blank, unreadable or no object.
+    static std::optional<Json> readObject(const QString& path);
+
+    // Replaces the document; on failure the previous document file is untouched.
+    StoreResult write(const QString& document, const Json& object) const;
+    // Deletes every file directly in the data folder (documents and their companions).
+    StoreResult deleteAll() const;
+    // Moves an unreadable file aside ("<file>.corrupt-<stamp>") so that no later save
+    // copies it over a good ".bak"; gives the new path.
+    std::optional<QString> setAside(const QString& path, const QString& stamp) const;
+
+private:
+    FileStore(QString dir, std::shared_ptr<FileOps> ops) : m_dir(std::move(dir)), m_ops(std::move(ops)) {}
+    QString m_dir;
+    std::shared_ptr<FileOps> m_ops;
+};

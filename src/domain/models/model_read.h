@@ -1,0 +1,28 @@
+#pragma once
+// The record readers' short names, as every stored record's fromJson uses them.
+// They are the shared JSON readers (core/json_read.h) under the names the model code uses.
+
+#include "core/json_read.h"
+
+namespace model {
+
+// An optional number as a double: absent for null or a missing key; any other type fails.
+inline std::optional<double> _d(const Json& object, const char* key)
+{
+    return json::optionalNumber(object, key);
+}
+
+// A list of texts: empty for null or a missing key; anything but a list of texts fails.
+inline QStringList _sl(const Json& object, const char* key)
+{
+    return json::textList(object, key);
+}
+
+// An enumeration by exact name, the fallback otherwise; never fails.
+template <typename E>
+E _enum(const Json& object, const char* key, E fallback)
+{
+    return json::enumOr(object, key, fallback);
+}
+
+} // namespace model
