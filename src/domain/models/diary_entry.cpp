@@ -1,0 +1,70 @@
+#include "domain/models/diary_entry.h"
+
+#include "core/units.h"
+#include "domain/models/model_read.h"
+
+DiaryEntry DiaryEntry::copyWith(QString newId, const Changes& changes) const
+{
+    DiaryEntry e = *this;
+    e.id = std::move(newId);
+    if (changes.date)
+        e.date = *changes.date;
+    if (changes.meal)
+        e.meal = *changes.meal;
+    return e;
+}
+
+Nutrients DiaryEntry::nutrients() const
+{
+    return unitNutrients.scale(quantity);
+}
+
+QString DiaryEntry::quantityText() const
+{
+    const QString amount = Fmt::d2(quantity);
+    if (unit == QLatin1String("g") || unit == QLatin1String("mL") || unit == QLatin1String("oz"))
+        return amount + QLatin1Char(' ') + unit;
+    if (unit == QLatin1String("serving"))
+        return amount + (quantity == 1 ? QStringLiteral(" serving") : QStringLiteral(" servings"));
+    return amount + QStringLiteral(" \u00D7 ") + unit;
+}
+
+Json DiaryEntry::toJson() const
+{
+    Json j = Json::object();
+    j["id"] = json::text(id);
+    j["date"] = json::text(date);
+    j["meal"] = json::text(enumName(meal));
+    j["name"] = json::text(name);
+    j["qty"] = json::number(quantity);
+    j["unit"] = json::text(unit);
+    j["n"] = unitNutrients.toJson();
+    j["kind"] = json::text(kind);
+    if (ref)
+        j["ref"] = json::text(*ref);
+    j["source"] = json::text(enumName(source));
+    if (gramsPerUnit)
+        j["gpu"] = json::number(*gramsPerUnit);
+    if (group)
+        j["group"] = json::text(*group);
+    return j;
+}
+
+DiaryEntry DiaryEntry::fromJson(const Json& j)
+{
+    json::requireObject(j, "entry");
+    DiaryEntry e;
+    e.id = json::requiredText(j, "id");
+    e.date = json::requiredDayKey(j, "date");
+    e.meal = model::_enum(j, "meal", MealType::snack);
+    e.name = json::requiredText(j, "name");
+    e.quantity = json::requiredNumber(j, "qty");
+    e.unit = json::requiredText(j, "unit");
+    e.unitNutrients = Nutrients::fromJson(json::requiredObject(j, "n"));
+    e.kind = json::textOr(j, "kind", QStringLiteral("food"));
+    e.ref = json::optionalText(j, "ref");
+    e.source = model::_enum(j, "source", DataSource::userEntered);
+    e.gramsPerUnit = model::_d(j, "gpu");
+    e.group = json::optionalText(j, "group");
+    return e;
+}

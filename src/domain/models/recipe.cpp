@@ -1,0 +1,233 @@
+#include "domain/models/recipe.h"
+
+#include "core/units.h"
+#include "domain/models/model_read.h"
+
+namespace {
+
+QList<IngredientLine> readIngredients(const Json* list)
+{
+    QList<IngredientLine> lines;
+    if (!list)
+        return lines;
+    lines.reserve(qsizetype(list->size()));
+    for (const Json& value : *list)
+        lines.append(IngredientLine::fromJson(value));
+    return lines;
+}
+
+// One [°F, °C] pair; both must be whole numbers.
+std::pair<int, int> readTemperature(const Json& value)
+{
+    if (!value.is_array() || value.size() < 2 || !value[0].is_number_integer() || !value[1].is_number_integer())
+        throw JsonReadError(QStringLiteral("temps"), QStringLiteral("expected a list of [F, C] whole numbers"));
+    return {json::toInt(value[0], "temps"), json::toInt(value[1], "temps")};
+}
+
+Json optionalInt(const std::optional<int>& value)
+{
+    return value ? Json(*value) : Json(nullptr);
+}
+
+bool isBlank(const std::optional<QString>& text)
+{
+    return !text || text->trimmed().isEmpty();
+}
+
+} // namespace
+
+Json IngredientLine::toJson() const
+{
+    if (!isHeading)
+        return json::text(text);
+    Json j = Json::object();
+    j["h"] = json::text(text);
+    return j;
+}
+
+IngredientLine IngredientLine::fromJson(const Json& value)
+{
+    if (value.is_object())
+        return {true, json::requiredText(value, "h")};
+    if (!value.is_string())
+        throw JsonReadError(QStringLiteral("ing"), QStringLiteral("expected a text or a heading object"));
+    return {false, json::toQString(value.get_ref<const std::string&>())};
+}
+
+Json RecipeFoodItem::toJson() const
+{
+    Json j = Json::object();
+    j["foodId"] = json::text(foodId);
+    j["name"] = json::text(name);
+    j["qty"] = json::number(quantity);
+    j["unit"] = json::text(unit);
+    j["n"] = nutrients.toJson();
+    return j;
+}
+
+RecipeFoodItem RecipeFoodItem::fromJson(const Json& j)
+{
+    json::requireObject(j, "items");
+    RecipeFoodItem item;
+    item.foodId = json::requiredText(j, "foodId");
+    item.name = json::requiredText(j, "name");
+    item.quantity = json::requiredNumber(j, "qty");
+    item.unit = json::requiredText(j, "unit");
+    item.nutrients = Nutrients::fromJson(json::requiredObject(j, "n"));
+    return item;
+}
+
+const QString& Recipe::ingredientText() const
+{
+    return ingredientTextCache.get([this] {
+        QStringList lines;
+        for (const IngredientLine& line : ingredients) {
+            if (!line.isHeading)
+                lines.append(line.text.toLower());
+        }
+        return lines.join(QLatin1Char('\n'));
+    });
+}
+
+const QString& Recipe::searchText() const
+{
+    return searchTextCache.get([this] {
+        const QStringList parts{name, tags.join(QLatin1Char(' ')), cuisine.value_or(QString()), ingredientText()};
+        return parts.join(QLatin1Char(' ')).toLower();
+    });
+}
+
+std::optional<QString> Recipe::imageAsset() const
+{
+    if (!imageName || imageName->isEmpty())
+        return std::nullopt;
+    return QStringLiteral("images/") + *imageName;
+}
+
+QString Recipe::servingSize() const
+{
+    const int count = servingsCount();
+    QString text = count > 1 ? QStringLiteral("1/%1 of the recipe").arg(count) : QStringLiteral("the whole recipe");
+    if (!isBlank(servingNote))
+        text += QStringLiteral(" (") + servingNote->trimmed() + QLatin1Char(')');
+    return text;
+}
+
+QString Recipe::summary() const
+{
+    if (!isBlank(description))
+        return *description;
+    QString text = QStringLiteral("A ");
+    if (!isBlank(cuisine))
+        text += *cuisine + QStringLiteral("-inspired ");
+    text += QStringLiteral("low-carb ") + category.toLower();
+    if (total)
+        text += QStringLiteral(" ready in ") + Fmt::minutes(double(*total));
+    text += QStringLiteral(" with ") + Fmt::g(nutrients.protein()) + QStringLiteral(" g protein and ") +
+            Fmt::g(nutrients.netCarbs(SugarAlcoholPolicy::none)) + QStringLiteral(" g net carbs per serving.");
+    return text;
+}
+
+bool Recipe::hasTag(const QString& tag) const
+{
+    return tags.contains(tag, Qt::CaseSensitive);
+}
+
+Json Recipe::toJson() const
+{
+    Json j = Json::object();
+    j["id"] = json::text(id);
+    j["name"] = json::text(name);
+    j["cat"] = json::text(category);
+    j["servings"] = servings;
+    j["n"] = nutrients.toJson();
+    j["prep"] = optionalInt(prep);
+    j["cook"] = optionalInt(cook);
+    j["total"] = optionalInt(total);
+    Json lines = Json::array();
+    for (const IngredientLine& line : ingredients)
+        lines.push_back(line.toJson());
+    j["ing"] = std::move(lines);
+    j["steps"] = json::textArray(steps);
+    j["tags"] = json::textArray(tags);
+    j["allergens"] = json::textArray(allergens);
+    j["contains"] = json::textArray(contains);
+    j["keys"] = json::textArray(keys);
+    j["difficulty"] = json::text(difficulty);
+    j["source"] = json::text(enumName(source));
+    j["custom"] = custom;
+    if (description)
+        j["desc"] = json::text(*description);
+    Json foods = Json::array();
+    for (const RecipeFoodItem& item : items)
+        foods.push_back(item.toJson());
+    j["items"] = std::move(foods);
+    return j;
+}
+
+Recipe Recipe::fromJson(const Json& j)
+{
+    json::requireObject(j, "recipe");
+    Recipe r;
+    r.id = json::requiredText(j, "id");
+    r.name = json::requiredText(j, "name");
+    r.category = json::textOr(j, "cat", QStringLiteral("Dinner"));
+    r.servings = json::intOr(j, "servings", 1);
+    r.nutrients = Nutrients::fromJson(json::requiredObject(j, "n"));
+    r.prep = json::optionalInt(j, "prep");
+    r.cook = json::optionalInt(j, "cook");
+    r.total = json::optionalInt(j, "total");
+    r.ingredients = readIngredients(json::optionalArray(j, "ing"));
+    r.steps = model::_sl(j, "steps");
+    r.tags = model::_sl(j, "tags");
+    r.allergens = model::_sl(j, "allergens");
+    r.contains = model::_sl(j, "contains");
+    r.keys = model::_sl(j, "keys");
+    r.difficulty = json::textOr(j, "difficulty", QStringLiteral("Moderate"));
+    r.source = model::_enum(j, "source", DataSource::userEntered);
+    r.custom = json::boolOr(j, "custom", true);
+    r.description = json::optionalText(j, "desc");
+    if (const Json* list = json::optionalArray(j, "items")) {
+        for (const Json& item : *list)
+            r.items.append(RecipeFoodItem::fromJson(item));
+    }
+    return r;
+}
+
+Recipe Recipe::fromAsset(const Json& row)
+{
+    json::requireObject(row, "recipes");
+    Recipe r;
+    r.id = json::requiredText(row, "id");
+    r.name = json::requiredText(row, "name");
+    r.category = json::requiredText(row, "cat");
+    r.servings = json::requiredInt(row, "servings");
+    r.nutrients = Nutrients({.kcal = json::requiredNumber(row, "kcal"),
+                             .protein = json::requiredNumber(row, "p"),
+                             .fat = json::requiredNumber(row, "f"),
+                             .carbs = json::requiredNumber(row, "c"),
+                             .fibre = json::requiredNumber(row, "fib")});
+    r.prep = json::optionalInt(row, "prep");
+    r.cook = json::optionalInt(row, "cook");
+    r.total = json::optionalInt(row, "total");
+    r.cuisine = json::optionalText(row, "cuisine");
+    r.url = json::optionalText(row, "url");
+    r.ingredients = readIngredients(&json::requiredArray(row, "ing"));
+    r.steps = model::_sl(row, "steps");
+    r.imageName = json::optionalText(row, "img");
+    r.imageAlt = json::optionalText(row, "alt");
+    r.servingNote = json::optionalText(row, "servingNote");
+    r.tags = model::_sl(row, "tags");
+    r.allergens = model::_sl(row, "allergens");
+    r.contains = model::_sl(row, "contains");
+    r.equipment = model::_sl(row, "equip");
+    if (const Json* temps = json::optionalArray(row, "temps")) {
+        for (const Json& pair : *temps)
+            r.temperatures.append(readTemperature(pair));
+    }
+    r.keys = model::_sl(row, "keys");
+    r.difficulty = json::textOr(row, "difficulty", QStringLiteral("Moderate"));
+    r.source = DataSource::estimated;
+    r.custom = false;
+    return r;
+}
