@@ -1,0 +1,284 @@
+#include "data/app_state/state_documents.h"
+
+#include "data/app_state/reminder_tables.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace StateDocuments {
+namespace {
+
+template <typename T>
+SharedList<T> readRecords(const Json& document, const char* key)
+{
+    SharedList<T> out;
+    const Json* list = json::optionalArray(document, key);
+    if (!list)
+        return out;
+    out.reserve(qsizetype(list->size()));
+    for (const Json& item : *list) {
+        json::requireObject(item, key);
+        out.append(std::make_shared<T>(T::fromJson(item)));
+    }
+    return out;
+}
+
+template <typename T>
+Json writeRecords(const SharedList<T>& records)
+{
+    Json out = Json::array();
+    for (const auto& r : records)
+        out.push_back(r->toJson());
+    return out;
+}
+
+const Json* optionalObject(const Json& document, const char* key)
+{
+    const Json* v = json::find(document, key);
+    if (v && !v->is_object())
+        json::requireObject(*v, key);
+    return v;
+}
+
+OrderedMap<int> readWholeNumbers(const Json& document, const char* key)
+{
+    OrderedMap<int> out;
+    if (const Json* object = optionalObject(document, key)) {
+        for (auto it = object->begin(); it != object->end(); ++it)
+            out.insert(json::toQString(it.key()), json::toInt(it.value(), key));
+    }
+    return out;
+}
+
+OrderedMap<QString> readTexts(const Json& document, const char* key)
+{
+    OrderedMap<QString> out;
+    if (const Json* object = optionalObject(document, key)) {
+        for (auto it = object->begin(); it != object->end(); ++it) {
+            if (!it.value().is_string())
+                throw JsonReadError(QString::fromUtf8(key), QStringLiteral("expected texts"));
+            out.insert(json::toQString(it.key()), json::toQString(it.value().get_ref<const std::string&>()));
+        }
+    }
+    return out;
+}
+
+Json writeWholeNumbers(const OrderedMap<int>& map)
+{
+    Json out = Json::object();
+    for (const auto& [key, value] : map)
+        out[json::toUtf8(key)] = value;
+    return out;
+}
+
+Json writeTexts(const OrderedMap<QString>& map)
+{
+    Json out = Json::object();
+    for (const auto& [key, value] : map)
+        out[json::toUtf8(key)] = json::text(value);
+    return out;
+}
+
+void readProfile(const Json& d, StateData& into)
+{
+    Profile profile = Profile::fromJson(json::requiredObject(d, "profile"));
+    std::optional<Targets> targets;
+    if (const Json* t = json::find(d, "targets"))
+        targets = Targets::fromJson(json::requireObject(*t, "targets"));
+    OrderedMap<Reminder> reminders;
+    if (const Json* list = json::optionalArray(d, "reminders")) {
+        for (const Json& item : *list) {
+            Reminder r = Reminder::fromJson(json::requireObject(item, "reminders"));
+            reminders.insert(r.kind, r);
+        }
+    }
+    // Everything read: only now replace the fields.
+    into.favRecipes = json::textSet(d, "favRecipes");
+    into.favFoods = json::textSet(d, "favFoods");
+    into.favExercises = json::textSet(d, "favExercises");
+    into.recentFoods = json::textList(d, "recentFoods");
+    into.recentRecipes = json::textList(d, "recentRecipes");
+    into.recentExercises = json::textList(d, "recentExercises");
+    into.pantry = json::textList(d, "pantry");
+    into.customExerciseTypes = json::textList(d, "customExerciseTypes");
+    into.hiddenRecipes = json::textSet(d, "hiddenRecipes");
+    into.profile = std::move(profile);
+    into.storedTargets = std::move(targets);
+    into.reminders = std::move(reminders);
+}
+
+void readLogs(const Json& d, StateData& into)
+{
+    auto exercise = readRecords<ExerciseEntry>(d, "exercise");
+    auto weights = readRecords<WeightEntry>(d, "weights");
+    auto water = readRecords<WaterEntry>(d, "water");
+    auto steps = readWholeNumbers(d, "steps");
+    auto notes = readTexts(d, "notes");
+    into.exercise = std::move(exercise);
+    into.weights = std::move(weights);
+    into.water = std::move(water);
+    into.steps = std::move(steps);
+    into.notes = std::move(notes);
+}
+
+void readLibrary(const Json& d, StateData& into)
+{
+    auto foods = readRecords<Food>(d, "foods");
+    auto recipes = readRecords<Recipe>(d, "recipes");
+    auto meals = readRecords<SavedMeal>(d, "meals");
+    auto shopping = readRecords<ShoppingItem>(d, "shopping");
+    auto plan = readRecords<PlanItem>(d, "plan");
+    auto ratings = readWholeNumbers(d, "ratings");
+    auto recipeNotes = readTexts(d, "recipeNotes");
+    into.customFoods = std::move(foods);
+    into.customRecipes = std::move(recipes);
+    into.meals = std::move(meals);
+    into.shopping = std::move(shopping);
+    into.plan = std::move(plan);
+    into.ratings = std::move(ratings);
+    into.recipeNotes = std::move(recipeNotes);
+}
+
+[[noreturn]] void unknown(const QString& name)
+{
+    throw std::invalid_argument("unknown document: " + name.toStdString());
+}
+
+} // namespace
+
+bool isDocument(const QString& name)
+{
+    return names.contains(name);
+}
+
+void read(const QString& name, const Json& document, StateData& into)
+{
+    json::requireObject(document, "document");
+    if (name == QLatin1String("profile"))
+        readProfile(document, into);
+    else if (name == QLatin1String("diary"))
+        into.entries = readRecords<DiaryEntry>(document, "entries");
+    else if (name == QLatin1String("logs"))
+        readLogs(document, into);
+    else if (name == QLatin1String("library"))
+        readLibrary(document, into);
+    else if (name == QLatin1String("checkins"))
+        into.checkIns = readRecords<CheckIn>(document, "items");
+    else
+        unknown(name);
+}
+
+void take(const QString& name, StateData& from, StateData& to)
+{
+    if (name == QLatin1String("profile")) {
+        to.profile = std::move(from.profile);
+        to.storedTargets = std::move(from.storedTargets);
+        to.favRecipes = std::move(from.favRecipes);
+        to.favFoods = std::move(from.favFoods);
+        to.favExercises = std::move(from.favExercises);
+        to.recentFoods = std::move(from.recentFoods);
+        to.recentRecipes = std::move(from.recentRecipes);
+        to.recentExercises = std::move(from.recentExercises);
+        to.pantry = std::move(from.pantry);
+        to.customExerciseTypes = std::move(from.customExerciseTypes);
+        to.hiddenRecipes = std::move(from.hiddenRecipes);
+        to.reminders = std::move(from.reminders);
+    } else if (name == QLatin1String("diary")) {
+        to.entries = std::move(from.entries);
+    } else if (name == QLatin1String("logs")) {
+        to.exercise = std::move(from.exercise);
+        to.weights = std::move(from.weights);
+        to.water = std::move(from.water);
+        to.steps = std::move(from.steps);
+        to.notes = std::move(from.notes);
+    } else if (name == QLatin1String("library")) {
+        to.customFoods = std::move(from.customFoods);
+        to.customRecipes = std::move(from.customRecipes);
+        to.meals = std::move(from.meals);
+        to.shopping = std::move(from.shopping);
+        to.plan = std::move(from.plan);
+        to.ratings = std::move(from.ratings);
+        to.recipeNotes = std::move(from.recipeNotes);
+    } else if (name == QLatin1String("checkins")) {
+        to.checkIns = std::move(from.checkIns);
+    } else {
+        unknown(name);
+    }
+}
+
+void clear(const QString& name, StateData& data)
+{
+    StateData empty;
+    take(name, empty, data);
+}
+
+Json write(const QString& name, const StateData& s)
+{
+    Json d = Json::object();
+    if (name == QLatin1String("profile")) {
+        d["profile"] = s.profile.toJson();
+        d["targets"] = s.storedTargets ? s.storedTargets->toJson() : Json(nullptr);
+        d["favRecipes"] = json::textArray(s.favRecipes);
+        d["favFoods"] = json::textArray(s.favFoods);
+        d["favExercises"] = json::textArray(s.favExercises);
+        d["recentFoods"] = json::textArray(s.recentFoods);
+        d["recentRecipes"] = json::textArray(s.recentRecipes);
+        d["recentExercises"] = json::textArray(s.recentExercises);
+        d["pantry"] = json::textArray(s.pantry);
+        d["customExerciseTypes"] = json::textArray(s.customExerciseTypes);
+        d["hiddenRecipes"] = json::textArray(s.hiddenRecipes);
+        Json reminders = Json::array();
+        for (const auto& [kind, reminder] : s.reminders)
+            reminders.push_back(reminder.toJson());
+        d["reminders"] = std::move(reminders);
+    } else if (name == QLatin1String("diary")) {
+        d["entries"] = writeRecords(s.entries);
+    } else if (name == QLatin1String("logs")) {
+        d["exercise"] = writeRecords(s.exercise);
+        d["weights"] = writeRecords(s.weights);
+        d["water"] = writeRecords(s.water);
+        d["steps"] = writeWholeNumbers(s.steps);
+        d["notes"] = writeTexts(s.notes);
+    } else if (name == QLatin1String("library")) {
+        d["foods"] = writeRecords(s.customFoods);
+        d["recipes"] = writeRecords(s.customRecipes);
+        d["meals"] = writeRecords(s.meals);
+        d["shopping"] = writeRecords(s.shopping);
+        d["plan"] = writeRecords(s.plan);
+        d["ratings"] = writeWholeNumbers(s.ratings);
+        d["recipeNotes"] = writeTexts(s.recipeNotes);
+    } else if (name == QLatin1String("checkins")) {
+        d["items"] = writeRecords(s.checkIns);
+    } else {
+        unknown(name);
+    }
+    return d;
+}
+
+void addDefaultReminders(StateData& data)
+{
+    for (const ReminderKind& k : reminderKinds) {
+        const QString kind = QString::fromLatin1(k.kind);
+        if (!data.reminders.contains(kind))
+            data.reminders.insert(kind, Reminder{kind, false, k.hour, k.minute});
+    }
+}
+
+void sortLogs(StateData& data)
+{
+    std::stable_sort(data.weights.begin(), data.weights.end(),
+                     [](const auto& a, const auto& b) { return a->date < b->date; });
+    std::stable_sort(data.checkIns.begin(), data.checkIns.end(),
+                     [](const auto& a, const auto& b) { return a->date < b->date; });
+}
+
+} // namespace StateDocuments
+
+QString reminderLabel(const QString& kind)
+{
+    for (const ReminderKind& k : reminderKinds) {
+        if (kind == QLatin1String(k.kind))
+            return QString::fromLatin1(k.label);
+    }
+    return kind;
+}
