@@ -1,0 +1,122 @@
+#include "domain/calc/trend_calculator.h"
+
+#include "core/units.h"
+
+#include <QMap>
+
+#include <cmath>
+
+namespace {
+
+// The points whose day lies in from..to, both included; day keys order as plain strings.
+QList<TrendPoint> pointsBetween(const QList<TrendPoint>& points, const QString& from, const QString& to)
+{
+    QList<TrendPoint> inside;
+    for (const TrendPoint& p : points) {
+        if (p.day >= from && p.day <= to)
+            inside.append(p);
+    }
+    return inside;
+}
+
+std::optional<double> meanWeight(const QList<TrendPoint>& points)
+{
+    if (points.isEmpty())
+        return std::nullopt;
+    double sum = 0;
+    for (const TrendPoint& p : points)
+        sum += p.kg;
+    return sum / double(points.size());
+}
+
+std::optional<double> avgBetween(const QList<TrendPoint>& points, const QString& from, const QString& to)
+{
+    return meanWeight(pointsBetween(points, from, to));
+}
+
+} // namespace
+
+QList<TrendPoint> TrendCalculator::daily(const QList<WeightEntry>& entries)
+{
+    QMap<QString, double> byDay; // ordered by key, which is day order
+    for (const WeightEntry& e : entries)
+        byDay.insert(e.date, e.kg);
+    QList<TrendPoint> points;
+    points.reserve(byDay.size());
+    for (auto it = byDay.cbegin(); it != byDay.cend(); ++it)
+        points.append({it.key(), it.value()});
+    return points;
+}
+
+QList<TrendPoint> TrendCalculator::movingAverage(const QList<TrendPoint>& points)
+{
+    QList<TrendPoint> smoothed;
+    smoothed.reserve(points.size());
+    for (qsizetype i = 0; i < points.size(); ++i) {
+        const QString windowStart = Day::addDays(points[i].day, -6);
+        double sum = 0;
+        int count = 0;
+        for (qsizetype j = i; j >= 0 && points[j].day >= windowStart; --j) {
+            sum += points[j].kg;
+            ++count;
+        }
+        smoothed.append({points[i].day, sum / count});
+    }
+    return smoothed;
+}
+
+std::optional<double> TrendCalculator::slopePerWeek(const QList<TrendPoint>& points, const QString& today, int days)
+{
+    const QString start = Day::addDays(today, 1 - days);
+    const QList<TrendPoint> window = pointsBetween(points, start, today);
+    if (window.size() < 3)
+        return std::nullopt;
+    if (Day::diff(window.first().day, window.last().day) < days / 2)
+        return std::nullopt;
+
+    QList<double> xs;
+    xs.reserve(window.size());
+    double xSum = 0, ySum = 0;
+    for (const TrendPoint& p : window) {
+        xs.append(double(Day::diff(start, p.day)));
+        xSum += xs.last();
+        ySum += p.kg;
+    }
+    const double n = double(window.size());
+    const double xMean = xSum / n, yMean = ySum / n;
+    double sxx = 0, sxy = 0;
+    for (qsizetype i = 0; i < window.size(); ++i) {
+        const double dx = xs[i] - xMean;
+        sxx += dx * dx;
+        sxy += dx * (window[i].kg - yMean);
+    }
+    if (sxx == 0)
+        return std::nullopt;
+    return sxy / sxx * 7;
+}
+
+WeightTrend TrendCalculator::analyse(const QList<WeightEntry>& entries, const QString& today)
+{
+    const QList<TrendPoint> points = daily(entries);
+    WeightTrend t;
+    t.avg7 = avgBetween(points, Day::addDays(today, -6), today);
+    t.avgPrev7 = avgBetween(points, Day::addDays(today, -13), Day::addDays(today, -7));
+    t.slope14 = slopePerWeek(points, today, 14);
+    t.slope30 = slopePerWeek(points, today, 30);
+    t.points30 = int(pointsBetween(points, Day::addDays(today, -29), today).size());
+    return t;
+}
+
+bool TrendCalculator::isPlateau(const QList<WeightEntry>& entries, const QString& today, Goal goal)
+{
+    if (goal == Goal::maintain)
+        return false;
+    const QList<TrendPoint> points = daily(entries);
+    const QList<TrendPoint> recent = pointsBetween(points, Day::addDays(today, -20), today);
+    if (recent.size() <= 5)
+        return false;
+    if (Day::diff(recent.first().day, recent.last().day) <= 16)
+        return false;
+    const std::optional<double> slope = slopePerWeek(points, today, 21);
+    return slope && std::fabs(*slope) < 0.1;
+}
