@@ -67,6 +67,15 @@ public:
     // Run after a reminder setting changes and after every reload (the reminder service).
     std::function<void()> onRemindersChanged;
 
+    // The operations, by area; each area's definitions live in app_state_<area>.cpp.
+    // ---- diary operations ----
+    // ---- recipe library, shopping list, plan and pantry ----
+    // ---- trackers: water, steps, weights, exercise, reminders ----
+    // ---- targets, day budget and profile ----
+    // ---- progress statistics and achievements ----
+    // ---- check-in and onboarding ----
+    // ---- backup, restore and data deletion ----
+
     // Per-day caches; filled by the diary operations, dropped by the change hook.
     QHash<QString, SharedList<DiaryEntry>> entriesByDay;
     QHash<QString, Nutrients> nutrientsByDay;
