@@ -1,0 +1,269 @@
+#include "core/theme.h"
+
+#include "core/theme_style.h"
+#include "core/theme_style_sheet.h"
+
+#include <QApplication>
+#include <QPointer>
+#include <QStyle>
+#include <QWidget>
+
+#include <array>
+
+namespace {
+
+constexpr TdColors kNormalColors{
+    .kcal = tdArgb(0xFF1B8A4B),
+    .protein = tdArgb(0xFF1976D2),
+    .fat = tdArgb(0xFFE08A00),
+    .carbs = tdArgb(0xFF2E7D32),
+    .fibre = tdArgb(0xFF6D4C9F),
+    .water = tdArgb(0xFF0288D1),
+    .exercise = tdArgb(0xFFD84315),
+    .success = tdArgb(0xFF1B8A4B),
+    .warning = tdArgb(0xFFB26A00),
+    .muted = tdArgb(0xFF5F6B66),
+    .border = tdArgb(0xFFE1E8E3),
+};
+
+constexpr TdColors kHighContrastColors{
+    .kcal = tdArgb(0xFF0B5D2E),
+    .protein = tdArgb(0xFF0D47A1),
+    .fat = tdArgb(0xFF8A4B00),
+    .carbs = tdArgb(0xFF1B5E20),
+    .fibre = tdArgb(0xFF4A2A7A),
+    .water = tdArgb(0xFF01579B),
+    .exercise = tdArgb(0xFF9E2A00),
+    .success = tdArgb(0xFF0B5D2E),
+    .warning = tdArgb(0xFF7A4500),
+    .muted = tdArgb(0xFF26302B),
+    .border = tdArgb(0xFF26302B),
+};
+
+constexpr std::array kComponentNames{
+    "filledButton", "outlinedButton", "textButton", "destructiveButton", "chip", "switch",
+    "card", "appBar", "navBar", "navRail", "sheet", "dialog", "snackBar", "listRow",
+    "navBarItem", "navRailItem", "snackBarAction", "dragHandle", "divider",
+};
+static_assert(kComponentNames.size() == static_cast<size_t>(TdComponent::divider) + 1);
+
+constexpr std::array kToneNames{"muted", "primary", "error", "warning", "success"};
+static_assert(kToneNames.size() == static_cast<size_t>(TdTextTone::success) + 1);
+
+constexpr QColor kWhite = tdArgb(0xFFFFFFFF);
+constexpr QColor kBlack = tdArgb(0xFF000000);
+
+// The generated scheme with the roles the application fixes itself: the brand green as
+// primary, plain white surfaces and its own greys for text and outlines.
+TdColorScheme makeScheme(bool highContrast)
+{
+    TdColorScheme s = highContrast ? kTdGeneratedHighContrastScheme : kTdGeneratedScheme;
+    s.primary = highContrast ? tdArgb(0xFF0B5D2E) : tdArgb(kTdSeedColor);
+    s.onPrimary = kWhite;
+    s.surface = kWhite;
+    s.onSurface = highContrast ? kBlack : tdArgb(0xFF16201B);
+    s.onSurfaceVariant = highContrast ? tdArgb(0xFF1B241F) : tdArgb(0xFF4A5650);
+    s.outline = highContrast ? kBlack : tdArgb(0xFF8A968F);
+    s.outlineVariant = highContrast ? tdArgb(0xFF26302B) : tdArgb(0xFFD5DED8);
+    return s;
+}
+
+QColor withAlpha(QColor c, qreal opacity)
+{
+    c.setAlphaF(c.alphaF() * opacity);
+    return c;
+}
+
+QPalette makePalette(const ThemeData& t)
+{
+    const TdColorScheme& s = t.colors;
+    QPalette p;
+    p.setColor(QPalette::Window, t.pageBackground);
+    p.setColor(QPalette::WindowText, s.onSurface);
+    p.setColor(QPalette::Base, s.surface);
+    p.setColor(QPalette::AlternateBase, s.surfaceContainerLow);
+    p.setColor(QPalette::Text, s.onSurface);
+    p.setColor(QPalette::PlaceholderText, s.onSurfaceVariant);
+    p.setColor(QPalette::Button, s.surfaceContainerLow);
+    p.setColor(QPalette::ButtonText, s.onSurface);
+    p.setColor(QPalette::BrightText, s.onError);
+    p.setColor(QPalette::Light, s.surface);
+    p.setColor(QPalette::Midlight, s.surfaceContainerHigh);
+    p.setColor(QPalette::Mid, s.outlineVariant);
+    p.setColor(QPalette::Dark, s.outline);
+    p.setColor(QPalette::Shadow, s.shadow);
+    p.setColor(QPalette::Highlight, s.primary);
+    p.setColor(QPalette::HighlightedText, s.onPrimary);
+    p.setColor(QPalette::Link, s.primary);
+    p.setColor(QPalette::LinkVisited, s.primary);
+    p.setColor(QPalette::ToolTipBase, s.inverseSurface);
+    p.setColor(QPalette::ToolTipText, s.inverseOnSurface);
+    // Material's disabled content: on-surface at 38 %.
+    const QColor disabled = withAlpha(s.onSurface, 0.38);
+    for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText, QPalette::PlaceholderText})
+        p.setColor(QPalette::Disabled, role, disabled);
+    p.setColor(QPalette::Disabled, QPalette::Highlight, withAlpha(s.onSurface, 0.12));
+    return p;
+}
+
+// Fills in what is derived from the theme's values.
+void finish(ThemeData& t)
+{
+    t.palette = makePalette(t);
+    t.styleSheet = buildStyleSheet(t);
+}
+
+QColor lerpColor(const QColor& a, const QColor& b, double t)
+{
+    auto mix = [t](float x, float y) { return x + (y - x) * float(t); };
+    return QColor::fromRgbF(mix(a.redF(), b.redF()), mix(a.greenF(), b.greenF()), mix(a.blueF(), b.blueF()),
+                            mix(a.alphaF(), b.alphaF()));
+}
+
+TdColorScheme lerpScheme(const TdColorScheme& a, const TdColorScheme& b, double t)
+{
+    TdColorScheme out;
+    for (const TdColorRole& role : kTdColorRoles)
+        out.*role.member = lerpColor(a.*role.member, b.*role.member, t);
+    return out;
+}
+
+ThemeData& currentTheme()
+{
+    static ThemeData theme = buildTheme(false);
+    return theme;
+}
+
+} // namespace
+
+const TdColors& TdColors::normal()
+{
+    return kNormalColors;
+}
+
+const TdColors& TdColors::highContrast()
+{
+    return kHighContrastColors;
+}
+
+const TdColors& TdColors::lerp(const TdColors& from, const TdColors& to, double t)
+{
+    return t <= 0.5 ? from : to;
+}
+
+QString componentName(TdComponent component)
+{
+    return QString::fromLatin1(kComponentNames[static_cast<size_t>(component)]);
+}
+
+QString textToneName(TdTextTone tone)
+{
+    return QString::fromLatin1(kToneNames[static_cast<size_t>(tone)]);
+}
+
+ThemeData buildTheme(bool highContrast)
+{
+    ThemeData t;
+    t.highContrast = highContrast;
+    t.colors = makeScheme(highContrast);
+    t.text = TdTextStyles::standard();
+    t.td = highContrast ? TdColors::highContrast() : TdColors::normal();
+    t.pageBackground = highContrast ? kWhite : tdArgb(0xFFF6F9F7);
+    t.cardElevation = highContrast ? 0 : 1;
+    t.cardBorderWidth = highContrast ? 1.5 : 1.0;
+    finish(t);
+    return t;
+}
+
+ThemeData lerpTheme(const ThemeData& from, const ThemeData& to, double t)
+{
+    ThemeData out = t <= 0.5 ? from : to;
+    out.colors = lerpScheme(from.colors, to.colors, t);
+    out.pageBackground = lerpColor(from.pageBackground, to.pageBackground, t);
+    out.td = TdColors::lerp(from.td, to.td, t);
+    finish(out);
+    return out;
+}
+
+void applyTheme(QApplication& app, const ThemeData& theme)
+{
+    TdTheme::installOnApplication(app, theme);
+    TdTheme::setCurrent(theme);
+}
+
+void TdTheme::installOnApplication(QApplication& app, const ThemeData& theme)
+{
+    // The style sheet sits on top of the application style, so the style comes first.
+    static QPointer<TdStyle> style;
+    if (!style) {
+        style = new TdStyle;
+        QApplication::setStyle(style);
+    }
+    QApplication::setPalette(theme.palette);
+    QApplication::setFont(theme.text[TdTextRole::bodyMedium].font());
+    app.setStyleSheet(theme.styleSheet);
+}
+
+const TdColors& TdTheme::td()
+{
+    return currentTheme().td;
+}
+
+const TdTextStyles& TdTheme::text()
+{
+    return currentTheme().text;
+}
+
+const TdColorScheme& TdTheme::colors()
+{
+    return currentTheme().colors;
+}
+
+const ThemeData& TdTheme::current()
+{
+    return currentTheme();
+}
+
+TdThemeNotifier& TdTheme::notifier()
+{
+    static TdThemeNotifier notifier;
+    return notifier;
+}
+
+void TdTheme::setCurrent(const ThemeData& theme, bool notify)
+{
+    currentTheme() = theme;
+    if (!notify)
+        return;
+    for (QWidget* widget : QApplication::allWidgets())
+        widget->update();
+    Q_EMIT notifier().changed();
+}
+
+void TdTheme::setTextRole(QWidget* widget, TdTextRole role)
+{
+    widget->setProperty(textRoleProperty, textRoleName(role));
+    restyle(widget);
+}
+
+void TdTheme::setTextTone(QWidget* widget, TdTextTone tone)
+{
+    widget->setProperty(textToneProperty, textToneName(tone));
+    restyle(widget);
+}
+
+void TdTheme::setComponent(QWidget* widget, TdComponent component)
+{
+    widget->setProperty(componentProperty, componentName(component));
+    restyle(widget);
+}
+
+void TdTheme::restyle(QWidget* widget)
+{
+    // Re-polishing makes both the style sheet's property selectors and the style's fonts
+    // see the new values.
+    QStyle* style = widget->style();
+    style->unpolish(widget);
+    style->polish(widget);
+    widget->update();
+}

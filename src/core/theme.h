@@ -1,0 +1,134 @@
+#pragma once
+// The application's light theme in its two modes, normal and high contrast.
+//
+// buildTheme(highContrast) makes the complete theme of a mode: the Material 3 colour
+// scheme, the type scale, the application's own colours (TdColors), a QPalette and one
+// generated style sheet. applyTheme() installs it on the application; TdThemeSwitcher
+// (core/theme_switcher.h) does the same, with a short cross-fade when the mode changes.
+//
+// Views read the current theme through TdTheme:
+//     TdTheme::td().kcal                       the application's own colours
+//     TdTheme::colors().primary                the Material colour scheme
+//     TdTheme::text()[TdTextRole::titleLarge]  text styles (font(), lineHeightPixels())
+// Custom-painted views read them in paintEvent and keep no copies; anything that must
+// cache a colour refreshes on TdTheme::notifier().changed().
+//
+// Widgets choose their look with dynamic properties, set before the widget is first shown
+// or through the TdTheme setters (which re-apply the style at once):
+//     "textRole"   a TdTextRole name ("titleLarge"): the widget's font
+//     "textTone"   "muted", "primary", "error", "warning", "success": a label's colour
+//     "component"  a TdComponent name ("card", "outlinedButton", ...): the widget's look;
+//                  a QPushButton without one is a filled button
+//     "hasError"   true on a text field: its border turns to the error colour
+//     "scrolledUnder"  true on an app bar while content scrolls under it
+// After changing "hasError" or "scrolledUnder" by hand, call TdTheme::restyle(widget).
+// The sheet sets the font of every widget with a text role, of buttons, chips, navigation
+// items and text fields; setFont() on those has no effect.
+
+#include "core/theme_schemes_generated.h"
+#include "core/theme_text.h"
+
+#include <QColor>
+#include <QObject>
+#include <QPalette>
+#include <QString>
+
+class QApplication;
+class QWidget;
+
+// The application's own colours, beside the colour scheme. Each mode has one constant
+// palette; nothing makes a palette with some colours changed.
+struct TdColors {
+    QColor kcal;      // calories: rings, bars, calorie charts
+    QColor protein;   // protein; the overall trend line of the weight chart
+    QColor fat;       // fat; goal lines; highlights (achievements, streak, rating stars)
+    QColor carbs;     // net and total carbohydrates
+    QColor fibre;
+    QColor water;
+    QColor exercise;
+    QColor success;
+    QColor warning;   // over-target marks, warning banners
+    QColor muted;     // secondary text and icons
+    QColor border;    // card borders
+
+    static const TdColors& normal();
+    static const TdColors& highContrast();
+    // The palettes do not blend: `from` up to and including the halfway point, then `to`.
+    static const TdColors& lerp(const TdColors& from, const TdColors& to, double t);
+
+    bool operator==(const TdColors&) const = default;
+};
+
+// The look of a widget, named in its "component" property.
+enum class TdComponent {
+    filledButton, outlinedButton, textButton, destructiveButton,  // QPushButton
+    chip,                                                         // checkable QPushButton
+    switchToggle,                                                 // QCheckBox ("switch")
+    card,                                                         // QFrame container
+    appBar, navBar, navRail, sheet, dialog, snackBar, listRow,   // QFrame containers
+    navBarItem, navRailItem,                                      // checkable QToolButton
+    snackBarAction,                                               // QPushButton on a snack bar
+    dragHandle, divider,                                          // QFrame
+};
+QString componentName(TdComponent component);
+
+// A label's colour other than on-surface, named in its "textTone" property.
+enum class TdTextTone { muted, primary, error, warning, success };
+QString textToneName(TdTextTone tone);
+
+// A complete theme of one mode. A pure value: buildTheme gives the same one for the same flag.
+struct ThemeData {
+    bool highContrast = false;
+    TdColorScheme colors;
+    TdTextStyles text;
+    TdColors td;
+    QColor pageBackground;
+    int cardElevation = 1;       // 1: a soft black shadow at 25 % opacity; 0: none
+    qreal cardBorderWidth = 1;   // logical pixels, in td.border
+    QPalette palette;            // derived from the values above
+    QString styleSheet;          // the one application style sheet, derived likewise
+};
+
+ThemeData buildTheme(bool highContrast);
+
+// The theme `t` of the way from `from` to `to`: scheme colours and the page background blend,
+// everything else (TdColors, metrics, mode) switches after the halfway point.
+ThemeData lerpTheme(const ThemeData& from, const ThemeData& to, double t);
+
+// Installs `theme` on the application: the application style (once), palette, font and
+// style sheet, and makes it the current theme.
+void applyTheme(QApplication& app, const ThemeData& theme);
+
+class TdThemeNotifier : public QObject {
+    Q_OBJECT
+Q_SIGNALS:
+    void changed();
+};
+
+class TdTheme {
+public:
+    static const TdColors& td();
+    static const TdTextStyles& text();
+    static const TdColorScheme& colors();
+    // The current theme; the normal mode until a theme is applied.
+    static const ThemeData& current();
+    static TdThemeNotifier& notifier();
+
+    static void setTextRole(QWidget* widget, TdTextRole role);
+    static void setTextTone(QWidget* widget, TdTextTone tone);
+    static void setComponent(QWidget* widget, TdComponent component);
+    // Re-applies the style after one of the style properties changed.
+    static void restyle(QWidget* widget);
+
+    static constexpr const char* textRoleProperty = "textRole";
+    static constexpr const char* textToneProperty = "textTone";
+    static constexpr const char* componentProperty = "component";
+
+private:
+    friend void applyTheme(QApplication& app, const ThemeData& theme);
+    friend class TdThemeSwitcher;
+    // The application style (once), palette, font and style sheet of `theme`.
+    static void installOnApplication(QApplication& app, const ThemeData& theme);
+    // Makes `theme` current; with `notify`, repaints every widget and emits changed().
+    static void setCurrent(const ThemeData& theme, bool notify = true);
+};

@@ -1,0 +1,97 @@
+#include "data/catalog/catalog.h"
+
+#include "data/catalog/foods_asset.h"
+
+#include <QFile>
+
+CatalogError::CatalogError(const QString& message) : std::runtime_error(json::toUtf8(message)) {}
+
+Catalog::Catalog(QList<RecipePtr> recipes, QList<FoodPtr> foods, QList<BuilderFoodPtr> builderFoods,
+                 QStringList pantry, QString source, QString accessed)
+    : m_recipes(std::move(recipes)),
+      m_foods(std::move(foods)),
+      m_builderFoods(std::move(builderFoods)),
+      m_pantry(std::move(pantry)),
+      m_source(std::move(source)),
+      m_accessed(std::move(accessed))
+{
+    m_byId.reserve(m_foods.size());
+    for (const FoodPtr& food : m_foods)
+        m_byId.insert(food->id, food);
+}
+
+namespace {
+
+Json decode(const QByteArray& text, const char* asset)
+{
+    Json doc;
+    try {
+        doc = Json::parse(text.constData(), text.constData() + text.size());
+    } catch (const Json::parse_error& e) {
+        throw CatalogError(QStringLiteral("%1: not valid JSON (%2)").arg(QLatin1String(asset), QString::fromUtf8(e.what())));
+    }
+    if (!doc.is_object())
+        throw CatalogError(QStringLiteral("%1: expected a JSON object").arg(QLatin1String(asset)));
+    return doc;
+}
+
+QList<Catalog::RecipePtr> readRecipes(const Json& doc)
+{
+    const Json& rows = json::requiredArray(doc, "recipes");
+    QList<Catalog::RecipePtr> out;
+    out.reserve(qsizetype(rows.size()));
+    qsizetype index = 0;
+    try {
+        for (; index < qsizetype(rows.size()); ++index)
+            out.append(std::make_shared<const Recipe>(Recipe::fromAsset(rows[std::size_t(index)])));
+    } catch (const JsonReadError& e) {
+        throw CatalogError(QStringLiteral("recipes.json: \"recipes\"[%1]: %2").arg(index).arg(QString::fromUtf8(e.what())));
+    }
+    return out;
+}
+
+// A failure of a top-level key, named with its asset.
+template <typename Read>
+auto readIn(const char* asset, Read&& read) -> decltype(read())
+{
+    try {
+        return read();
+    } catch (const JsonReadError& e) {
+        throw CatalogError(QStringLiteral("%1: %2").arg(QLatin1String(asset), QString::fromUtf8(e.what())));
+    }
+}
+
+QByteArray readAsset(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw CatalogError(QStringLiteral("%1: cannot read the asset (%2)").arg(path, file.errorString()));
+    return file.readAll();
+}
+
+} // namespace
+
+Catalog Catalog::parse(const QByteArray& recipesText, const QByteArray& foodsText)
+{
+    const Json recipesDoc = decode(recipesText, "recipes.json");
+    FoodsAsset foods = readIn("foods.json", [&] { return readFoodsAsset(foodsText); });
+    QList<RecipePtr> recipes = readIn("recipes.json", [&] { return readRecipes(recipesDoc); });
+    QStringList pantry = readIn("recipes.json", [&] {
+        json::requiredArray(recipesDoc, "pantry");
+        return json::textList(recipesDoc, "pantry");
+    });
+    QString accessed = readIn("recipes.json", [&] {
+        // The recipe collection's attribution is required beside it, though not kept.
+        json::requiredText(recipesDoc, "source");
+        return json::requiredText(recipesDoc, "accessed");
+    });
+    return Catalog(std::move(recipes), std::move(foods.foods), std::move(foods.builderFoods), std::move(pantry),
+                   std::move(foods.source), std::move(accessed));
+}
+
+Catalog Catalog::load()
+{
+    const QByteArray recipes = readAsset(QStringLiteral(":/assets/data/recipes.json"));
+    const QByteArray foods = readAsset(QStringLiteral(":/assets/data/foods.json"));
+    return parse(recipes, foods);
+}
