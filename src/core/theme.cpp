@@ -163,10 +163,15 @@ QString textToneName(TdTextTone tone)
 
 ThemeData buildTheme(bool highContrast)
 {
+    return buildTheme(highContrast, 1.0);
+}
+
+ThemeData buildTheme(bool highContrast, double textScale)
+{
     ThemeData t;
     t.highContrast = highContrast;
     t.colors = makeScheme(highContrast);
-    t.text = TdTextStyles::standard();
+    t.text = textScale == 1.0 ? TdTextStyles::standard() : TdTextStyles::standard().scaled(textScale);
     t.td = highContrast ? TdColors::highContrast() : TdColors::normal();
     t.pageBackground = highContrast ? kWhite : tdArgb(0xFFF6F9F7);
     t.cardElevation = highContrast ? 0 : 1;

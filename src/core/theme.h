@@ -90,6 +90,8 @@ struct ThemeData {
 };
 
 ThemeData buildTheme(bool highContrast);
+// The same with every text size multiplied by `textScale`.
+ThemeData buildTheme(bool highContrast, double textScale);
 
 // The theme `t` of the way from `from` to `to`: scheme colours and the page background blend,
 // everything else (TdColors, metrics, mode) switches after the halfway point.

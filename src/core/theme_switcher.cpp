@@ -71,7 +71,7 @@ void TdThemeSwitcher::setHighContrast(bool highContrast)
     const bool first = !mode_.has_value();
     mode_ = highContrast;
 
-    ThemeData next = buildTheme(highContrast);
+    ThemeData next = buildTheme(highContrast, textScale_);
     const QList<QWidget*> windows = shownWindows();
     if (first || windows.isEmpty()) {
         applyTheme(app_, next);
@@ -88,6 +88,18 @@ void TdThemeSwitcher::setHighContrast(bool highContrast)
     TdTheme::installOnApplication(app_, to_);
     TdTheme::setCurrent(lerpTheme(from_, to_, 0.0));
     animation_.start();
+}
+
+void TdThemeSwitcher::setTextScale(double factor)
+{
+    if (factor == textScale_)
+        return;
+    textScale_ = factor;
+    if (!mode_)
+        return; // the first setHighContrast applies it
+    if (isAnimating())
+        seek(1.0);
+    applyTheme(app_, buildTheme(*mode_, textScale_));
 }
 
 bool TdThemeSwitcher::isAnimating() const

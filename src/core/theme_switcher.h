@@ -25,6 +25,8 @@ public:
     // mode already shown (or on its way) does nothing. A change during an animation first
     // completes the running one.
     void setHighContrast(bool highContrast);
+    // Applies a text scale (sizes multiplied by `factor`) at once, without animation.
+    void setTextScale(double factor);
 
     bool isAnimating() const;
     // Moves a running change to `progress` (0 to 1); 1 completes it.
@@ -36,6 +38,7 @@ private:
 
     QApplication& app_;
     std::optional<bool> mode_;
+    double textScale_ = 1.0;
     ThemeData from_;
     ThemeData to_;
     QVariantAnimation animation_;

@@ -1,5 +1,8 @@
 #include "core/theme_text.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace {
 
 struct RoleEntry {
@@ -92,4 +95,14 @@ TdTextStyles TdTextStyles::standard()
     at(TdTextRole::labelLarge).weight = 600;
     at(TdTextRole::labelSmall).pixelSize = 12;
     return styles;
+}
+
+TdTextStyles TdTextStyles::scaled(double factor) const
+{
+    TdTextStyles out = *this;
+    for (TdTextStyle& style : out.styles_) {
+        style.pixelSize = std::max(1, int(std::lround(style.pixelSize * factor)));
+        style.letterSpacing *= factor;
+    }
+    return out;
 }

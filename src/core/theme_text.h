@@ -42,6 +42,8 @@ class TdTextStyles {
 public:
     // The Material 3 type scale with the application's own weights and sizes.
     static TdTextStyles standard();
+    // Every size multiplied by `factor` (the text scale), rounded to whole pixels.
+    TdTextStyles scaled(double factor) const;
 
     const TdTextStyle& operator[](TdTextRole role) const { return styles_[static_cast<int>(role)]; }
     bool operator==(const TdTextStyles&) const = default;

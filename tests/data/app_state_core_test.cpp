@@ -83,7 +83,7 @@ TEST_F(AppStateCore, ChangeHookDropsExactlyTheAffectedCaches)
     state->load();
     state->entriesByDay.insert("2025-03-01", {});
     state->entriesByDay.insert("2025-03-02", {});
-    state->allRecipes = SharedList<Recipe>{};
+    state->allRecipes.emplace();
     state->markChanged("diary", QString("2025-03-01"));
     EXPECT_FALSE(state->entriesByDay.contains("2025-03-01"));
     EXPECT_TRUE(state->entriesByDay.contains("2025-03-02"));

@@ -6,6 +6,7 @@
 
 #include "data/app_state/state_data.h"
 #include "data/store/file_store.h"
+#include "domain/meal_engine/eat_filter.h"
 
 #include <QDateTime>
 #include <QHash>
@@ -18,6 +19,16 @@
 #include <optional>
 
 class Catalog;
+struct BuiltMeal;
+struct DayEnergy;
+struct EatSections;
+struct EnergyEstimate;
+struct Remaining;
+struct Achievement;
+struct CheckInInput;
+struct RangeStats;
+struct Recommendation;
+struct WeightTrend;
 
 class AppState : public QObject, public StateData {
     Q_OBJECT
@@ -69,18 +80,211 @@ public:
 
     // The operations, by area; each area's definitions live in app_state_<area>.cpp.
     // ---- diary operations ----
+    // The day's entries in diary order; kept per day until a change of that day, so
+    // repeated calls share one list.
+    SharedList<DiaryEntry> entriesFor(const QString& day);
+    // The sum of the day's whole portions; kept like entriesFor.
+    Nutrients dayNutrients(const QString& day);
+    SharedList<DiaryEntry> entriesForMeal(const QString& day, MealType meal);
+    Nutrients mealNutrients(const QString& day, MealType meal);
+    // The latest day before `before` with an entry of that meal.
+    std::optional<QString> previousMealDate(MealType meal, const QString& before) const;
+    // "150 g"; a recipe portion adds its serving size: "2 servings · 1 serving = 1/4 of the recipe".
+    QString quantityText(const DiaryEntry& entry) const;
+    // A new, unstored entry of `quantity` units of the food.
+    Shared<DiaryEntry> makeFoodEntry(const Food& food, const FoodUnit& unit, MealType meal, const QString& day,
+                                     double quantity) const;
+    // Stores that very entry and moves its food or recipe to the front of the recent list.
+    void addEntry(Shared<DiaryEntry> entry);
+    // Edits the entry in place; moving it to another day drops both days' caches.
+    void updateEntry(const Shared<DiaryEntry>& entry, const QString& day, MealType meal, double quantity);
+    void deleteEntry(const Shared<DiaryEntry>& entry);
+    // Puts a deleted entry back, at the end (the "Undo" of deleteEntry).
+    void restoreEntry(Shared<DiaryEntry> entry);
+    void duplicateEntry(const DiaryEntry& entry);
+    // Copies the meal's entries of one day to another day and meal; gives the number copied.
+    int copyMeal(const QString& fromDay, MealType meal, const QString& toDay, MealType toMeal);
+    // Saved meals hold their own copies of the entries.
+    Shared<SavedMeal> saveMeal(const QString& name, const SharedList<DiaryEntry>& items, bool favourite);
+    void logMeal(const SavedMeal& meal, MealType mealType, const QString& day);
+    void deleteMeal(const Shared<SavedMeal>& meal);
+    void toggleMealFavourite(const Shared<SavedMeal>& meal);
+    void logBuiltMeal(const BuiltMeal& built, MealType meal, const QString& day);
+    // A blank text removes the day's note.
+    void setNote(const QString& day, const QString& text);
+    // Own foods and catalog foods holding every query word, best first; a blank query
+    // lists the own foods and then the common catalog foods.
+    QList<std::shared_ptr<const Food>> searchFoods(const QString& query, int limit = 60) const;
+    void saveCustomFood(Shared<Food> food);
+    // Entries logged from the food stay in the diary.
+    void deleteCustomFood(const Food& food);
+    void toggleFavFood(const QString& id);
+    // The user's recipe with that id, else the built-in one, hidden or not; null when neither.
+    std::shared_ptr<const Recipe> recipe(const QString& id) const;
     // ---- recipe library, shopping list, plan and pantry ----
+    // The built-in recipes not hidden, in catalog order, then the user's own; built once and
+    // kept until a "library" or "profile" change.
+    const QList<std::shared_ptr<const Recipe>>& recipes();
+    // A new, unstored entry of `servings` portions of the recipe.
+    Shared<DiaryEntry> makeRecipeEntry(const Recipe& recipe, MealType meal, const QString& day,
+                                       double servings) const;
+    // Makes the entry and stores it through addEntry; gives the stored entry.
+    Shared<DiaryEntry> logRecipe(const Recipe& recipe, MealType meal, const QString& day, double servings);
+    void toggleFavRecipe(const QString& id);
+    // 0 or less removes the rating; anything else is kept within 1 to 5.
+    void rateRecipe(const QString& id, int stars);
+    // Trimmed; a blank text removes the note.
+    void setRecipeNote(const QString& id, const QString& text);
+    // Replaces the user's recipe with the same id, else appends it.
+    void saveCustomRecipe(Shared<Recipe> recipe);
+    // The user's own recipe is removed; a built-in one is only hidden (still found by id).
+    // Either way it leaves the favourites, the recent recipes and the plan; its rating,
+    // note, shopping items and diary entries stay.
+    void deleteRecipe(const Recipe& recipe);
+    // Shows every hidden built-in recipe again.
+    void restoreSampleRecipes();
+    // Adds the item unless one with its id is listed (an edit was made on the listed object).
+    void saveShoppingItem(Shared<ShoppingItem> item);
+    void deleteShoppingItem(const ShoppingItem& item);
+    // Removes the bought items; gives how many.
+    int clearPurchased();
+    // One ingredient line, as given, to the list under its aisle; gives the item's name.
+    QString addIngredientToShopping(const QString& line, const QString& recipeName);
+    // Every ingredient (not the headings) scaled to `servings`; gives the number added.
+    int addRecipeToShopping(const Recipe& recipe, double servings);
+    // The day's plan items, of one meal when given, in plan order.
+    SharedList<PlanItem> planFor(const QString& day, std::optional<MealType> meal = std::nullopt) const;
+    // Planned recipes whose id matches no recipe count as nothing.
+    Nutrients planNutrients(const QString& day) const;
+    void addPlan(const QString& day, MealType meal, const QString& recipeId, double servings);
+    void removePlan(const PlanItem& item);
+    // Logs every planned recipe of the day that still exists; gives the number of entries added.
+    int logPlannedDay(const QString& day);
+    // Replaces what the user has at home, in the given order.
+    void setPantry(const QStringList& items);
     // ---- trackers: water, steps, weights, exercise, reminders ----
+    // The mL drunk on the day (0 when none).
+    double waterFor(const QString& day) const;
+    SharedList<WaterEntry> waterEntries(const QString& day) const;
+    // The day's weighing that comes last in the list, or null.
+    Shared<WeightEntry> weightOn(const QString& day) const;
+    SharedList<ExerciseEntry> exerciseFor(const QString& day) const;
+    double exerciseMinutes(const QString& day) const;
+    double exerciseKcal(const QString& day) const;
+    // The built-in exercise types in table order, then the user's own in list order.
+    QStringList exerciseTypeNames() const;
+    // Anything but a positive, finite amount is ignored without a change.
+    void addWater(const QString& day, double ml);
+    void removeWater(const WaterEntry& entry);
+    // None or below 1 removes the day's steps.
+    void setSteps(const QString& day, std::optional<int> steps);
+    // Replaces the weighing with the same id or adds it; while there is a weighing the
+    // profile's current weight is the latest one's.
+    void saveWeight(Shared<WeightEntry> entry);
+    // Deleting the only weighing leaves the current weight as it was.
+    void deleteWeight(const WeightEntry& entry);
+    // Replaces the session with the same id or adds it; its type moves to the front of the recent types.
+    void saveExercise(Shared<ExerciseEntry> entry);
+    void deleteExercise(const ExerciseEntry& entry);
+    // Trimmed; a blank name or one already listed (exact case) adds nothing.
+    void addCustomExerciseType(const QString& name);
+    void toggleFavExercise(const QString& name);
+    // The fields of a reminder to change; the others keep their values.
+    struct ReminderChange {
+        std::optional<bool> enabled;
+        std::optional<int> hour;
+        std::optional<int> minute;
+    };
+    // Then runs onRemindersChanged. A kind the state does not hold changes nothing.
+    void updateReminder(const QString& kind, const ReminderChange& change);
     // ---- targets, day budget and profile ----
+    // The stored targets; when none are stored, the recommended ones are computed once
+    // and kept (they reach the file with the next write of the profile document).
+    Targets targets();
+    void setTargets(Targets targets);
+    // For the current profile, or another one (onboarding and check-ins pass an edited copy).
+    EnergyEstimate energyEstimate() const;
+    EnergyEstimate energyEstimate(const Profile& forProfile) const;
+    // Macro targets for `kcal`, by default the estimate's target; no hand-set targets.
+    Targets recommendedTargets(std::optional<double> kcal = std::nullopt) const;
+    Targets recommendedTargets(const Profile& forProfile, std::optional<double> kcal = std::nullopt) const;
+    // The profile's split, or the default one of its meal pattern when it holds none.
+    MealSplit mealSplit() const;
+    DayEnergy dayEnergy(const QString& day);
+    // What is left of the day, with the credited part of its exercise added to the kcal.
+    Remaining remaining(const QString& day);
+    std::set<MealType> loggedMeals(const QString& day);
+    // Today's recipe suggestions; without a meal, the meal of the current hour.
+    EatSections whatCanIEat(const EatFilters& filters, std::optional<MealType> meal = std::nullopt);
+    // Edits the profile in place; the meal split follows the meal pattern unless the user
+    // customised it. Targets are not recomputed.
+    void updateProfile(const std::function<void(Profile&)>& edit);
+    // Days from today to the next check-in (0 on the day, negative when overdue); none
+    // when no check-in is scheduled or the stored day is not a day key.
+    std::optional<int> daysToCheckIn() const;
+    bool checkInDue() const;
     // ---- progress statistics and achievements ----
+    // Over the days from `from` to `to`, both included; a reversed range visits no day.
+    RangeStats stats(const QString& from, const QString& to);
+    // Distinct days with diary entries.
+    int totalLoggedDays() const;
+    // Consecutive days with entries back from today, or from yesterday while today has none yet.
+    int loggingStreak() const;
+    // How far the current weight has come from the start towards the goal weight, 0 to 1;
+    // 1 when start and goal are less than 0.05 kg apart.
+    double goalProgress() const;
+    // Seven fixed rows, then five weight rows unless the goal is maintain.
+    QList<Achievement> achievements();
+    WeightTrend trend() const;
+    bool plateau() const;
     // ---- check-in and onboarding ----
+    // The latest stored check-in, or null.
+    Shared<CheckIn> lastCheckIn() const;
+    // What a check-in is weighed from: the edited profile's answers, the last check-in (else
+    // the stored start values), the targets in force, the trend and the review period's intake.
+    CheckInInput checkInInput(const Profile& edited, std::optional<Adherence> adherence);
+    // The recalibrator's recommendation for that input; changes nothing.
+    Recommendation recommendFor(const Profile& edited, std::optional<Adherence> adherence);
+    // What the check-in measured besides the profile's weight, activity and goal.
+    struct CheckInMeasures {
+        std::optional<double> waist;        // cm
+        std::optional<double> bodyFat;      // percent
+        std::optional<double> exerciseDays; // per week
+        std::optional<int> steps;           // per day
+        std::optional<BodyStyle> body;      // none when the user chose none
+    };
+    // Takes the edited weight, activity, goal and goal weight into the profile, records
+    // today's weighing, makes `chosen` the targets and stores the check-in; then runs
+    // onRemindersChanged, since the next check-in day moved.
+    void saveCheckIn(const Profile& edited, const Recommendation& recommendation, const Targets& chosen,
+                     CheckInDecision decision, std::optional<Adherence> adherence, const CheckInMeasures& measures);
+    // Makes the onboarding's profile the stored one with its start values, stores the first
+    // targets, weighing and check-in; then runs onRemindersChanged.
+    void completeOnboarding(Profile profile, const Targets& targets);
     // ---- backup, restore and data deletion ----
+    // The backup object: "format", "version", "exportedAt" and the five documents as the fields hold them now.
+    Json exportAll() const;
+    // None when the backup can be restored, else the message to show the user.
+    static std::optional<QString> validateBackup(const Json& backup);
+    // Replaces all stored data with the backup, all or nothing: every document is read first
+    // and nothing is written (nor any pending save dropped) unless all read. Pending saves are
+    // dropped before the writes; a write failing part-way puts the previous documents back.
+    // Reloads afterwards, which resyncs the reminders. A missing or non-object document
+    // restores as an empty one.
+    StoreResult importAll(const Json& backup);
+    // Drops pending saves, deletes every file of the data folder and reloads: the state
+    // starts again from onboarding. Reloads after a failed deletion too, so it shows what is left.
+    StoreResult deleteAllData();
+    // Empties the logged history (the latest weighing stays), keeping profile, targets,
+    // library, check-ins and reminders.
+    void clearHistory();
 
     // Per-day caches; filled by the diary operations, dropped by the change hook.
     QHash<QString, SharedList<DiaryEntry>> entriesByDay;
     QHash<QString, Nutrients> nutrientsByDay;
-    // The recipe list cache; dropped by "library" and "profile" changes.
-    std::optional<SharedList<Recipe>> allRecipes;
+    // The recipe list cache; dropped by "library" and "profile" changes. Read-only
+    // handles: the built-in recipes are the catalog's own, shared read-only.
+    std::optional<QList<std::shared_ptr<const Recipe>>> allRecipes;
 
 Q_SIGNALS:
     void changed();

@@ -1,0 +1,237 @@
+// The state over a heavy user (five years of daily use), side by side with bare
+// baselines: loading the five documents against QJsonDocument::fromJson of the same
+// files, the food search against a plain case-insensitive scan of every name, an
+// uncached day total against a cached one; the save after one added entry in ms and
+// bytes; and the peak memory of the loaded state. Prints the ratios at its end.
+//
+// The heavy user is written by a child run of this program, so that the generator's
+// own memory never counts in the peak measured here.
+#include "core/units.h"
+#include "data/app_state/app_state.h"
+#include "data/catalog/catalog.h"
+#include "support/fastest_run_reporter.h"
+#include "support/heavy_user.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <memory>
+
+#if defined(__unix__) || defined(__APPLE__)
+#include <sys/resource.h>
+#endif
+
+namespace {
+
+const QStringList documents{"profile", "diary", "logs", "library", "checkins"};
+const QStringList typicalQueries{"banana", "chicken breast", "egg", "milk", "greek yogurt", "rice", "apple", "cheddar"};
+const QDate lastDay(2025, 3, 5);
+
+struct Fixture {
+    std::shared_ptr<const Catalog> catalog;
+    QString folder;      // the heavy user, never written by the benchmarks
+    QString flushFolder; // a copy the flush benchmark writes into
+    std::unique_ptr<AppState> state;
+};
+Fixture* fixture = nullptr;
+
+// Peak resident memory of this process so far, in MiB, or a negative number where unknown.
+double peakRssMiB()
+{
+#if defined(__unix__)
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return double(usage.ru_maxrss) / 1024.0; // kilobytes on Linux
+#else
+    return -1;
+#endif
+}
+
+std::unique_ptr<AppState> loadState(const QString& folder)
+{
+    auto state = std::make_unique<AppState>(fixture->catalog, *FileStore::openAt(folder));
+    state->load();
+    return state;
+}
+
+qint64 documentBytes(const QString& folder, const QStringList& names)
+{
+    qint64 total = 0;
+    for (const QString& name : names)
+        total += QFileInfo(folder + QLatin1Char('/') + name + QStringLiteral(".json")).size();
+    return total;
+}
+
+void LoadBaselineQJsonDocument(benchmark::State& state)
+{
+    for (auto _ : state) {
+        for (const QString& name : documents) {
+            QFile file(fixture->folder + QLatin1Char('/') + name + QStringLiteral(".json"));
+            file.open(QIODevice::ReadOnly);
+            QJsonDocument doc = QJsonDocument::fromJson(file.readAll());
+            benchmark::DoNotOptimize(doc);
+        }
+    }
+}
+BENCHMARK(LoadBaselineQJsonDocument)->Unit(benchmark::kMillisecond)->Repetitions(5);
+
+void LoadState(benchmark::State& state)
+{
+    for (auto _ : state) {
+        std::unique_ptr<AppState> loaded = loadState(fixture->folder);
+        benchmark::DoNotOptimize(loaded->entries.size());
+    }
+}
+BENCHMARK(LoadState)->Unit(benchmark::kMillisecond)->Repetitions(5);
+
+void FlushAfterOneEntry(benchmark::State& state)
+{
+    AppState& app = *fixture->state;
+    const Catalog::FoodPtr food = fixture->catalog->foods().first();
+    for (auto _ : state) {
+        app.addEntry(app.makeFoodEntry(*food, FoodUnit::gramUnit(), MealType::lunch, app.today(), 120));
+        app.flush();
+    }
+    state.counters["bytes"] = double(documentBytes(fixture->flushFolder, {"profile", "diary"}));
+}
+BENCHMARK(FlushAfterOneEntry)->Unit(benchmark::kMillisecond)->Repetitions(5);
+
+void SearchBaselineSubstringScan(benchmark::State& state)
+{
+    const AppState& app = *fixture->state;
+    for (auto _ : state) {
+        int found = 0;
+        for (const QString& query : typicalQueries) {
+            for (const Shared<Food>& food : app.customFoods)
+                found += food->name.contains(query, Qt::CaseInsensitive);
+            for (const Catalog::FoodPtr& food : fixture->catalog->foods())
+                found += food->name.contains(query, Qt::CaseInsensitive);
+        }
+        benchmark::DoNotOptimize(found);
+    }
+}
+BENCHMARK(SearchBaselineSubstringScan)->Unit(benchmark::kMicrosecond)->Repetitions(5);
+
+void SearchFoods(benchmark::State& state)
+{
+    const AppState& app = *fixture->state;
+    for (auto _ : state) {
+        for (const QString& query : typicalQueries) {
+            auto found = app.searchFoods(query);
+            benchmark::DoNotOptimize(found);
+        }
+    }
+}
+BENCHMARK(SearchFoods)->Unit(benchmark::kMicrosecond)->Repetitions(5);
+
+const QString& benchDay()
+{
+    static const QString day = Day::key(lastDay.addDays(-400));
+    return day;
+}
+
+void DayNutrientsCached(benchmark::State& state)
+{
+    AppState& app = *fixture->state;
+    app.dayNutrients(benchDay());
+    for (auto _ : state) {
+        Nutrients total = app.dayNutrients(benchDay());
+        benchmark::DoNotOptimize(total);
+    }
+}
+BENCHMARK(DayNutrientsCached)->Unit(benchmark::kMicrosecond)->Repetitions(5);
+
+void DayNutrientsUncached(benchmark::State& state)
+{
+    AppState& app = *fixture->state;
+    for (auto _ : state) {
+        app.entriesByDay.remove(benchDay());
+        app.nutrientsByDay.remove(benchDay());
+        Nutrients total = app.dayNutrients(benchDay());
+        benchmark::DoNotOptimize(total);
+    }
+}
+BENCHMARK(DayNutrientsUncached)->Unit(benchmark::kMicrosecond)->Repetitions(5);
+
+bool copyDocuments(const QString& from, const QString& to)
+{
+    QDir().mkpath(to);
+    for (const QString& name : documents) {
+        const QString file = QLatin1Char('/') + name + QStringLiteral(".json");
+        if (!QFile::copy(from + file, to + file))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    const QString writeFlag = QStringLiteral("--write-heavy-user=");
+    for (const QString& arg : app.arguments()) {
+        if (arg.startsWith(writeFlag)) {
+            const HeavyUserSize size = writeHeavyUser(arg.mid(writeFlag.size()),
+                                                      std::make_shared<const Catalog>(Catalog::load()), lastDay);
+            std::printf("heavy user: %d days, %d diary entries, %d weights, %d water, %d exercise, %d check-ins\n",
+                        size.days, size.entries, size.weights, size.water, size.exercise, size.checkIns);
+            return 0;
+        }
+    }
+
+    QTemporaryDir tmp;
+    Fixture fx;
+    fixture = &fx;
+    fx.folder = tmp.path() + QStringLiteral("/heavy");
+    fx.flushFolder = tmp.path() + QStringLiteral("/flush");
+    std::fflush(stdout);
+    if (QProcess::execute(app.applicationFilePath(), {writeFlag + fx.folder}) != 0 ||
+        !copyDocuments(fx.folder, fx.flushFolder)) {
+        std::fprintf(stderr, "cannot write the heavy user\n");
+        return 1;
+    }
+    for (const QString& name : documents)
+        std::printf("  %s.json: %lld bytes\n", qPrintable(name), documentBytes(fx.folder, {name}));
+
+    fx.catalog = std::make_shared<const Catalog>(Catalog::load());
+    const double catalogRss = peakRssMiB();
+    fx.state = loadState(fx.flushFolder);
+    const double loadedRss = peakRssMiB();
+
+    benchmark::Initialize(&argc, argv);
+    FastestRunReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+
+    const auto ran = [&](const char* a, const char* b) { return reporter.fastest(a) > 0 && reporter.fastest(b) > 0; };
+    std::printf("\n");
+    if (ran("LoadState", "LoadBaselineQJsonDocument"))
+        std::printf("Load of the five documents / QJsonDocument::fromJson of the same files: %.2fx (%.1f ms vs %.1f ms)\n",
+                    reporter.ratio("LoadState", "LoadBaselineQJsonDocument"), reporter.fastest("LoadState"),
+                    reporter.fastest("LoadBaselineQJsonDocument"));
+    if (reporter.fastest("FlushAfterOneEntry") > 0)
+        std::printf("Flush after one added entry: %.2f ms, %lld bytes written (profile + diary)\n",
+                    reporter.fastest("FlushAfterOneEntry"), documentBytes(fx.flushFolder, {"profile", "diary"}));
+    if (ran("SearchFoods", "SearchBaselineSubstringScan"))
+        std::printf("searchFoods / substring scan of every name, %lld queries: %.2fx (%.0f us vs %.0f us)\n",
+                    qlonglong(typicalQueries.size()), reporter.ratio("SearchFoods", "SearchBaselineSubstringScan"),
+                    reporter.fastest("SearchFoods"), reporter.fastest("SearchBaselineSubstringScan"));
+    if (ran("DayNutrientsUncached", "DayNutrientsCached"))
+        std::printf("dayNutrients uncached / cached: %.0fx (%.2f us vs %.3f us)\n",
+                    reporter.ratio("DayNutrientsUncached", "DayNutrientsCached"),
+                    reporter.fastest("DayNutrientsUncached"), reporter.fastest("DayNutrientsCached"));
+    if (catalogRss >= 0)
+        std::printf("Peak RSS: %.1f MiB with the catalog, %.1f MiB with the heavy user loaded (+%.1f MiB)\n",
+                    catalogRss, loadedRss, loadedRss - catalogRss);
+    fixture = nullptr;
+    return 0;
+}

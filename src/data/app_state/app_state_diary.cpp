@@ -1,0 +1,164 @@
+// Diary entries: the per-day views and totals, and adding, editing, deleting and
+// restoring single entries.
+#include "data/app_state/app_state.h"
+
+#include "data/app_state/recent_list.h"
+#include "data/store/new_id.h"
+
+namespace {
+
+const QString diaryDoc = QStringLiteral("diary");
+
+Nutrients totalOf(const SharedList<DiaryEntry>& list)
+{
+    Nutrients total;
+    for (const Shared<DiaryEntry>& e : list)
+        total = total + e->nutrients();
+    return total;
+}
+
+} // namespace
+
+SharedList<DiaryEntry> AppState::entriesFor(const QString& day)
+{
+    // The returned list shares its data with the cached one, so every caller of one
+    // day reads the same list until that day changes.
+    const auto cached = entriesByDay.constFind(day);
+    if (cached != entriesByDay.cend())
+        return *cached;
+    SharedList<DiaryEntry> list;
+    for (const Shared<DiaryEntry>& e : entries) {
+        if (e->date == day)
+            list.append(e);
+    }
+    entriesByDay.insert(day, list);
+    return list;
+}
+
+Nutrients AppState::dayNutrients(const QString& day)
+{
+    const auto cached = nutrientsByDay.constFind(day);
+    if (cached != nutrientsByDay.cend())
+        return *cached;
+    const Nutrients total = totalOf(entriesFor(day));
+    nutrientsByDay.insert(day, total);
+    return total;
+}
+
+SharedList<DiaryEntry> AppState::entriesForMeal(const QString& day, MealType meal)
+{
+    SharedList<DiaryEntry> list;
+    for (const Shared<DiaryEntry>& e : entriesFor(day)) {
+        if (e->meal == meal)
+            list.append(e);
+    }
+    return list;
+}
+
+Nutrients AppState::mealNutrients(const QString& day, MealType meal)
+{
+    return totalOf(entriesForMeal(day, meal));
+}
+
+std::optional<QString> AppState::previousMealDate(MealType meal, const QString& before) const
+{
+    std::optional<QString> latest;
+    for (const Shared<DiaryEntry>& e : entries) {
+        if (e->meal == meal && e->date < before && (!latest || e->date > *latest))
+            latest = e->date;
+    }
+    return latest;
+}
+
+QString AppState::quantityText(const DiaryEntry& entry) const
+{
+    if (entry.kind == QLatin1String("recipe") && entry.ref) {
+        if (const std::shared_ptr<const Recipe> found = recipe(*entry.ref)) {
+            const QString serving = QStringLiteral("1 serving = ") + found->servingSize();
+            return entry.quantity == 1 ? serving : entry.quantityText() + QStringLiteral(" \u00B7 ") + serving;
+        }
+    }
+    return entry.quantityText();
+}
+
+Shared<DiaryEntry> AppState::makeFoodEntry(const Food& food, const FoodUnit& unit, MealType meal, const QString& day,
+                                           double quantity) const
+{
+    auto entry = std::make_shared<DiaryEntry>();
+    entry->id = newId();
+    entry->date = day;
+    entry->meal = meal;
+    entry->name = food.brand && !food.brand->isEmpty() ? food.name + QStringLiteral(" (") + *food.brand + QLatin1Char(')')
+                                                       : food.name;
+    entry->quantity = quantity;
+    entry->unit = unit.label;
+    entry->unitNutrients = unit.grams ? food.forGrams(*unit.grams) : food.basis;
+    entry->kind = QStringLiteral("food");
+    entry->ref = food.id;
+    entry->source = food.source;
+    entry->gramsPerUnit = unit.grams;
+    return entry;
+}
+
+void AppState::addEntry(Shared<DiaryEntry> entry)
+{
+    const QString day = entry->date;
+    if (entry->ref) {
+        if (entry->kind == QLatin1String("recipe"))
+            RecentList::push(recentRecipes, *entry->ref);
+        else if (entry->kind == QLatin1String("food"))
+            RecentList::push(recentFoods, *entry->ref);
+    }
+    entries.append(std::move(entry));
+    // Marked whether or not a recent list moved: the quick-add list reads the profile.
+    markDirty(QStringLiteral("profile"));
+    markChanged(diaryDoc, day);
+}
+
+void AppState::updateEntry(const Shared<DiaryEntry>& entry, const QString& day, MealType meal, double quantity)
+{
+    const QString oldDay = entry->date;
+    entry->quantity = quantity;
+    entry->meal = meal;
+    entry->date = day;
+    if (oldDay != day) {
+        // The old day's cached list still holds the entry and its total still counts it.
+        entriesByDay.remove(oldDay);
+        nutrientsByDay.remove(oldDay);
+    }
+    markChanged(diaryDoc, day);
+}
+
+void AppState::deleteEntry(const Shared<DiaryEntry>& entry)
+{
+    // Held here: the caller's pointer may be the listed one that removeOne destroys.
+    const Shared<DiaryEntry> removed = entry;
+    entries.removeOne(removed); // by identity: another entry with equal fields stays
+    markChanged(diaryDoc, removed->date);
+}
+
+void AppState::restoreEntry(Shared<DiaryEntry> entry)
+{
+    const QString day = entry->date;
+    // A second Undo of one deletion must not list the entry twice (one id, counted twice).
+    if (!entries.contains(entry))
+        entries.append(std::move(entry));
+    markChanged(diaryDoc, day);
+}
+
+void AppState::duplicateEntry(const DiaryEntry& entry)
+{
+    const QString day = entry.date;
+    entries.append(std::make_shared<DiaryEntry>(entry.copyWith(newId())));
+    markChanged(diaryDoc, day);
+}
+
+void AppState::setNote(const QString& day, const QString& text)
+{
+    const QString note = text.trimmed();
+    if (note.isEmpty())
+        notes.remove(day);
+    else
+        notes.insert(day, note);
+    markChanged(QStringLiteral("logs"));
+}

@@ -1,0 +1,20 @@
+// Finding a recipe by id, for entries and plan items that refer to one.
+#include "data/app_state/app_state.h"
+
+#include "data/catalog/catalog.h"
+
+std::shared_ptr<const Recipe> AppState::recipe(const QString& id) const
+{
+    for (const Shared<Recipe>& r : customRecipes) {
+        if (r->id == id)
+            return r;
+    }
+    // Hidden built-in recipes are still found: entries logged from them keep their serving size.
+    if (m_catalog) {
+        for (const Catalog::RecipePtr& r : m_catalog->recipes()) {
+            if (r->id == id)
+                return r;
+        }
+    }
+    return nullptr;
+}

@@ -1,0 +1,185 @@
+// Progress statistics and achievements: read-only summaries of the records. They change
+// nothing and call no hook; reading days fills the per-day diary caches.
+#include "data/app_state/app_state.h"
+
+#include "core/units.h"
+#include "data/app_state/achievement.h"
+#include "data/app_state/range_stats.h"
+#include "domain/calc/averages.h"
+#include "domain/calc/trend_calculator.h"
+
+#include <QHash>
+#include <QSet>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+QList<WeightEntry> weightValues(const SharedList<WeightEntry>& weights)
+{
+    QList<WeightEntry> values;
+    values.reserve(weights.size());
+    for (const Shared<WeightEntry>& w : weights)
+        values.append(*w);
+    return values;
+}
+
+bool inRange(const QString& day, const QString& from, const QString& to)
+{
+    return from <= day && day <= to;
+}
+
+// Each day's water total in one walk of the list (rather than one walk per day).
+QHash<QString, double> waterTotals(const SharedList<WaterEntry>& water)
+{
+    QHash<QString, double> totals;
+    for (const Shared<WaterEntry>& w : water)
+        totals[w->date] += w->ml;
+    return totals;
+}
+
+// The distinct days with diary entries, in the order first logged.
+QStringList loggedDays(const SharedList<DiaryEntry>& entries)
+{
+    QStringList days;
+    QSet<QString> seen;
+    for (const Shared<DiaryEntry>& e : entries) {
+        if (!seen.contains(e->date)) {
+            seen.insert(e->date);
+            days.append(e->date);
+        }
+    }
+    return days;
+}
+
+} // namespace
+
+RangeStats AppState::stats(const QString& from, const QString& to)
+{
+    RangeStats s;
+    const int n = Day::diff(from, to);
+    s.days = n + 1;
+    if (n < 0)
+        return s;
+
+    QList<Nutrients> logged;
+    for (int i = 0; i <= n; ++i) {
+        const QString day = Day::addDays(from, i);
+        if (!entriesFor(day).isEmpty())
+            logged.append(dayNutrients(day));
+    }
+    s.loggedDays = int(logged.size());
+    s.total = Nutrients::sum(logged);
+    s.avg = Averages::dailyAverage(logged);
+
+    QSet<QString> exerciseDays;
+    for (const Shared<ExerciseEntry>& e : exercise) {
+        if (!inRange(e->date, from, to))
+            continue;
+        ++s.exerciseSessions;
+        s.exerciseMinutes += e->minutes;
+        s.exerciseKcal += e->kcal;
+        exerciseDays.insert(e->date);
+    }
+    s.exerciseDays = int(exerciseDays.size());
+
+    double waterSum = 0;
+    int waterDays = 0;
+    const QHash<QString, double> waterByDay = waterTotals(water);
+    for (auto it = waterByDay.cbegin(); it != waterByDay.cend(); ++it) {
+        if (inRange(it.key(), from, to) && it.value() > 0) {
+            waterSum += it.value();
+            ++waterDays;
+        }
+    }
+    s.avgWater = waterDays > 0 ? waterSum / waterDays : 0;
+
+    double stepSum = 0;
+    int stepDays = 0;
+    for (const auto& [day, value] : steps) {
+        if (inRange(day, from, to)) {
+            stepSum += value;
+            ++stepDays;
+        }
+    }
+    if (stepDays > 0)
+        s.avgSteps = stepSum / stepDays;
+    return s;
+}
+
+int AppState::totalLoggedDays() const
+{
+    return int(loggedDays(entries).size());
+}
+
+int AppState::loggingStreak() const
+{
+    const QStringList list = loggedDays(entries);
+    const QSet<QString> logged(list.cbegin(), list.cend());
+    // Today without entries yet does not break the streak until the day is over.
+    QString day = today();
+    if (!logged.contains(day))
+        day = Day::addDays(day, -1);
+    int streak = 0;
+    while (logged.contains(day)) {
+        ++streak;
+        day = Day::addDays(day, -1);
+    }
+    return streak;
+}
+
+double AppState::goalProgress() const
+{
+    const double start = profile.startWeightKg;
+    const double span = profile.goalWeightKg - start;
+    if (std::abs(span) < 0.05)
+        return 1;
+    // One formula for a loss and a gain: moving away from the goal gives a negative share.
+    return std::clamp((profile.currentWeightKg - start) / span, 0.0, 1.0);
+}
+
+QList<Achievement> AppState::achievements()
+{
+    const Targets goal = targets();
+    AchievementCounts c;
+    const QStringList logged = loggedDays(entries);
+    c.loggedDays = int(logged.size());
+    for (const QString& day : logged) {
+        const Nutrients eaten = dayNutrients(day);
+        if (eaten.protein() >= 0.9 * goal.protein)
+            ++c.proteinDays;
+        if (eaten.netCarbs(profile.sugarAlcohol) <= goal.netCarbs)
+            ++c.netCarbDays;
+    }
+
+    QSet<QString> exerciseDays;
+    for (const Shared<ExerciseEntry>& e : exercise) {
+        exerciseDays.insert(e->date);
+        if (e->type == QLatin1String("Walking"))
+            ++c.walks;
+    }
+    c.exerciseDays = int(exerciseDays.size());
+
+    for (const double ml : waterTotals(water)) {
+        if (ml >= profile.waterGoalMl)
+            ++c.hydratedDays;
+    }
+
+    if (profile.goal == Goal::lose)
+        c.movedKg = profile.startWeightKg - profile.currentWeightKg;
+    else if (profile.goal == Goal::gain)
+        c.movedKg = profile.currentWeightKg - profile.startWeightKg;
+    c.goalProgress = goalProgress();
+    return Achievements::rows(c, profile.goal, profile.units);
+}
+
+WeightTrend AppState::trend() const
+{
+    return TrendCalculator::analyse(weightValues(weights), today());
+}
+
+bool AppState::plateau() const
+{
+    return TrendCalculator::isPlateau(weightValues(weights), today(), profile.goal);
+}

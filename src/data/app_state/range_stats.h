@@ -1,0 +1,20 @@
+#pragma once
+// Statistics over an inclusive range of days, as the progress screens, the check-in
+// review and the summary report read them.
+
+#include "domain/nutrients.h"
+
+#include <optional>
+
+struct RangeStats {
+    int days = 0;       // both ends counted; 0 or less when the range is reversed
+    int loggedDays = 0; // days with at least one diary entry
+    Nutrients avg;      // daily average over the logged days; zero without one
+    Nutrients total;    // sum over the logged days
+    int exerciseSessions = 0;
+    double exerciseMinutes = 0;
+    double exerciseKcal = 0;
+    int exerciseDays = 0; // distinct days with exercise
+    double avgWater = 0;  // mL, mean over the days whose water total is above 0
+    std::optional<double> avgSteps; // mean over the days that have a steps value
+};

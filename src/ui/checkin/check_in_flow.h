@@ -1,0 +1,12 @@
+#pragma once
+#include "ui/common/page.h"
+#include "ui/shell/placeholder_screen.h"
+
+class CheckInFlow : public Page {
+    Q_OBJECT
+public:
+    explicit CheckInFlow(QWidget* parent = nullptr) : Page(QStringLiteral("Progress Check-In"), parent)
+    {
+        setBody(makePlaceholderBody(QStringLiteral("Progress Check-In"), QStringLiteral("Review your progress and get new targets.")));
+    }
+};

@@ -1,0 +1,50 @@
+#pragma once
+// One card of the body-style picker: the style's picture for a sex, a selection mark and
+// the style's label. Read by assistive technology as one radio button named by the label.
+// A tap emits clicked(); the picker decides what is selected.
+
+#include "domain/models/enums.h"
+
+#include <QAbstractButton>
+#include <QImage>
+#include <QVariantAnimation>
+
+class BodyCard : public QAbstractButton {
+    Q_OBJECT
+public:
+    static constexpr int padding = 8;
+    static constexpr int radius = 14;
+    static constexpr int animationMs = 200;
+    static constexpr int pictureDecodeWidth = 240;
+    // The picture box's width : height.
+    static constexpr double pictureAspect = 60.0 / 169.0;
+
+    BodyCard(BodyStyle style, Sex sex, QWidget* parent = nullptr);
+
+    BodyStyle style() const { return style_; }
+    void setSelected(bool selected);
+    bool isSelected() const { return isChecked(); }
+    bool hasPicture() const { return !picture_.isNull(); }
+
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override;
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void nextCheckState() override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+
+private:
+    QRectF pictureBox() const;
+    int labelHeight(int width) const;
+
+    BodyStyle style_;
+    QImage picture_;
+    qreal progress_ = 0;  // 0 not selected ... 1 selected
+    bool keyboardFocus_ = false;
+    QVariantAnimation animation_;
+};

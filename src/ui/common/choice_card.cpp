@@ -1,0 +1,209 @@
+#include "ui/common/choice_card.h"
+
+#include "core/theme.h"
+#include "ui/common/accessible_leaf.h"
+#include "ui/common/material_icon.h"
+#include "ui/common/keyboard_focus.h"
+
+#include <QFocusEvent>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int kMarkSize = 24;
+constexpr qreal kRadius = 14;
+
+QColor mix(const QColor& a, const QColor& b, qreal t)
+{
+    return QColor::fromRgbF(a.redF() + (b.redF() - a.redF()) * t, a.greenF() + (b.greenF() - a.greenF()) * t,
+                            a.blueF() + (b.blueF() - a.blueF()) * t, a.alphaF() + (b.alphaF() - a.alphaF()) * t);
+}
+
+MaterialIcon markFor(bool selected, bool multi)
+{
+    if (multi)
+        return selected ? MaterialIcon::checkBox : MaterialIcon::checkBoxOutlineBlank;
+    return selected ? MaterialIcon::checkCircle : MaterialIcon::radioButtonUnchecked;
+}
+
+} // namespace
+
+ChoiceCard::ChoiceCard(const QString& title, const QString& subtitle, bool multi, QWidget* parent)
+    : QAbstractButton(parent), multi_(multi)
+{
+    setCheckable(true);
+    setFocusPolicy(Qt::StrongFocus);
+    setCursor(Qt::PointingHandCursor);
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Minimum);
+    makeAccessibleLeaf(this, multi ? QAccessible::CheckBox : QAccessible::RadioButton);
+
+    auto* row = new QHBoxLayout(this);
+    row->setContentsMargins(16, 12, 16, 12 + spaceBelow);
+    row->setSpacing(8);
+    auto* texts = new QVBoxLayout;
+    texts->setSpacing(2);
+    texts->setContentsMargins(0, 0, 0, 0);
+
+    title_ = new QLabel(title, this);
+    title_->setObjectName(QStringLiteral("choiceCardTitle"));
+    subtitle_ = new QLabel(subtitle, this);
+    subtitle_->setObjectName(QStringLiteral("choiceCardSubtitle"));
+    for (QLabel* label : {title_, subtitle_}) {
+        label->setTextFormat(Qt::PlainText);
+        label->setWordWrap(true);
+        label->setAttribute(Qt::WA_TransparentForMouseEvents);
+        texts->addWidget(label);
+    }
+    TdTheme::setTextRole(title_, TdTextRole::titleSmall);
+    TdTheme::setTextRole(subtitle_, TdTextRole::bodySmall);
+    TdTheme::setTextTone(subtitle_, TdTextTone::muted);
+    subtitle_->setVisible(!subtitle.isEmpty());
+    row->addLayout(texts, 1);
+    row->addSpacing(kMarkSize);  // the mark is painted here
+    updateAccessibleName();
+
+    animation_.setDuration(animationMs);
+    animation_.setEasingCurve(QEasingCurve::InOutCubic);
+    connect(&animation_, &QVariantAnimation::valueChanged, this, [this](const QVariant& value) {
+        progress_ = value.toReal();
+        update();
+    });
+}
+
+void ChoiceCard::setSelected(bool selected)
+{
+    if (selected == isChecked())
+        return;
+    setChecked(selected);
+    const qreal target = selected ? 1 : 0;
+    animation_.stop();
+    if (!isVisible()) {
+        progress_ = target;
+        update();
+        return;
+    }
+    animation_.setStartValue(progress_);
+    animation_.setEndValue(target);
+    animation_.start();
+}
+
+QSize ChoiceCard::sizeHint() const
+{
+    QSize size = QAbstractButton::sizeHint();
+    if (layout())
+        size = layout()->sizeHint();
+    return size.expandedTo(QSize(0, 56 + spaceBelow));
+}
+
+QSize ChoiceCard::minimumSizeHint() const
+{
+    QSize size = layout() ? layout()->minimumSize() : QSize();
+    return size.expandedTo(QSize(0, 56 + spaceBelow));
+}
+
+ChoiceCard::Look ChoiceCard::lookAt(qreal t)
+{
+    const TdColorScheme& s = TdTheme::colors();
+    QColor tint = s.primary;
+    tint.setAlphaF(0.07);
+    return {mix(QColor(Qt::white), tint, t), mix(s.outlineVariant, s.primary, t), 1 + t};
+}
+
+QRect ChoiceCard::face() const
+{
+    return rect().adjusted(0, 0, 0, -spaceBelow);
+}
+
+void ChoiceCard::paintEvent(QPaintEvent*)
+{
+    const TdColorScheme& s = TdTheme::colors();
+    const Look look = lookAt(progress_);
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    if (!isEnabled())
+        p.setOpacity(0.38);
+
+    const QRectF outer = QRectF(face());
+    const qreal w = look.borderWidth;
+    const QRectF box = outer.adjusted(w / 2, w / 2, -w / 2, -w / 2);
+    p.setPen(QPen(look.border, w));
+    p.setBrush(look.background);
+    p.drawRoundedRect(box, kRadius, kRadius);
+
+    const bool ring = hasFocus() && keyboardFocus_;
+    const qreal layer = isDown() || ring ? 0.10 : hovered_ ? 0.08 : 0.0;
+    if (layer > 0 && isEnabled()) {
+        QColor c = s.onSurface;
+        c.setAlphaF(layer);
+        p.setPen(Qt::NoPen);
+        p.setBrush(c);
+        p.drawRoundedRect(box, kRadius, kRadius);
+    }
+    if (ring) {
+        p.setPen(QPen(s.onSurface, 1, Qt::DotLine));
+        p.setBrush(Qt::NoBrush);
+        p.drawRoundedRect(outer.adjusted(4, 4, -4, -4), kRadius - 4, kRadius - 4);
+    }
+
+    const QRect mark(face().right() - 16 - kMarkSize + 1, face().center().y() - kMarkSize / 2 + 1, kMarkSize,
+                     kMarkSize);
+    p.setFont(materialIconFont(kMarkSize));
+    p.setPen(isChecked() ? s.primary : s.outline);
+    p.drawText(mark, Qt::AlignCenter, materialIconText(markFor(isChecked(), multi_)));
+}
+
+bool ChoiceCard::hitButton(const QPoint& pos) const
+{
+    return face().contains(pos);
+}
+
+void ChoiceCard::nextCheckState()
+{
+    // The owner selects; a tap only reports.
+}
+
+void ChoiceCard::keyPressEvent(QKeyEvent* event)
+{
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && !event->isAutoRepeat()) {
+        event->accept();
+        click();
+        return;
+    }
+    QAbstractButton::keyPressEvent(event);
+}
+
+void ChoiceCard::enterEvent(QEnterEvent* event)
+{
+    hovered_ = true;
+    update();
+    QAbstractButton::enterEvent(event);
+}
+
+void ChoiceCard::leaveEvent(QEvent* event)
+{
+    hovered_ = false;
+    update();
+    QAbstractButton::leaveEvent(event);
+}
+
+void ChoiceCard::focusInEvent(QFocusEvent* event)
+{
+    keyboardFocus_ = isKeyboardFocus(event->reason());
+    QAbstractButton::focusInEvent(event);
+}
+
+void ChoiceCard::focusOutEvent(QFocusEvent* event)
+{
+    keyboardFocus_ = false;
+    QAbstractButton::focusOutEvent(event);
+}
+
+void ChoiceCard::updateAccessibleName()
+{
+    const QString subtitle = subtitle_->text();
+    setAccessibleName(subtitle.isEmpty() ? title_->text() : title_->text() + QStringLiteral(", ") + subtitle);
+}

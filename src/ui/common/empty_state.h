@@ -1,0 +1,27 @@
+#pragma once
+// The placeholder of an empty list, centred across the width with 24 above and below: an
+// icon in the muted colour, the title, an optional message, and an optional filled button
+// with the plus icon.
+
+#include "ui/common/material_icon.h"
+
+#include <QWidget>
+
+class QLabel;
+class QPushButton;
+class IconView;
+
+class EmptyState : public QWidget {
+    Q_OBJECT
+public:
+    EmptyState(MaterialIcon icon, const QString& title, const QString& message = {},
+               const QString& actionLabel = {}, QWidget* parent = nullptr);
+
+    QPushButton* actionButton() const { return action_; }
+
+Q_SIGNALS:
+    void actionTriggered();
+
+private:
+    QPushButton* action_ = nullptr;
+};

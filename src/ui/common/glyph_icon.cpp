@@ -1,0 +1,17 @@
+#include "ui/common/glyph_icon.h"
+
+#include <QPainter>
+#include <QPixmap>
+
+QIcon glyphIcon(MaterialIcon icon, int size, const QColor& color)
+{
+    constexpr qreal ratio = 2;
+    QPixmap pixmap(QSize(size, size) * ratio);
+    pixmap.setDevicePixelRatio(ratio);
+    pixmap.fill(Qt::transparent);
+    QPainter p(&pixmap);
+    p.setFont(materialIconFont(size));
+    p.setPen(color);
+    p.drawText(QRect(0, 0, size, size), Qt::AlignCenter, materialIconText(icon));
+    return QIcon(pixmap);
+}

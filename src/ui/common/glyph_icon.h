@@ -1,0 +1,10 @@
+#pragma once
+// A Material glyph as a QIcon, for buttons that take an icon beside their text.
+
+#include "ui/common/material_icon.h"
+
+#include <QColor>
+#include <QIcon>
+
+// Drawn at twice the size so that it stays sharp on high-density screens.
+QIcon glyphIcon(MaterialIcon icon, int size, const QColor& color);

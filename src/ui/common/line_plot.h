@@ -1,0 +1,40 @@
+#pragma once
+// The painted plot of a LineChart: grid with value labels, the first and last x labels,
+// the dashed goal line and the series. Read to accessibility services as one label.
+
+#include "ui/common/chart_series.h"
+
+#include <QString>
+#include <QWidget>
+
+#include <functional>
+#include <optional>
+#include <utility>
+#include <vector>
+
+class LinePlot : public QWidget {
+    Q_OBJECT
+public:
+    struct Fields {
+        std::vector<ChartSeries> series;
+        std::pair<QString, QString> xLabels;
+        std::function<QString(double)> yFormat;
+        std::optional<double> goal;
+        double height = 220;
+    };
+
+    explicit LinePlot(Fields fields, QWidget* parent = nullptr);
+
+    // Always repaints: the series are not compared.
+    void setFields(Fields fields);
+    const Fields& fields() const { return fields_; }
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    Fields fields_;
+};

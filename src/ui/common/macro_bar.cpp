@@ -1,0 +1,137 @@
+#include "ui/common/macro_bar.h"
+
+#include "ui/common/accessible_leaf.h"
+#include "ui/common/macro_text.h"
+#include "ui/common/painted_text.h"
+
+#include <QPainter>
+#include <QPainterPath>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr qreal kMargin = 6;       // above and below the whole view
+constexpr qreal kHeadingGap = 6;   // heading row to bar
+constexpr qreal kValueGap = 8;     // label to value text
+constexpr qreal kBarHeight = 9;
+constexpr qreal kRemainingGap = 3;
+constexpr qreal kMinLabelWidth = 40;
+
+const TdTextStyle& labelStyle() { return TdTheme::text()[TdTextRole::titleSmall]; }
+const TdTextStyle& valueStyle() { return TdTheme::text()[TdTextRole::bodyMedium]; }
+const TdTextStyle& remainingStyle() { return TdTheme::text()[TdTextRole::bodySmall]; }
+
+// Where each part of the bar goes at a given width.
+struct BarLayout {
+    QRectF label;
+    QRectF value;
+    QRectF bar;
+    QRectF remaining; // empty without the remaining line
+    qreal height = 0;
+};
+
+BarLayout layoutBar(const MacroBar::Fields& f, qreal width)
+{
+    BarLayout l;
+    const QString valueText = MacroText::barValueText(f.value, f.target, f.unit);
+    const qreal valueWidth = paintedTextWidth(valueStyle(), valueText);
+    const qreal labelWidth = std::max(width - valueWidth - kValueGap, kMinLabelWidth);
+    const qreal labelHeight = wrappedTextHeight(labelStyle(), f.label, labelWidth);
+    const qreal valueHeight = paintedLineHeight(valueStyle());
+    const qreal rowHeight = std::max(labelHeight, valueHeight);
+    l.label = QRectF(0, kMargin + (rowHeight - labelHeight) / 2, labelWidth, labelHeight);
+    l.value = QRectF(width - valueWidth, kMargin + (rowHeight - valueHeight) / 2, valueWidth, valueHeight);
+    l.bar = QRectF(0, kMargin + rowHeight + kHeadingGap, width, kBarHeight);
+    qreal bottom = l.bar.bottom();
+    if (f.showRemaining) {
+        const QString text = MacroText::remaining(f.value, f.target, f.unit).text;
+        const qreal h = wrappedTextHeight(remainingStyle(), text, width);
+        l.remaining = QRectF(0, bottom + kRemainingGap, width, h);
+        bottom = l.remaining.bottom();
+    }
+    l.height = bottom + kMargin;
+    return l;
+}
+
+} // namespace
+
+MacroBar::MacroBar(Fields fields, QWidget* parent) : QWidget(parent), fields_(std::move(fields))
+{
+    QSizePolicy policy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    policy.setHeightForWidth(true);
+    setSizePolicy(policy);
+    makeAccessibleLeaf(this, QAccessible::StaticText);
+    setAccessibleName(MacroText::barSpokenLabel(fields_.label, fields_.value, fields_.target, fields_.unit));
+    connect(&TdTheme::notifier(), &TdThemeNotifier::changed, this, &MacroBar::onThemeChanged);
+}
+
+void MacroBar::setFields(Fields fields)
+{
+    if (fields == fields_)
+        return;
+    fields_ = std::move(fields);
+    setAccessibleName(MacroText::barSpokenLabel(fields_.label, fields_.value, fields_.target, fields_.unit));
+    updateGeometry();
+    update();
+}
+
+void MacroBar::onThemeChanged()
+{
+    updateGeometry(); // the text styles may have changed size
+}
+
+QSize MacroBar::sizeHint() const
+{
+    const QString valueText = MacroText::barValueText(fields_.value, fields_.target, fields_.unit);
+    const qreal width = paintedTextWidth(labelStyle(), fields_.label) + kValueGap +
+                        paintedTextWidth(valueStyle(), valueText);
+    const int w = int(std::ceil(width));
+    return QSize(w, heightForWidth(w));
+}
+
+QSize MacroBar::minimumSizeHint() const
+{
+    const QString valueText = MacroText::barValueText(fields_.value, fields_.target, fields_.unit);
+    const int w = int(std::ceil(kMinLabelWidth + kValueGap + paintedTextWidth(valueStyle(), valueText)));
+    // The height at the natural width: layouts ask heightForWidth for the width they give.
+    return QSize(w, sizeHint().height());
+}
+
+int MacroBar::heightForWidth(int width) const
+{
+    return int(std::ceil(layoutBar(fields_, width).height));
+}
+
+void MacroBar::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const BarLayout l = layoutBar(fields_, width());
+    const QColor onSurface = TdTheme::colors().onSurface;
+    drawWrappedText(painter, l.label, fields_.label, labelStyle(), onSurface);
+    drawTextLine(painter, l.value.topLeft(), MacroText::barValueText(fields_.value, fields_.target, fields_.unit),
+                 valueStyle(), onSurface);
+
+    // The track in the bar's colour at 15 %, the filled part clipped to its rounded ends.
+    const QColor color = fields_.color.resolve();
+    QPainterPath track;
+    track.addRoundedRect(l.bar, kBarHeight / 2, kBarHeight / 2);
+    QColor faint = color;
+    faint.setAlphaF(color.alphaF() * 0.15f);
+    painter.fillPath(track, faint);
+    const double progress = MacroText::progress(fields_.value, fields_.target);
+    if (progress > 0) {
+        painter.save();
+        painter.setClipPath(track);
+        painter.fillRect(QRectF(l.bar.left(), l.bar.top(), l.bar.width() * progress, l.bar.height()), color);
+        painter.restore();
+    }
+
+    if (fields_.showRemaining) {
+        const MacroText::Remaining r = MacroText::remaining(fields_.value, fields_.target, fields_.unit);
+        drawWrappedText(painter, l.remaining, r.text, remainingStyle(),
+                        r.over ? TdTheme::td().warning : TdTheme::td().muted);
+    }
+}

@@ -1,0 +1,19 @@
+#include "ui/common/macro_line.h"
+
+#include "core/theme.h"
+#include "ui/common/macro_text.h"
+
+MacroLine::MacroLine(const Nutrients& nutrients, SugarAlcoholPolicy sugarAlcohol, QWidget* parent)
+    : QLabel(parent)
+{
+    TdTheme::setTextRole(this, TdTextRole::bodySmall);
+    TdTheme::setTextTone(this, TdTextTone::muted);
+    setWordWrap(true); // narrow rows at large text sizes wrap rather than clip
+    setTextFormat(Qt::PlainText);
+    setNutrients(nutrients, sugarAlcohol);
+}
+
+void MacroLine::setNutrients(const Nutrients& nutrients, SugarAlcoholPolicy sugarAlcohol)
+{
+    setText(MacroText::macroLine(nutrients, sugarAlcohol));
+}

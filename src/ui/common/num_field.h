@@ -1,0 +1,69 @@
+#pragma once
+// A decimal number field: a label above, the unit (suffix) inside the field at its end, and
+// a caption line under it that an error message replaces. Only digits, "." and "," get in
+// (decimalInput); "," reads as the decimal point (parseNumber).
+//
+// The field checks itself on every change once the user has edited it, and whenever
+// validate() is called (the form's Save). The caller reads and writes the text through
+// text()/setText() and learns of edits from edited().
+
+#include <QString>
+#include <QWidget>
+
+#include <optional>
+
+class QLabel;
+class QLineEdit;
+
+// The field's message for `text`, or nothing when the text is valid. Bounds are inclusive.
+std::optional<QString> numFieldMessage(const QString& text, bool required, double min, std::optional<double> max);
+
+class NumField : public QWidget {
+    Q_OBJECT
+public:
+    explicit NumField(const QString& label, QWidget* parent = nullptr);
+
+    QString text() const;
+    void setText(const QString& text);
+    // The number in the field, when it holds one.
+    std::optional<double> value() const;
+    QLineEdit* lineEdit() const { return edit_; }
+
+    void setLabel(const QString& label);
+    void setSuffix(const QString& suffix);
+    void setCaption(const QString& caption);
+    void setRequired(bool required);
+    void setMin(double min);
+    void setMax(std::optional<double> max);
+    // Takes the focus when first shown.
+    void setAutofocus(bool autofocus);
+
+    // Shows the message of the current text; true when it is valid.
+    bool validate();
+    // The message showing, empty when none.
+    QString errorText() const;
+
+Q_SIGNALS:
+    void edited(const QString& text);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void placeSuffix();
+    void showMessage(const std::optional<QString>& message);
+    void recheck();
+
+    QLabel* label_;
+    QLineEdit* edit_;
+    QLabel* suffix_;
+    QLabel* caption_;
+    QString captionText_;
+    QString errorText_;
+    bool required_ = false;
+    double min_ = 0;
+    std::optional<double> max_;
+    bool autofocus_ = false;
+    bool checking_ = false;  // the user has edited, or the form validated
+};

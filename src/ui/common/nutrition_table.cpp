@@ -1,0 +1,125 @@
+#include "ui/common/nutrition_table.h"
+
+#include "core/theme.h"
+#include "core/units.h"
+#include "ui/common/accessible_leaf.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString kMinus = QStringLiteral("\u2212");
+
+QString grams(double x)
+{
+    return Fmt::d1(x) + QStringLiteral(" g");
+}
+
+// An amount a source may leave out: "Not reported" when absent, else the number and unit,
+// marked when some part of a total had no figure for it.
+QString optionalAmount(const Nutrients& n, const std::optional<double>& value, const QString& unit,
+                       const QString& name, bool whole)
+{
+    if (!value)
+        return QStringLiteral("Not reported");
+    QString text = (whole ? Fmt::thousands(*value) : Fmt::d1(*value)) + QLatin1Char(' ') + unit;
+    if (n.incomplete().contains(name))
+        text += QStringLiteral(" (incomplete)");
+    return text;
+}
+
+// One row with its rule underneath, in outline-variant at 60 %.
+class NutritionRowView : public QWidget {
+public:
+    NutritionRowView(const NutritionRow& row, QWidget* parent) : QWidget(parent)
+    {
+        setObjectName(QStringLiteral("nutritionRow"));
+        auto* layout = new QHBoxLayout(this);
+        layout->setContentsMargins(row.indented ? NutritionTable::indent : 0, 7, 0, 7 + 1);
+        layout->setSpacing(12);
+        auto* label = new QLabel(row.label, this);
+        label->setTextFormat(Qt::PlainText);
+        label->setWordWrap(true);
+        TdTheme::setTextRole(label, row.indented ? TdTextRole::bodyMedium : TdTextRole::titleSmall);
+        layout->addWidget(label, 1);
+        auto* value = new QLabel(row.value, this);
+        value->setObjectName(QStringLiteral("nutritionValue"));
+        value->setTextFormat(Qt::PlainText);
+        value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        TdTheme::setTextRole(value, TdTextRole::bodyMedium);
+        layout->addWidget(value);
+        setAccessibleName(row.label + QStringLiteral(": ") + row.value);
+        makeAccessibleLeaf(this, QAccessible::StaticText);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        QColor rule = TdTheme::colors().outlineVariant;
+        rule.setAlphaF(rule.alphaF() * 0.6);
+        p.fillRect(QRect(0, height() - 1, width(), 1), rule);
+    }
+};
+
+} // namespace
+
+std::vector<NutritionRow> nutritionRows(const Nutrients& n, SugarAlcoholPolicy policy)
+{
+    const QString g = QStringLiteral("g");
+    const QString mg = QStringLiteral("mg");
+    return {
+        {QStringLiteral("Calories"), Fmt::thousands(n.kcal()) + QStringLiteral(" kcal")},
+        {QStringLiteral("Protein"), grams(n.protein())},
+        {QStringLiteral("Total fat"), grams(n.fat())},
+        {QStringLiteral("Saturated fat"), optionalAmount(n, n.satFat(), g, QStringLiteral("satFat"), false), true},
+        {QStringLiteral("Monounsaturated fat"), optionalAmount(n, n.monoFat(), g, QStringLiteral("monoFat"), false),
+         true},
+        {QStringLiteral("Polyunsaturated fat"), optionalAmount(n, n.polyFat(), g, QStringLiteral("polyFat"), false),
+         true},
+        {QStringLiteral("Total carbohydrates"), grams(n.carbs())},
+        {QStringLiteral("Fibre"), grams(n.fibre()) + (n.fibreKnown() ? QString() : QStringLiteral(" (incomplete)")),
+         true},
+        {QStringLiteral("Sugar"), optionalAmount(n, n.sugar(), g, QStringLiteral("sugar"), false), true},
+        {QStringLiteral("Net carbohydrates"), grams(n.netCarbs(policy))},
+        {QStringLiteral("Sodium"), optionalAmount(n, n.sodium(), mg, QStringLiteral("sodium"), true)},
+        {QStringLiteral("Potassium"), optionalAmount(n, n.potassium(), mg, QStringLiteral("potassium"), true)},
+    };
+}
+
+QString netCarbsNote(const Nutrients& n, SugarAlcoholPolicy policy)
+{
+    QString note = QStringLiteral("Net carbs = total carbohydrates (") + Fmt::d1(n.carbs()) + QStringLiteral(" g) ") +
+                   kMinus + QStringLiteral(" fibre (") + Fmt::d1(n.fibre()) + QStringLiteral(" g)");
+    if (n.sugarAlcohols() > 0 && policy != SugarAlcoholPolicy::none)
+        note += QLatin1Char(' ') + kMinus + QStringLiteral(" sugar alcohols under your setting");
+    note += QStringLiteral(" = ") + Fmt::d1(n.netCarbs(policy)) + QStringLiteral(" g.");
+    if (!n.fibreKnown())
+        note += QStringLiteral(" Fibre was not reported for every item, so net carbs may be overstated.");
+    return note;
+}
+
+NutritionTable::NutritionTable(const Nutrients& nutrients, SugarAlcoholPolicy sugarAlcohol, bool showNote,
+                               QWidget* parent)
+    : QWidget(parent)
+{
+    setObjectName(QStringLiteral("nutritionTable"));
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    for (const NutritionRow& row : nutritionRows(nutrients, sugarAlcohol))
+        column->addWidget(new NutritionRowView(row, this));
+    if (showNote) {
+        column->addSpacing(8);
+        auto* note = new QLabel(netCarbsNote(nutrients, sugarAlcohol), this);
+        note->setObjectName(QStringLiteral("nutritionNote"));
+        note->setTextFormat(Qt::PlainText);
+        note->setWordWrap(true);
+        TdTheme::setTextRole(note, TdTextRole::bodySmall);
+        TdTheme::setTextTone(note, TdTextTone::muted);
+        column->addWidget(note);
+    }
+}

@@ -1,0 +1,111 @@
+#include "ui/common/page.h"
+
+#include "core/theme.h"
+#include "ui/common/accessible_leaf.h"
+#include "ui/common/icon_button.h"
+#include "ui/common/navigator.h"
+
+#include <QAbstractScrollArea>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QScrollBar>
+#include <QVBoxLayout>
+
+Page::Page(const QString& title, QWidget* parent) : QWidget(parent)
+{
+    setAutoFillBackground(true);
+    setBackgroundRole(QPalette::Window);
+
+    appBar_ = new QFrame(this);
+    appBar_->setObjectName(QStringLiteral("pageAppBar"));
+    TdTheme::setComponent(appBar_, TdComponent::appBar);
+    barLayout_ = new QHBoxLayout(appBar_);
+    barLayout_->setContentsMargins(4, 4, 12, 4);
+    barLayout_->setSpacing(4);
+
+    backButton_ = new IconButton(MaterialIcon::arrowBack, tr("Back"), appBar_);
+    backButton_->setObjectName(QStringLiteral("pageBack"));
+    backButton_->setColorSource([] { return TdTheme::colors().onSurface; });
+    connect(backButton_, &QAbstractButton::clicked, this, &Page::requestBack);
+    barLayout_->addWidget(backButton_);
+
+    title_ = new QLabel(title, appBar_);
+    title_->setObjectName(QStringLiteral("pageTitle"));
+    title_->setWordWrap(true);
+    title_->setTextFormat(Qt::PlainText);
+    TdTheme::setTextRole(title_, TdTextRole::titleLarge);
+    markHeading(title_);
+    barLayout_->addWidget(title_, 1);
+    appBar_->setMinimumHeight(64);
+
+    layout_ = new QVBoxLayout(this);
+    layout_->setContentsMargins(0, 0, 0, 0);
+    layout_->setSpacing(0);
+    layout_->addWidget(appBar_);
+}
+
+QString Page::title() const
+{
+    return title_->text();
+}
+
+void Page::setTitle(const QString& title)
+{
+    title_->setText(title);
+}
+
+void Page::setBody(QWidget* body)
+{
+    if (body_)
+        body_->deleteLater();
+    body_ = body;
+    if (!body_)
+        return;
+    layout_->addWidget(body_, 1);
+    if (auto* scroll = qobject_cast<QAbstractScrollArea*>(body_)) {
+        connect(scroll->verticalScrollBar(), &QScrollBar::valueChanged, this,
+                [this](int value) { setScrolledUnder(value > 0); });
+    }
+}
+
+void Page::addBarWidget(QWidget* widget)
+{
+    barLayout_->addWidget(widget);
+}
+
+void Page::finish(std::any value)
+{
+    if (Navigator* navigator = Navigator::of(this))
+        navigator->close(this, std::move(value));
+}
+
+void Page::back()
+{
+    if (Navigator* navigator = Navigator::of(this))
+        navigator->close(this, std::optional<std::any>());
+}
+
+void Page::requestBack()
+{
+    back();
+}
+
+void Page::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        event->accept();
+        requestBack();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void Page::setScrolledUnder(bool scrolledUnder)
+{
+    if (appBar_->property("scrolledUnder").toBool() == scrolledUnder)
+        return;
+    appBar_->setProperty("scrolledUnder", scrolledUnder);
+    TdTheme::restyle(appBar_);
+}

@@ -1,0 +1,109 @@
+#include "ui/common/page_body.h"
+
+#include <QLayout>
+#include <QScrollBar>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <utility>
+
+namespace {
+
+// Holds one item: the column, centred and never wider than its maximum width.
+class CentredLayout : public QLayout {
+public:
+    explicit CentredLayout(QWidget* parent) : QLayout(parent) { setContentsMargins(0, 0, 0, 0); }
+    ~CentredLayout() override { delete item_; }
+
+    void addItem(QLayoutItem* item) override
+    {
+        Q_ASSERT(!item_);
+        item_ = item;
+    }
+    int count() const override { return item_ ? 1 : 0; }
+    QLayoutItem* itemAt(int index) const override { return index == 0 ? item_ : nullptr; }
+    QLayoutItem* takeAt(int index) override { return index == 0 ? std::exchange(item_, nullptr) : nullptr; }
+    Qt::Orientations expandingDirections() const override { return Qt::Horizontal | Qt::Vertical; }
+
+    QSize sizeHint() const override { return item_ ? item_->sizeHint() : QSize(); }
+    QSize minimumSize() const override { return item_ ? item_->minimumSize() : QSize(); }
+    bool hasHeightForWidth() const override { return item_ && item_->hasHeightForWidth(); }
+    int heightForWidth(int width) const override
+    {
+        return item_->heightForWidth(std::min(width, item_->maximumSize().width()));
+    }
+
+    void setGeometry(const QRect& rect) override
+    {
+        QLayout::setGeometry(rect);
+        if (item_)
+            item_->setGeometry(PageBody::columnRect(rect, item_->maximumSize().width()));
+    }
+
+private:
+    QLayoutItem* item_ = nullptr;
+};
+
+} // namespace
+
+PageBody::PageBody(QWidget* parent) : QScrollArea(parent)
+{
+    setObjectName(QStringLiteral("pageBody"));
+    setFrameShape(QFrame::NoFrame);
+    setWidgetResizable(true);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    viewport()->setAutoFillBackground(false);
+
+    auto* canvas = new QWidget;
+    canvas->setObjectName(QStringLiteral("pageBodyCanvas"));
+    canvas->setAutoFillBackground(false);
+    auto* centre = new CentredLayout(canvas);
+
+    columnWidget_ = new QWidget(canvas);
+    columnWidget_->setObjectName(QStringLiteral("pageBodyColumn"));
+    columnWidget_->setMaximumWidth(defaultMaxWidth);
+    column_ = new QVBoxLayout(columnWidget_);
+    column_->setContentsMargins(defaultPadding);
+    column_->setSpacing(0);
+    column_->addStretch(1);
+    centre->addWidget(columnWidget_);
+    setWidget(canvas);
+}
+
+QRect PageBody::columnRect(const QRect& area, int maxWidth)
+{
+    const int width = std::min(area.width(), maxWidth);
+    const int x = area.x() + (area.width() - width) / 2;
+    // The height stays the area's: the column's own stretch keeps the views at the top.
+    return {x, area.y(), width, area.height()};
+}
+
+void PageBody::addWidget(QWidget* widget, Qt::Alignment alignment)
+{
+    column_->insertWidget(column_->count() - 1, widget, 0, alignment);
+}
+
+void PageBody::setMaxWidth(int maxWidth)
+{
+    columnWidget_->setMaximumWidth(maxWidth);
+}
+
+int PageBody::maxWidth() const
+{
+    return columnWidget_->maximumWidth();
+}
+
+void PageBody::setPadding(const QMargins& padding)
+{
+    column_->setContentsMargins(padding);
+}
+
+QMargins PageBody::padding() const
+{
+    return column_->contentsMargins();
+}
+
+void PageBody::scrollToTop()
+{
+    verticalScrollBar()->setValue(0);
+}

@@ -1,0 +1,39 @@
+#pragma once
+// The scrolling body of a page: its views top to bottom in a column at most maxWidth wide
+// (padding included), placed at the top centre of the space it gets, with padding inside
+// the scrolling area. The scroll bar stays at the edge of the page, not of the column.
+
+#include <QMargins>
+#include <QRect>
+#include <QScrollArea>
+
+class QVBoxLayout;
+
+class PageBody : public QScrollArea {
+    Q_OBJECT
+public:
+    static constexpr int defaultMaxWidth = 760;  // wide pages pass 900, 1100 or 1180
+    static constexpr QMargins defaultPadding{16, 12, 16, 96};
+
+    explicit PageBody(QWidget* parent = nullptr);
+
+    void addWidget(QWidget* widget, Qt::Alignment alignment = {});
+    // The column, for spacing and stretches; addWidget puts views before its last item,
+    // the stretch that keeps them at the top.
+    QVBoxLayout* column() const { return column_; }
+    QWidget* columnWidget() const { return columnWidget_; }
+
+    void setMaxWidth(int maxWidth);
+    int maxWidth() const;
+    void setPadding(const QMargins& padding);
+    QMargins padding() const;
+
+    void scrollToTop();
+
+    // The column's place in an area: as wide as the area up to maxWidth, centred.
+    static QRect columnRect(const QRect& area, int maxWidth);
+
+private:
+    QWidget* columnWidget_;
+    QVBoxLayout* column_;
+};

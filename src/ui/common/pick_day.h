@@ -1,0 +1,30 @@
+#pragma once
+// The date picker that answers with a day key. It offers the days from 1 January ten years
+// before today's year up to today, and opens on the given day; a day outside that range
+// (a planned day after today) or a text that is not a day key opens on the nearest
+// offered day. Cancelling answers nothing. onResult runs once, and only while `context`
+// still exists.
+//
+// `today` is the caller's today (the state's clock); the system date when not given.
+
+#include <QDate>
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+class QDialog;
+class QWidget;
+
+struct DayRange {
+    QDate first;
+    QDate last;
+};
+
+// The days the picker offers on `today`.
+DayRange pickDayRange(const QDate& today);
+// The day the picker opens on for `dayKey`.
+QDate pickDayInitial(const QString& dayKey, const DayRange& range);
+
+QDialog* pickDay(const QWidget* context, const QString& dayKey, std::function<void(std::optional<QString>)> onResult,
+                 std::optional<QDate> today = std::nullopt);

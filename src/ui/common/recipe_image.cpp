@@ -1,0 +1,88 @@
+#include "ui/common/recipe_image.h"
+
+#include "core/theme.h"
+#include "ui/common/accessible_leaf.h"
+#include "ui/common/asset_image.h"
+#include "ui/common/material_icon.h"
+
+#include <QPainter>
+#include <QPainterPath>
+
+#include <algorithm>
+#include <cmath>
+
+int recipeDecodeWidth(double width, double devicePixelRatio)
+{
+    if (!std::isfinite(width))
+        return 900;
+    const double pixels = std::round(width * devicePixelRatio);
+    return int(std::clamp(pixels, 96.0, 1200.0));
+}
+
+RecipeImage::RecipeImage(const Recipe& recipe, double width, double height, double radius, QWidget* parent)
+    : QWidget(parent), asset_(recipe.imageAsset()), width_(width), height_(height), radius_(radius)
+{
+    setObjectName(QStringLiteral("recipeImage"));
+    const int h = qMax(0, int(std::lround(height)));
+    if (std::isfinite(width)) {
+        setFixedSize(qMax(0, int(std::lround(width))), h);
+    } else {
+        setFixedHeight(h);
+        setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    }
+    if (asset_) {
+        setAccessibleName(recipe.imageAlt && !recipe.imageAlt->isEmpty() ? *recipe.imageAlt : recipe.name);
+        makeAccessibleLeaf(this, QAccessible::Graphic);
+    }
+}
+
+bool RecipeImage::hasPicture() const
+{
+    return asset_ && !failed_;
+}
+
+QSize RecipeImage::sizeHint() const
+{
+    const int w = std::isfinite(width_) ? int(std::lround(width_)) : 320;
+    return {w, int(std::lround(height_))};
+}
+
+void RecipeImage::decodeFor(double devicePixelRatio)
+{
+    const int wanted = recipeDecodeWidth(width_, devicePixelRatio);
+    if (!asset_ || failed_ || wanted == decodedWidth_)
+        return;
+    image_ = loadAssetImage(*asset_, wanted);
+    failed_ = image_.isNull();
+    decodedWidth_ = failed_ ? 0 : wanted;
+    if (failed_) {
+        // The placeholder says nothing about the recipe; a picture label would mislead.
+        setAccessibleName({});
+    }
+}
+
+void RecipeImage::paintEvent(QPaintEvent*)
+{
+    decodeFor(devicePixelRatioF());
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    QPainterPath shape;
+    shape.addRoundedRect(QRectF(rect()), radius_, radius_);
+    p.setClipPath(shape);
+    if (hasPicture())
+        p.drawImage(QRectF(rect()), image_, coverSourceRect(image_.size(), size()));
+    else
+        paintPlaceholder(p);
+}
+
+void RecipeImage::paintPlaceholder(QPainter& p)
+{
+    const QColor primary = TdTheme::colors().primary;
+    QColor tint = primary;
+    tint.setAlphaF(0.08);
+    p.fillRect(rect(), tint);
+    p.setFont(materialIconFont(28));
+    p.setPen(primary);
+    p.drawText(rect(), Qt::AlignCenter, materialIconText(MaterialIcon::restaurant));
+}

@@ -1,0 +1,44 @@
+#pragma once
+// A recipe's picture, covering its box and cropped, with rounded corners; a tinted box
+// with the restaurant icon when the recipe has no picture or it cannot be loaded.
+//
+// The picture is decoded at the width it is shown at (times the screen's pixel ratio),
+// not at its full size, so that long lists of recipes stay light.
+
+#include "domain/models/recipe.h"
+
+#include <QImage>
+#include <QWidget>
+
+// The pixel width to decode at: width × ratio rounded, kept between 96 and 1200; 900
+// when the width is not finite (the picture fills what it is offered).
+int recipeDecodeWidth(double width, double devicePixelRatio);
+
+class RecipeImage : public QWidget {
+    Q_OBJECT
+public:
+    // `width` may be infinite: the view then takes the width its layout offers.
+    RecipeImage(const Recipe& recipe, double width, double height, double radius, QWidget* parent = nullptr);
+
+    // Whether a picture is shown rather than the placeholder.
+    bool hasPicture() const;
+    // The width the picture was decoded at; 0 before the first paint or without one.
+    int decodedWidth() const { return decodedWidth_; }
+
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void decodeFor(double devicePixelRatio);
+    void paintPlaceholder(QPainter& painter);
+
+    std::optional<QString> asset_;
+    double width_;
+    double height_;
+    double radius_;
+    QImage image_;
+    int decodedWidth_ = 0;
+    bool failed_ = false;
+};

@@ -1,0 +1,210 @@
+#include "ui/common/section_card.h"
+
+#include "core/theme.h"
+#include "ui/common/accessible_leaf.h"
+#include "ui/common/keyboard_focus.h"
+
+#include <QFocusEvent>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr qreal kCardRadius = 20;
+
+// The card's face within its rect: the style draws the shadow below it.
+QRectF cardFace(const QRect& rect)
+{
+    const qreal shadow = TdTheme::current().cardElevation > 0 ? 2 : 0;
+    return QRectF(rect).adjusted(0, 0, 0, -shadow);
+}
+
+} // namespace
+
+SectionCard::SectionCard(QWidget* child, const QString& title, QWidget* parent) : QFrame(parent)
+{
+    TdTheme::setComponent(this, TdComponent::card);
+    layout_ = new QVBoxLayout(this);
+    layout_->setContentsMargins(defaultPadding);
+    layout_->setSpacing(0);
+
+    heading_ = new QWidget(this);
+    heading_->setObjectName(QStringLiteral("sectionCardHeading"));
+    headingRow_ = new QHBoxLayout(heading_);
+    headingRow_->setContentsMargins(0, 0, 0, headingGap);
+    headingRow_->setSpacing(8);
+    title_ = new QLabel(heading_);
+    title_->setObjectName(QStringLiteral("sectionCardTitle"));
+    title_->setTextFormat(Qt::PlainText);
+    title_->setWordWrap(true);
+    TdTheme::setTextRole(title_, TdTextRole::titleMedium);
+    markHeading(title_);
+    headingRow_->addWidget(title_, 1);
+    layout_->addWidget(heading_);
+
+    setTitle(title);
+    setChild(child);
+}
+
+void SectionCard::setChild(QWidget* child)
+{
+    if (child_ == child)
+        return;
+    if (child_)
+        child_->deleteLater();
+    child_ = child;
+    if (child_)
+        layout_->addWidget(child_);
+}
+
+void SectionCard::setTitle(const QString& title)
+{
+    title_->setText(title);
+    updateHeading();
+    updateAccessibleName();
+}
+
+QString SectionCard::title() const
+{
+    return title_->text();
+}
+
+void SectionCard::setTrailing(QWidget* trailing)
+{
+    if (trailing_ == trailing)
+        return;
+    if (trailing_)
+        trailing_->deleteLater();
+    trailing_ = trailing;
+    if (trailing_)
+        headingRow_->addWidget(trailing_, 0, Qt::AlignVCenter);
+}
+
+void SectionCard::setPadding(const QMargins& padding)
+{
+    layout_->setContentsMargins(padding);
+}
+
+void SectionCard::setTappable(bool tappable)
+{
+    tappable_ = tappable;
+    setFocusPolicy(tappable ? Qt::StrongFocus : Qt::NoFocus);
+    setCursor(tappable ? Qt::PointingHandCursor : Qt::ArrowCursor);
+    if (tappable)
+        makeAccessibleLeaf(this, QAccessible::Button);
+    updateAccessibleName();
+    update();
+}
+
+void SectionCard::click()
+{
+    if (tappable_ && isEnabled())
+        Q_EMIT tapped();
+}
+
+void SectionCard::updateHeading()
+{
+    heading_->setVisible(!title_->text().isEmpty());
+}
+
+void SectionCard::updateAccessibleName()
+{
+    // A name set by the caller wins; the title is the fallback.
+    if (tappable_ && (accessibleName().isEmpty() || accessibleName() == titleAsName_)) {
+        titleAsName_ = title_->text();
+        setAccessibleName(titleAsName_);
+    }
+}
+
+void SectionCard::paintEvent(QPaintEvent* event)
+{
+    QFrame::paintEvent(event);
+    if (!tappable_)
+        return;
+    const bool ring = hasFocus() && keyboardFocus_;
+    const qreal layer = pressed_ || ring ? 0.10 : hovered_ ? 0.08 : 0.0;
+    if (layer == 0 && !ring)
+        return;
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF face = cardFace(rect());
+    QColor tint = TdTheme::colors().onSurface;
+    tint.setAlphaF(layer);
+    QPainterPath shape;
+    shape.addRoundedRect(face, kCardRadius, kCardRadius);
+    p.fillPath(shape, tint);
+    if (ring) {
+        p.setPen(QPen(TdTheme::colors().primary, 2));
+        p.drawRoundedRect(face.adjusted(1, 1, -1, -1), kCardRadius - 1, kCardRadius - 1);
+    }
+}
+
+void SectionCard::mousePressEvent(QMouseEvent* event)
+{
+    if (tappable_ && event->button() == Qt::LeftButton) {
+        pressed_ = true;
+        update();
+        event->accept();
+        return;
+    }
+    QFrame::mousePressEvent(event);
+}
+
+void SectionCard::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (tappable_ && event->button() == Qt::LeftButton && pressed_) {
+        pressed_ = false;
+        update();
+        event->accept();
+        if (rect().contains(event->position().toPoint()))
+            click();
+        return;
+    }
+    QFrame::mouseReleaseEvent(event);
+}
+
+void SectionCard::keyPressEvent(QKeyEvent* event)
+{
+    const int key = event->key();
+    if (tappable_ && !event->isAutoRepeat()
+        && (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space || key == Qt::Key_Select)) {
+        event->accept();
+        click();
+        return;
+    }
+    QFrame::keyPressEvent(event);
+}
+
+void SectionCard::enterEvent(QEnterEvent* event)
+{
+    hovered_ = true;
+    update();
+    QFrame::enterEvent(event);
+}
+
+void SectionCard::leaveEvent(QEvent* event)
+{
+    hovered_ = false;
+    pressed_ = false;
+    update();
+    QFrame::leaveEvent(event);
+}
+
+void SectionCard::focusInEvent(QFocusEvent* event)
+{
+    keyboardFocus_ = isKeyboardFocus(event->reason());
+    QFrame::focusInEvent(event);
+    update();
+}
+
+void SectionCard::focusOutEvent(QFocusEvent* event)
+{
+    keyboardFocus_ = false;
+    QFrame::focusOutEvent(event);
+    update();
+}

@@ -1,0 +1,71 @@
+#pragma once
+// A card of the theme holding one view, optionally under a heading row (the title, and a
+// trailing view at its end) 12 above the content. Content padding 16 on every side unless
+// set otherwise.
+//
+// A tappable card is one button as a whole, padding included: it takes the focus, shows
+// hover and press layers, and emits tapped() on a click, Enter or Space. Assistive
+// technology reads it as one button named by its accessible name (the title when none is
+// set), since its inner texts would otherwise be read apart from the action.
+
+#include <QFrame>
+#include <QMargins>
+#include <QPointer>
+
+class QHBoxLayout;
+class QLabel;
+class QVBoxLayout;
+
+class SectionCard : public QFrame {
+    Q_OBJECT
+public:
+    static constexpr QMargins defaultPadding{16, 16, 16, 16};
+    static constexpr int headingGap = 12;
+
+    explicit SectionCard(QWidget* child = nullptr, const QString& title = {}, QWidget* parent = nullptr);
+
+    // Replaces the content; the card owns it.
+    void setChild(QWidget* child);
+    QWidget* child() const { return child_; }
+    // An empty title removes the heading row (and its gap) unless a trailing view is set.
+    void setTitle(const QString& title);
+    QString title() const;
+    void setTrailing(QWidget* trailing);
+    void setPadding(const QMargins& padding);
+
+    void setTappable(bool tappable);
+    bool isTappable() const { return tappable_; }
+
+public Q_SLOTS:
+    // Does what a tap does, when the card is tappable.
+    void click();
+
+Q_SIGNALS:
+    void tapped();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void enterEvent(QEnterEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+
+private:
+    void updateHeading();
+    void updateAccessibleName();
+
+    QVBoxLayout* layout_;
+    QWidget* heading_;
+    QHBoxLayout* headingRow_;
+    QLabel* title_;
+    QPointer<QWidget> trailing_;
+    QPointer<QWidget> child_;
+    QString titleAsName_;  // the accessible name this card gave itself
+    bool tappable_ = false;
+    bool hovered_ = false;
+    bool pressed_ = false;
+    bool keyboardFocus_ = false;
+};

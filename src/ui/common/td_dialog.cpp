@@ -1,0 +1,64 @@
+#include "ui/common/td_dialog.h"
+
+#include "ui/common/accessible_leaf.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+TdDialog::TdDialog(const QWidget* context, const QString& title)
+    : QDialog(context ? const_cast<QWidget*>(context)->window() : nullptr)
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(title);
+    setAccessibleName(title);
+    setMinimumWidth(minWidth);
+    setMaximumWidth(maxWidth);
+
+    layout_ = new QVBoxLayout(this);
+    layout_->setContentsMargins(24, 24, 24, 20);
+    layout_->setSpacing(0);
+
+    heading_ = new QLabel(title, this);
+    heading_->setObjectName(QStringLiteral("dialogTitle"));
+    heading_->setWordWrap(true);
+    heading_->setTextFormat(Qt::PlainText);
+    TdTheme::setTextRole(heading_, TdTextRole::headlineSmall);
+    markHeading(heading_);
+    layout_->addWidget(heading_);
+    layout_->addSpacing(16);
+
+    buttons_ = new QHBoxLayout;
+    buttons_->setSpacing(8);
+    buttons_->addStretch(1);
+    layout_->addSpacing(24);
+    layout_->addLayout(buttons_);
+}
+
+void TdDialog::setContent(QWidget* content)
+{
+    // Between the heading (and its gap) and the gap before the buttons.
+    layout_->insertWidget(2, content);
+}
+
+QPushButton* TdDialog::addButton(const QString& text, TdComponent look)
+{
+    auto* button = new QPushButton(text, this);
+    TdTheme::setComponent(button, look);
+    button->setAutoDefault(false);
+    buttons_->addWidget(button);
+    return button;
+}
+
+void TdDialog::openModal(QWidget* focus)
+{
+    // Wrapping texts would otherwise make the dialog as narrow as they can be.
+    const int width = std::clamp(std::max(preferredWidth, minimumSizeHint().width()), minWidth, maxWidth);
+    resize(width, std::max(heightForWidth(width), minimumSizeHint().height()));
+    open();
+    if (focus)
+        focus->setFocus(Qt::OtherFocusReason);
+}

@@ -1,0 +1,151 @@
+#include "ui/common/toast.h"
+
+#include "core/theme.h"
+#include "ui/common/icon_button.h"
+#include "ui/common/window_lookup.h"
+
+#include <QAccessible>
+#include <QEvent>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+
+void toast(const QWidget* context, const QString& message, ToastOptions options)
+{
+    if (ToastHost* host = ToastHost::of(context))
+        host->showToast(message, std::move(options));
+}
+
+ToastHost::ToastHost(QWidget* window) : QWidget(window)
+{
+    setObjectName(QStringLiteral("toastHost"));
+    timer_ = new QTimer(this);
+    timer_->setObjectName(QStringLiteral("toastTimer"));
+    timer_->setSingleShot(true);
+    connect(timer_, &QTimer::timeout, this, &ToastHost::dismiss);
+    window->installEventFilter(this);
+    hide();
+}
+
+ToastHost* ToastHost::of(const QWidget* context)
+{
+    return findForWindow<ToastHost>(context);
+}
+
+QFrame* ToastHost::currentBar() const
+{
+    return bar_;
+}
+
+QString ToastHost::currentMessage() const
+{
+    if (!bar_)
+        return {};
+    auto* label = bar_->findChild<QLabel*>(QStringLiteral("toastMessage"));
+    return label ? label->text() : QString();
+}
+
+void ToastHost::showToast(const QString& message, ToastOptions options)
+{
+    dismiss();
+
+    auto* bar = new QFrame(this);
+    bar->setObjectName(QStringLiteral("toastBar"));
+    TdTheme::setComponent(bar, TdComponent::snackBar);
+    bar->setAccessibleName(message);
+    auto* row = new QHBoxLayout(bar);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(4);
+
+    auto* label = new QLabel(message, bar);
+    label->setObjectName(QStringLiteral("toastMessage"));
+    label->setTextFormat(Qt::PlainText);
+    label->setWordWrap(true);
+    label->setMinimumHeight(40);
+    TdTheme::setTextRole(label, TdTextRole::bodyMedium);
+    row->addWidget(label, 1);
+
+    const bool persistent = !options.actionLabel.isEmpty();
+    if (persistent) {
+        auto* action = new QPushButton(options.actionLabel, bar);
+        action->setObjectName(QStringLiteral("toastAction"));
+        TdTheme::setComponent(action, TdComponent::snackBarAction);
+        connect(action, &QPushButton::clicked, this, [this, bar, onAction = std::move(options.onAction)] {
+            // Only the showing bar acts: one on its way out (dismissed, replaced, pressed
+            // already) runs nothing. Hidden first, since the callback may show the next toast.
+            if (bar_ != bar)
+                return;
+            dismiss();
+            if (onAction)
+                onAction();
+        });
+        row->addWidget(action);
+
+        // The only other way out of a toast that does not time out.
+        auto* close = new IconButton(MaterialIcon::close, tr("Dismiss"), bar);
+        close->setObjectName(QStringLiteral("toastDismiss"));
+        close->setMetrics(40, 20);
+        close->setColorSource([] { return TdTheme::colors().inverseOnSurface; });
+        connect(close, &QAbstractButton::clicked, this, &ToastHost::dismiss);
+        row->addWidget(close);
+    }
+
+    bar_ = bar;
+    place();
+    QWidget::show();
+    raise();
+    bar->show();
+    if (!persistent)
+        timer_->start(plainDurationMs);
+
+    QAccessibleEvent announce(bar, QAccessible::Alert);
+    QAccessible::updateAccessibility(&announce);
+}
+
+void ToastHost::dismiss()
+{
+    timer_->stop();
+    if (bar_) {
+        bar_->hide();
+        bar_->deleteLater();
+        bar_ = nullptr;
+    }
+    hide();
+}
+
+void ToastHost::setBottomInset(int inset)
+{
+    bottomInset_ = inset;
+    place();
+}
+
+QRect ToastHost::barGeometry(QSize window, int barHeight, int bottomInset)
+{
+    const int width = std::max(0, std::min(window.width() - 2 * margin, maxBarWidth));
+    const int x = (window.width() - width) / 2;
+    const int y = window.height() - bottomInset - margin - barHeight;
+    return {x, y, width, barHeight};
+}
+
+void ToastHost::place()
+{
+    if (!bar_ || !parentWidget())
+        return;
+    const QSize window = parentWidget()->size();
+    const int width = barGeometry(window, 0, bottomInset_).width();
+    const int height = bar_->hasHeightForWidth() ? bar_->heightForWidth(width) : bar_->sizeHint().height();
+    const QRect geometry = barGeometry(window, std::max(height, bar_->minimumSizeHint().height()), bottomInset_);
+    setGeometry(geometry);
+    bar_->setGeometry(rect());
+}
+
+bool ToastHost::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == parentWidget() && (event->type() == QEvent::Resize || event->type() == QEvent::LayoutRequest))
+        place();
+    if (watched == parentWidget() && event->type() == QEvent::ChildAdded && bar_)
+        raise();  // stay above views added later
+    return QWidget::eventFilter(watched, event);
+}

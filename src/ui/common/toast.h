@@ -1,0 +1,61 @@
+#pragma once
+// Short messages at the bottom of the window. Each window has one ToastHost; a new toast
+// replaces the one showing. A plain toast closes itself after plainDurationMs; one with an
+// action (the diary's "Undo") stays until its action is used, it is dismissed or another
+// toast replaces it.
+//
+//     toast(this, tr("Saved"));
+//     toast(this, tr("Entry deleted"), {.actionLabel = tr("Undo"), .onAction = [..] { .. }});
+
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+
+#include <functional>
+
+class QFrame;
+class QTimer;
+
+struct ToastOptions {
+    QString actionLabel;            // empty: a plain toast
+    std::function<void()> onAction; // runs once, when the action is pressed
+};
+
+// Shows `message` in the message host of the context's window; without a host, nothing.
+void toast(const QWidget* context, const QString& message, ToastOptions options = {});
+
+class ToastHost : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr int plainDurationMs = 3000;
+    static constexpr int maxBarWidth = 560;
+    static constexpr int margin = 16;
+
+    // Floats over `window`, which owns it; one per window.
+    explicit ToastHost(QWidget* window);
+
+    // The host of the window that `context` is in; null outside any.
+    static ToastHost* of(const QWidget* context);
+
+    void showToast(const QString& message, ToastOptions options = {});
+    void dismiss();
+
+    // Space kept free under the toasts (a bottom navigation bar).
+    void setBottomInset(int inset);
+
+    QFrame* currentBar() const;
+    QString currentMessage() const;
+
+    // Where a bar of that height goes in a window of that size.
+    static QRect barGeometry(QSize window, int barHeight, int bottomInset);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void place();
+
+    QPointer<QFrame> bar_;
+    QTimer* timer_;
+    int bottomInset_ = 0;
+};

@@ -1,0 +1,93 @@
+#include "ui/shell/nav_destination.h"
+
+#include "core/theme.h"
+
+#include <QKeyEvent>
+#include <QPainter>
+#include <QPainterPath>
+
+namespace {
+constexpr int kIconPx = 24;
+constexpr int pillWidth = 56;
+constexpr int pillHeight = 32;
+} // namespace
+
+NavDestination::NavDestination(MaterialIcon icon, const QString& label, QWidget* parent)
+    : QAbstractButton(parent), icon_(icon)
+{
+    setText(label);
+    setCheckable(true);
+    setAutoExclusive(false);
+    setFocusPolicy(Qt::StrongFocus);
+    setCursor(Qt::PointingHandCursor);
+    setAccessibleName(label);
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+}
+
+void NavDestination::setShape(Shape shape)
+{
+    shape_ = shape;
+    updateGeometry();
+    update();
+}
+
+QSize NavDestination::sizeHint() const
+{
+    const QFontMetrics fm(TdTheme::text()[TdTextRole::labelMedium].font());
+    if (shape_ == Shape::beside)
+        return {16 + kIconPx + 12 + fm.horizontalAdvance(text()) + 24, 56};
+    return {std::max(pillWidth + 16, fm.horizontalAdvance(text()) + 8), pillHeight + 4 + fm.height() + 12};
+}
+
+void NavDestination::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    const auto& scheme = TdTheme::colors();
+    const bool selected = isChecked();
+    const QColor ink = selected ? scheme.onSecondaryContainer : scheme.onSurfaceVariant;
+    QFont labelFont = TdTheme::text()[TdTextRole::labelMedium].font();
+    if (selected)
+        labelFont.setBold(true);
+
+    QRectF pill;
+    QRectF iconRect;
+    QRectF labelRect;
+    if (shape_ == Shape::beside) {
+        pill = QRectF(4, (height() - 56) / 2.0, width() - 8, 56);
+        iconRect = QRectF(pill.left() + 16, pill.center().y() - kIconPx / 2.0, kIconPx, kIconPx);
+        labelRect = QRectF(iconRect.right() + 12, pill.top(), pill.right() - iconRect.right() - 12, pill.height());
+    } else {
+        const QFontMetrics fm(labelFont);
+        const qreal top = (height() - (pillHeight + 4 + fm.height())) / 2.0;
+        pill = QRectF((width() - pillWidth) / 2.0, top, pillWidth, pillHeight);
+        iconRect = QRectF(pill.center().x() - kIconPx / 2.0, pill.center().y() - kIconPx / 2.0, kIconPx, kIconPx);
+        labelRect = QRectF(0, pill.bottom() + 4, width(), fm.height());
+    }
+    if (selected) {
+        QPainterPath path;
+        path.addRoundedRect(pill, pill.height() / 2, pill.height() / 2);
+        p.fillPath(path, scheme.secondaryContainer);
+    } else if (underMouse() || hasFocus()) {
+        QPainterPath path;
+        path.addRoundedRect(pill, pill.height() / 2, pill.height() / 2);
+        QColor hover = scheme.onSurface;
+        hover.setAlphaF(hasFocus() ? 0.12 : 0.08);
+        p.fillPath(path, hover);
+    }
+    p.setPen(ink);
+    p.setFont(materialIconFont(kIconPx));
+    p.drawText(iconRect, Qt::AlignCenter, materialIconText(icon_));
+    p.setFont(labelFont);
+    p.setPen(selected ? scheme.onSurface : scheme.onSurfaceVariant);
+    p.drawText(labelRect, (shape_ == Shape::beside ? Qt::AlignLeft : Qt::AlignHCenter) | Qt::AlignVCenter, text());
+}
+
+void NavDestination::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        click();
+        return;
+    }
+    QAbstractButton::keyPressEvent(event);
+}

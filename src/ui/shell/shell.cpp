@@ -1,0 +1,214 @@
+#include "ui/shell/shell.h"
+
+#include "core/theme.h"
+#include "ui/common/navigator.h"
+#include "ui/exercise/exercise_screen.h"
+#include "ui/home/home_screen.h"
+#include "ui/meals/meals_screen.h"
+#include "ui/more/more_screen.h"
+#include "ui/progress/progress_screen.h"
+#include "ui/recipes/recipes_screen.h"
+#include "ui/shell/nav_destination.h"
+#include "ui/shell/state_access.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QPainterPath>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+struct TabInfo {
+    const char* label;
+    MaterialIcon icon;
+};
+constexpr TabInfo kTabs[Shell::tabCount] = {
+    {"Home", MaterialIcon::home},           {"Meals", MaterialIcon::restaurant},
+    {"Recipes", MaterialIcon::menuBook},    {"Exercise", MaterialIcon::fitnessCenter},
+    {"Progress", MaterialIcon::insights},   {"More", MaterialIcon::keyboardControl},
+};
+
+QWidget* makeTabView(int index)
+{
+    switch (index) {
+    case homeTab:
+        return new HomeScreen;
+    case mealsTab:
+        return new MealsScreen;
+    case recipesTab:
+        return new RecipesScreen;
+    case exerciseTab:
+        return new ExerciseScreen;
+    case progressTab:
+        return new ProgressScreen;
+    default:
+        return new MoreScreen;
+    }
+}
+
+// The application icon, clipped to rounded corners; decorative.
+class AppIcon : public QWidget {
+public:
+    AppIcon(int size, int radius, QWidget* parent = nullptr) : QWidget(parent), radius_(radius)
+    {
+        setFixedSize(size, size);
+        image_.load(QStringLiteral(":/assets/branding/icon.png"));
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
+        QPainterPath clip;
+        clip.addRoundedRect(rect(), radius_, radius_);
+        p.setClipPath(clip);
+        p.drawImage(rect(), image_);
+    }
+
+private:
+    QImage image_;
+    int radius_;
+};
+
+} // namespace
+
+Shell::NavMode Shell::navModeFor(int width)
+{
+    if (width >= StateAccess::expandedWidth)
+        return NavMode::extendedRail;
+    if (width >= StateAccess::wideWidth)
+        return NavMode::rail;
+    return NavMode::bar;
+}
+
+Shell::Shell(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("shell"));
+    tabs_ = new QStackedWidget;
+    tabs_->setObjectName(QStringLiteral("shellTabs"));
+    for (int i = 0; i < tabCount; ++i)
+        tabs_->addWidget(makeTabView(i));
+
+    rail_ = new QFrame;
+    rail_->setObjectName(QStringLiteral("navRail"));
+    TdTheme::setComponent(rail_, TdComponent::navRail);
+    auto* railLayout = new QVBoxLayout(rail_);
+    railLayout->setContentsMargins(8, 12, 8, 12);
+    railLayout->setSpacing(4);
+    railLayout->addWidget(new AppIcon(44, 8), 0, Qt::AlignHCenter);
+    railLayout->addSpacing(12);
+
+    bar_ = new QFrame;
+    bar_->setObjectName(QStringLiteral("navBar"));
+    TdTheme::setComponent(bar_, TdComponent::navBar);
+    auto* barLayout = new QHBoxLayout(bar_);
+    barLayout->setContentsMargins(4, 8, 4, 8);
+    barLayout->setSpacing(0);
+
+    for (int i = 0; i < tabCount; ++i) {
+        const QString label = QString::fromLatin1(kTabs[i].label);
+        auto* railItem = new NavDestination(kTabs[i].icon, label);
+        railItem->setObjectName(QStringLiteral("rail_") + label);
+        auto* barItem = new NavDestination(kTabs[i].icon, label);
+        barItem->setObjectName(QStringLiteral("bar_") + label);
+        barItem->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+        for (NavDestination* item : {railItem, barItem})
+            connect(item, &QAbstractButton::clicked, this, [this, i] { select(i); });
+        railLayout->addWidget(railItem);
+        barLayout->addWidget(barItem);
+        railItems_.append(railItem);
+        barItems_.append(barItem);
+    }
+    railLayout->addStretch(1);
+
+    divider_ = new QFrame;
+    TdTheme::setComponent(divider_, TdComponent::divider);
+    divider_->setFixedWidth(1);
+
+    auto* row = new QHBoxLayout;
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(0);
+    row->addWidget(rail_);
+    row->addWidget(divider_);
+    row->addWidget(tabs_, 1);
+
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->setSpacing(0);
+    outer->addLayout(row, 1);
+    outer->addWidget(bar_);
+
+    syncSelection();
+    applyMode();
+}
+
+QWidget* Shell::tabView(int index) const
+{
+    return tabs_->widget(index);
+}
+
+void Shell::select(int index)
+{
+    index = std::clamp(index, 0, tabCount - 1);
+    if (index == index_)
+        return;
+    index_ = index;
+    syncSelection();
+    Q_EMIT indexChanged(index);
+}
+
+void Shell::syncSelection()
+{
+    tabs_->setCurrentIndex(index_);
+    for (int i = 0; i < tabCount; ++i) {
+        railItems_[i]->setChecked(i == index_);
+        barItems_[i]->setChecked(i == index_);
+    }
+}
+
+void Shell::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    applyMode();
+}
+
+void Shell::applyMode()
+{
+    // The breakpoints follow the window; a shell not yet in a window uses its own width.
+    const QWidget* w = window();
+    const int width = (w && w != this) ? w->width() : this->width();
+    const NavMode mode = navModeFor(width);
+    mode_ = mode;
+    const bool wide = mode != NavMode::bar;
+    rail_->setVisible(wide);
+    divider_->setVisible(wide);
+    bar_->setVisible(!wide);
+    const auto shape = mode == NavMode::extendedRail ? NavDestination::Shape::beside : NavDestination::Shape::stacked;
+    for (NavDestination* item : railItems_)
+        item->setShape(shape);
+    rail_->setFixedWidth(mode == NavMode::extendedRail ? 220 : 96);
+}
+
+namespace ShellNav {
+
+void to(const QWidget* context, int tab)
+{
+    Navigator* nav = Navigator::of(context);
+    Shell* shell = nullptr;
+    if (nav) {
+        nav->popToRoot();
+        shell = qobject_cast<Shell*>(nav->root());
+    }
+    if (!shell) {
+        for (const QWidget* w = context; w && !shell; w = w->parentWidget())
+            shell = qobject_cast<Shell*>(const_cast<QWidget*>(w));
+    }
+    if (shell)
+        shell->select(tab);
+}
+
+} // namespace ShellNav

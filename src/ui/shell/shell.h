@@ -1,0 +1,52 @@
+#pragma once
+// The tabbed shell: six tabs in one stack that keeps each tab's state, a navigation rail
+// when the window is at least 720 wide (extended, labels beside the icons, at 1100), and a
+// bottom bar below that.
+#include <QList>
+#include <QWidget>
+
+class QFrame;
+class QStackedWidget;
+class NavDestination;
+
+enum ShellTab { homeTab = 0, mealsTab = 1, recipesTab = 2, exerciseTab = 3, progressTab = 4, moreTab = 5 };
+
+class Shell : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr int tabCount = 6;
+    enum class NavMode { bar, rail, extendedRail };
+    static NavMode navModeFor(int windowWidth);
+
+    explicit Shell(QWidget* parent = nullptr);
+
+    int index() const { return index_; }
+    void select(int index);
+    QWidget* tabView(int index) const;
+    NavMode navMode() const { return mode_; }
+
+Q_SIGNALS:
+    void indexChanged(int index);
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void applyMode();
+    void syncSelection();
+
+    int index_ = 0;
+    NavMode mode_ = NavMode::bar;
+    QStackedWidget* tabs_;
+    QFrame* rail_;
+    QFrame* divider_;
+    QFrame* bar_;
+    QList<NavDestination*> railItems_;
+    QList<NavDestination*> barItems_;
+};
+
+namespace ShellNav {
+// Closes the pages pushed over the shell, then shows `tab`; works from a view inside the
+// shell and from a pushed page alike.
+void to(const QWidget* context, int tab);
+} // namespace ShellNav

@@ -1,0 +1,38 @@
+#pragma once
+// How every view reaches the one state object.
+//
+// app(view, refresh) subscribes a view: after any change, `refresh` runs once on the
+// next event-loop turn (coalesced, and never inside the handler that caused the change,
+// whose widget may be the one being rebuilt). appRead() reads without subscribing, for
+// handlers and callbacks. isWide/isExpanded give the window's layout breakpoints.
+
+#include <QPointer>
+#include <QWidget>
+
+#include <functional>
+
+class AppState;
+class NotificationService;
+
+class AppScope {
+public:
+    // Installed by the application root (and by tests) for the life of the process.
+    static void install(AppState* state, NotificationService* notifications = nullptr);
+    static AppState* state();
+    static NotificationService* notifications();
+};
+
+namespace StateAccess {
+
+inline constexpr int wideWidth = 720;
+inline constexpr int expandedWidth = 1100;
+
+AppState& app(QWidget* view, std::function<void()> refresh);
+AppState& appRead();
+
+// The width of the view's window: the layout breakpoints follow the window, not the view.
+int windowWidth(const QWidget* view);
+bool isWide(const QWidget* view);
+bool isExpanded(const QWidget* view);
+
+} // namespace StateAccess

@@ -1,0 +1,78 @@
+#include "ui/shell/tandelo_app.h"
+
+#include "core/theme_switcher.h"
+#include "data/app_state/app_state.h"
+#include "ui/common/navigator.h"
+#include "ui/common/toast.h"
+#include "ui/onboarding/onboarding_flow.h"
+#include "ui/shell/shell.h"
+#include "ui/shell/splash_page.h"
+#include "ui/shell/state_access.h"
+#include "ui/shell/text_scale.h"
+
+#include <QCloseEvent>
+#include <QVBoxLayout>
+
+TandeloApp::TandeloApp(AppState& state, NotificationService* notifications, TdThemeSwitcher* theme,
+                       QWidget* parent)
+    : QWidget(parent), state_(state), theme_(theme)
+{
+    setObjectName(QStringLiteral("tandeloApp"));
+    setWindowTitle(QStringLiteral("Tandelo"));
+    setWindowIcon(QIcon(QStringLiteral(":/assets/branding/icon.png")));
+    setMinimumSize(360, 480);
+    AppScope::install(&state, notifications);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    navigator_ = new Navigator;
+    layout->addWidget(navigator_);
+    toasts_ = new ToastHost(this);
+
+    StateAccess::app(this, [this] { refresh(); });
+    refresh();
+}
+
+TandeloApp::~TandeloApp()
+{
+    state_.flush();
+}
+
+TandeloApp::Home TandeloApp::homeFor(const AppState& state)
+{
+    if (!state.loaded())
+        return Home::splash;
+    return state.profile.onboarded ? Home::shell : Home::onboarding;
+}
+
+void TandeloApp::refresh()
+{
+    if (theme_) {
+        theme_->setTextScale(effectiveTextScale(systemTextScaleFactor(), state_.profile.textScale));
+        theme_->setHighContrast(state_.profile.highContrast);
+    }
+    const Home wanted = homeFor(state_);
+    if (homeBuilt_ && wanted == home_)
+        return; // the page stack and the tabs keep their state
+    home_ = wanted;
+    homeBuilt_ = true;
+    navigator_->popToRoot();
+    switch (wanted) {
+    case Home::splash:
+        navigator_->setRoot(new SplashPage);
+        break;
+    case Home::onboarding:
+        navigator_->setRoot(new OnboardingFlow);
+        break;
+    case Home::shell:
+        navigator_->setRoot(new Shell);
+        break;
+    }
+}
+
+void TandeloApp::closeEvent(QCloseEvent* event)
+{
+    // The last change before closing must reach the disk, not wait for the save timer.
+    state_.flush();
+    QWidget::closeEvent(event);
+}

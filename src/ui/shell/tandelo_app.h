@@ -1,0 +1,40 @@
+#pragma once
+// The application window: the page navigator with the home view at its bottom (a splash
+// until the state has loaded, onboarding until the profile is set up, then the shell), the
+// theme and text scale of the profile, and the message host. Closing the window and
+// quitting write every pending change before the process ends.
+#include <QPointer>
+#include <QWidget>
+
+class AppState;
+class Navigator;
+class NotificationService;
+class TdThemeSwitcher;
+class ToastHost;
+
+class TandeloApp : public QWidget {
+    Q_OBJECT
+public:
+    enum class Home { splash, onboarding, shell };
+
+    TandeloApp(AppState& state, NotificationService* notifications, TdThemeSwitcher* theme,
+               QWidget* parent = nullptr);
+    ~TandeloApp() override;
+
+    static Home homeFor(const AppState& state);
+    Home home() const { return home_; }
+    Navigator* navigator() const { return navigator_; }
+    // Applies theme, text scale and home view for the state as it is now.
+    void refresh();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    AppState& state_;
+    TdThemeSwitcher* theme_;
+    Navigator* navigator_;
+    ToastHost* toasts_;
+    Home home_ = Home::splash;
+    bool homeBuilt_ = false;
+};

@@ -1,0 +1,313 @@
+#include "data/app_state/achievement.h"
+#include "data/app_state/range_stats.h"
+#include "domain/calc/trend_calculator.h"
+#include "progress_ops_fixture.h"
+
+#include <QSignalSpy>
+
+namespace {
+
+class ProgressOps : public ProgressStateTest {
+protected:
+    QStringList titles()
+    {
+        QStringList list;
+        for (const Achievement& a : state->achievements())
+            list.append(a.title);
+        return list;
+    }
+    Achievement row(const QString& title)
+    {
+        for (const Achievement& a : state->achievements()) {
+            if (a.title == title)
+                return a;
+        }
+        ADD_FAILURE() << "no achievement " << title.toStdString();
+        return {};
+    }
+    void weightsOf(Goal goal, double start, double current, UnitSystem units = UnitSystem::metric)
+    {
+        state->profile.goal = goal;
+        state->profile.units = units;
+        state->profile.startWeightKg = start;
+        state->profile.currentWeightKg = current;
+    }
+};
+
+} // namespace
+
+TEST_F(ProgressOps, StatsCountOnlyTheDaysOfTheRange)
+{
+    const QString from = "2025-03-01", mid = "2025-03-02", to = "2025-03-03", after = "2025-03-04";
+    logFood(from, {.kcal = 300, .protein = 20});
+    logFood(from, {.kcal = 200, .protein = 10});
+    logFood(to, {.kcal = 100, .protein = 30});
+    logFood(after, {.kcal = 5000});
+    drink(from, 250);
+    drink(from, 250);
+    drink(mid, 0); // a day whose water sums to 0 is not a day with water
+    drink(to, 300);
+    drink(after, 4000);
+    train(from, "Walking", 20, 100);
+    train(from, "Cycling", 40, 300);
+    train(to, "Walking", 30, 150); // the last day counts
+    train(after, "Running", 60, 600);
+    state->steps.insert(mid, 8000);
+    state->steps.insert(to, 4001);
+    state->steps.insert(after, 99999);
+    QSignalSpy spy(state.get(), &AppState::changed);
+
+    const RangeStats s = state->stats(from, to);
+
+    EXPECT_EQ(s.days, 3);
+    EXPECT_EQ(s.loggedDays, 2);
+    EXPECT_DOUBLE_EQ(s.total.kcal(), 600);
+    EXPECT_DOUBLE_EQ(s.total.protein(), 60);
+    EXPECT_DOUBLE_EQ(s.avg.kcal(), 300);
+    EXPECT_DOUBLE_EQ(s.avg.protein(), 30);
+    EXPECT_EQ(s.exerciseSessions, 3);
+    EXPECT_EQ(s.exerciseDays, 2);
+    EXPECT_DOUBLE_EQ(s.exerciseMinutes, 90);
+    EXPECT_DOUBLE_EQ(s.exerciseKcal, 550);
+    EXPECT_DOUBLE_EQ(s.avgWater, 400);
+    ASSERT_TRUE(s.avgSteps.has_value());
+    EXPECT_DOUBLE_EQ(*s.avgSteps, 6000.5);
+    // Reading changes nothing.
+    EXPECT_EQ(spy.count(), 0);
+    EXPECT_TRUE(state->dirtyDocuments().isEmpty());
+}
+
+TEST_F(ProgressOps, StatsOfOneDayAndOfEmptyOrReversedRanges)
+{
+    logFood(today, {.kcal = 120, .protein = 4, .fat = 3});
+    logFood(today, {.kcal = 80, .protein = 6, .fat = 1});
+    state->steps.insert(day(-10), 5000);
+
+    const RangeStats one = state->stats(today, today);
+    EXPECT_EQ(one.days, 1);
+    EXPECT_EQ(one.loggedDays, 1);
+    EXPECT_EQ(one.avg, one.total);
+    EXPECT_DOUBLE_EQ(one.total.kcal(), 200);
+    EXPECT_FALSE(one.avgSteps.has_value()); // steps outside the range do not count
+
+    const RangeStats empty = state->stats(day(-3), day(-1));
+    EXPECT_EQ(empty.loggedDays, 0);
+    EXPECT_EQ(empty.avg, Nutrients::zero());
+    EXPECT_DOUBLE_EQ(empty.avgWater, 0);
+
+    const RangeStats reversed = state->stats(today, day(-2));
+    EXPECT_EQ(reversed.days, -1);
+    EXPECT_EQ(reversed.loggedDays, 0);
+    EXPECT_EQ(reversed.total, Nutrients::zero());
+    EXPECT_EQ(reversed.exerciseSessions, 0);
+    EXPECT_FALSE(reversed.avgSteps.has_value());
+}
+
+TEST_F(ProgressOps, StatsFollowAChangedDay)
+{
+    logFood(today, {.kcal = 100});
+    EXPECT_DOUBLE_EQ(state->stats(today, today).total.kcal(), 100);
+    auto added = std::make_shared<DiaryEntry>(*state->entries.first());
+    added->id = newId();
+    state->addEntry(added);
+    EXPECT_DOUBLE_EQ(state->stats(today, today).total.kcal(), 200);
+}
+
+TEST_F(ProgressOps, LoggingStreakCountsBackFromTodayOrYesterday)
+{
+    struct Case {
+        const char* name;
+        QList<int> loggedDays; // offsets from today
+        QTime time;
+        int streak;
+    };
+    const QList<Case> cases{
+        {"three days, then a gap", {0, -1, -2, -4, -5}, QTime(20, 0), 3},
+        {"this morning, before logging", {-1, -2, -4}, QTime(7, 0), 2},
+        {"only today", {0}, QTime(12, 0), 1},
+        {"neither today nor yesterday", {-2, -3}, QTime(12, 0), 0},
+        {"nothing logged", {}, QTime(12, 0), 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        state->entries.clear();
+        state->entriesByDay.clear();
+        state->nutrientsByDay.clear();
+        clockTime = QDateTime(QDate(2025, 3, 5), c.time);
+        for (int offset : c.loggedDays) {
+            logFood(day(offset));
+            logFood(day(offset)); // two entries are still one day
+        }
+        EXPECT_EQ(state->loggingStreak(), c.streak);
+        EXPECT_EQ(state->totalLoggedDays(), c.loggedDays.size());
+    }
+}
+
+TEST_F(ProgressOps, StreakRunsAcrossMonthAndYearEnds)
+{
+    clockTime = QDateTime(QDate(2025, 1, 1), QTime(10, 0));
+    logFood("2025-01-01");
+    logFood("2024-12-31");
+    logFood("2024-12-30");
+    EXPECT_EQ(state->loggingStreak(), 3);
+}
+
+TEST_F(ProgressOps, GoalProgressServesLossAndGain)
+{
+    struct Case {
+        double start, goal, current, progress;
+    };
+    const QList<Case> cases{
+        {90, 80, 85, 0.5}, {90, 80, 92, 0},   {90, 80, 78, 1},  {90, 80, 90, 0},
+        {60, 70, 65, 0.5}, {60, 70, 58, 0},   {60, 70, 71, 1},
+        {80, 80, 95, 1},   {80, 80.04, 70, 1}, // start and goal closer than 0.05 kg
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.start << " -> " << c.goal << " at " << c.current);
+        state->profile.startWeightKg = c.start;
+        state->profile.goalWeightKg = c.goal;
+        state->profile.currentWeightKg = c.current;
+        EXPECT_NEAR(state->goalProgress(), c.progress, 1e-12);
+    }
+}
+
+TEST_F(ProgressOps, AchievementRowsForEachGoal)
+{
+    const QStringList fixed{"7 Days Logged",  "30 Days Logged", "Protein Target Consistency", "Net Carb Consistency",
+                            "Exercise Goal",  "Walking Goal",   "Hydration Goal"};
+    weightsOf(Goal::maintain, 80, 80);
+    EXPECT_EQ(titles(), fixed);
+
+    weightsOf(Goal::lose, 80, 79);
+    const QStringList weightRows{"First 2 kg Progress", "5 kg Progress", "10 kg Progress", "Halfway to Goal",
+                                 "Goal Reached"};
+    EXPECT_EQ(titles(), fixed + weightRows);
+    const QList<Achievement> lose = state->achievements();
+    EXPECT_EQ(lose[0].description, "Log food on 7 different days.");
+    EXPECT_EQ(lose[2].description, "Reach 90% of your protein target on 10 days.");
+    EXPECT_EQ(lose[3].description, "Stay within your net carb target on 10 logged days.");
+    EXPECT_EQ(lose[7].description, "2 kg lost since you started.");
+    EXPECT_EQ(lose[9].description, "10 kg lost since you started.");
+    EXPECT_EQ(lose[10].description, "Half of the way to your goal weight.");
+    EXPECT_EQ(lose[11].description, "You reached your goal weight.");
+    EXPECT_DOUBLE_EQ(lose[7].progress, 0.5);
+    EXPECT_FALSE(lose[7].earned);
+    EXPECT_DOUBLE_EQ(lose[8].progress, 0.2);
+
+    weightsOf(Goal::gain, 60, 65);
+    state->profile.goalWeightKg = 70;
+    const QList<Achievement> gain = state->achievements();
+    ASSERT_EQ(gain.size(), 12);
+    EXPECT_EQ(gain[8].description, "5 kg gained since you started.");
+    EXPECT_TRUE(gain[7].earned);
+    EXPECT_TRUE(gain[8].earned);
+    EXPECT_FALSE(gain[9].earned);
+    EXPECT_DOUBLE_EQ(gain[9].progress, 0.5);
+    EXPECT_TRUE(gain[10].earned); // halfway
+    EXPECT_DOUBLE_EQ(gain[10].progress, 1);
+    EXPECT_FALSE(gain[11].earned);
+    EXPECT_DOUBLE_EQ(gain[11].progress, 0.5);
+}
+
+TEST_F(ProgressOps, WeightRowsShowNoProgressAwayFromTheGoal)
+{
+    weightsOf(Goal::lose, 80, 83);
+    const QList<Achievement> rows = state->achievements();
+    for (int i = 7; i < 12; ++i) {
+        SCOPED_TRACE(rows[i].title.toStdString());
+        EXPECT_DOUBLE_EQ(rows[i].progress, 0);
+        EXPECT_FALSE(rows[i].earned);
+    }
+}
+
+TEST_F(ProgressOps, ImperialMilestonesArePounds)
+{
+    weightsOf(Goal::lose, 90, 87.5, UnitSystem::imperial);
+    const QList<Achievement> rows = state->achievements();
+    ASSERT_EQ(rows.size(), 12);
+    EXPECT_EQ(rows[7].title, "First 5 lb Progress");
+    EXPECT_EQ(rows[8].title, "10 lb Progress");
+    EXPECT_EQ(rows[9].title, "20 lb Progress");
+    EXPECT_EQ(rows[8].description, "10 lb lost since you started.");
+    EXPECT_TRUE(rows[7].earned); // 2.5 kg is more than 5 lb (2.27 kg)
+    EXPECT_DOUBLE_EQ(rows[7].progress, 1);
+    EXPECT_FALSE(rows[8].earned);
+    EXPECT_NEAR(rows[8].progress, 2.5 / (10 / UnitConstants::lbPerKg), 1e-12);
+}
+
+TEST_F(ProgressOps, AMilestoneMetExactlyIsEarnedDespiteRounding)
+{
+    // Both pairs differ by the milestone exactly as entered, yet their kg difference in
+    // binary falls a hair short of it.
+    struct Case {
+        UnitSystem units;
+        double start, current;
+        const char* title;
+    };
+    const double lb = UnitConstants::lbPerKg;
+    const QList<Case> cases{
+        {UnitSystem::metric, 64.1, 62.1, "First 2 kg Progress"},
+        {UnitSystem::imperial, 150 / lb, 145 / lb, "First 5 lb Progress"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.title);
+        const double milestone = c.units == UnitSystem::metric ? 2 : 5 / lb;
+        ASSERT_LT(c.start - c.current, milestone); // the premise of the case
+        weightsOf(Goal::lose, c.start, c.current, c.units);
+        EXPECT_TRUE(row(c.title).earned);
+    }
+}
+
+TEST_F(ProgressOps, ConsistencyRowsCountQualifyingDays)
+{
+    state->setTargets(Targets{.kcal = 1800, .protein = 100, .fat = 120, .carbs = 40, .fibre = 20, .netCarbs = 20});
+    state->profile.sugarAlcohol = SugarAlcoholPolicy::erythritolOnly;
+    state->profile.waterGoalMl = 2000;
+    logFood(day(-4), {.protein = 90, .carbs = 20});  // 90 % of protein; net carbs exactly at target
+    logFood(day(-3), {.protein = 89.9, .carbs = 21}); // neither
+    logFood(day(-2), {.protein = 50, .carbs = 30, .fibre = 5, .sugarAlcohols = 10, .erythritol = 5}); // net 20
+    logFood(day(-1), {.protein = 60});
+    logFood(day(-1), {.protein = 40}); // a day's total counts, not an entry
+    train(day(-2), "Walking");
+    train(day(-2), "Walking");
+    train(day(-1), "Hiking");
+    train(day(-1), "walking");
+    drink(day(-2), 1500);
+    drink(day(-2), 500);
+    drink(day(-1), 1999);
+
+    EXPECT_DOUBLE_EQ(row("7 Days Logged").progress, 4.0 / 7);
+    EXPECT_DOUBLE_EQ(row("Protein Target Consistency").progress, 0.2);
+    EXPECT_DOUBLE_EQ(row("Net Carb Consistency").progress, 0.3);
+    EXPECT_DOUBLE_EQ(row("Exercise Goal").progress, 0.2);
+    EXPECT_DOUBLE_EQ(row("Walking Goal").progress, 0.2); // "Hiking" and "walking" are not walks
+    EXPECT_DOUBLE_EQ(row("Hydration Goal").progress, 1.0 / 7);
+}
+
+TEST_F(ProgressOps, CountsReachingTheirMarkAreEarnedAndCapped)
+{
+    state->profile.waterGoalMl = 500;
+    for (int i = 0; i < 31; ++i) {
+        logFood(day(-i));
+        drink(day(-i), 500);
+        train(day(-i), "Walking");
+    }
+    for (const QString title : {"7 Days Logged", "30 Days Logged", "Exercise Goal", "Walking Goal", "Hydration Goal"}) {
+        SCOPED_TRACE(title.toStdString());
+        const Achievement a = row(title);
+        EXPECT_TRUE(a.earned);
+        EXPECT_DOUBLE_EQ(a.progress, 1);
+    }
+}
+
+TEST_F(ProgressOps, TrendAndPlateauReadTheWeightsAsOfToday)
+{
+    weigh(day(-40), 95);
+    weigh(day(-2), 81);
+    weigh(today, 79);
+    const WeightTrend t = state->trend();
+    ASSERT_TRUE(t.avg7.has_value());
+    EXPECT_DOUBLE_EQ(*t.avg7, 80);
+    EXPECT_FALSE(t.avgPrev7.has_value());
+    EXPECT_FALSE(state->plateau());
+}

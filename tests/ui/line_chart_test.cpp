@@ -1,0 +1,276 @@
+// The line chart: ranges, grid labels, point mapping and dashes as pure geometry; the legend's
+// wrapping; the painted plot and its pictures.
+#include "ui/common/chart_legend.h"
+#include "ui/common/legend_geometry.h"
+#include "ui/common/line_chart.h"
+#include "ui/common/line_chart_geometry.h"
+#include "ui/common/line_plot.h"
+
+#include "core/theme.h"
+#include "core/units.h"
+#include "screen_capture.h"
+#include "support/qt_printers.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QImage>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+namespace G = LineChartGeometry;
+
+namespace {
+
+ChartSeries seriesOf(QList<QPointF> points, bool dots = false, double width = 2, bool dashed = false)
+{
+    return {QStringLiteral("Daily weight"), std::move(points), &TdColors::protein, dots, width, dashed};
+}
+
+TEST(LineChartGeometryTest, RangesArePaddedAndIncludeTheGoal)
+{
+    struct Case {
+        const char* name;
+        QList<QPointF> points;
+        std::optional<double> goal;
+        double xMin, xMax, yMin, yMax;
+    };
+    const QList<QPointF> seventyToEighty = {{0, 70}, {5, 80}, {10, 74}};
+    const Case cases[] = {
+        {"one point", {{3, 70}}, std::nullopt, 2.5, 3.5, 69.5, 70.5},
+        {"70 to 80", seventyToEighty, std::nullopt, 0, 10, 68.8, 81.2},
+        {"70 to 80, goal 65", seventyToEighty, 65, 0, 10, 63.2, 81.8},
+        {"goal inside", seventyToEighty, 75, 0, 10, 68.8, 81.2},
+        {"one x, several y", {{4, 70}, {4, 72}}, std::nullopt, 3.5, 4.5, 69.5, 72.5},
+        {"x span under 1", {{1, 50}, {1.5, 50}}, std::nullopt, 0.5, 2, 49.5, 50.5},
+        {"non-finite points left out", {{0, 70}, {2, std::nan("")}, {INFINITY, 90}, {4, 80}}, std::nullopt, 0, 4, 68.8,
+         81.2},
+    };
+    for (const Case& c : cases) {
+        const auto r = G::ranges({seriesOf(c.points)}, c.goal);
+        ASSERT_TRUE(r) << c.name;
+        EXPECT_NEAR(r->xMin, c.xMin, 1e-9) << c.name;
+        EXPECT_NEAR(r->xMax, c.xMax, 1e-9) << c.name;
+        EXPECT_NEAR(r->yMin, c.yMin, 1e-9) << c.name;
+        EXPECT_NEAR(r->yMax, c.yMax, 1e-9) << c.name;
+    }
+}
+
+TEST(LineChartGeometryTest, RangesGatherEverySeriesAndNoneWithoutPoints)
+{
+    EXPECT_FALSE(G::ranges({}, 70));
+    EXPECT_FALSE(G::ranges({seriesOf({}), seriesOf({{1, std::nan("")}})}, 70));
+    const auto r = G::ranges({seriesOf({{0, 70}}), seriesOf({}), seriesOf({{10, 80}})}, std::nullopt);
+    ASSERT_TRUE(r);
+    EXPECT_DOUBLE_EQ(r->xMax, 10);
+    EXPECT_NEAR(r->yMax, 81.2, 1e-9);
+}
+
+TEST(LineChartGeometryTest, GridLabelsOfASinglePoint)
+{
+    const auto r = G::ranges({seriesOf({{3, 70}})}, std::nullopt);
+    ASSERT_TRUE(r);
+    EXPECT_EQ(G::gridLabels(*r, &Fmt::d1),
+              (QStringList{QStringLiteral("70.5"), QStringLiteral("70.3"), QStringLiteral("70"),
+                           QStringLiteral("69.8"), QStringLiteral("69.5")}));
+}
+
+TEST(LineChartGeometryTest, PlotAreaAndMapping)
+{
+    const QRectF area = G::plotArea(QSizeF(400, 220), 24, 16);
+    EXPECT_EQ(area, QRectF(QPointF(46, 8), QPointF(392, 198)));
+    // Large text: the value labels and the x labels get the room they need.
+    const QRectF wide = G::plotArea(QSizeF(400, 220), 60, 30);
+    EXPECT_EQ(wide.left(), 66);
+    EXPECT_EQ(wide.bottom(), 220 - 35);
+
+    const auto r = G::ranges({seriesOf({{3, 70}})}, std::nullopt);
+    EXPECT_EQ(G::map(QPointF(3, 70), *r, area), area.center()); // a lone point sits in the middle
+    const auto all = G::ranges({seriesOf({{4, 70}, {4, 72}, {4, 71}})}, std::nullopt);
+    for (double y : {70.0, 71.0, 72.0})
+        EXPECT_DOUBLE_EQ(G::map(QPointF(4, y), *all, area).x(), area.center().x());
+    EXPECT_DOUBLE_EQ(G::gridY(area, 0), 8);
+    EXPECT_DOUBLE_EQ(G::gridY(area, 4), 198);
+    EXPECT_DOUBLE_EQ(G::map(QPointF(3, G::gridValue(*r, 1)), *r, area).y(), G::gridY(area, 1));
+}
+
+TEST(LineChartGeometryTest, DashSegments)
+{
+    struct Case {
+        QPointF a, b;
+        std::vector<std::pair<double, double>> dashes; // start and end along the segment
+    };
+    const Case cases[] = {
+        {{0, 0}, {30, 0}, {{0, 6}, {11, 17}, {22, 28}}},
+        {{10, 10}, {10, 35}, {{0, 6}, {11, 17}, {22, 25}}}, // the last dash is cut at b
+        {{0, 0}, {3, 4}, {{0, 5}}},                          // shorter than one dash
+        {{0, 0}, {0, 11}, {{0, 6}}},                         // a gap ends exactly at b
+        {{5, 5}, {5, 5}, {}},                                // no length, no dash
+    };
+    for (const Case& c : cases) {
+        const std::vector<QLineF> dashes = G::dashSegments(c.a, c.b);
+        ASSERT_EQ(dashes.size(), c.dashes.size()) << c.b.x() << "," << c.b.y();
+        const QLineF whole(c.a, c.b);
+        for (std::size_t i = 0; i < dashes.size(); ++i) {
+            EXPECT_NEAR(QLineF(c.a, dashes[i].p1()).length(), c.dashes[i].first, 1e-9);
+            EXPECT_NEAR(QLineF(c.a, dashes[i].p2()).length(), c.dashes[i].second, 1e-9);
+            const qreal angle = dashes[i].angleTo(whole);
+            EXPECT_NEAR(std::min(angle, 360 - angle), 0, 1e-6); // along a to b
+        }
+    }
+}
+
+TEST(LegendGeometryTest, MarksAndWrapping)
+{
+    const auto solid = LegendGeometry::markBars(false, 10, 20);
+    ASSERT_EQ(solid.size(), 1u);
+    EXPECT_EQ(solid[0], QRectF(10, 18.5, 18, 3));
+    const auto dashed = LegendGeometry::markBars(true, 10, 20);
+    ASSERT_EQ(dashed.size(), 2u);
+    EXPECT_EQ(dashed[1], QRectF(21, 18.5, 8, 3));
+    EXPECT_EQ(LegendGeometry::textOffset(false), 24);
+    EXPECT_EQ(LegendGeometry::textOffset(true), 25);
+
+    // 100 + 16 + 100 fits in 220; the third starts a line 4 below.
+    const auto flow = LegendGeometry::flow({{100, 16}, {100, 16}, {100, 16}, {300, 16}}, 220);
+    ASSERT_EQ(flow.positions.size(), 4u);
+    EXPECT_EQ(flow.positions[1], QPointF(116, 0));
+    EXPECT_EQ(flow.positions[2], QPointF(0, 20));
+    EXPECT_EQ(flow.positions[3], QPointF(0, 40)); // too wide for any line: a line of its own
+    EXPECT_EQ(flow.height, 56);
+}
+
+class LineChartTest : public ::testing::Test {
+protected:
+    void SetUp() override { applyTheme(*qApp, buildTheme(false)); }
+};
+
+bool near(const QColor& a, const QColor& b, int tolerance = 45)
+{
+    return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue()) <= tolerance;
+}
+
+int countPixels(const QImage& image, const QColor& color)
+{
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            n += near(image.pixelColor(x, y), color, 30) ? 1 : 0;
+    return n;
+}
+
+QImage plotImage(LinePlot::Fields fields)
+{
+    LinePlot plot(std::move(fields));
+    plot.resize(400, plot.height());
+    QImage image(plot.size(), QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    plot.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+    return image;
+}
+
+TEST_F(LineChartTest, WithoutPointsNothingIsPainted)
+{
+    const QImage image = plotImage({{seriesOf({})}, {QStringLiteral("Mar 1"), QStringLiteral("Mar 9")}, {}, 70, 220});
+    EXPECT_EQ(countPixels(image, Qt::white), image.width() * image.height());
+}
+
+TEST_F(LineChartTest, ALonePointIsADotAndAZeroWidthSeriesDrawsOnlyDots)
+{
+    const QColor color = TdTheme::td().protein;
+    // One point, dots off: a dot anyway, in the middle of the plot.
+    const QImage lone = plotImage({{seriesOf({{3, 70}})}, {}, {}, std::nullopt, 220});
+    const QPointF centre = G::plotArea(QSizeF(400, 220), 24, 16).center();
+    EXPECT_TRUE(near(lone.pixelColor(centre.toPoint()), color));
+
+    // Width 0 with dots: the dots but no line between them.
+    const QImage dotsOnly = plotImage({{seriesOf({{0, 70}, {10, 80}}, true, 0)}, {}, {}, std::nullopt, 220});
+    const QImage withLine = plotImage({{seriesOf({{0, 70}, {10, 80}}, true, 2)}, {}, {}, std::nullopt, 220});
+    const int dotPixels = countPixels(dotsOnly, color);
+    EXPECT_GT(dotPixels, 10);
+    EXPECT_LT(dotPixels, 80);
+    EXPECT_GT(countPixels(withLine, color), dotPixels + 300);
+}
+
+TEST_F(LineChartTest, GoalAddsADashedLegendEntryAndThePlotIsOneLabel)
+{
+    LineChart chart({{seriesOf({{0, 80}, {30, 78}}), ChartSeries{QStringLiteral("7-day average"), {{0, 80}}, &TdColors::kcal}},
+                     {QStringLiteral("Mar 1"), QStringLiteral("Mar 31")},
+                     &Fmt::d1,
+                     72,
+                     QStringLiteral("Goal weight"),
+                     220,
+                     QStringLiteral("Weight from 80 kg to 78 kg")});
+    const auto& entries = chart.legend()->entries();
+    ASSERT_EQ(entries.size(), 3u);
+    EXPECT_EQ(entries[2].label, QStringLiteral("Goal weight"));
+    EXPECT_TRUE(entries[2].dashed);
+    EXPECT_EQ(entries[2].color.resolve(), TdTheme::td().fat);
+    EXPECT_EQ(chart.plot()->height(), 220);
+
+    chart.show();
+    QAccessibleInterface* plot = QAccessible::queryAccessibleInterface(chart.plot());
+    ASSERT_NE(plot, nullptr);
+    EXPECT_EQ(plot->text(QAccessible::Name), QStringLiteral("Weight from 80 kg to 78 kg"));
+    EXPECT_EQ(plot->childCount(), 0);
+
+    chart.setFields({{seriesOf({{0, 80}})}, {}, {}, std::nullopt, {}, 220, {}});
+    EXPECT_EQ(chart.legend()->entries().size(), 1u);
+}
+
+TEST_F(LineChartTest, LegendWrapsOnANarrowChart)
+{
+    LineChart chart({{seriesOf({{0, 80}}), seriesOf({{0, 80}}), seriesOf({{0, 80}})}, {}, {}, 70, QStringLiteral("Goal weight"), 220, {}});
+    EXPECT_GT(chart.legend()->heightForWidth(160), chart.legend()->heightForWidth(900));
+}
+
+// A realistic weight chart: daily weights, their 7-day average, the overall trend, a goal.
+LineChart::Fields weightChart(bool withGoal)
+{
+    QList<QPointF> daily, average, trend;
+    const double weights[] = {82.4, 82.1, 82.6, 81.9, 81.7, 81.9, 81.4, 81.2, 81.5, 80.9, 80.8,
+                              81.0, 80.5, 80.3, 80.6, 80.1, 79.9, 80.2, 79.6, 79.8, 79.4};
+    for (int i = 0; i < 21; ++i) {
+        daily.append({double(i), weights[i]});
+        if (i >= 6) {
+            double sum = 0;
+            for (int k = i - 6; k <= i; ++k)
+                sum += weights[k];
+            average.append({double(i), sum / 7});
+        }
+    }
+    trend = {{0, 82.5}, {20, 79.5}};
+    return {{{QStringLiteral("Daily weight"), daily, &TdColors::water, true, 0, false},
+             {QStringLiteral("7-day average"), average, &TdColors::kcal, false, 2.5, false},
+             {QStringLiteral("Overall trend"), trend, &TdColors::protein, false, 2, true}},
+            {QStringLiteral("Mar 1"), QStringLiteral("Mar 21")},
+            &Fmt::d1,
+            withGoal ? std::optional<double>(75) : std::nullopt,
+            QStringLiteral("Goal weight"),
+            220,
+            QStringLiteral("Weight chart")};
+}
+
+TEST_F(LineChartTest, PicturesOfAWeightChart)
+{
+    for (bool highContrast : {false, true}) {
+        applyTheme(*qApp, buildTheme(highContrast));
+        ScreenPage page(420, 24);
+        page.add(new LineChart(weightChart(true)));
+        page.add(new LineChart(weightChart(false)));
+        page.add(new LineChart({{seriesOf({{3, 70}})}, {QStringLiteral("Mar 3"), QStringLiteral("Mar 3")}, &Fmt::d1,
+                                std::nullopt, {}, 120, {}}));
+        page.settle();
+        saveScreen(page, highContrast ? QStringLiteral("line_chart_contrast") : QStringLiteral("line_chart"));
+    }
+    applyTheme(*qApp, buildTheme(false));
+    ScreenPage narrow(240, 24);
+    narrow.add(new LineChart(weightChart(true)));
+    narrow.settle();
+    saveScreen(narrow, QStringLiteral("line_chart_narrow"));
+}
+
+} // namespace

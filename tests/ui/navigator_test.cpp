@@ -1,0 +1,240 @@
+// The page stack over the shell: results, Back and Esc, nested pages and TextPage.
+#include "ui/common/guarded.h"
+#include "ui/common/navigator.h"
+#include "ui/common/page.h"
+#include "ui/common/text_page.h"
+
+#include "support/ui_fixture.h"
+
+#include <QAbstractButton>
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+#include <QVBoxLayout>
+
+#include <memory>
+
+namespace {
+
+// A page that keeps Back from closing it until allowed, as one with unsaved edits does.
+class GuardedPage : public Page {
+public:
+    using Page::Page;
+    int asked = 0;
+    bool mayLeave = false;
+
+protected:
+    void requestBack() override
+    {
+        ++asked;
+        if (mayLeave)
+            back();
+    }
+};
+
+class NavigatorTest : public UiTest {
+protected:
+    void SetUp() override
+    {
+        UiTest::SetUp();
+        window = std::make_unique<QWidget>();
+        window->resize(480, 640);
+        auto* layout = new QVBoxLayout(window.get());
+        layout->setContentsMargins(0, 0, 0, 0);
+        navigator = new Navigator(window.get());
+        layout->addWidget(navigator);
+        shell = new QWidget;
+        shellField = new QLineEdit(shell);
+        new QVBoxLayout(shell);
+        shell->layout()->addWidget(shellField);
+        navigator->setRoot(shell);
+        window->show();
+        QApplication::setActiveWindow(window.get());
+    }
+
+    Page* pushDouble(const QString& title, std::vector<std::optional<double>>& results)
+    {
+        auto* page = new Page(title);
+        navigator->push<double>(page, [&results](std::optional<double> v) { results.push_back(v); });
+        return page;
+    }
+
+    std::unique_ptr<QWidget> window;
+    Navigator* navigator = nullptr;
+    QWidget* shell = nullptr;
+    QLineEdit* shellField = nullptr;
+};
+
+TEST_F(NavigatorTest, PageClosesWithItsValue)
+{
+    std::vector<std::optional<double>> results;
+    QPointer<Page> page = pushDouble(QStringLiteral("Weight"), results);
+    EXPECT_EQ(navigator->depth(), 1);
+    EXPECT_EQ(navigator->top(), page.data());
+    EXPECT_TRUE(page->isVisible());
+    EXPECT_FALSE(shell->isVisible());
+    EXPECT_EQ(Navigator::of(page), navigator);
+    EXPECT_TRUE(results.empty());
+
+    page->finish(72.5);
+    ASSERT_EQ(results.size(), 1u);
+    EXPECT_EQ(results[0], 72.5);
+    EXPECT_EQ(navigator->depth(), 0);
+    EXPECT_TRUE(shell->isVisible());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(page);
+    // A second close of the same page does nothing.
+    EXPECT_EQ(results.size(), 1u);
+}
+
+TEST_F(NavigatorTest, BackButtonAndEscCloseWithNothing)
+{
+    std::vector<std::optional<double>> results;
+    Page* page = pushDouble(QStringLiteral("Weight"), results);
+    auto* back = page->findChild<QAbstractButton*>(QStringLiteral("pageBack"));
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->accessibleName(), QStringLiteral("Back"));
+    QTest::mouseClick(back, Qt::LeftButton);
+
+    page = pushDouble(QStringLiteral("Weight"), results);
+    auto* field = new QLineEdit;
+    page->setBody(field);
+    field->setFocus();
+    QTest::keyClick(field, Qt::Key_Escape);  // from a control inside the page
+
+    EXPECT_EQ(results, (std::vector<std::optional<double>>{std::nullopt, std::nullopt}));
+    EXPECT_EQ(navigator->depth(), 0);
+}
+
+TEST_F(NavigatorTest, PageMayKeepBackAndEscWaiting)
+{
+    auto* page = new GuardedPage(QStringLiteral("Edit"));
+    int closed = 0;
+    navigator->push<int>(page, [&](std::optional<int>) { ++closed; });
+    QTest::keyClick(page, Qt::Key_Escape);
+    QTest::mouseClick(page->findChild<QAbstractButton*>(QStringLiteral("pageBack")), Qt::LeftButton);
+    EXPECT_EQ(page->asked, 2);
+    EXPECT_EQ(closed, 0);
+    EXPECT_EQ(navigator->top(), page);
+    page->mayLeave = true;
+    QTest::keyClick(page, Qt::Key_Escape);
+    EXPECT_EQ(closed, 1);
+}
+
+TEST_F(NavigatorTest, ValueOfAnotherTypeArrivesAsNothing)
+{
+    std::vector<std::optional<double>> results;
+    Page* page = pushDouble(QStringLiteral("Weight"), results);
+    page->finish(QStringLiteral("72.5"));
+    EXPECT_EQ(results, (std::vector<std::optional<double>>{std::nullopt}));
+}
+
+TEST_F(NavigatorTest, ClosingALowerPageClosesThoseAboveItFirst)
+{
+    std::vector<QString> order;
+    auto* lower = new Page(QStringLiteral("Lower"));
+    auto* upper = new Page(QStringLiteral("Upper"));
+    navigator->push<QString>(lower, [&](std::optional<QString> v) { order.push_back(v.value_or(QStringLiteral("-"))); });
+    navigator->push<QString>(upper, [&](std::optional<QString> v) { order.push_back(v.value_or(QStringLiteral("-"))); });
+    EXPECT_EQ(navigator->depth(), 2);
+    EXPECT_FALSE(lower->isVisible());  // kept, with its state, under the top
+    lower->finish(QStringLiteral("done"));
+    EXPECT_EQ(order, (std::vector<QString>{QStringLiteral("-"), QStringLiteral("done")}));
+    EXPECT_EQ(navigator->depth(), 0);
+}
+
+TEST_F(NavigatorTest, PopToRootClosesEveryPageTopFirst)
+{
+    std::vector<int> order;
+    for (int i = 1; i <= 3; ++i)
+        navigator->push<int>(new Page, [&order, i](std::optional<int> v) { order.push_back(v ? -1 : i); });
+    navigator->popToRoot();
+    EXPECT_EQ(order, (std::vector<int>{3, 2, 1}));
+    EXPECT_EQ(navigator->depth(), 0);
+    EXPECT_TRUE(shell->isVisible());
+    navigator->popToRoot();  // nothing to close
+    EXPECT_EQ(order.size(), 3u);
+}
+
+TEST_F(NavigatorTest, CallbackMayOpenTheNextPage)
+{
+    auto* first = new Page(QStringLiteral("First"));
+    QPointer<Page> second;
+    navigator->push<int>(first, [&](std::optional<int>) {
+        second = new Page(QStringLiteral("Second"));
+        navigator->push(second);
+    });
+    first->finish(1);
+    EXPECT_EQ(navigator->depth(), 1);
+    EXPECT_EQ(navigator->top(), second.data());
+    EXPECT_TRUE(second->isVisible());
+}
+
+TEST_F(NavigatorTest, PageDeletedByOthersCountsAsClosedWithNothing)
+{
+    std::vector<std::optional<double>> results;
+    Page* page = pushDouble(QStringLiteral("Weight"), results);
+    delete page;
+    EXPECT_EQ(results, (std::vector<std::optional<double>>{std::nullopt}));
+    EXPECT_EQ(navigator->depth(), 0);
+    EXPECT_TRUE(shell->isVisible());
+}
+
+TEST_F(NavigatorTest, FocusReturnsToWhereItWasBeforeThePage)
+{
+    shellField->setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), shellField);
+    auto* page = new Page(QStringLiteral("Details"));
+    navigator->push(page);
+    EXPECT_TRUE(page->isAncestorOf(QApplication::focusWidget()) || QApplication::focusWidget() == page);
+    page->back();
+    EXPECT_EQ(QApplication::focusWidget(), shellField);
+}
+
+TEST_F(NavigatorTest, GuardedCallbackSkipsAnOwnerThatIsGone)
+{
+    auto owner = std::make_unique<QObject>();
+    int calls = 0;
+    auto* page = new Page;
+    navigator->push<int>(page, guarded(owner.get(), [&](std::optional<int>) { ++calls; }));
+    owner.reset();
+    page->finish(3);
+    EXPECT_EQ(calls, 0);
+}
+
+TEST_F(NavigatorTest, FoundFromViewsOfTheWindowAndItsDialogs)
+{
+    EXPECT_EQ(Navigator::of(shellField), navigator);
+    QDialog dialog(window.get());
+    auto* inDialog = new QLabel(&dialog);
+    EXPECT_EQ(Navigator::of(inDialog), navigator);
+    QWidget elsewhere;
+    EXPECT_EQ(Navigator::of(&elsewhere), nullptr);
+}
+
+TEST_F(NavigatorTest, TextPageShowsTrimmedSelectableText)
+{
+    const QString text = QStringLiteral(
+        "\n  Tandelo keeps your diary on this device only.\n\nNothing leaves it unless you export or share "
+        "it yourself. Backups are plain files that you choose where to save.\n\nDeleting all data removes every "
+        "entry, recipe and setting.  \n");
+    auto* page = new TextPage(QStringLiteral("Privacy"), text);
+    navigator->push(page);
+    EXPECT_EQ(page->title(), QStringLiteral("Privacy"));
+    QLabel* label = page->textLabel();
+    EXPECT_EQ(label->text(), text.trimmed());
+    EXPECT_TRUE(label->textInteractionFlags() & Qt::TextSelectableByMouse);
+    EXPECT_TRUE(label->textInteractionFlags() & Qt::TextSelectableByKeyboard);
+    QApplication::processEvents();
+    // The body column stays within 760 and is inset as pages are.
+    window->resize(1100, 700);
+    QApplication::processEvents();
+    EXPECT_LE(label->width(), 760 - 32);
+    EXPECT_EQ(label->mapTo(page, QPoint()).x(), (1100 - 760) / 2 + 16);
+    saveScreen(window.get(), QStringLiteral("text_page"));
+    window->resize(480, 640);
+    saveScreen(window.get(), QStringLiteral("text_page_narrow"));
+}
+
+} // namespace
