@@ -98,7 +98,9 @@ QSize BodyStylePicker::sizeHint() const
 
 QSize BodyStylePicker::minimumSizeHint() const
 {
-    return {200, heightForWidth(200)};
+    // Layouts take the height from heightForWidth; the minimum must not exceed it at any
+    // width, and the lowest the picker gets is one row of five at the narrowest width for five.
+    return {200, heightForWidth(620)};
 }
 
 void BodyStylePicker::resizeEvent(QResizeEvent* event)

@@ -1,0 +1,138 @@
+// Backup, restore and data deletion.
+#include "data/app_state/app_state.h"
+
+#include "data/app_state/state_documents.h"
+#include "data/services/backup.h"
+
+#include <QDebug>
+
+namespace {
+
+// The backup's document `name`: its object, or an empty document when it is missing or no object.
+Json backupDocument(const Json& backup, const QString& name)
+{
+    const Json* value = json::find(backup, name.toUtf8().constData());
+    return value && value->is_object() ? *value : Json::object();
+}
+
+bool isVersionAtMost(const Json& version, std::uint64_t highest)
+{
+    if (version.is_number_unsigned())
+        return version.get<std::uint64_t>() <= highest;
+    return version.is_number_integer(); // a negative whole number
+}
+
+} // namespace
+
+Json AppState::exportAll() const
+{
+    Json backup = Json::object();
+    backup["format"] = Backup::format;
+    backup["version"] = Backup::version;
+    backup["exportedAt"] = json::text(Backup::exportedAt(now()));
+    for (const QString& name : StateDocuments::names)
+        backup[json::toUtf8(name)] = documentJson(name);
+    return backup;
+}
+
+std::optional<QString> AppState::validateBackup(const Json& backup)
+{
+    if (!backup.is_object())
+        return QStringLiteral("This file is not a Tandelo backup.");
+    const Json* format = json::find(backup, "format");
+    if (!format || !format->is_string() || format->get_ref<const std::string&>() != Backup::format)
+        return QStringLiteral("This file is not a Tandelo backup.");
+    const Json* version = json::find(backup, "version");
+    if (!version || !isVersionAtMost(*version, Backup::version))
+        return QStringLiteral("This backup was made by a newer version of Tandelo.");
+    const Json* profile = json::find(backup, "profile");
+    if (!profile || !profile->is_object())
+        return QStringLiteral("The backup is missing profile data.");
+    return std::nullopt;
+}
+
+StoreResult AppState::importAll(const Json& backup)
+{
+    if (!backup.is_object())
+        return StoreResult::failure(QStringLiteral("Not a backup file"));
+    // Every document is read with the record readers before anything is written, so a
+    // broken record refuses the whole backup and the current files stay as they are.
+    QList<Json> documents;
+    {
+        StateData scratch;
+        for (const QString& name : StateDocuments::names) {
+            Json document = backupDocument(backup, name);
+            try {
+                StateDocuments::read(name, document, scratch);
+            } catch (const std::exception& e) {
+                return StoreResult::failure(
+                    QStringLiteral("The backup's %1 data cannot be read: %2").arg(name, QString::fromUtf8(e.what())));
+            }
+            documents.append(std::move(document));
+        }
+    }
+
+    // What the user has now, unsaved changes included: it goes back if a write fails.
+    QList<Json> previous;
+    for (const QString& name : StateDocuments::names)
+        previous.append(documentJson(name));
+    const QStringList unsaved = m_dirty;
+    // A save still waiting must not land over the restored documents.
+    discardPendingSaves();
+
+    for (qsizetype i = 0; i < StateDocuments::names.size(); ++i) {
+        const QString& name = StateDocuments::names[i];
+        const StoreResult written = m_store.write(name, documents[i]);
+        if (written.ok)
+            continue;
+        // Put back the documents already replaced, and write the unsaved ones as they were.
+        QStringList notBack;
+        for (qsizetype j = 0; j < StateDocuments::names.size(); ++j) {
+            const QString& other = StateDocuments::names[j];
+            if (j >= i && !unsaved.contains(other))
+                continue;
+            const StoreResult back = m_store.write(other, previous[j]);
+            if (!back.ok) {
+                notBack.append(other);
+                qDebug().noquote() << QStringLiteral("Save failed for %1: %2").arg(other, back.error);
+            }
+        }
+        if (notBack.isEmpty()) {
+            reload();
+        } else {
+            // The fields still hold the previous data: keep it and let the next save retry.
+            for (const QString& other : notBack)
+                markDirty(other);
+            m_saveTimer.start();
+        }
+        return StoreResult::failure(QStringLiteral("Restore failed for %1: %2").arg(name, written.error));
+    }
+    reload();
+    return {};
+}
+
+StoreResult AppState::deleteAllData()
+{
+    // A save still waiting would bring deleted data back.
+    discardPendingSaves();
+    const StoreResult deleted = m_store.deleteAll();
+    reload();
+    return deleted;
+}
+
+void AppState::clearHistory()
+{
+    entries.clear();
+    exercise.clear();
+    water.clear();
+    steps.clear();
+    notes.clear();
+    if (!weights.isEmpty()) // sorted by day: the last is the latest
+        weights = {weights.last()};
+    recentFoods.clear();
+    recentRecipes.clear();
+    recentExercises.clear();
+    markDirty(QStringLiteral("logs"));
+    markDirty(QStringLiteral("profile"));
+    markChanged(QStringLiteral("diary"));
+}

@@ -1,0 +1,29 @@
+#pragma once
+// The one failure of a barcode lookup; its message is a sentence shown to the user as is.
+
+#include <QString>
+
+#include <stdexcept>
+
+class BarcodeLookupException : public std::runtime_error {
+public:
+    explicit BarcodeLookupException(const QString& message)
+        : std::runtime_error(message.toStdString()), m_message(message)
+    {
+    }
+    const QString& message() const { return m_message; }
+
+    static QString invalidCodeMessage() { return QStringLiteral("A barcode has 8 to 14 digits. Please check it."); }
+    static QString serverErrorMessage()
+    {
+        return QStringLiteral("We couldn't retrieve that food information. Please try again.");
+    }
+    static QString unreachableMessage()
+    {
+        return QStringLiteral(
+            "We couldn't reach the food database. Check your connection and try again, or enter the food manually.");
+    }
+
+private:
+    QString m_message;
+};

@@ -1,0 +1,41 @@
+#pragma once
+// Looks a product up by its barcode in the Open Food Facts database (product API v2).
+
+#include "data/services/barcode_lookup_exception.h"
+#include "data/services/barcode_product.h"
+
+#include <QUrl>
+
+#include <functional>
+#include <optional>
+
+class HttpClient;
+
+class BarcodeService {
+public:
+    static const QUrl& defaultBaseUrl(); // the database's world instance, https
+    static const QByteArray& userAgent();
+
+    // The client is the caller's and must outlive every lookup started through it.
+    explicit BarcodeService(HttpClient& client, QUrl baseUrl = defaultBaseUrl());
+
+    // 8 to 14 ASCII digits and nothing else.
+    static bool isValidCode(const QString& code);
+
+    using Found = std::function<void(std::optional<BarcodeProduct>)>; // none: not in the database
+    using Failed = std::function<void(const BarcodeLookupException&)>;
+    // Exactly one of the callbacks runs, always later from the event loop. A code that
+    // isValidCode rejects fails without a request. The callbacks may outlive the service.
+    void lookup(const QString& code, Found found, Failed failed) const;
+
+    // One response body; none when it describes no product. Throws std::runtime_error
+    // (or a JSON error) on a body it cannot read.
+    static std::optional<BarcodeProduct> parse(const QString& body);
+
+    // The request address for a code, percent-encoded.
+    QUrl requestUrl(const QString& code) const;
+
+private:
+    HttpClient& m_client;
+    QUrl m_baseUrl;
+};

@@ -1,0 +1,67 @@
+#include "data/services/export_service.h"
+
+#include "core/units.h"
+#include "data/app_state/app_state.h"
+#include "data/services/backup.h"
+
+QString ExportService::stamp(const QDateTime& time)
+{
+    return Day::key(time) + QLatin1Char('-') + time.toString(QStringLiteral("HHmm"));
+}
+
+void ExportService::saveBytes(const QString& fileName, const QByteArray& bytes, std::function<void(SaveOutcome)> done)
+{
+    FileDialogs* dialogs = FileDialogs::current();
+    if (!dialogs) {
+        done(SaveOutcome::failure(QStringLiteral("No file dialog is available")));
+        return;
+    }
+    dialogs->save(fileName, bytes, std::move(done));
+}
+
+QString ExportService::csvFileName(const QString& kind, const QDateTime& at)
+{
+    return QStringLiteral("Tandelo-") + kind + QLatin1Char('-') + stamp(at) + QStringLiteral(".csv");
+}
+
+QByteArray ExportService::csvBytes(const QString& csv)
+{
+    return QByteArrayLiteral("\xEF\xBB\xBF") + csv.toUtf8();
+}
+
+void ExportService::saveCsv(const QString& kind, const QString& csv, const QDateTime& at,
+                            std::function<void(SaveOutcome)> done)
+{
+    saveBytes(csvFileName(kind, at), csvBytes(csv), std::move(done));
+}
+
+void ExportService::saveBackup(const AppState& state, std::function<void(SaveOutcome)> done)
+{
+    // The name's time and "exportedAt" are read separately, as two readings of the clock.
+    const QString name = Backup::fileName(state.now());
+    saveBytes(name, Backup::encode(state.exportAll()), std::move(done));
+}
+
+void ExportService::pickBackup(std::function<void(BackupPick)> done)
+{
+    FileDialogs* dialogs = FileDialogs::current();
+    if (!dialogs) {
+        done({std::nullopt, QStringLiteral("No file dialog is available")});
+        return;
+    }
+    dialogs->open({QStringLiteral("json")}, [done = std::move(done)](OpenOutcome outcome) {
+        if (outcome.failed()) {
+            done({std::nullopt, outcome.error});
+            return;
+        }
+        if (!outcome.bytes) {
+            done({});
+            return;
+        }
+        try {
+            done({Backup::decode(*outcome.bytes), {}});
+        } catch (const std::exception& e) {
+            done({std::nullopt, QString::fromUtf8(e.what())});
+        }
+    });
+}

@@ -1,0 +1,49 @@
+#pragma once
+// The platform's save and open dialogs, behind an interface: the data layer hands files
+// to the user without depending on Widgets, and tests answer the dialogs through a fake.
+// Both calls return at once and report through their callback, exactly once.
+// The application installs its Qt implementation at start-up; until then none is installed.
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+// What a save dialog did: the bytes were written (saved), the user cancelled (neither),
+// or choosing or writing failed (error).
+struct SaveOutcome {
+    bool saved = false;
+    QString error;
+
+    bool failed() const { return !error.isEmpty(); }
+    static SaveOutcome written() { return {true, {}}; }
+    static SaveOutcome cancelled() { return {}; }
+    static SaveOutcome failure(QString message) { return {false, std::move(message)}; }
+};
+
+// What an open dialog gave: the chosen file's bytes, nothing when cancelled, or an error
+// when the file could not be read.
+struct OpenOutcome {
+    std::optional<QByteArray> bytes;
+    QString error;
+
+    bool failed() const { return !error.isEmpty(); }
+};
+
+class FileDialogs {
+public:
+    virtual ~FileDialogs() = default;
+    // Offers `bytes` under the suggested file name and writes them to the path the user chooses.
+    virtual void save(const QString& suggestedName, const QByteArray& bytes,
+                      std::function<void(SaveOutcome)> done) = 0;
+    // Lets the user choose one file whose name ends in one of `extensions` ("json", no dot).
+    virtual void open(const QStringList& extensions, std::function<void(OpenOutcome)> done) = 0;
+
+    // The dialogs in use, or null when none is installed.
+    static FileDialogs* current();
+    // Installs `dialogs` (null: none) and gives back the ones it replaces.
+    static std::shared_ptr<FileDialogs> install(std::shared_ptr<FileDialogs> dialogs);
+};

@@ -1,0 +1,30 @@
+#pragma once
+// The platform seam for HTTP: one GET with request headers and a limit on the whole
+// request. The barcode lookup is the only user; tests use a loopback server or a fake.
+
+#include <QByteArray>
+#include <QList>
+#include <QPair>
+#include <QString>
+#include <QUrl>
+
+#include <functional>
+#include <optional>
+
+struct HttpResponse {
+    // The HTTP status when the server answered at all (also for 404 or 500);
+    // none when the request never got an answer (no connection, time-out, abort).
+    std::optional<int> status;
+    QByteArray body;
+    QString error; // why there is no answer; empty when there is one
+};
+
+using HttpHeaders = QList<QPair<QByteArray, QByteArray>>;
+
+class HttpClient {
+public:
+    using Callback = std::function<void(const HttpResponse&)>;
+    virtual ~HttpClient() = default;
+    // Sends the request and calls `done` exactly once, later, from the event loop.
+    virtual void get(const QUrl& url, const HttpHeaders& headers, Callback done) = 0;
+};

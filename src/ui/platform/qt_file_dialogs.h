@@ -1,0 +1,24 @@
+#pragma once
+// The system's save and open dialogs through QFileDialog, opened with open() (never a
+// nested event loop); the result comes back through the callback when the dialog closes.
+
+#include "data/services/file_dialogs.h"
+
+#include <QPointer>
+#include <QWidget>
+
+class QtFileDialogs : public FileDialogs {
+public:
+    // Dialogs are shown over `parent`, or over the active window when it is null or gone.
+    explicit QtFileDialogs(QWidget* parent = nullptr) : m_parent(parent) {}
+
+    void save(const QString& suggestedName, const QByteArray& bytes, std::function<void(SaveOutcome)> done) override;
+    void open(const QStringList& extensions, std::function<void(OpenOutcome)> done) override;
+
+    // Object name of the dialogs, for finding them in tests.
+    static constexpr const char* dialogObjectName = "tandeloFileDialog";
+
+private:
+    QWidget* parentWindow() const;
+    QPointer<QWidget> m_parent;
+};

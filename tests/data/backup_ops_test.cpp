@@ -1,0 +1,362 @@
+#include "data/app_state/app_state.h"
+#include "data/services/backup.h"
+#include "data/services/export_service.h"
+#include "support/fake_file_dialogs.h"
+#include "support/qt_printers.h"
+#include "support/state_fixture.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Fails the write of one temporary file once, as a disk that fills up part-way through a restore.
+struct FailOnceFileOps : CountingFileOps {
+    QString failing; // e.g. "logs.json.tmp"
+    bool writeDurably(const QString& path, const QByteArray& bytes, QString* error) override
+    {
+        if (!failing.isEmpty() && path.endsWith(QLatin1Char('/') + failing)) {
+            failing.clear();
+            *error = QStringLiteral("No space left on device");
+            return false;
+        }
+        return CountingFileOps::writeDurably(path, bytes, error);
+    }
+};
+
+Shared<WeightEntry> weighing(const QString& day, double kg)
+{
+    auto w = std::make_shared<WeightEntry>();
+    w->id = "w" + day;
+    w->date = day;
+    w->kg = kg;
+    return w;
+}
+
+// A state holding something in every document, written to disk.
+void populate(AppState& s)
+{
+    s.load();
+    s.profile.firstName = "Ana";
+    s.profile.onboarded = true;
+    s.storedTargets = Targets{.kcal = 1800, .protein = 120, .fat = 100, .carbs = 60, .fibre = 25, .netCarbs = 35};
+    s.favFoods = {"cnf:1"};
+    s.recentFoods = {"cnf:1", "c:2"};
+    s.reminders.insert("water", Reminder{"water", true, 14, 0});
+    auto e = std::make_shared<DiaryEntry>();
+    e->id = "e1";
+    e->date = "2025-03-04";
+    e->name = "Eggs";
+    e->quantity = 2;
+    e->unit = "large";
+    e->unitNutrients = Nutrients({.kcal = 72, .protein = 6.3, .fat = 4.8, .carbs = 0.4});
+    s.entries = {e};
+    s.weights = {weighing("2025-03-01", 81), weighing("2025-03-03", 80.4), weighing("2025-03-05", 80)};
+    auto w = std::make_shared<WaterEntry>();
+    w->id = "h1";
+    w->date = "2025-03-04";
+    w->ml = 500;
+    s.water = {w};
+    s.steps.insert("2025-03-04", 9000);
+    s.notes.insert("2025-03-04", "Long walk");
+    auto f = std::make_shared<Food>();
+    f->id = "c:2";
+    f->name = "Seed bread";
+    s.customFoods = {f};
+    s.ratings.insert("r:1", 4);
+    auto c = std::make_shared<CheckIn>();
+    c->id = "k1";
+    c->date = "2025-03-01";
+    c->kg = 81;
+    s.checkIns = {c};
+    for (const QString& name : {"profile", "diary", "logs", "library", "checkins"})
+        s.markDirty(name);
+    s.flush();
+}
+
+class BackupOps : public ::testing::Test, protected StateFixture {
+protected:
+    QString dataDir() const { return tmp.path() + "/data"; }
+    QStringList dataFiles() const { return QDir(dataDir()).entryList(QDir::Files, QDir::Name); }
+    QByteArray fileBytes(const QString& document) const
+    {
+        QFile f(dataDir() + "/" + document + ".json");
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    QList<QByteArray> allFileBytes() const
+    {
+        QList<QByteArray> out;
+        for (const QString& name : {"profile", "diary", "logs", "library", "checkins"})
+            out.append(fileBytes(name));
+        return out;
+    }
+};
+
+const QStringList documents{"profile", "diary", "logs", "library", "checkins"};
+
+} // namespace
+
+TEST_F(BackupOps, BackupFileHasItsKeysInOrderOneSpaceIndentAndTheStampedName)
+{
+    auto state = makeState();
+    populate(*state);
+    ScopedFileDialogs dialogs;
+    std::optional<SaveOutcome> outcome;
+    ExportService::saveBackup(*state, [&](SaveOutcome o) { outcome = o; });
+
+    ASSERT_TRUE(outcome && outcome->saved);
+    const auto& saved = dialogs.fake().saves.first();
+    EXPECT_EQ(saved.suggestedName, "Tandelo-backup-2025-03-05-0930.json");
+    EXPECT_TRUE(saved.bytes.startsWith("{\n \"format\": \"tandelo-backup\",\n \"version\": 1,\n"
+                                       " \"exportedAt\": \"2025-03-05T09:30:00.000\",\n \"profile\": {\n  \"profile\": {"))
+        << saved.bytes.left(200).toStdString();
+    const Json backup = Json::parse(saved.bytes.toStdString());
+    QStringList keys;
+    for (auto it = backup.begin(); it != backup.end(); ++it)
+        keys.append(QString::fromStdString(it.key()));
+    EXPECT_EQ(keys, QStringList({"format", "version", "exportedAt", "profile", "diary", "logs", "library", "checkins"}));
+    for (const QString& name : documents)
+        EXPECT_EQ(backup.at(name.toStdString()), state->documentJson(name)) << name.toStdString();
+}
+
+TEST_F(BackupOps, ExportPickValidateImportGivesIdenticalDocumentsAndResyncsReminders)
+{
+    auto source = makeState();
+    populate(*source);
+    ScopedFileDialogs dialogs;
+    dialogs.fake().openBytes = Backup::encode(source->exportAll());
+    std::optional<ExportService::BackupPick> pick;
+    ExportService::pickBackup([&](ExportService::BackupPick p) { pick = std::move(p); });
+    ASSERT_TRUE(pick && pick->backup) << pick->error.toStdString();
+    EXPECT_EQ(dialogs.fake().opens, QList<QStringList>{QStringList{"json"}});
+    EXPECT_EQ(AppState::validateBackup(*pick->backup), std::nullopt);
+
+    StateFixture other;
+    auto target = other.makeState();
+    target->load();
+    int resyncs = 0;
+    target->onRemindersChanged = [&] { ++resyncs; };
+    QSignalSpy changed(target.get(), &AppState::changed);
+    const StoreResult result = target->importAll(*pick->backup);
+
+    ASSERT_TRUE(result.ok) << result.error.toStdString();
+    for (const QString& name : documents)
+        EXPECT_EQ(target->documentJson(name), source->documentJson(name)) << name.toStdString();
+    EXPECT_EQ(target->profile.firstName, "Ana");
+    EXPECT_TRUE(target->reminders.find("water")->enabled);
+    EXPECT_EQ(resyncs, 1);
+    EXPECT_GE(changed.count(), 1);
+    // The restored documents are on disk, not only in memory.
+    auto reread = other.makeState();
+    reread->load();
+    for (const QString& name : documents)
+        EXPECT_EQ(reread->documentJson(name), source->documentJson(name)) << name.toStdString();
+}
+
+TEST_F(BackupOps, ValidationGivesTheFirstMessageThatApplies)
+{
+    const QString notOurs = "This file is not a Tandelo backup.";
+    const QString newer = "This backup was made by a newer version of Tandelo.";
+    const QString noProfile = "The backup is missing profile data.";
+    const QList<std::pair<const char*, std::optional<QString>>> cases{
+        {R"([])", notOurs},
+        {R"({})", notOurs},
+        {R"({"format": "other", "version": 1, "profile": {}})", notOurs},
+        {R"({"format": null, "version": 1, "profile": {}})", notOurs},
+        {R"({"format": "tandelo-backup", "profile": {}})", newer},
+        {R"({"format": "tandelo-backup", "version": 2, "profile": {}})", newer},
+        {R"({"format": "tandelo-backup", "version": 1.0, "profile": {}})", newer},
+        {R"({"format": "tandelo-backup", "version": "1", "profile": {}})", newer},
+        {R"({"format": "tandelo-backup", "version": 18446744073709551615, "profile": {}})", newer},
+        {R"({"format": "tandelo-backup", "version": 1})", noProfile},
+        {R"({"format": "tandelo-backup", "version": 1, "profile": []})", noProfile},
+        {R"({"format": "tandelo-backup", "version": 1, "profile": {}})", std::nullopt},
+        {R"({"format": "tandelo-backup", "version": 0, "profile": {}, "diary": 5})", std::nullopt},
+        {R"({"format": "tandelo-backup", "version": -3, "profile": {}})", std::nullopt},
+    };
+    for (const auto& [text, expected] : cases)
+        EXPECT_EQ(AppState::validateBackup(Json::parse(text)), expected) << text;
+}
+
+TEST_F(BackupOps, PickingAFileGivesItsObjectNothingOnCancelOrTheDecodingError)
+{
+    ScopedFileDialogs dialogs;
+    const auto pick = [&](std::optional<QByteArray> bytes) {
+        dialogs.fake().openBytes = std::move(bytes);
+        std::optional<ExportService::BackupPick> result;
+        ExportService::pickBackup([&](ExportService::BackupPick p) { result = std::move(p); });
+        return result.value();
+    };
+    const auto cancelled = pick(std::nullopt);
+    EXPECT_FALSE(cancelled.backup);
+    EXPECT_FALSE(cancelled.failed());
+
+    const auto object = pick(QByteArray(R"({"format": "tandelo-backup", "name": "caf\u00e9"})"));
+    ASSERT_TRUE(object.backup);
+    EXPECT_EQ(object.backup->at("format"), "tandelo-backup");
+
+    EXPECT_EQ(pick(QByteArray("[1, 2]")).error, "Not a backup file");
+    for (const QByteArray& broken : {QByteArray("{\"a\": \"\xFF\"}"), QByteArray("not json"), QByteArray("")}) {
+        const auto failed = pick(broken);
+        EXPECT_FALSE(failed.backup) << broken.toStdString();
+        EXPECT_TRUE(failed.failed()) << broken.toStdString();
+    }
+
+    dialogs.fake().openError = "Permission denied";
+    EXPECT_EQ(pick(std::nullopt).error, "Permission denied");
+}
+
+TEST_F(BackupOps, MissingOrNonObjectDocumentsRestoreEmpty)
+{
+    auto state = makeState();
+    populate(*state);
+    Json backup = state->exportAll();
+    backup["profile"]["profile"]["firstName"] = "Bea";
+    backup["diary"] = Json::array({1, 2});
+    for (const char* name : {"logs", "library", "checkins"})
+        backup.erase(name);
+    ASSERT_EQ(AppState::validateBackup(backup), std::nullopt);
+
+    const StoreResult result = state->importAll(backup);
+
+    ASSERT_TRUE(result.ok) << result.error.toStdString();
+    EXPECT_EQ(state->profile.firstName, "Bea");
+    EXPECT_TRUE(state->entries.isEmpty());
+    EXPECT_TRUE(state->weights.isEmpty());
+    EXPECT_TRUE(state->customFoods.isEmpty());
+    EXPECT_TRUE(state->checkIns.isEmpty());
+    EXPECT_EQ(fileBytes("diary"), "{}");
+    EXPECT_EQ(state->reminders.size(), 8);
+}
+
+TEST_F(BackupOps, ABackupWithABrokenRecordIsRefusedWithNothingWritten)
+{
+    auto state = makeState();
+    populate(*state);
+    state->notes.insert("2025-03-05", "not saved yet");
+    state->markChanged("logs");
+    const QList<QByteArray> before = allFileBytes();
+    const qsizetype writes = ops->written.size();
+    Json backup = state->exportAll();
+    backup["profile"]["profile"]["firstName"] = "Bea";
+    backup["library"]["foods"] = Json::array({Json::object({{"id", "c:9"}})}); // a food without its name
+
+    const StoreResult result = state->importAll(backup);
+
+    EXPECT_FALSE(result.ok);
+    EXPECT_FALSE(result.error.isEmpty());
+    EXPECT_EQ(ops->written.size(), writes);
+    EXPECT_EQ(allFileBytes(), before);
+    EXPECT_EQ(state->profile.firstName, "Ana");
+    // A refused restore leaves the user's unsaved change waiting for its save.
+    EXPECT_TRUE(state->savePending());
+    EXPECT_EQ(state->dirtyDocuments(), QStringList{"logs"});
+}
+
+TEST_F(BackupOps, AWriteFailingPartWayPutsThePreviousDocumentsBack)
+{
+    auto failing = std::make_shared<FailOnceFileOps>();
+    ops = failing;
+    auto state = makeState();
+    populate(*state);
+    state->notes.insert("2025-03-05", "not saved yet");
+    state->markChanged("logs");
+    const QByteArray profileBefore = fileBytes("profile");
+    const QByteArray diaryBefore = fileBytes("diary");
+    Json backup = state->exportAll();
+    backup["profile"]["profile"]["firstName"] = "Bea";
+    backup["diary"]["entries"] = Json::array();
+    failing->failing = "logs.json.tmp"; // profile and diary are replaced before logs fails
+
+    const StoreResult result = state->importAll(backup);
+
+    EXPECT_FALSE(result.ok);
+    EXPECT_TRUE(result.error.contains("logs")) << result.error.toStdString();
+    EXPECT_EQ(fileBytes("profile"), profileBefore);
+    EXPECT_EQ(fileBytes("diary"), diaryBefore);
+    EXPECT_EQ(state->profile.firstName, "Ana");
+    EXPECT_EQ(state->entries.size(), 1);
+    // The change that was waiting for its save was written with the previous documents.
+    ASSERT_NE(state->notes.find("2025-03-05"), nullptr);
+    auto reread = makeState();
+    reread->load();
+    for (const QString& name : documents)
+        EXPECT_EQ(reread->documentJson(name), state->documentJson(name)) << name.toStdString();
+}
+
+TEST_F(BackupOps, RestoreDropsAPendingSaveSoItCannotOverwriteTheRestoredData)
+{
+    auto state = makeState();
+    populate(*state);
+    const Json backup = state->exportAll();
+    state->profile.firstName = "Changed later";
+    state->markChanged("profile");
+    ASSERT_TRUE(state->savePending());
+
+    ASSERT_TRUE(state->importAll(backup).ok);
+
+    EXPECT_FALSE(state->savePending());
+    EXPECT_TRUE(state->dirtyDocuments().isEmpty());
+    state->flush();
+    auto reread = makeState();
+    reread->load();
+    EXPECT_EQ(reread->profile.firstName, "Ana");
+}
+
+TEST_F(BackupOps, DeleteAllLeavesNoDocumentNoPendingSaveAndADefaultState)
+{
+    auto state = makeState();
+    populate(*state);
+    state->notes.insert("2025-03-05", "not saved yet");
+    state->markChanged("logs");
+    int resyncs = 0;
+    state->onRemindersChanged = [&] { ++resyncs; };
+    ASSERT_FALSE(dataFiles().isEmpty());
+
+    const StoreResult result = state->deleteAllData();
+
+    ASSERT_TRUE(result.ok) << result.error.toStdString();
+    EXPECT_TRUE(dataFiles().isEmpty()) << dataFiles().join(", ").toStdString();
+    EXPECT_FALSE(state->savePending());
+    EXPECT_TRUE(state->dirtyDocuments().isEmpty());
+    EXPECT_FALSE(state->profile.onboarded);
+    EXPECT_FALSE(state->storedTargets);
+    EXPECT_TRUE(state->entries.isEmpty() && state->weights.isEmpty() && state->notes.isEmpty());
+    EXPECT_EQ(state->reminders.size(), 8);
+    for (const auto& [kind, reminder] : state->reminders)
+        EXPECT_FALSE(reminder.enabled) << kind.toStdString();
+    EXPECT_EQ(resyncs, 1);
+    state->flush();
+    EXPECT_TRUE(dataFiles().isEmpty());
+}
+
+TEST_F(BackupOps, ClearHistoryKeepsTheLatestWeighingAndTheSetup)
+{
+    auto state = makeState();
+    populate(*state);
+    const Json library = state->documentJson("library");
+    const Json checkins = state->documentJson("checkins");
+    QSignalSpy changed(state.get(), &AppState::changed);
+
+    state->clearHistory();
+
+    EXPECT_TRUE(state->entries.isEmpty());
+    EXPECT_TRUE(state->water.isEmpty() && state->exercise.isEmpty());
+    EXPECT_TRUE(state->steps.isEmpty() && state->notes.isEmpty());
+    ASSERT_EQ(state->weights.size(), 1);
+    EXPECT_EQ(state->weights.first()->date, "2025-03-05");
+    EXPECT_TRUE(state->recentFoods.isEmpty());
+    EXPECT_EQ(state->favFoods, QStringList{"cnf:1"});
+    EXPECT_EQ(state->profile.firstName, "Ana");
+    EXPECT_TRUE(state->storedTargets);
+    EXPECT_TRUE(state->reminders.find("water")->enabled);
+    EXPECT_EQ(state->documentJson("library"), library);
+    EXPECT_EQ(state->documentJson("checkins"), checkins);
+    EXPECT_EQ(changed.count(), 1);
+    QStringList dirty = state->dirtyDocuments();
+    dirty.sort();
+    EXPECT_EQ(dirty, QStringList({"diary", "logs", "profile"}));
+}

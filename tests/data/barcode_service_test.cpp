@@ -1,0 +1,268 @@
+// Barcode lookup: code validation, the request, every answer of the server and the
+// reading of product bodies.
+#include "data/services/barcode_service.h"
+#include "data/services/qt_http_client.h"
+#include "support/fake_http_client.h"
+#include "support/loopback_http_server.h"
+#include "support/qt_printers.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Outcome {
+    bool done = false;
+    std::optional<BarcodeProduct> product;
+    std::optional<QString> error;
+};
+
+// Runs one lookup to its end (the bound only keeps a broken test from hanging).
+Outcome lookup(const BarcodeService& service, const QString& code)
+{
+    Outcome out;
+    service.lookup(
+        code,
+        [&out](std::optional<BarcodeProduct> product) {
+            out.product = std::move(product);
+            out.done = true;
+        },
+        [&out](const BarcodeLookupException& e) {
+            out.error = e.message();
+            out.done = true;
+        });
+    QDeadlineTimer bound(20000);
+    while (!out.done && !bound.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    EXPECT_TRUE(out.done);
+    return out;
+}
+
+const QByteArray foundBody = R"J({"status":1,"product":{"product_name":" Oat Biscuits ","brands":"Acme, Other",
+    "serving_size":"2 biscuits (30 g)","serving_quantity":30,"nutriments":{"energy-kcal_100g":450,"sodium_100g":0.4}}})J";
+
+class BarcodeLookupTest : public ::testing::Test {
+protected:
+    LoopbackHttpServer server{[](const QByteArray& target) -> std::optional<QByteArray> {
+        const QString code = QString::fromLatin1(target).section('/', 4, 4).section('.', 0, 0);
+        if (code == "12345678")
+            return LoopbackHttpServer::response(200, "OK", foundBody);
+        if (code == "00000000")
+            return LoopbackHttpServer::response(200, "OK", R"({"status":0,"status_verbose":"product not found"})");
+        if (code == "40400000")
+            return LoopbackHttpServer::response(404, "Not Found", R"({"status":0})");
+        if (code == "50000000")
+            return LoopbackHttpServer::response(500, "Internal Server Error", "oops");
+        if (code == "20000000")
+            return LoopbackHttpServer::response(200, "OK", "<html>not json</html>");
+        if (code == "20000001")
+            return LoopbackHttpServer::response(200, "OK", "{\"status\":1,\"product\":{\"product_name\":\"\xff\xfe\"}}");
+        return std::nullopt; // stall
+    }};
+    QtHttpClient client;
+    BarcodeService service{client, server.baseUrl()};
+};
+
+} // namespace
+
+TEST(BarcodeCodeTest, AcceptsOnlyEightToFourteenAsciiDigits)
+{
+    struct Case {
+        QString code;
+        bool valid;
+    };
+    const Case cases[] = {
+        {QStringLiteral("12345678"), true},
+        {QStringLiteral("12345678901234"), true},
+        {QStringLiteral("1234567"), false},
+        {QStringLiteral("123456789012345"), false},
+        {QStringLiteral("1234 5678"), false},
+        {QStringLiteral("1234567a"), false},
+        {QStringLiteral("+12345678"), false},
+        {QString::fromUtf8("١٢٣٤٥٦٧٨"), false}, // Arabic-Indic digits
+        {QString(), false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(BarcodeService::isValidCode(c.code), c.valid) << c.code.toStdString();
+}
+
+TEST(BarcodeCodeTest, RejectedCodeFailsWithoutARequest)
+{
+    FakeHttpClient client;
+    BarcodeService service(client);
+    for (const QString& code : {QStringLiteral("123"), QStringLiteral("12345678/../x"), QStringLiteral("1234567?")}) {
+        const Outcome out = lookup(service, code);
+        EXPECT_EQ(out.error, QStringLiteral("A barcode has 8 to 14 digits. Please check it.")) << code.toStdString();
+    }
+    EXPECT_TRUE(client.requested.isEmpty());
+}
+
+TEST(BarcodeCodeTest, RequestUrlUsesTheWorldHostAndEncodesTheCode)
+{
+    FakeHttpClient client;
+    BarcodeService service(client);
+    EXPECT_EQ(service.requestUrl(QStringLiteral("3017620422003")).toString(),
+              QStringLiteral("https://world.openfoodfacts.org/api/v2/product/3017620422003.json"
+                             "?fields=product_name,brands,serving_size,serving_quantity,nutriments"));
+    const QUrl hostile = service.requestUrl(QStringLiteral("1/../x?y"));
+    EXPECT_EQ(hostile.host(), QStringLiteral("world.openfoodfacts.org"));
+    EXPECT_EQ(hostile.path(QUrl::FullyEncoded), QStringLiteral("/api/v2/product/1%2F..%2Fx%3Fy.json"));
+}
+
+TEST_F(BarcodeLookupTest, FoundProductArrivesWithPathQueryAndUserAgent)
+{
+    const Outcome out = lookup(service, QStringLiteral("12345678"));
+    ASSERT_FALSE(out.error) << out.error->toStdString();
+    ASSERT_TRUE(out.product);
+    EXPECT_EQ(out.product->name, QStringLiteral("Oat Biscuits"));
+    EXPECT_EQ(out.product->per100g.value(QStringLiteral("Sodium")), 400.0);
+    ASSERT_EQ(server.requests().size(), 1);
+    EXPECT_EQ(server.requests()[0].target,
+              "/api/v2/product/12345678.json?fields=product_name,brands,serving_size,serving_quantity,nutriments");
+    EXPECT_TRUE(server.requests()[0].userAgent.startsWith("Tandelo/1.0.1 ("));
+    EXPECT_TRUE(server.requests()[0].userAgent.endsWith(")"));
+}
+
+TEST_F(BarcodeLookupTest, AnswersWithoutAProductGiveNothing)
+{
+    for (const char* code : {"00000000", "40400000"}) {
+        const Outcome out = lookup(service, QString::fromLatin1(code));
+        EXPECT_FALSE(out.error) << code;
+        EXPECT_FALSE(out.product) << code;
+    }
+}
+
+TEST_F(BarcodeLookupTest, FailuresGiveTheirMessages)
+{
+    const QString serverError = QStringLiteral("We couldn't retrieve that food information. Please try again.");
+    const QString unreachable = QStringLiteral(
+        "We couldn't reach the food database. Check your connection and try again, or enter the food manually.");
+    EXPECT_EQ(lookup(service, QStringLiteral("50000000")).error, serverError);
+    EXPECT_EQ(lookup(service, QStringLiteral("20000000")).error, unreachable);
+    EXPECT_EQ(lookup(service, QStringLiteral("20000001")).error, unreachable); // not UTF-8
+}
+
+TEST_F(BarcodeLookupTest, StalledServerTimesOut)
+{
+    client.setTimeoutMs(200);
+    EXPECT_EQ(lookup(service, QStringLiteral("99999999")).error,
+              QStringLiteral("We couldn't reach the food database. Check your connection and try again, or enter "
+                             "the food manually."));
+    EXPECT_EQ(server.requests().size(), 1);
+}
+
+TEST(BarcodeLookupNoServerTest, RefusedConnectionIsUnreachable)
+{
+    QUrl closed;
+    {
+        LoopbackHttpServer gone([](const QByteArray&) { return std::nullopt; });
+        closed = gone.baseUrl();
+    }
+    QtHttpClient client;
+    BarcodeService service(client, closed);
+    const Outcome out = lookup(service, QStringLiteral("12345678"));
+    EXPECT_TRUE(out.error && out.error->startsWith(QStringLiteral("We couldn't reach the food database.")));
+}
+
+// ---- reading bodies ----
+
+namespace {
+std::optional<double> per100(const BarcodeProduct& p, const char* label)
+{
+    return p.per100g.value(QString::fromLatin1(label));
+}
+} // namespace
+
+TEST(BarcodeParseTest, MixedProductReadsTrimmedNamesTextNumbersAndSodiumInMg)
+{
+    const auto product = BarcodeService::parse(QString::fromUtf8(
+        R"({"status":1,"product":{"product_name":"  Crunchy Granola  ","brands":" Acme ,Other Co",
+            "serving_quantity":"40","nutriments":{"energy-kcal_100g":420,"sodium_100g":0.25}}})"));
+    ASSERT_TRUE(product);
+    EXPECT_EQ(product->name, QStringLiteral("Crunchy Granola"));
+    EXPECT_EQ(product->brand, QStringLiteral("Acme"));
+    EXPECT_EQ(product->servingSize, QString());
+    EXPECT_EQ(product->servingQuantity, 40.0);
+    EXPECT_EQ(per100(*product, "Calories"), 420.0);
+    EXPECT_EQ(per100(*product, "Sodium"), 250.0);
+    EXPECT_EQ(product->per100g.keys(),
+              (QStringList{"Calories", "Protein", "Fat", "Carbohydrates", "Fibre", "Sugar", "Sodium", "Saturated fat"}));
+    EXPECT_EQ(product->missing, (QStringList{"Protein", "Fat", "Carbohydrates", "Fibre", "Sugar", "Saturated fat"}));
+}
+
+TEST(BarcodeParseTest, NumberReadingTable)
+{
+    struct Case {
+        const char* value; // JSON of "fat_100g"
+        std::optional<double> fat;
+    };
+    const Case cases[] = {
+        {"12.5", 12.5}, {"3", 3.0},          {"\" 7.25 \"", 7.25}, {"\"7 g\"", std::nullopt},
+        {"\"\"", std::nullopt}, {"null", std::nullopt}, {"true", std::nullopt}, {"[1]", std::nullopt},
+        {"\"nan\"", std::nullopt}, {"\"inf\"", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        const QString body = QStringLiteral(R"({"status":1,"product":{"nutriments":{"fat_100g":%1}}})")
+                                 .arg(QString::fromLatin1(c.value));
+        const auto product = BarcodeService::parse(body);
+        ASSERT_TRUE(product) << c.value;
+        EXPECT_EQ(per100(*product, "Fat"), c.fat) << c.value;
+        EXPECT_EQ(product->missing.contains(QStringLiteral("Fat")), !c.fat) << c.value;
+    }
+}
+
+TEST(BarcodeParseTest, ServingQuantityOnlyAboveZero)
+{
+    struct Case {
+        const char* value;
+        std::optional<double> quantity;
+    };
+    const Case cases[] = {{"0", std::nullopt},      {"-5", std::nullopt}, {"\"abc\"", std::nullopt},
+                          {"\"0\"", std::nullopt},  {"\"nan\"", std::nullopt}, {"28.5", 28.5},
+                          {"\" 15 \"", 15.0}};
+    for (const Case& c : cases) {
+        const auto product = BarcodeService::parse(
+            QStringLiteral(R"({"status":1,"product":{"serving_quantity":%1}})").arg(QString::fromLatin1(c.value)));
+        ASSERT_TRUE(product) << c.value;
+        EXPECT_EQ(product->servingQuantity, c.quantity) << c.value;
+    }
+}
+
+TEST(BarcodeParseTest, EnergyOnlyInKilojoulesLeavesCaloriesMissing)
+{
+    const auto product = BarcodeService::parse(
+        QStringLiteral(R"({"status":1,"product":{"nutriments":{"energy-kj_100g":1700,"energy_100g":1700,"salt_100g":1}}})"));
+    ASSERT_TRUE(product);
+    EXPECT_EQ(per100(*product, "Calories"), std::nullopt);
+    EXPECT_EQ(per100(*product, "Sodium"), std::nullopt); // salt is not converted either
+    EXPECT_EQ(product->missing.size(), 8);
+}
+
+TEST(BarcodeParseTest, TextFieldsOfOtherTypesAndNull)
+{
+    const auto product = BarcodeService::parse(QStringLiteral(
+        R"({"status":1.0,"product":{"product_name":12345,"brands":null,"serving_size":" 1 cup ","nutriments":null}})"));
+    ASSERT_TRUE(product);
+    EXPECT_EQ(product->name, QStringLiteral("12345"));
+    EXPECT_EQ(product->brand, QString());
+    EXPECT_EQ(product->servingSize, QStringLiteral("1 cup"));
+    EXPECT_EQ(product->missing.size(), 8);
+}
+
+TEST(BarcodeParseTest, BodiesWithoutAProductGiveNothing)
+{
+    for (const char* body : {R"({"status":0,"product":{}})", R"({"status":"1","product":{}})", R"({"status":1})",
+                             R"({"status":1,"product":"x"})", R"([1,2])", R"("text")"}) {
+        EXPECT_FALSE(BarcodeService::parse(QString::fromLatin1(body))) << body;
+    }
+}
+
+TEST(BarcodeParseTest, UnreadableBodiesThrow)
+{
+    for (const char* body : {"not json", R"({"status":1,"product":{"nutriments":[1]}})",
+                             R"({"status":1,"product":{"nutriments":"x"}})"}) {
+        EXPECT_ANY_THROW(BarcodeService::parse(QString::fromLatin1(body))) << body;
+    }
+}

@@ -1,0 +1,58 @@
+#pragma once
+// File dialogs that record what they were asked and answer at once as told. Installed for
+// the lifetime of the ScopedFileDialogs; the previous dialogs come back afterwards.
+#include "data/services/file_dialogs.h"
+
+#include <QList>
+
+#include <memory>
+
+class FakeFileDialogs : public FileDialogs {
+public:
+    struct SaveRequest {
+        QString suggestedName;
+        QByteArray bytes;
+    };
+    // How the save dialog answers: the user chose a path (and the bytes were written), cancelled, or it failed.
+    enum class SaveAnswer { choose, cancel, fail };
+    SaveAnswer saveAnswer = SaveAnswer::choose;
+    QList<SaveRequest> saves; // every request, in order
+
+    // The open dialog gives these bytes, or cancels when none are set, or fails with openError.
+    std::optional<QByteArray> openBytes;
+    QString openError;
+    QList<QStringList> opens; // the extensions of every request
+
+    void save(const QString& suggestedName, const QByteArray& bytes, std::function<void(SaveOutcome)> done) override
+    {
+        saves.append({suggestedName, bytes});
+        switch (saveAnswer) {
+        case SaveAnswer::choose: done(SaveOutcome::written()); break;
+        case SaveAnswer::cancel: done(SaveOutcome::cancelled()); break;
+        case SaveAnswer::fail: done(SaveOutcome::failure(QStringLiteral("Disk full"))); break;
+        }
+    }
+
+    void open(const QStringList& extensions, std::function<void(OpenOutcome)> done) override
+    {
+        opens.append(extensions);
+        if (!openError.isEmpty())
+            done({std::nullopt, openError});
+        else
+            done({openBytes, {}});
+    }
+};
+
+class ScopedFileDialogs {
+public:
+    ScopedFileDialogs() : fake_(std::make_shared<FakeFileDialogs>()), previous_(FileDialogs::install(fake_)) {}
+    ~ScopedFileDialogs() { FileDialogs::install(previous_); }
+    ScopedFileDialogs(const ScopedFileDialogs&) = delete;
+    ScopedFileDialogs& operator=(const ScopedFileDialogs&) = delete;
+
+    FakeFileDialogs& fake() { return *fake_; }
+
+private:
+    std::shared_ptr<FakeFileDialogs> fake_;
+    std::shared_ptr<FileDialogs> previous_;
+};

@@ -1,0 +1,71 @@
+#pragma once
+// A tiny HTTP/1.1 server on 127.0.0.1 (a free port) for tests of network clients.
+// Each request is answered by the handler from its target ("/api/...?..."); a handler
+// that gives no answer leaves the connection open, to make the client wait.
+
+#include <QHostAddress>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QUrl>
+
+#include <functional>
+#include <optional>
+
+struct LoopbackRequest {
+    QByteArray target;    // path and query as sent
+    QByteArray userAgent;
+};
+
+class LoopbackHttpServer : public QObject {
+public:
+    using Handler = std::function<std::optional<QByteArray>(const QByteArray& target)>;
+
+    explicit LoopbackHttpServer(Handler handler) : m_handler(std::move(handler))
+    {
+        m_server.listen(QHostAddress::LocalHost, 0);
+        QObject::connect(&m_server, &QTcpServer::newConnection, this, [this] {
+            while (QTcpSocket* socket = m_server.nextPendingConnection()) {
+                socket->setParent(this);
+                QObject::connect(socket, &QTcpSocket::readyRead, socket, [this, socket] { serve(socket); });
+            }
+        });
+    }
+
+    QUrl baseUrl() const { return QUrl(QStringLiteral("http://127.0.0.1:%1").arg(m_server.serverPort())); }
+    const QList<LoopbackRequest>& requests() const { return m_requests; }
+
+    static QByteArray response(int status, const QByteArray& reason, const QByteArray& body)
+    {
+        return "HTTP/1.1 " + QByteArray::number(status) + ' ' + reason
+               + "\r\nContent-Type: application/json\r\nConnection: close\r\nContent-Length: "
+               + QByteArray::number(body.size()) + "\r\n\r\n" + body;
+    }
+
+private:
+    void serve(QTcpSocket* socket)
+    {
+        QByteArray& buffer = m_buffers[socket];
+        buffer += socket->readAll();
+        const qsizetype end = buffer.indexOf("\r\n\r\n");
+        if (end < 0)
+            return;
+        const QList<QByteArray> lines = buffer.left(end).split('\n');
+        LoopbackRequest request;
+        request.target = lines.value(0).split(' ').value(1);
+        for (const QByteArray& line : lines) {
+            if (line.toLower().startsWith("user-agent:"))
+                request.userAgent = line.mid(11).trimmed();
+        }
+        m_requests.append(request);
+        m_buffers.remove(socket);
+        if (std::optional<QByteArray> answer = m_handler(request.target)) {
+            socket->write(*answer);
+            socket->disconnectFromHost();
+        }
+    }
+
+    Handler m_handler;
+    QTcpServer m_server;
+    QHash<QTcpSocket*, QByteArray> m_buffers;
+    QList<LoopbackRequest> m_requests;
+};
