@@ -1,4 +1,5 @@
 // Start-up: open the document store, load the catalog, load the state, then show the window.
+#include "app/platform_services.h"
 #include "core/theme_switcher.h"
 #include "data/app_state/app_state.h"
 #include "data/catalog/catalog.h"
@@ -40,6 +41,7 @@ int main(int argc, char** argv)
 
     TdThemeSwitcher theme(app);
     TandeloApp window(state, nullptr, &theme);
+    PlatformServices services(window, state);
     window.resize(1200, 800);
     window.show();
 

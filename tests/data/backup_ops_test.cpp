@@ -72,7 +72,7 @@ void populate(AppState& s)
     c->date = "2025-03-01";
     c->kg = 81;
     s.checkIns = {c};
-    for (const QString& name : {"profile", "diary", "logs", "library", "checkins"})
+    for (const char* name : {"profile", "diary", "logs", "library", "checkins"})
         s.markDirty(name);
     s.flush();
 }
@@ -89,7 +89,7 @@ protected:
     QList<QByteArray> allFileBytes() const
     {
         QList<QByteArray> out;
-        for (const QString& name : {"profile", "diary", "logs", "library", "checkins"})
+        for (const char* name : {"profile", "diary", "logs", "library", "checkins"})
             out.append(fileBytes(name));
         return out;
     }

@@ -1,6 +1,7 @@
 #pragma once
 // File dialogs that record what they were asked and answer at once as told. Installed for
 // the lifetime of the ScopedFileDialogs; the previous dialogs come back afterwards.
+#include "scoped_service.h"
 #include "data/services/file_dialogs.h"
 
 #include <QList>
@@ -43,16 +44,4 @@ public:
     }
 };
 
-class ScopedFileDialogs {
-public:
-    ScopedFileDialogs() : fake_(std::make_shared<FakeFileDialogs>()), previous_(FileDialogs::install(fake_)) {}
-    ~ScopedFileDialogs() { FileDialogs::install(previous_); }
-    ScopedFileDialogs(const ScopedFileDialogs&) = delete;
-    ScopedFileDialogs& operator=(const ScopedFileDialogs&) = delete;
-
-    FakeFileDialogs& fake() { return *fake_; }
-
-private:
-    std::shared_ptr<FakeFileDialogs> fake_;
-    std::shared_ptr<FileDialogs> previous_;
-};
+using ScopedFileDialogs = ScopedService<FileDialogs, FakeFileDialogs>;

@@ -60,8 +60,9 @@ TEST(ParseNumberTest, ReadsPointsCommasAndRejectsTheRest)
     for (const NumberCase& c : cases) {
         const std::optional<double> got = parseNumber(QString::fromUtf8(c.text));
         EXPECT_EQ(got.has_value(), c.expected.has_value()) << c.text;
-        if (got && c.expected)
+        if (got && c.expected) {
             EXPECT_DOUBLE_EQ(*got, *c.expected) << c.text;
+        }
     }
 }
 

@@ -1,0 +1,32 @@
+#include "app/platform_services.h"
+
+#include "data/app_state/app_state.h"
+#include "data/services/file_dialogs.h"
+#include "data/services/mailto_share_service.h"
+#include "data/services/notification_service.h"
+#include "data/services/print_service.h"
+#include "data/services/share_service.h"
+#include "ui/platform/qt_file_dialogs.h"
+#include "ui/platform/qt_print_service.h"
+
+#include <QWidget>
+
+PlatformServices::PlatformServices(QWidget& window, AppState& state)
+    : m_state(state), m_notifications(NotificationService::createDefault())
+{
+    FileDialogs::install(std::make_shared<QtFileDialogs>(&window));
+    PrintService::install(std::make_shared<QtPrintService>(&window));
+    ShareService::install(std::make_shared<MailtoShareService>());
+
+    // Without a notification service (no session bus) sync only logs why; the rest works.
+    state.onRemindersChanged = [this] { m_notifications->sync(m_state); };
+    m_notifications->sync(state);
+}
+
+PlatformServices::~PlatformServices()
+{
+    m_state.onRemindersChanged = nullptr;
+    ShareService::install(nullptr);
+    PrintService::install(nullptr);
+    FileDialogs::install(nullptr);
+}

@@ -1,0 +1,22 @@
+#pragma once
+// The desktop's implementations of the platform seams, installed for the life of the
+// window: file dialogs, printing, sharing by mail link, and the reminder notifications
+// kept in step with the state.
+
+#include <memory>
+
+class AppState;
+class NotificationService;
+class QWidget;
+
+class PlatformServices {
+public:
+    PlatformServices(QWidget& window, AppState& state);
+    ~PlatformServices();
+    PlatformServices(const PlatformServices&) = delete;
+    PlatformServices& operator=(const PlatformServices&) = delete;
+
+private:
+    AppState& m_state;
+    std::unique_ptr<NotificationService> m_notifications;
+};
