@@ -40,8 +40,9 @@ int main(int argc, char** argv)
     state.load();
 
     TdThemeSwitcher theme(app);
-    TandeloApp window(state, nullptr, &theme);
-    PlatformServices services(window, state);
+    PlatformServices services(state);
+    TandeloApp window(state, services.notifications(), &theme);
+    services.attachTo(window);
     window.resize(1200, 800);
     window.show();
 

@@ -11,16 +11,20 @@
 
 #include <QWidget>
 
-PlatformServices::PlatformServices(QWidget& window, AppState& state)
+PlatformServices::PlatformServices(AppState& state)
     : m_state(state), m_notifications(NotificationService::createDefault())
 {
-    FileDialogs::install(std::make_shared<QtFileDialogs>(&window));
-    PrintService::install(std::make_shared<QtPrintService>(&window));
     ShareService::install(std::make_shared<MailtoShareService>());
 
     // Without a notification service (no session bus) sync only logs why; the rest works.
     state.onRemindersChanged = [this] { m_notifications->sync(m_state); };
     m_notifications->sync(state);
+}
+
+void PlatformServices::attachTo(QWidget& window)
+{
+    FileDialogs::install(std::make_shared<QtFileDialogs>(&window));
+    PrintService::install(std::make_shared<QtPrintService>(&window));
 }
 
 PlatformServices::~PlatformServices()

@@ -11,10 +11,14 @@ class QWidget;
 
 class PlatformServices {
 public:
-    PlatformServices(QWidget& window, AppState& state);
+    explicit PlatformServices(AppState& state);
     ~PlatformServices();
     PlatformServices(const PlatformServices&) = delete;
     PlatformServices& operator=(const PlatformServices&) = delete;
+
+    NotificationService* notifications() const { return m_notifications.get(); }
+    // The dialogs (save, open, print) open over `window`.
+    void attachTo(QWidget& window);
 
 private:
     AppState& m_state;
