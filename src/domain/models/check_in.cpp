@@ -6,16 +6,6 @@ using namespace model;
 
 namespace {
 
-// Missing or null is absent; any other value is read by name, with the fallback for
-// anything that names no value (so a stored value never fails the read).
-template <typename E>
-std::optional<E> optionalEnum(const Json& j, const char* key, E fallback)
-{
-    if (!json::find(j, key))
-        return std::nullopt;
-    return _enum(j, key, fallback);
-}
-
 Json numberOrNull(const std::optional<double>& value)
 {
     return value ? json::number(*value) : Json(nullptr);
@@ -49,8 +39,8 @@ CheckIn CheckIn::fromJson(const Json& j)
     c.bodyFat = _d(j, "bf");
     c.exerciseDays = _d(j, "exDays");
     c.steps = json::optionalInt(j, "steps");
-    c.adherence = optionalEnum(j, "adherence", Adherence::mostly);
-    c.body = optionalEnum(j, "body", BodyStyle::average);
+    c.adherence = _optEnum(j, "adherence", Adherence::mostly);
+    c.body = _optEnum(j, "body", BodyStyle::average);
     c.bmi = _d(j, "bmi");
     c.tdee = _d(j, "tdee");
     c.weeklyChange = _d(j, "weekly");

@@ -25,4 +25,14 @@ E _enum(const Json& object, const char* key, E fallback)
     return json::enumOr(object, key, fallback);
 }
 
+// An optional enumeration: absent for null or a missing key; any other value is read by
+// name, with the fallback for anything that names no value (a stored value never fails).
+template <typename E>
+std::optional<E> _optEnum(const Json& object, const char* key, E fallback)
+{
+    if (!json::find(object, key))
+        return std::nullopt;
+    return json::enumOr(object, key, fallback);
+}
+
 } // namespace model

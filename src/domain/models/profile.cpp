@@ -86,14 +86,6 @@ QList<DietPref> readDietPrefs(const Json& j)
     return prefs;
 }
 
-// A missing or null body style is absent; anything else is a style, `average` when unknown.
-std::optional<BodyStyle> readBodyStyle(const Json& j, const char* key)
-{
-    if (!json::find(j, key))
-        return std::nullopt;
-    return _enum(j, key, BodyStyle::average);
-}
-
 // A birth date that is text but no real day reads as missing, so that a stored
 // profile always yields an age; a non-text value still fails like any wrong type.
 QString readBirthDate(const Json& j, const QString& fallback)
@@ -134,8 +126,8 @@ Profile Profile::fromJson(const Json& j)
     p.avoid = _sl(j, "avoid");
     p.lowCarb = _enum(j, "lowCarb", LowCarbLevel::low);
     p.customNet = _d(j, "customNet").value_or(80);
-    p.startBody = readBodyStyle(j, "startBody");
-    p.currentBody = readBodyStyle(j, "currentBody");
+    p.startBody = model::_optEnum(j, "startBody", BodyStyle::average);
+    p.currentBody = model::_optEnum(j, "currentBody", BodyStyle::average);
     p.bodyDate = json::optionalText(j, "bodyDate");
     p.startDate = json::textOr(j, "startDate", p.startDate);
     p.startBmi = _d(j, "startBmi").value_or(0);

@@ -42,12 +42,6 @@ BodyCard::BodyCard(BodyStyle style, Sex sex, QWidget* parent) : QAbstractButton(
     makeAccessibleLeaf(this, QAccessible::RadioButton);
     picture_ = loadAssetImage(assetFor(style, sex), pictureDecodeWidth);
 
-    animation_.setDuration(animationMs);
-    animation_.setEasingCurve(QEasingCurve::InOutCubic);
-    connect(&animation_, &QVariantAnimation::valueChanged, this, [this](const QVariant& value) {
-        progress_ = value.toReal();
-        update();
-    });
 }
 
 void BodyCard::setSelected(bool selected)
@@ -55,16 +49,7 @@ void BodyCard::setSelected(bool selected)
     if (selected == isChecked())
         return;
     setChecked(selected);
-    const qreal target = selected ? 1 : 0;
-    animation_.stop();
-    if (!isVisible()) {
-        progress_ = target;
-        update();
-        return;
-    }
-    animation_.setStartValue(progress_);
-    animation_.setEndValue(target);
-    animation_.start();
+    fade_.moveTo(selected);
 }
 
 void BodyCard::nextCheckState()
@@ -131,7 +116,7 @@ void BodyCard::paintEvent(QPaintEvent*)
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
 
-    const qreal borderWidth = 1 + 2 * progress_;
+    const qreal borderWidth = 1 + 2 * fade_.progress();
     const QRectF outer = QRectF(rect()).adjusted(borderWidth / 2, borderWidth / 2, -borderWidth / 2, -borderWidth / 2);
     QPainterPath shape;
     shape.addRoundedRect(outer, radius, radius);
@@ -167,7 +152,7 @@ void BodyCard::paintEvent(QPaintEvent*)
     }
     p.restore();
 
-    p.setPen(QPen(mixed(s.outlineVariant, s.primary, progress_), borderWidth));
+    p.setPen(QPen(mixed(s.outlineVariant, s.primary, fade_.progress()), borderWidth));
     p.setBrush(Qt::NoBrush);
     p.drawPath(shape);
     if (hasFocus() && keyboardFocus_) {

@@ -5,16 +5,16 @@
 
 #include "domain/models/enums.h"
 
+#include "ui/common/selection_fade.h"
+
 #include <QAbstractButton>
 #include <QImage>
-#include <QVariantAnimation>
 
 class BodyCard : public QAbstractButton {
     Q_OBJECT
 public:
     static constexpr int padding = 8;
     static constexpr int radius = 14;
-    static constexpr int animationMs = 200;
     static constexpr int pictureDecodeWidth = 240;
     // The picture box's width : height.
     static constexpr double pictureAspect = 60.0 / 169.0;
@@ -44,7 +44,6 @@ private:
 
     BodyStyle style_;
     QImage picture_;
-    qreal progress_ = 0;  // 0 not selected ... 1 selected
     bool keyboardFocus_ = false;
-    QVariantAnimation animation_;
+    SelectionFade fade_{*this};
 };

@@ -66,12 +66,6 @@ ChoiceCard::ChoiceCard(const QString& title, const QString& subtitle, bool multi
     row->addSpacing(kMarkSize);  // the mark is painted here
     updateAccessibleName();
 
-    animation_.setDuration(animationMs);
-    animation_.setEasingCurve(QEasingCurve::InOutCubic);
-    connect(&animation_, &QVariantAnimation::valueChanged, this, [this](const QVariant& value) {
-        progress_ = value.toReal();
-        update();
-    });
 }
 
 void ChoiceCard::setSelected(bool selected)
@@ -79,16 +73,7 @@ void ChoiceCard::setSelected(bool selected)
     if (selected == isChecked())
         return;
     setChecked(selected);
-    const qreal target = selected ? 1 : 0;
-    animation_.stop();
-    if (!isVisible()) {
-        progress_ = target;
-        update();
-        return;
-    }
-    animation_.setStartValue(progress_);
-    animation_.setEndValue(target);
-    animation_.start();
+    fade_.moveTo(selected);
 }
 
 QSize ChoiceCard::sizeHint() const
@@ -121,7 +106,7 @@ QRect ChoiceCard::face() const
 void ChoiceCard::paintEvent(QPaintEvent*)
 {
     const TdColorScheme& s = TdTheme::colors();
-    const Look look = lookAt(progress_);
+    const Look look = lookAt(fade_.progress());
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     if (!isEnabled())

@@ -8,15 +8,15 @@
 // knows the whole choice and calls setSelected. Assistive technology reads the card as one
 // check box (many-of-many) or radio button (one-of-many) named by its title and subtitle.
 
+#include "ui/common/selection_fade.h"
+
 #include <QAbstractButton>
-#include <QVariantAnimation>
 
 class QLabel;
 
 class ChoiceCard : public QAbstractButton {
     Q_OBJECT
 public:
-    static constexpr int animationMs = 200;
     static constexpr int spaceBelow = 8;
 
     ChoiceCard(const QString& title, const QString& subtitle = {}, bool multi = false, QWidget* parent = nullptr);
@@ -55,6 +55,5 @@ private:
     bool multi_;
     bool hovered_ = false;
     bool keyboardFocus_ = false;
-    qreal progress_ = 0;  // 0 not selected ... 1 selected
-    QVariantAnimation animation_;
+    SelectionFade fade_{*this};
 };
