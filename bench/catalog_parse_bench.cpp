@@ -1,6 +1,7 @@
 // Start-up cost of the catalog: Catalog::parse of the shipped assets against the
 // bare decoding of the same bytes by QJsonDocument (no records built). Prints the ratio.
 #include "data/catalog/catalog.h"
+#include "support/fastest_run_reporter.h"
 
 #include <QFile>
 #include <QJsonDocument>
@@ -9,8 +10,6 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <map>
-#include <string>
 
 namespace {
 
@@ -56,37 +55,16 @@ void CatalogParse(benchmark::State& state)
 }
 BENCHMARK(CatalogParse)->Unit(benchmark::kMillisecond)->Repetitions(5);
 
-// The console table, then the one figure that matters. The fastest repetition of each
-// stands for it: on a busy machine the others mostly measure the other programs.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs) {
-            if (run.run_type != Run::RT_Iteration)
-                continue;
-            const double time = run.GetAdjustedRealTime();
-            auto [it, added] = times.emplace(run.run_name.function_name, time);
-            if (!added && time < it->second)
-                it->second = time;
-        }
-    }
-    std::map<std::string, double> times;
-};
-
 } // namespace
 
 int main(int argc, char** argv)
 {
     benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
+    FastestRunReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
-    const auto baseline = reporter.times.find("QJsonDocumentBaseline");
-    const auto parse = reporter.times.find("CatalogParse");
-    if (baseline != reporter.times.end() && parse != reporter.times.end() && baseline->second > 0)
+    if (reporter.fastest("CatalogParse") > 0 && reporter.fastest("QJsonDocumentBaseline") > 0)
         std::printf("Catalog::parse / QJsonDocument::fromJson: %.2fx (aim: at most 2x)\n",
-                    parse->second / baseline->second);
+                    reporter.ratio("CatalogParse", "QJsonDocumentBaseline"));
     return 0;
 }

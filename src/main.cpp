@@ -1,4 +1,5 @@
 // Start-up: open the document store, load the catalog, load the state, then show the window.
+#include "app/first_frame_probe.h"
 #include "app/platform_services.h"
 #include "core/theme_switcher.h"
 #include "data/app_state/app_state.h"
@@ -8,12 +9,15 @@
 
 #include <QApplication>
 #include <QDebug>
+#include <QElapsedTimer>
 #include <QFontDatabase>
 
 #include <memory>
 
 int main(int argc, char** argv)
 {
+    QElapsedTimer sinceStart; // first, so that the start-up measurement covers everything below
+    sinceStart.start();
     QApplication app(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("Tandelo"));
     QApplication::setApplicationName(QStringLiteral("Tandelo"));
@@ -44,6 +48,7 @@ int main(int argc, char** argv)
     TandeloApp window(state, services.notifications(), &theme);
     services.attachTo(window);
     window.resize(1200, 800);
+    exitAfterFirstFrameIfAsked(window, sinceStart); // before show(), so no paint can slip past it
     window.show();
 
     // Leaving the application (another window takes the focus) or quitting writes what is pending.

@@ -1,0 +1,47 @@
+#include "app/first_frame_probe.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QEvent>
+#include <QTimer>
+#include <QWidget>
+
+#include <cstdio>
+
+namespace {
+
+class FirstFrameProbe : public QObject {
+public:
+    FirstFrameProbe(QWidget& window, const QElapsedTimer& sinceStart) : QObject(&window), m_sinceStart(sinceStart)
+    {
+        window.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint && !m_seen) {
+            m_seen = true;
+            // The filter runs before the window paints: a zero timer fires once this
+            // paint (and the flush of the whole frame it belongs to) has finished.
+            QTimer::singleShot(0, this, [this] {
+                std::printf("first frame: %.1f ms\n", double(m_sinceStart.nsecsElapsed()) / 1e6);
+                std::fflush(stdout);
+                QCoreApplication::quit();
+            });
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QElapsedTimer m_sinceStart;
+    bool m_seen = false;
+};
+
+} // namespace
+
+void exitAfterFirstFrameIfAsked(QWidget& window, const QElapsedTimer& sinceStart)
+{
+    if (qEnvironmentVariable("TANDELO_EXIT_AFTER_FIRST_FRAME") == QLatin1String("1"))
+        new FirstFrameProbe(window, sinceStart); // owned by the window
+}
