@@ -41,6 +41,15 @@ enum class MaterialIcon : char16_t {
     edit = 0xE3C9,
     // Stand-in for a body-style picture that failed to load.
     accessibilityNew = 0xE92C,
+    // Home dashboard (the font has the filled forms only: water drop, weight, summary).
+    summarize = 0xF071,
+    eventAvailable = 0xE614,
+    eventNote = 0xE616,
+    lightbulbOutline = 0xE90F,
+    waterDrop = 0xE798,
+    directionsRun = 0xE566,
+    directionsWalk = 0xE536,
+    monitorWeight = 0xF05F,
 };
 
 // The icon font at `pixelSize`; the font is loaded from the resources on first use.

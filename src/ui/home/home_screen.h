@@ -1,12 +1,44 @@
 #pragma once
-#include "ui/shell/placeholder_screen.h"
+// The Home tab: a greeting over five cards (check-in, daily target, what is left, activity,
+// today's meals), in one column up to 760 wide, or in two columns up to 1180 wide when the
+// window is at least 1100 wide. It keeps nothing of its own: the cards read the state and
+// rebuild after every change, and "today" and the greeting's hour are taken from the
+// state's clock at each refresh.
 
-class HomeScreen : public PlaceholderScreen {
+#include <QWidget>
+
+class QLabel;
+class PageBody;
+class StateCard;
+
+class HomeScreen : public QWidget {
     Q_OBJECT
 public:
-    explicit HomeScreen(QWidget* parent = nullptr)
-        : PlaceholderScreen(QStringLiteral("Home"), QStringLiteral("Your day at a glance: targets, what is left, water, activity and meals."), parent)
-    {
-    }
+    static constexpr int singleColumnMaxWidth = 760;
+    static constexpr int twoColumnMaxWidth = 1180;
 
+    explicit HomeScreen(QWidget* parent = nullptr);
+
+    bool isTwoColumn() const { return twoColumn_; }
+    PageBody* body() const { return body_; }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void refresh();
+    void arrange(bool twoColumn);
+    void followWindowWidth();
+
+    QLabel* greeting_;
+    QLabel* date_;
+    PageBody* body_;
+    QWidget* left_;
+    QWidget* right_;
+    StateCard* checkIn_;
+    QList<StateCard*> dated_; // daily target, remaining, activity, meals
+    QString today_;
+    bool twoColumn_ = false;
+    bool arranged_ = false;
 };

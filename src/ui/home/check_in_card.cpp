@@ -1,0 +1,125 @@
+#include "ui/home/check_in_card.h"
+
+#include "core/theme.h"
+#include "data/app_state/app_state.h"
+#include "ui/checkin/check_in_flow.h"
+#include "ui/common/icon_view.h"
+#include "ui/common/navigator.h"
+#include "ui/common/section_card.h"
+#include "ui/home/home_texts.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr qreal kCardRadius = 20;
+
+// The due card: not a SectionCard but a plain panel tinted with the primary colour.
+class TintedPanel : public QFrame {
+public:
+    TintedPanel() { setObjectName(QStringLiteral("checkInDue")); }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        QColor tint = TdTheme::colors().primary;
+        tint.setAlphaF(0.08);
+        QPainterPath shape;
+        shape.addRoundedRect(QRectF(rect()), kCardRadius, kCardRadius);
+        p.fillPath(shape, tint);
+    }
+};
+
+QLabel* textLabel(const QString& text, TdTextRole role, QWidget* parent = nullptr)
+{
+    auto* label = new QLabel(text, parent);
+    label->setTextFormat(Qt::PlainText);
+    label->setWordWrap(true);
+    TdTheme::setTextRole(label, role);
+    return label;
+}
+
+IconView::ColorSource primaryColour()
+{
+    return [] { return TdTheme::colors().primary; };
+}
+
+void openCheckIn(const QWidget* from)
+{
+    if (Navigator* navigator = Navigator::of(from))
+        navigator->push(new CheckInFlow);
+}
+
+QWidget* dueCard(const Profile& profile)
+{
+    auto* panel = new TintedPanel;
+    auto* column = new QVBoxLayout(panel);
+    column->setContentsMargins(16, 16, 16, 16);
+    column->setSpacing(0);
+
+    auto* row = new QHBoxLayout;
+    row->setSpacing(12);
+    row->addWidget(new IconView(MaterialIcon::eventAvailable, 28, primaryColour()), 0, Qt::AlignTop);
+    auto* texts = new QVBoxLayout;
+    texts->setSpacing(4);
+    auto* title = textLabel(HomeTexts::checkInReadyTitle(profile.checkInDays), TdTextRole::titleMedium);
+    title->setObjectName(QStringLiteral("checkInTitle"));
+    texts->addWidget(title);
+    texts->addWidget(textLabel(QStringLiteral("Complete it whenever it suits you."), TdTextRole::bodyMedium));
+    row->addLayout(texts, 1);
+    column->addLayout(row);
+    column->addSpacing(12);
+
+    auto* start = new QPushButton(QStringLiteral("Start Check-In"));
+    start->setObjectName(QStringLiteral("startCheckIn"));
+    QObject::connect(start, &QPushButton::clicked, panel, [panel] { openCheckIn(panel); });
+    column->addWidget(start, 0, Qt::AlignLeft);
+    return panel;
+}
+
+QWidget* scheduleCard(std::optional<int> days)
+{
+    auto* inner = new QWidget;
+    auto* row = new QHBoxLayout(inner);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(12);
+    row->addWidget(new IconView(MaterialIcon::eventNote, 30, primaryColour()), 0, Qt::AlignVCenter);
+    auto* texts = new QVBoxLayout;
+    texts->setSpacing(2);
+    const QString caption = QStringLiteral("Next Progress Check-In");
+    texts->addWidget(textLabel(caption, TdTextRole::bodyMedium));
+    auto* value = textLabel(HomeTexts::checkInValue(days), TdTextRole::titleLarge);
+    value->setObjectName(QStringLiteral("checkInValue"));
+    texts->addWidget(value);
+    row->addLayout(texts, 1);
+    row->addWidget(new IconView(MaterialIcon::chevronRight, 24), 0, Qt::AlignVCenter);
+
+    auto* card = new SectionCard(inner);
+    card->setObjectName(QStringLiteral("checkInSchedule"));
+    card->setTappable(true);
+    card->setAccessibleName(caption + QStringLiteral(": ") + value->text());
+    QObject::connect(card, &SectionCard::tapped, card, [card] { openCheckIn(card); });
+    return card;
+}
+
+} // namespace
+
+CheckInCard::CheckInCard(QWidget* parent) : StateCard({}, parent)
+{
+    setObjectName(QStringLiteral("homeCheckInCard"));
+    rebuild();
+}
+
+QWidget* CheckInCard::build(AppState& state)
+{
+    if (state.checkInDue())
+        return dueCard(state.profile);
+    return scheduleCard(state.daysToCheckIn());
+}

@@ -1,0 +1,13 @@
+#pragma once
+// The state of the progress check-in: a tinted card with "Start Check-In" when it is due,
+// else a tappable card telling how many days are left. Both open the check-in flow.
+
+#include "ui/home/state_card.h"
+
+class CheckInCard : public StateCard {
+public:
+    explicit CheckInCard(QWidget* parent = nullptr);
+
+protected:
+    QWidget* build(AppState& state) override;
+};

@@ -1,0 +1,148 @@
+#include "ui/home/daily_summary_sheet.h"
+
+#include "core/theme.h"
+#include "data/app_state/app_state.h"
+#include "domain/calc/day_energy.h"
+#include "ui/home/state_card.h"
+#include "ui/shell/bottom_sheet.h"
+
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+namespace {
+
+QLabel* text(const QString& value, TdTextRole role)
+{
+    auto* label = new QLabel(value);
+    label->setTextFormat(Qt::PlainText);
+    label->setWordWrap(true);
+    TdTheme::setTextRole(label, role);
+    return label;
+}
+
+// A scroll area that asks for the whole height of its content, so that the sheet is only
+// as tall as the summary (the sheet itself caps it to the window).
+class SummaryScroll : public QScrollArea {
+public:
+    SummaryScroll()
+    {
+        setObjectName(QStringLiteral("dailySummary"));
+        setFrameShape(QFrame::NoFrame);
+        setWidgetResizable(true);
+        setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        viewport()->setAutoFillBackground(false);
+    }
+    QSize sizeHint() const override
+    {
+        QWidget* content = widget();
+        if (!content)
+            return QScrollArea::sizeHint();
+        const int width = std::max(viewport()->width(), 320);
+        const int height = content->hasHeightForWidth() ? content->heightForWidth(width) : content->sizeHint().height();
+        return QSize(content->sizeHint().width(), height);
+    }
+};
+
+void addRows(QVBoxLayout* column, const QList<HomeTexts::SummaryRow>& rows)
+{
+    for (const HomeTexts::SummaryRow& r : rows) {
+        auto* row = new QWidget;
+        row->setObjectName(QStringLiteral("summaryRow"));
+        auto* layout = new QHBoxLayout(row);
+        layout->setContentsMargins(0, 7, 0, 7);
+        layout->setSpacing(12);
+        auto* label = text(r.label, TdTextRole::titleSmall);
+        label->setObjectName(QStringLiteral("summaryLabel"));
+        auto* value = text(r.value, TdTextRole::bodyLarge);
+        value->setObjectName(QStringLiteral("summaryValue"));
+        value->setWordWrap(false);
+        value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        layout->addWidget(label, 1);
+        layout->addWidget(value);
+        row->setAccessibleName(r.label + QStringLiteral(": ") + r.value);
+        column->addWidget(row);
+    }
+}
+
+// The sheet's content for one day, rebuilt after every change while the sheet is open.
+class DailySummaryContent : public StateCard {
+public:
+    explicit DailySummaryContent(const QString& day) : StateCard(day)
+    {
+        setObjectName(QStringLiteral("dailySummaryContent"));
+        rebuild();
+    }
+
+protected:
+    QWidget* build(AppState& state) override
+    {
+        const QString day = date();
+        const HomeTexts::DaySummaryFigures figures = daySummaryFigures(state, day);
+        auto* body = new QWidget;
+        auto* column = new QVBoxLayout(body);
+        column->setContentsMargins(0, 0, 0, 0);
+        column->setSpacing(0);
+        auto* title = text(Day::relative(day, state.today()), TdTextRole::headlineSmall);
+        title->setObjectName(QStringLiteral("summaryTitle"));
+        column->addWidget(title);
+        auto* longDate = text(Day::longText(day), TdTextRole::bodyMedium);
+        longDate->setObjectName(QStringLiteral("summaryDate"));
+        column->addWidget(longDate);
+        column->addSpacing(12);
+        addRows(column, HomeTexts::summaryIntakeRows(figures));
+        // The divider takes 24 in all, the line in its middle.
+        column->addSpacing(11);
+        auto* divider = new QFrame;
+        TdTheme::setComponent(divider, TdComponent::divider);
+        column->addWidget(divider);
+        column->addSpacing(12);
+        addRows(column, HomeTexts::summaryActivityRows(figures));
+        column->addSpacing(8);
+        auto* note = text(
+            QStringLiteral("Every day is useful information. Exercise energy and calorie needs are estimates."),
+            TdTextRole::bodySmall);
+        TdTheme::setTextTone(note, TdTextTone::muted);
+        column->addWidget(note);
+        return body;
+    }
+};
+
+} // namespace
+
+HomeTexts::DaySummaryFigures daySummaryFigures(AppState& state, const QString& day)
+{
+    const DayEnergy energy = state.dayEnergy(day);
+    const Nutrients eaten = state.dayNutrients(day);
+    const Shared<WeightEntry> weight = state.weightOn(day);
+    const int* steps = state.steps.find(day);
+    HomeTexts::DaySummaryFigures f;
+    f.units = state.profile.units;
+    f.targets = state.targets();
+    f.budgetKcal = energy.budget();
+    f.eatenKcal = energy.eatenKcal;
+    f.protein = eaten.protein();
+    f.fat = eaten.fat();
+    f.netCarbs = eaten.netCarbs(state.profile.sugarAlcohol);
+    f.fibre = eaten.fibre();
+    f.exerciseMinutes = state.exerciseMinutes(day);
+    f.exerciseKcal = state.exerciseKcal(day);
+    f.waterMl = state.waterFor(day);
+    f.waterGoalMl = state.profile.waterGoalMl;
+    if (steps)
+        f.steps = *steps;
+    if (weight)
+        f.weightKg = weight->kg;
+    return f;
+}
+
+void showDailySummary(QWidget* context, const QString& day, std::function<void()> onClosed)
+{
+    auto* content = new DailySummaryContent(day);
+    auto* scroll = new SummaryScroll;
+    scroll->setWidget(content);
+    content->setAutoFillBackground(false); // setWidget turns it on; the sheet's surface shows through
+    BottomSheet::open(context, scroll, std::move(onClosed));
+}

@@ -1,0 +1,159 @@
+#include "ui/home/home_screen.h"
+
+#include "core/theme.h"
+#include "data/app_state/app_state.h"
+#include "ui/common/accessible_leaf.h"
+#include "ui/common/icon_button.h"
+#include "ui/common/page_body.h"
+#include "ui/home/activity_card.h"
+#include "ui/home/check_in_card.h"
+#include "ui/home/daily_summary_sheet.h"
+#include "ui/home/daily_target_card.h"
+#include "ui/home/home_texts.h"
+#include "ui/home/meals_card.h"
+#include "ui/home/remaining_card.h"
+#include "ui/shell/state_access.h"
+
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QScrollBar>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int kAppBarHeight = 72;
+constexpr int kCardGap = 12;
+constexpr int kColumnGap = 16;
+
+QWidget* column()
+{
+    auto* widget = new QWidget;
+    auto* layout = new QVBoxLayout(widget);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(kCardGap);
+    return widget;
+}
+
+} // namespace
+
+HomeScreen::HomeScreen(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("homeScreen"));
+    setAutoFillBackground(true);
+    setBackgroundRole(QPalette::Window);
+
+    auto* appBar = new QFrame;
+    appBar->setObjectName(QStringLiteral("homeAppBar"));
+    TdTheme::setComponent(appBar, TdComponent::appBar);
+    // 72 high, growing only when large text needs more room.
+    appBar->setMinimumHeight(kAppBarHeight);
+    auto* bar = new QHBoxLayout(appBar);
+    bar->setContentsMargins(16, 8, 12, 8);
+    bar->setSpacing(8);
+    auto* titles = new QVBoxLayout;
+    titles->setSpacing(0);
+    titles->addStretch(1);
+    greeting_ = new QLabel;
+    greeting_->setObjectName(QStringLiteral("homeGreeting"));
+    greeting_->setTextFormat(Qt::PlainText);
+    TdTheme::setTextRole(greeting_, TdTextRole::titleLarge);
+    markHeading(greeting_);
+    date_ = new QLabel;
+    date_->setObjectName(QStringLiteral("homeDate"));
+    date_->setTextFormat(Qt::PlainText);
+    TdTheme::setTextRole(date_, TdTextRole::bodyMedium);
+    TdTheme::setTextTone(date_, TdTextTone::muted);
+    titles->addWidget(greeting_);
+    titles->addWidget(date_);
+    titles->addStretch(1);
+    bar->addLayout(titles, 1);
+    auto* summary = new IconButton(MaterialIcon::summarize, QStringLiteral("Today's summary"));
+    summary->setObjectName(QStringLiteral("summaryAction"));
+    connect(summary, &QAbstractButton::clicked, this, [this] { showDailySummary(this, today_); });
+    bar->addWidget(summary, 0, Qt::AlignVCenter);
+
+    body_ = new PageBody;
+    body_->setPadding(PageBody::defaultPadding);
+    connect(body_->verticalScrollBar(), &QScrollBar::valueChanged, appBar, [appBar](int value) {
+        if (appBar->property("scrolledUnder").toBool() == (value > 0))
+            return;
+        appBar->setProperty("scrolledUnder", value > 0);
+        TdTheme::restyle(appBar);
+    });
+
+    auto* columns = new QWidget;
+    columns->setObjectName(QStringLiteral("homeColumns"));
+    auto* row = new QHBoxLayout(columns);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(kColumnGap);
+    left_ = column();
+    right_ = column();
+    row->addWidget(left_, 1);
+    row->addWidget(right_, 1);
+    body_->addWidget(columns);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(appBar);
+    layout->addWidget(body_, 1);
+
+    AppState& state = StateAccess::app(this, [this] { refresh(); });
+    today_ = state.today();
+    checkIn_ = new CheckInCard;
+    dated_ = {new DailyTargetCard(today_), new RemainingCard(today_), new ActivityCard(today_), new MealsCard(today_)};
+    refresh();
+    arrange(StateAccess::isExpanded(this));
+}
+
+void HomeScreen::refresh()
+{
+    // One reading of the clock gives both the day and the greeting's hour.
+    AppState& state = StateAccess::appRead();
+    const QDateTime now = state.now();
+    today_ = Day::key(now);
+    greeting_->setText(HomeTexts::greetingTitle(now.time().hour(), state.profile.firstName));
+    date_->setText(Day::longText(today_));
+    for (StateCard* card : dated_)
+        card->setDate(today_);
+}
+
+void HomeScreen::arrange(bool twoColumn)
+{
+    if (arranged_ && twoColumn == twoColumn_)
+        return;
+    arranged_ = true;
+    twoColumn_ = twoColumn;
+    const QList<StateCard*> order = {checkIn_, dated_[0], dated_[1], dated_[2], dated_[3]};
+    // Left: check-in and daily target; right: remaining, activity and meals.
+    const int leftCount = twoColumn ? 2 : int(order.size());
+    for (QWidget* col : {left_, right_}) {
+        auto* layout = static_cast<QVBoxLayout*>(col->layout());
+        while (QLayoutItem* item = layout->takeAt(0))
+            delete item; // the cards stay; only their layout items go
+    }
+    for (int i = 0; i < order.size(); ++i)
+        static_cast<QVBoxLayout*>((i < leftCount ? left_ : right_)->layout())->addWidget(order[i]);
+    for (QWidget* col : {left_, right_})
+        static_cast<QVBoxLayout*>(col->layout())->addStretch(1);
+    right_->setVisible(twoColumn);
+    body_->setMaxWidth(twoColumn ? twoColumnMaxWidth : singleColumnMaxWidth);
+}
+
+void HomeScreen::followWindowWidth()
+{
+    arrange(StateAccess::isExpanded(this));
+}
+
+void HomeScreen::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    followWindowWidth();
+}
+
+void HomeScreen::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    followWindowWidth();
+}

@@ -1,0 +1,14 @@
+#pragma once
+// Today's meals: one row per meal of the profile's pattern or logged that day, with the
+// logged foods and the meal's calories and net carbs. Every row, like "See All", opens
+// the Meals tab.
+
+#include "ui/home/state_card.h"
+
+class MealsCard : public StateCard {
+public:
+    explicit MealsCard(const QString& date, QWidget* parent = nullptr);
+
+protected:
+    QWidget* build(AppState& state) override;
+};

@@ -1,0 +1,30 @@
+#pragma once
+// What is left of the day's budget: five cells (calories, protein, fat, net carbs, fibre)
+// whose numbers line up whatever their length, and the "What Can I Eat?" button.
+
+#include "ui/home/home_texts.h"
+#include "ui/home/state_card.h"
+
+class RemainingCard : public StateCard {
+public:
+    explicit RemainingCard(const QString& date, QWidget* parent = nullptr);
+
+protected:
+    QWidget* build(AppState& state) override;
+};
+
+// One cell, painted: the number in a box one title-large line high, the unit line and the
+// label, each shrunk to the cell's width. Read as one label.
+class RemainingCellView : public QWidget {
+public:
+    explicit RemainingCellView(HomeTexts::RemainingCell cell, QWidget* parent = nullptr);
+    const HomeTexts::RemainingCell& cell() const { return cell_; }
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    HomeTexts::RemainingCell cell_;
+};

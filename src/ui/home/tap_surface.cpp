@@ -1,0 +1,109 @@
+#include "ui/home/tap_surface.h"
+
+#include "core/theme.h"
+#include "ui/common/accessible_leaf.h"
+#include "ui/common/keyboard_focus.h"
+
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+
+TapSurface::TapSurface(int cornerRadius, QWidget* parent) : QWidget(parent), radius_(cornerRadius)
+{
+    setFocusPolicy(Qt::StrongFocus);
+    setCursor(Qt::PointingHandCursor);
+    makeAccessibleLeaf(this, QAccessible::Button);
+}
+
+void TapSurface::click()
+{
+    if (isEnabled())
+        Q_EMIT tapped();
+}
+
+void TapSurface::paintEvent(QPaintEvent*)
+{
+    const bool ring = hasFocus() && keyboardFocus_;
+    const qreal layer = pressed_ || ring ? 0.10 : hovered_ ? 0.08 : 0.0;
+    if (layer == 0)
+        return;
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF face = QRectF(rect()).adjusted(1, 1, -1, -1);
+    QColor tint = TdTheme::colors().onSurface;
+    tint.setAlphaF(layer);
+    QPainterPath shape;
+    shape.addRoundedRect(face, radius_, radius_);
+    p.fillPath(shape, tint);
+    if (ring) {
+        p.setPen(QPen(TdTheme::colors().primary, 2));
+        p.drawPath(shape);
+    }
+}
+
+void TapSurface::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton) {
+        QWidget::mousePressEvent(event);
+        return;
+    }
+    pressed_ = true;
+    update();
+    event->accept();
+}
+
+void TapSurface::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton || !pressed_) {
+        QWidget::mouseReleaseEvent(event);
+        return;
+    }
+    pressed_ = false;
+    update();
+    event->accept();
+    if (rect().contains(event->position().toPoint()))
+        click();
+}
+
+void TapSurface::keyPressEvent(QKeyEvent* event)
+{
+    const int key = event->key();
+    if (!event->isAutoRepeat()
+        && (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space || key == Qt::Key_Select)) {
+        event->accept();
+        click();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void TapSurface::enterEvent(QEnterEvent* event)
+{
+    hovered_ = true;
+    update();
+    QWidget::enterEvent(event);
+}
+
+void TapSurface::leaveEvent(QEvent* event)
+{
+    hovered_ = false;
+    pressed_ = false;
+    update();
+    QWidget::leaveEvent(event);
+}
+
+void TapSurface::focusInEvent(QFocusEvent* event)
+{
+    keyboardFocus_ = isKeyboardFocus(event->reason());
+    QWidget::focusInEvent(event);
+    update();
+}
+
+void TapSurface::focusOutEvent(QFocusEvent* event)
+{
+    keyboardFocus_ = false;
+    QWidget::focusOutEvent(event);
+    update();
+}

@@ -1,0 +1,65 @@
+#include "ui/trackers/steps_prompt.h"
+
+#include "core/units.h"
+#include "data/app_state/app_state.h"
+#include "ui/common/prompt_text.h"
+#include "ui/shell/state_access.h"
+
+#include <QWidget>
+
+#include <limits>
+
+namespace {
+
+// What the state can hold: a count beyond int is no count at all, never a wrapped one.
+std::optional<int> storableSteps(std::optional<std::int64_t> steps)
+{
+    if (!steps || *steps > std::numeric_limits<int>::max())
+        return std::nullopt;
+    return int(*steps);
+}
+
+} // namespace
+
+std::optional<std::int64_t> stepsFromText(const QString& text)
+{
+    constexpr std::int64_t limit = std::numeric_limits<std::int64_t>::max();
+    std::optional<std::int64_t> value;
+    for (const QChar c : text) {
+        // Only the ASCII digits count: other scripts' digits are dropped like any other character.
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            continue;
+        const int digit = c.unicode() - '0';
+        const std::int64_t soFar = value.value_or(0);
+        if (soFar > (limit - digit) / 10)
+            return std::nullopt;
+        value = soFar * 10 + digit;
+    }
+    return value;
+}
+
+void editSteps(QWidget* context, const QString& day, std::function<void()> onClosed)
+{
+    // Steps stored under a text that is no day would never be found again.
+    if (!Day::isValidKey(day)) {
+        if (onClosed)
+            onClosed();
+        return;
+    }
+    AppState& state = StateAccess::appRead();
+    const int* stored = state.steps.find(day);
+    PromptTextOptions options;
+    options.initial = stored ? QString::number(*stored) : QString();
+    options.keyboardType = Qt::ImhDigitsOnly;
+    options.label = QObject::tr("Steps");
+    // The answer is tied to the window, not to `context`: a view rebuilt while the dialog is
+    // open must not lose what the user saved.
+    const QWidget* owner = context ? context->window() : nullptr;
+    promptText(owner, QObject::tr("Steps for %1").arg(Day::shortText(day)), options,
+               [day, onClosed = std::move(onClosed)](std::optional<QString> answer) {
+                   if (answer)
+                       StateAccess::appRead().setSteps(day, storableSteps(stepsFromText(*answer)));
+                   if (onClosed)
+                       onClosed();
+               });
+}
