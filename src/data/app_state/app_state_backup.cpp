@@ -15,6 +15,21 @@ Json backupDocument(const Json& backup, const QString& name)
     return value && value->is_object() ? *value : Json::object();
 }
 
+// Why the backup's document `name` cannot be taken as it is, or nothing. Looked at before
+// the document is copied: copying a deeply nested value recurses as deep as it nests.
+std::optional<QString> unsoundDocument(const Json& backup, const QString& name)
+{
+    const Json* value = json::find(backup, name.toUtf8().constData());
+    if (!value || !value->is_object())
+        return std::nullopt;
+    const Backup::Soundness found = Backup::inspect(*value);
+    if (found.tooDeep)
+        return QStringLiteral("it is nested too deeply");
+    if (found.outOfRangeNumber)
+        return QStringLiteral("the number under \"%1\" is out of range").arg(json::toQString(*found.outOfRangeNumber));
+    return std::nullopt;
+}
+
 bool isVersionAtMost(const Json& version, std::uint64_t highest)
 {
     if (version.is_number_unsigned())
@@ -61,6 +76,8 @@ StoreResult AppState::importAll(const Json& backup)
     {
         StateData scratch;
         for (const QString& name : StateDocuments::names) {
+            if (const std::optional<QString> problem = unsoundDocument(backup, name))
+                return StoreResult::failure(QStringLiteral("The backup's %1 data cannot be read: %2").arg(name, *problem));
             Json document = backupDocument(backup, name);
             try {
                 StateDocuments::read(name, document, scratch);

@@ -9,12 +9,32 @@
 #include <QDateTime>
 #include <QString>
 
+#include <optional>
 #include <stdexcept>
+#include <string>
 
 namespace Backup {
 
 inline constexpr const char* format = "tandelo-backup";
 inline constexpr int version = 1;
+
+// A larger file is refused before it is decoded. Five years of heavy daily use make a
+// backup of about 16 MB; decoding 64 MiB already takes on the order of a gigabyte.
+inline constexpr qsizetype maxBytes = qsizetype(64) * 1024 * 1024;
+// No backup nests deeper than about ten levels (backup, document, list, record, value).
+// The limit keeps the recursive JSON operations (copy, write, compare) far from the end
+// of the stack.
+inline constexpr int maxDepth = 64;
+// 2^53: past it a number holds no whole number exactly, and no stored value comes near it.
+inline constexpr double maxMagnitude = 9007199254740992.0;
+
+// What inspect found wrong with a value; nothing is wrong when both are unset.
+struct Soundness {
+    bool tooDeep = false;                        // nested deeper than maxDepth
+    std::optional<std::string> outOfRangeNumber; // the key holding a number beyond maxMagnitude
+};
+// Walks the whole value, without recursion, so that any value can be inspected.
+Soundness inspect(const Json& value);
 
 // A chosen file that holds JSON but no object.
 class FormatError : public std::runtime_error {
@@ -27,8 +47,9 @@ QString exportedAt(const QDateTime& time);
 // "Tandelo-backup-<stamp>.json".
 QString fileName(const QDateTime& time);
 QByteArray encode(const Json& backup);
-// The JSON object of a chosen file. Throws for malformed UTF-8 or JSON, and FormatError
-// for JSON that is not an object.
+// The JSON object of a chosen file. Throws with a message for the user for a file over
+// maxBytes, malformed UTF-8 or JSON (a number too large for a double included) and
+// nesting deeper than maxDepth, and FormatError for JSON that is not an object.
 Json decode(const QByteArray& bytes);
 
 } // namespace Backup

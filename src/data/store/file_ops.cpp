@@ -57,13 +57,23 @@ public:
 
     bool copyReplacing(const QString& from, const QString& to, QString* error) override
     {
-        std::error_code ec;
-        std::filesystem::copy_file(toPath(from), toPath(to), std::filesystem::copy_options::overwrite_existing, ec);
-        if (ec) {
-            *error = QString::fromStdString(ec.message());
+        // By way of "<to>.tmp", renamed over `to` only once whole: a copy cut short (a full
+        // disk, a kill) must not destroy the older copy that `to` still holds.
+        QFile source(from);
+        if (!source.open(QIODevice::ReadOnly)) {
+            *error = source.errorString();
             return false;
         }
-        return true;
+        const QByteArray bytes = source.readAll();
+        if (source.error() != QFileDevice::NoError) {
+            *error = source.errorString();
+            return false;
+        }
+        const QString partial = to + QStringLiteral(".tmp");
+        if (writeDurably(partial, bytes, error) && renameReplacing(partial, to, error))
+            return true;
+        QFile::remove(partial);
+        return false;
     }
 
     bool renameReplacing(const QString& from, const QString& to, QString* error) override

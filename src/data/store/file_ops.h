@@ -13,7 +13,8 @@ public:
     virtual ~FileOps() = default;
     // Create or truncate `path`, write all bytes and flush them to the disk.
     virtual bool writeDurably(const QString& path, const QByteArray& bytes, QString* error) = 0;
-    // Copy `from` over `to`, replacing it.
+    // Copy `from` over `to`, replacing it only once the copy is whole (a failed copy
+    // leaves `to` as it was).
     virtual bool copyReplacing(const QString& from, const QString& to, QString* error) = 0;
     // Rename `from` to `to`, atomically replacing `to`.
     virtual bool renameReplacing(const QString& from, const QString& to, QString* error) = 0;
