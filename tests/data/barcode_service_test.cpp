@@ -240,6 +240,18 @@ TEST(BarcodeParseTest, EnergyOnlyInKilojoulesLeavesCaloriesMissing)
     EXPECT_EQ(product->missing.size(), 8);
 }
 
+TEST(BarcodeParseTest, SodiumBeyondTheRangeOfMilligramsIsMissing)
+{
+    // Finite in grams, infinite once converted: a stored food must never get an infinity.
+    for (const char* grams : {"1e306", "\"-1e307\""}) {
+        const auto product = BarcodeService::parse(
+            QStringLiteral(R"({"status":1,"product":{"nutriments":{"sodium_100g":%1}}})").arg(QString::fromLatin1(grams)));
+        ASSERT_TRUE(product) << grams;
+        EXPECT_EQ(per100(*product, "Sodium"), std::nullopt) << grams;
+        EXPECT_TRUE(product->missing.contains(QStringLiteral("Sodium"))) << grams;
+    }
+}
+
 TEST(BarcodeParseTest, TextFieldsOfOtherTypesAndNull)
 {
     const auto product = BarcodeService::parse(QStringLiteral(

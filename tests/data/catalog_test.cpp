@@ -256,6 +256,11 @@ TEST(CatalogParse, FailsOnTextThatIsNotJson)
                 ::testing::ThrowsMessage<CatalogError>(HasSubstr("recipes.json: not valid JSON")));
     EXPECT_THAT([&] { Catalog::parse(recipes, QByteArray()); },
                 ::testing::ThrowsMessage<CatalogError>(HasSubstr("foods.json: not valid JSON")));
+    // A number beyond the double's range is the JSON library's other error type.
+    EXPECT_THAT([&] { Catalog::parse(QByteArrayLiteral(R"({"recipes":[1e999]})"), foods); },
+                ::testing::ThrowsMessage<CatalogError>(HasSubstr("recipes.json: not valid JSON")));
+    EXPECT_THAT([&] { Catalog::parse(recipes, QByteArrayLiteral(R"({"groups":{},"foods":[-1e999]})")); },
+                ::testing::ThrowsMessage<CatalogError>(HasSubstr("foods.json: not valid JSON")));
 }
 
 TEST(CatalogMeasureLabel, NamesHouseholdMillilitres)

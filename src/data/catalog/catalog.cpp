@@ -27,7 +27,7 @@ Json decode(const QByteArray& text, const char* asset)
     Json doc;
     try {
         doc = Json::parse(text.constData(), text.constData() + text.size());
-    } catch (const Json::parse_error& e) {
+    } catch (const Json::exception& e) { // a syntax error, or a number too large for a double
         throw CatalogError(QStringLiteral("%1: not valid JSON (%2)").arg(QLatin1String(asset), QString::fromUtf8(e.what())));
     }
     if (!doc.is_object())

@@ -171,8 +171,11 @@ std::optional<BarcodeProduct> BarcodeService::parse(const QString& body)
     BarcodeProduct out;
     for (const NutrientKey& nutrient : nutrientKeys) {
         std::optional<double> value = readNumber(*nutriments, nutrient.key);
-        if (value && std::string_view(nutrient.label) == "Sodium")
+        if (value && std::string_view(nutrient.label) == "Sodium") {
             *value *= 1000;
+            if (!std::isfinite(*value)) // grams near the double's limit overflow as mg
+                value.reset();
+        }
         const QString label = QString::fromLatin1(nutrient.label);
         out.per100g.insert(label, value);
         if (!value)

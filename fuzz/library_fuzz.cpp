@@ -1,0 +1,7 @@
+// The "library" state document as it is read from its file at start-up.
+#include "state_document_target.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    return fuzzStateDocument(QStringLiteral("library"), data, size);
+}

@@ -1,0 +1,62 @@
+#include "state_document_target.h"
+
+#include "data/app_state/state_documents.h"
+#include "data/store/file_store.h"
+#include "fuzz_support.h"
+
+#include <QFile>
+
+namespace {
+
+void readAsLoaded(const QString& name, const Json& document, StateData& into)
+{
+    StateDocuments::read(name, document, into);
+    StateDocuments::addDefaultReminders(into);
+    StateDocuments::sortLogs(into);
+}
+
+QString shown(const Json& value)
+{
+    return QString::fromStdString(value.dump(1, ' ', false, Json::error_handler_t::replace));
+}
+
+} // namespace
+
+int fuzzStateDocument(const QString& name, const std::uint8_t* data, std::size_t size)
+{
+    fuzz::startQt();
+    static const QString path = fuzz::scratchFolder() + u'/' + name + QStringLiteral(".json");
+    {
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            fuzz::broken("the scratch file can be written", file.errorString());
+        file.write(fuzz::bytes(data, size));
+    }
+    const std::optional<Json> document = FileStore::readObject(path);
+    if (!document)
+        return 0;
+
+    StateData state;
+    try {
+        readAsLoaded(name, *document, state);
+    } catch (const JsonReadError&) {
+        return 0;
+    }
+
+    const Json saved = StateDocuments::write(name, state);
+    try {
+        (void)saved.dump(); // what FileStore::write does first
+    } catch (const Json::exception& e) {
+        fuzz::broken("a document that was read can be saved", QString::fromUtf8(e.what()));
+    }
+    StateData reread;
+    try {
+        readAsLoaded(name, saved, reread);
+    } catch (const std::exception& e) {
+        fuzz::broken("a saved document reads back", QString::fromUtf8(e.what()) + u'\n' + shown(saved));
+    }
+    const Json savedAgain = StateDocuments::write(name, reread);
+    if (savedAgain != saved)
+        fuzz::broken("a saved document reads back as saved", shown(saved) + QStringLiteral("\n---\n") + shown(savedAgain));
+    return 0;
+}
