@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QVBoxLayout>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -15,6 +16,13 @@ protected:
     void TearDown() override { applyTheme(*qApp, buildTheme(false)); }
 };
 
+inline QString screenPath(const QString& name)
+{
+    const QString dir = QStringLiteral(TANDELO_BINARY_DIR "/screens");
+    QDir().mkpath(dir);
+    return dir + QLatin1Char('/') + name + QStringLiteral(".png");
+}
+
 // Shows `view` at `size` (or its own size), lets the layouts settle and grabs it.
 inline QString saveScreen(QWidget* view, const QString& name, QSize size = {})
 {
@@ -23,9 +31,38 @@ inline QString saveScreen(QWidget* view, const QString& name, QSize size = {})
     view->show();
     for (int i = 0; i < 3; ++i)
         QApplication::processEvents();
-    const QString dir = QStringLiteral(TANDELO_BINARY_DIR "/screens");
-    QDir().mkpath(dir);
-    const QString path = dir + QLatin1Char('/') + name + QStringLiteral(".png");
+    const QString path = screenPath(name);
     EXPECT_TRUE(view->grab().save(path)) << path.toStdString();
     return path;
 }
+
+// A plain page of `width` holding the views in a column, as a screen would show them.
+class ScreenPage : public QWidget {
+public:
+    explicit ScreenPage(int width, int spacing = 12)
+    {
+        setAutoFillBackground(true);
+        column_ = new QVBoxLayout(this);
+        column_->setContentsMargins(16, 16, 16, 16);
+        column_->setSpacing(spacing);
+        setFixedWidth(width);
+    }
+    template <typename W>
+    W* add(W* widget, Qt::Alignment alignment = {})
+    {
+        column_->addWidget(widget, 0, alignment);
+        return widget;
+    }
+    QVBoxLayout* column() const { return column_; }
+    // Lays the page out at its natural height for its width.
+    void settle()
+    {
+        column_->activate();
+        const int height = column_->totalHeightForWidth(width());
+        resize(width(), height > 0 ? height : sizeHint().height());
+        show();
+    }
+
+private:
+    QVBoxLayout* column_;
+};

@@ -5,7 +5,7 @@
 
 #include "core/theme.h"
 #include "core/units.h"
-#include "screen_capture.h"
+#include "support/ui_fixture.h"
 #include "support/qt_printers.h"
 
 #include <QAccessible>
@@ -146,7 +146,7 @@ TEST_F(BarChartTest, PicturesOfAWeekAndAMonth)
                                                 QStringLiteral("Dinner")},
                                &TdColors::protein, 2000, 120, {}}));
         page.settle();
-        saveScreen(page, highContrast ? QStringLiteral("bar_chart_contrast") : QStringLiteral("bar_chart"));
+        saveScreen(&page, highContrast ? QStringLiteral("bar_chart_contrast") : QStringLiteral("bar_chart"));
     }
     applyTheme(*qApp, buildTheme(false));
 }

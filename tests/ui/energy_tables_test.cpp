@@ -5,7 +5,6 @@
 #include "ui/common/targets_comparison.h"
 
 #include "support/ui_fixture.h"
-#include "ui/screen_capture.h"
 
 #include <QLabel>
 
@@ -115,7 +114,7 @@ TEST_F(EnergyTablesTest, ComparisonShowsArrowsAndBoldOnlyOnChangedValues)
     EXPECT_TRUE(values[0]->font().bold());
     EXPECT_FALSE(values[1]->font().bold());
     EXPECT_TRUE(values[2]->font().bold());
-    saveScreen(page, "targets_comparison");
+    saveScreen(&page, "targets_comparison");
 }
 
 TEST_F(EnergyTablesTest, BreakdownRowsAreEachOneSpokenText)
@@ -129,7 +128,7 @@ TEST_F(EnergyTablesTest, BreakdownRowsAreEachOneSpokenText)
     ASSERT_EQ(rows.size(), 4);
     EXPECT_EQ(rows[0]->accessibleName(), "BMI: 25. Body mass index (range 18.5–24.9)");
     EXPECT_EQ(rows[3]->accessibleName(), "Weight-loss calorie target: 2,060 kcal. 498 kcal below maintenance");
-    saveScreen(page, "energy_breakdown");
+    saveScreen(&page, "energy_breakdown");
 }
 
 } // namespace

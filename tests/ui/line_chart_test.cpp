@@ -8,7 +8,7 @@
 
 #include "core/theme.h"
 #include "core/units.h"
-#include "screen_capture.h"
+#include "support/ui_fixture.h"
 #include "support/qt_printers.h"
 
 #include <QAccessible>
@@ -264,13 +264,13 @@ TEST_F(LineChartTest, PicturesOfAWeightChart)
         page.add(new LineChart({{seriesOf({{3, 70}})}, {QStringLiteral("Mar 3"), QStringLiteral("Mar 3")}, &Fmt::d1,
                                 std::nullopt, {}, 120, {}}));
         page.settle();
-        saveScreen(page, highContrast ? QStringLiteral("line_chart_contrast") : QStringLiteral("line_chart"));
+        saveScreen(&page, highContrast ? QStringLiteral("line_chart_contrast") : QStringLiteral("line_chart"));
     }
     applyTheme(*qApp, buildTheme(false));
     ScreenPage narrow(240, 24);
     narrow.add(new LineChart(weightChart(true)));
     narrow.settle();
-    saveScreen(narrow, QStringLiteral("line_chart_narrow"));
+    saveScreen(&narrow, QStringLiteral("line_chart_narrow"));
 }
 
 } // namespace

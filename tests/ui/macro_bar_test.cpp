@@ -3,7 +3,7 @@
 #include "ui/common/macro_line.h"
 
 #include "core/theme.h"
-#include "screen_capture.h"
+#include "support/ui_fixture.h"
 #include "support/qt_printers.h"
 
 #include <QAccessible>
@@ -99,7 +99,7 @@ TEST_F(MacroBarTest, PicturesUnderNearAndOverTarget)
         page.add(new MacroLine(Nutrients({.kcal = 1234, .protein = 45, .fat = 80, .carbs = 20, .fibre = 8}),
                                SugarAlcoholPolicy::none));
         page.settle();
-        saveScreen(page, highContrast ? QStringLiteral("macro_bars_contrast") : QStringLiteral("macro_bars"));
+        saveScreen(&page, highContrast ? QStringLiteral("macro_bars_contrast") : QStringLiteral("macro_bars"));
     }
     applyTheme(*qApp, buildTheme(false));
 }

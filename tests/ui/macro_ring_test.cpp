@@ -2,7 +2,7 @@
 #include "ui/common/macro_ring.h"
 
 #include "core/theme.h"
-#include "screen_capture.h"
+#include "support/ui_fixture.h"
 #include "support/qt_printers.h"
 
 #include <QAccessible>
@@ -103,7 +103,7 @@ TEST_F(MacroRingTest, PicturesUnderNearAndOverTarget)
         layout->addWidget(new MacroRing(ringOf("Calories", 123456, 2000, "kcal", &TdColors::kcal, 72)));
         row.adjustSize();
         row.show();
-        saveScreen(row, highContrast ? QStringLiteral("macro_rings_contrast") : QStringLiteral("macro_rings"));
+        saveScreen(&row, highContrast ? QStringLiteral("macro_rings_contrast") : QStringLiteral("macro_rings"));
     }
     applyTheme(*qApp, buildTheme(false));
 }

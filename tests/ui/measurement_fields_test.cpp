@@ -6,7 +6,7 @@
 #include "ui/fields/weight_field.h"
 
 #include "core/theme.h"
-#include "screen_capture.h"
+#include "support/ui_fixture.h"
 #include "support/qt_printers.h"
 #include "ui/common/num_field.h"
 
@@ -231,7 +231,7 @@ TEST_F(MeasurementFieldsTest, PicturesInBothUnitSystems)
         auto* invalid = page.add(new WeightField(QStringLiteral("Goal weight"), 20, units));
         invalid->validate();
         page.settle();
-        saveScreen(page, units == kMetric ? QStringLiteral("measurement_fields_metric")
+        saveScreen(&page, units == kMetric ? QStringLiteral("measurement_fields_metric")
                                           : QStringLiteral("measurement_fields_imperial"));
     }
 }

@@ -9,7 +9,6 @@
 #include "ui/common/source_chip.h"
 
 #include "support/ui_fixture.h"
-#include "ui/screen_capture.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -95,7 +94,7 @@ TEST_F(NutritionViewsTest, TableShowsRowsAndTheNote)
     auto* note = table->findChild<QLabel*>("nutritionNote");
     ASSERT_TRUE(note);
     EXPECT_TRUE(note->text().endsWith("so net carbs may be overstated."));
-    saveScreen(page, "nutrition_table");
+    saveScreen(&page, "nutrition_table");
 
     NutritionTable noNote(n, SugarAlcoholPolicy::none, false);
     EXPECT_FALSE(noNote.findChild<QLabel*>("nutritionNote"));
@@ -134,7 +133,7 @@ TEST_F(NutritionViewsTest, SourceChipsCarryLabelIconAndDescription)
         const QLabel* text = chip->findChild<QLabel*>("sourceChipLabel");
         EXPECT_GE(text->width(), text->sizeHint().width()) << "label clipped";
     }
-    saveScreen(page, "source_chips");
+    saveScreen(&page, "source_chips");
 }
 
 TEST(RecipeImageTest, DecodeWidthFollowsThePixelRatioWithinLimits)
@@ -187,7 +186,7 @@ TEST_F(NutritionViewsTest, RecipeWithoutALoadablePictureShowsThePlaceholder)
     EXPECT_TRUE(broken->hasPicture());  // not tried yet: decoded when first drawn
     EXPECT_EQ(broken->accessibleName(), "A bowl of oats");
     page.settle();
-    saveScreen(page, "recipe_images");
+    saveScreen(&page, "recipe_images");
     EXPECT_EQ(plain->size(), QSize(160, 120));
     EXPECT_EQ(wide->width(), 420 - 32);
     EXPECT_FALSE(plain->hasPicture());
@@ -253,7 +252,7 @@ TEST_F(NutritionViewsTest, BodyStylePickerSelectsForBothSexes)
         const BodyCard* longest = picker->card(BodyStyle::higher);
         EXPECT_EQ(picker->card(BodyStyle::veryLean)->height(), longest->heightForWidth(longest->width()));
         EXPECT_EQ(longest->geometry().bottom() + 1, picker->height());
-        saveScreen(page, sex == Sex::male ? QStringLiteral("body_style_picker_male")
+        saveScreen(&page, sex == Sex::male ? QStringLiteral("body_style_picker_male")
                                           : QStringLiteral("body_style_picker_female"));
 
         QTest::mouseClick(picker->card(BodyStyle::lean), Qt::LeftButton);

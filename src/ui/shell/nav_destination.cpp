@@ -31,9 +31,20 @@ void NavDestination::setShape(Shape shape)
     update();
 }
 
+QFont NavDestination::labelFont() const
+{
+    // The extended rail has room for the larger label.
+    QFont font = TdTheme::text()[shape_ == Shape::beside ? TdTextRole::labelLarge : TdTextRole::labelMedium].font();
+    if (isChecked())
+        font.setBold(true);
+    return font;
+}
+
 QSize NavDestination::sizeHint() const
 {
-    const QFontMetrics fm(TdTheme::text()[TdTextRole::labelMedium].font());
+    QFont bold = labelFont();
+    bold.setBold(true); // measured as selected, so choosing it never needs more room
+    const QFontMetrics fm(bold);
     if (shape_ == Shape::beside)
         return {16 + kIconPx + 12 + fm.horizontalAdvance(text()) + 24, 56};
     return {std::max(pillWidth + 16, fm.horizontalAdvance(text()) + 8), pillHeight + 4 + fm.height() + 12};
@@ -46,9 +57,7 @@ void NavDestination::paintEvent(QPaintEvent*)
     const auto& scheme = TdTheme::colors();
     const bool selected = isChecked();
     const QColor ink = selected ? scheme.onSecondaryContainer : scheme.onSurfaceVariant;
-    QFont labelFont = TdTheme::text()[TdTextRole::labelMedium].font();
-    if (selected)
-        labelFont.setBold(true);
+    const QFont font = labelFont();
 
     QRectF pill;
     QRectF iconRect;
@@ -58,7 +67,7 @@ void NavDestination::paintEvent(QPaintEvent*)
         iconRect = QRectF(pill.left() + 16, pill.center().y() - kIconPx / 2.0, kIconPx, kIconPx);
         labelRect = QRectF(iconRect.right() + 12, pill.top(), pill.right() - iconRect.right() - 12, pill.height());
     } else {
-        const QFontMetrics fm(labelFont);
+        const QFontMetrics fm(font);
         const qreal top = (height() - (pillHeight + 4 + fm.height())) / 2.0;
         pill = QRectF((width() - pillWidth) / 2.0, top, pillWidth, pillHeight);
         iconRect = QRectF(pill.center().x() - kIconPx / 2.0, pill.center().y() - kIconPx / 2.0, kIconPx, kIconPx);
@@ -68,19 +77,28 @@ void NavDestination::paintEvent(QPaintEvent*)
         QPainterPath path;
         path.addRoundedRect(pill, pill.height() / 2, pill.height() / 2);
         p.fillPath(path, scheme.secondaryContainer);
-    } else if (underMouse() || hasFocus()) {
+    } else if (underMouse()) {
         QPainterPath path;
         path.addRoundedRect(pill, pill.height() / 2, pill.height() / 2);
         QColor hover = scheme.onSurface;
-        hover.setAlphaF(hasFocus() ? 0.12 : 0.08);
+        hover.setAlphaF(0.08);
         p.fillPath(path, hover);
+    }
+    if (hasFocus()) {
+        // A ring, not a fill: a filled pill would read as a second selected destination.
+        p.setPen(QPen(scheme.secondary, 2));
+        p.setBrush(Qt::NoBrush);
+        const QRectF ring = pill.adjusted(1, 1, -1, -1);
+        p.drawRoundedRect(ring, ring.height() / 2, ring.height() / 2);
     }
     p.setPen(ink);
     p.setFont(materialIconFont(kIconPx));
     p.drawText(iconRect, Qt::AlignCenter, materialIconText(icon_));
-    p.setFont(labelFont);
+    p.setFont(font);
     p.setPen(selected ? scheme.onSurface : scheme.onSurfaceVariant);
-    p.drawText(labelRect, (shape_ == Shape::beside ? Qt::AlignLeft : Qt::AlignHCenter) | Qt::AlignVCenter, text());
+    // Six labels in a narrow window at a large text size may not fit: shorten, never cut.
+    const QString shown = QFontMetrics(font).elidedText(text(), Qt::ElideRight, int(labelRect.width()));
+    p.drawText(labelRect, (shape_ == Shape::beside ? Qt::AlignLeft : Qt::AlignHCenter) | Qt::AlignVCenter, shown);
 }
 
 void NavDestination::keyPressEvent(QKeyEvent* event)

@@ -14,6 +14,8 @@ public:
     void setShape(Shape shape);
     Shape shape() const { return shape_; }
     QSize sizeHint() const override;
+    // The label's font in the current theme and state (bold when selected).
+    QFont labelFont() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -74,6 +74,21 @@ private:
     int radius_;
 };
 
+// A plain area in one colour of the current scheme, read at paint time so that a change
+// of theme shows at once. The bar and the vertical divider use it: the style sheet's bar
+// and divider have fixed heights, which a bar that grows with the text size and a divider
+// as tall as the window cannot keep.
+class SchemeFill : public QFrame {
+public:
+    explicit SchemeFill(QColor TdColorScheme::*role) : role_(role) {}
+
+protected:
+    void paintEvent(QPaintEvent*) override { QPainter(this).fillRect(rect(), TdTheme::colors().*role_); }
+
+private:
+    QColor TdColorScheme::*role_;
+};
+
 } // namespace
 
 Shell::NavMode Shell::navModeFor(int width)
@@ -99,12 +114,15 @@ Shell::Shell(QWidget* parent) : QWidget(parent)
     auto* railLayout = new QVBoxLayout(rail_);
     railLayout->setContentsMargins(8, 12, 8, 12);
     railLayout->setSpacing(4);
-    railLayout->addWidget(new AppIcon(44, 8), 0, Qt::AlignHCenter);
+    iconRow_ = new QHBoxLayout;
+    iconRow_->setContentsMargins(0, 0, 0, 0);
+    appIcon_ = new AppIcon(44, 8);
+    iconRow_->addWidget(appIcon_);
+    railLayout->addLayout(iconRow_);
     railLayout->addSpacing(12);
 
-    bar_ = new QFrame;
+    bar_ = new SchemeFill(&TdColorScheme::surface);
     bar_->setObjectName(QStringLiteral("navBar"));
-    TdTheme::setComponent(bar_, TdComponent::navBar);
     auto* barLayout = new QHBoxLayout(bar_);
     barLayout->setContentsMargins(4, 8, 4, 8);
     barLayout->setSpacing(0);
@@ -125,8 +143,8 @@ Shell::Shell(QWidget* parent) : QWidget(parent)
     }
     railLayout->addStretch(1);
 
-    divider_ = new QFrame;
-    TdTheme::setComponent(divider_, TdComponent::divider);
+    divider_ = new SchemeFill(&TdColorScheme::outlineVariant);
+    divider_->setObjectName(QStringLiteral("navDivider"));
     divider_->setFixedWidth(1);
 
     auto* row = new QHBoxLayout;
@@ -144,6 +162,8 @@ Shell::Shell(QWidget* parent) : QWidget(parent)
 
     syncSelection();
     applyMode();
+    // A new text size changes what the destinations need.
+    connect(&TdTheme::notifier(), &TdThemeNotifier::changed, this, &Shell::applyMode);
 }
 
 QWidget* Shell::tabView(int index) const
@@ -154,11 +174,12 @@ QWidget* Shell::tabView(int index) const
 void Shell::select(int index)
 {
     index = std::clamp(index, 0, tabCount - 1);
-    if (index == index_)
-        return;
+    const bool changed = index != index_;
     index_ = index;
+    // Also when unchanged: a click on the chosen destination has just unchecked it.
     syncSelection();
-    Q_EMIT indexChanged(index);
+    if (changed)
+        Q_EMIT indexChanged(index);
 }
 
 void Shell::syncSelection()
@@ -188,9 +209,22 @@ void Shell::applyMode()
     divider_->setVisible(wide);
     bar_->setVisible(!wide);
     const auto shape = mode == NavMode::extendedRail ? NavDestination::Shape::beside : NavDestination::Shape::stacked;
-    for (NavDestination* item : railItems_)
+    for (NavDestination* item : barItems_)
+        item->updateGeometry();
+    int widest = 0;
+    for (NavDestination* item : railItems_) {
         item->setShape(shape);
-    rail_->setFixedWidth(mode == NavMode::extendedRail ? 220 : 96);
+        widest = std::max(widest, item->sizeHint().width());
+    }
+    // Wide enough for the widest label at the text size in force.
+    const QMargins margins = rail_->layout()->contentsMargins();
+    const int minimum = mode == NavMode::extendedRail ? 220 : 96;
+    rail_->setFixedWidth(std::max(minimum, widest + margins.left() + margins.right()));
+    // Extended, the icon lines up with the destinations' icons (16 into a pill inset by 4);
+    // otherwise it is centred over them.
+    const bool extended = mode == NavMode::extendedRail;
+    iconRow_->setContentsMargins(extended ? 4 + 16 + 12 - appIcon_->width() / 2 : 0, 0, 0, 0);
+    iconRow_->setAlignment(appIcon_, extended ? Qt::AlignLeft : Qt::AlignHCenter);
 }
 
 namespace ShellNav {

@@ -6,6 +6,7 @@
 #include <QWidget>
 
 class QFrame;
+class QHBoxLayout;
 class QStackedWidget;
 class NavDestination;
 
@@ -41,6 +42,8 @@ private:
     QFrame* rail_;
     QFrame* divider_;
     QFrame* bar_;
+    QHBoxLayout* iconRow_;
+    QWidget* appIcon_;
     QList<NavDestination*> railItems_;
     QList<NavDestination*> barItems_;
 };

@@ -36,6 +36,11 @@ TandeloApp::TandeloApp(AppState& state, NotificationService* notifications, TdTh
 TandeloApp::~TandeloApp()
 {
     state_.flush();
+    // The views go while the scope still holds the state; after them nothing may reach a
+    // state whose owner is about to end it.
+    delete navigator_;
+    if (AppScope::state() == &state_)
+        AppScope::install(nullptr, nullptr);
 }
 
 TandeloApp::Home TandeloApp::homeFor(const AppState& state)

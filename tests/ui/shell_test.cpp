@@ -1,0 +1,305 @@
+// The shell: which navigation the window width gives, tabs that keep their state, and
+// switching tabs from anywhere, pages pushed over the shell included.
+#include "app_window_fixture.h"
+
+#include "data/app_state/app_state.h"
+#include "ui/common/page.h"
+#include "ui/shell/state_access.h"
+
+#include <QLineEdit>
+#include <QStackedWidget>
+#include <QTest>
+
+namespace {
+
+const char* const kLabels[Shell::tabCount] = {"Home", "Meals", "Recipes", "Exercise", "Progress", "More"};
+
+class ShellTest : public AppWindowTest {
+protected:
+    QWidget* navRail() const { return app->findChild<QWidget*>(QStringLiteral("navRail")); }
+    QWidget* navBar() const { return app->findChild<QWidget*>(QStringLiteral("navBar")); }
+    QStackedWidget* tabStack() const { return app->findChild<QStackedWidget*>(QStringLiteral("shellTabs")); }
+
+    // The destinations the user can see now, in order.
+    QList<NavDestination*> shownDestinations() const
+    {
+        QList<NavDestination*> shown;
+        for (const char* where : {"rail", "bar"}) {
+            for (const char* label : kLabels) {
+                NavDestination* d = destination(where, label);
+                if (d && d->isVisibleTo(app.get()))
+                    shown.append(d);
+            }
+        }
+        return shown;
+    }
+
+    // Six destinations are shown, in order, each wholly inside the window, with its label
+    // (as wide as when selected) and its icon's pill within its own bounds.
+    void expectDestinationsFit() const
+    {
+        const QList<NavDestination*> shown = shownDestinations();
+        ASSERT_EQ(shown.size(), Shell::tabCount);
+        for (int i = 0; i < Shell::tabCount; ++i) {
+            NavDestination* d = shown[i];
+            EXPECT_EQ(d->text(), QLatin1String(kLabels[i]));
+            const QRect inWindow(d->mapTo(app.get(), QPoint(0, 0)), d->size());
+            EXPECT_TRUE(app->rect().contains(inWindow)) << kLabels[i];
+            QFont font = d->labelFont();
+            font.setBold(true);
+            const QFontMetrics fm(font);
+            const bool beside = d->shape() == NavDestination::Shape::beside;
+            const int iconRoom = beside ? 16 + 24 + 12 : 0;
+            EXPECT_LE(iconRoom + fm.horizontalAdvance(d->text()), d->width()) << kLabels[i];
+            EXPECT_LE(beside ? fm.height() : 32 + 4 + fm.height(), d->height()) << kLabels[i];
+        }
+    }
+
+    Page* pushPage(const QString& title, int* closedWithNothing)
+    {
+        auto* page = new Page(title);
+        app->navigator()->push<int>(page, [closedWithNothing](std::optional<int> value) {
+            if (!value)
+                ++*closedWithNothing;
+        });
+        settle();
+        return page;
+    }
+};
+
+} // namespace
+
+TEST_F(ShellTest, WindowWidthChoosesBarRailOrExtendedRail)
+{
+    struct Case {
+        int width;
+        Shell::NavMode mode;
+        bool wide;
+        bool expanded;
+    };
+    const Case cases[] = {
+        {360, Shell::NavMode::bar, false, false},
+        {719, Shell::NavMode::bar, false, false},
+        {720, Shell::NavMode::rail, true, false},
+        {1099, Shell::NavMode::rail, true, false},
+        {1100, Shell::NavMode::extendedRail, true, true},
+        // and back down: the mode follows every crossing, not only the first
+        {900, Shell::NavMode::rail, true, false},
+        {600, Shell::NavMode::bar, false, false},
+    };
+    openOnboarded();
+    ASSERT_NE(shell(), nullptr);
+    for (const Case& c : cases) {
+        resizeTo(c.width);
+        SCOPED_TRACE(c.width);
+        EXPECT_EQ(shell()->navMode(), c.mode);
+        EXPECT_EQ(StateAccess::isWide(shell()->tabView(homeTab)), c.wide);
+        EXPECT_EQ(StateAccess::isExpanded(shell()->tabView(homeTab)), c.expanded);
+
+        const bool rail = c.mode != Shell::NavMode::bar;
+        EXPECT_EQ(navRail()->isVisible(), rail);
+        EXPECT_EQ(navBar()->isVisible(), !rail);
+        expectDestinationsFit();
+        if (rail) {
+            for (int i = 0; i < Shell::tabCount; ++i)
+                EXPECT_EQ(destination("rail", kLabels[i])->shape(),
+                          c.expanded ? NavDestination::Shape::beside : NavDestination::Shape::stacked);
+            // The divider runs the window's full height beside the rail.
+            QWidget* divider = app->findChild<QWidget*>(QStringLiteral("navDivider"));
+            EXPECT_EQ(divider->height(), app->height());
+            EXPECT_EQ(divider->mapTo(app.get(), QPoint(0, 0)).x(), navRail()->width());
+        }
+        const QRect windowRect = app->rect();
+        // The tabs take the rest: beside the rail, or above the bar.
+        const QRect tabs(tabStack()->mapTo(app.get(), QPoint(0, 0)), tabStack()->size());
+        if (rail) {
+            EXPECT_GE(tabs.left(), navRail()->width());
+            EXPECT_EQ(tabs.right(), windowRect.right());
+        } else {
+            EXPECT_EQ(tabs.left(), 0);
+            EXPECT_EQ(tabs.width(), c.width);
+            EXPECT_LE(tabs.bottom(), navBar()->mapTo(app.get(), QPoint(0, 0)).y());
+        }
+    }
+}
+
+TEST_F(ShellTest, AtTheLargestTextSizeEveryDestinationStillFits)
+{
+    openOnboarded();
+    state->updateProfile([](Profile& p) { p.textScale = 2.0; });
+    settle();
+    ASSERT_EQ(TdTheme::text()[TdTextRole::labelMedium].pixelSize,
+              TdTextStyles::standard()[TdTextRole::labelMedium].pixelSize * 2);
+    for (int width : {719, 720, 900, 1100, 1200}) {
+        SCOPED_TRACE(width);
+        resizeTo(width);
+        expectDestinationsFit();
+    }
+    shell()->select(progressTab);
+    saveScreen(app.get(), QStringLiteral("shell_rail_text_2x"), {900, 800});
+    saveScreen(app.get(), QStringLiteral("shell_bottom_bar_text_2x"), {700, 800});
+}
+
+TEST_F(ShellTest, WidthChangedUnderAPageIsFollowedWhenThePageCloses)
+{
+    openOnboarded({1200, 800});
+    int closed = 0;
+    Page* page = pushPage(QStringLiteral("Settings"), &closed);
+    resizeTo(600);
+    page->back();
+    settle();
+    EXPECT_EQ(shell()->navMode(), Shell::NavMode::bar);
+    EXPECT_TRUE(navBar()->isVisible());
+    EXPECT_FALSE(navRail()->isVisible());
+
+    page = pushPage(QStringLiteral("Settings"), &closed);
+    resizeTo(1200);
+    page->back();
+    settle();
+    EXPECT_EQ(shell()->navMode(), Shell::NavMode::extendedRail);
+    EXPECT_TRUE(navRail()->isVisible());
+}
+
+TEST_F(ShellTest, TabsKeepTheirWidgetsAndWhatWasTypedAcrossSwitches)
+{
+    openOnboarded({1200, 800});
+    Shell* before = shell();
+    QList<QWidget*> views;
+    for (int i = 0; i < Shell::tabCount; ++i)
+        views.append(shell()->tabView(i));
+
+    // Something typed on the Meals tab, as a search field there would hold it.
+    auto* search = new QLineEdit;
+    search->setObjectName(QStringLiteral("mealsSearch"));
+    shell()->tabView(mealsTab)->layout()->addWidget(search);
+    QTest::mouseClick(destination("rail", "Meals"), Qt::LeftButton);
+    settle();
+    ASSERT_EQ(tabStack()->currentWidget(), views[mealsTab]);
+    search->setFocus();
+    QTest::keyClicks(search, QStringLiteral("oats"));
+
+    // Through every tab, by rail and by bar, and a change of the state on the way.
+    for (int i = 0; i < Shell::tabCount; ++i) {
+        QTest::mouseClick(destination("rail", kLabels[i]), Qt::LeftButton);
+        settle();
+        EXPECT_EQ(tabStack()->currentWidget(), views[i]) << kLabels[i];
+        EXPECT_EQ(shell()->index(), i);
+    }
+    state->updateProfile([](Profile& p) { p.firstName = QStringLiteral("Bea"); });
+    settle();
+    resizeTo(600);
+    for (int i = Shell::tabCount - 1; i >= 0; --i) {
+        QTest::mouseClick(destination("bar", kLabels[i]), Qt::LeftButton);
+        settle();
+        EXPECT_EQ(tabStack()->currentWidget(), views[i]) << kLabels[i];
+    }
+    QTest::mouseClick(destination("bar", "Meals"), Qt::LeftButton);
+    settle();
+
+    EXPECT_EQ(shell(), before);
+    for (int i = 0; i < Shell::tabCount; ++i)
+        EXPECT_EQ(shell()->tabView(i), views[i]) << kLabels[i];
+    EXPECT_EQ(app->findChild<QLineEdit*>(QStringLiteral("mealsSearch")), search);
+    EXPECT_EQ(search->text(), QStringLiteral("oats"));
+    EXPECT_TRUE(search->isVisible());
+}
+
+TEST_F(ShellTest, RailAndBarShowTheSameSelection)
+{
+    openOnboarded({1200, 800});
+    QTest::mouseClick(destination("rail", "Progress"), Qt::LeftButton);
+    resizeTo(600);
+    for (int i = 0; i < Shell::tabCount; ++i) {
+        EXPECT_EQ(destination("bar", kLabels[i])->isChecked(), i == progressTab) << kLabels[i];
+        EXPECT_EQ(destination("rail", kLabels[i])->isChecked(), i == progressTab) << kLabels[i];
+    }
+    // Choosing the tab already shown keeps it chosen, rather than toggling it off.
+    QTest::mouseClick(destination("bar", "Progress"), Qt::LeftButton);
+    EXPECT_TRUE(destination("bar", "Progress")->isChecked());
+    EXPECT_EQ(shell()->index(), progressTab);
+}
+
+TEST_F(ShellTest, KeyboardChoosesADestination)
+{
+    struct Case {
+        Qt::Key key;
+        const char* label;
+        int tab;
+    };
+    const Case cases[] = {
+        {Qt::Key_Return, "More", moreTab},
+        {Qt::Key_Enter, "Recipes", recipesTab},
+        {Qt::Key_Space, "Exercise", exerciseTab},
+    };
+    openOnboarded({600, 800});
+    for (const Case& c : cases) {
+        NavDestination* d = destination("bar", c.label);
+        EXPECT_EQ(d->focusPolicy() & Qt::TabFocus, Qt::TabFocus) << c.label;
+        d->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(d, c.key);
+        settle();
+        EXPECT_EQ(shell()->index(), c.tab) << c.label;
+        EXPECT_EQ(tabStack()->currentIndex(), c.tab) << c.label;
+    }
+}
+
+TEST_F(ShellTest, ShellNavClosesThePagesAndShowsTheTab)
+{
+    struct Case {
+        const char* from;
+        int tab;
+    };
+    // From the top page, from the page under it (the check-in review closing itself), and
+    // from a view inside the shell with both pages still over it.
+    const Case cases[] = {{"top page", mealsTab}, {"lower page", exerciseTab}, {"home tab", mealsTab}};
+    openOnboarded({1200, 800});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.from);
+        shell()->select(homeTab);
+        int closedWithNothing = 0;
+        Page* lower = pushPage(QStringLiteral("Progress Check-In"), &closedWithNothing);
+        Page* top = pushPage(QStringLiteral("Review"), &closedWithNothing);
+        ASSERT_EQ(app->navigator()->depth(), 2);
+        const std::string from = c.from;
+        const QWidget* context = from == "top page" ? top : from == "lower page" ? static_cast<QWidget*>(lower)
+                                                                                : shell()->tabView(homeTab);
+        ShellNav::to(context, c.tab);
+        settle();
+        EXPECT_EQ(app->navigator()->depth(), 0);
+        EXPECT_EQ(closedWithNothing, 2);
+        EXPECT_EQ(shell()->index(), c.tab);
+        EXPECT_TRUE(shell()->isVisible());
+        EXPECT_TRUE(shell()->tabView(c.tab)->isVisible());
+        EXPECT_TRUE(destination("rail", kLabels[c.tab])->isChecked());
+    }
+}
+
+TEST_F(ShellTest, ShellNavWithNoPagePushedOnlySwitches)
+{
+    openOnboarded({600, 800});
+    ShellNav::to(shell()->tabView(homeTab), progressTab);
+    settle();
+    EXPECT_EQ(shell()->index(), progressTab);
+    EXPECT_TRUE(destination("bar", "Progress")->isChecked());
+    EXPECT_TRUE(shell()->tabView(progressTab)->isVisible());
+}
+
+TEST_F(ShellTest, PicturesAtTheThreeWidths)
+{
+    struct Case {
+        QSize size;
+        int tab;
+        const char* name;
+    };
+    const Case cases[] = {
+        {{1200, 800}, homeTab, "shell_extended_rail"},
+        {{900, 700}, mealsTab, "shell_rail"},
+        {{600, 800}, progressTab, "shell_bottom_bar"},
+    };
+    openOnboarded();
+    for (const Case& c : cases) {
+        shell()->select(c.tab);
+        saveScreen(app.get(), QString::fromLatin1(c.name), c.size);
+        EXPECT_EQ(app->size(), c.size);
+    }
+}

@@ -1,0 +1,157 @@
+// The application root: which home view the state gives, the move from onboarding to the
+// shell, saving on close, and the profile's text scale and contrast reaching the theme.
+#include "app_window_fixture.h"
+
+#include "data/app_state/app_state.h"
+#include "ui/common/page.h"
+#include "ui/onboarding/onboarding_flow.h"
+#include "ui/shell/splash_page.h"
+#include "ui/shell/state_access.h"
+#include "ui/shell/text_scale.h"
+
+#include <QPushButton>
+#include <QTest>
+
+#include <cmath>
+#include <limits>
+#include <stdexcept>
+
+namespace {
+
+using TandeloAppTest = AppWindowTest;
+
+template <class View>
+bool rootIs(const TandeloApp& app)
+{
+    return qobject_cast<View*>(app.navigator()->root()) != nullptr;
+}
+
+} // namespace
+
+TEST(TextScaleTest, IsTheClampedProductOfSystemAndProfile)
+{
+    constexpr double inf = std::numeric_limits<double>::infinity();
+    struct Case {
+        double system;
+        double profile;
+        double expected;
+    };
+    const Case cases[] = {
+        {1.0, 1.0, 1.0},  {1.2, 1.0, 1.2},  {1.0, 1.3, 1.3},   {1.3, 1.0, 1.3},
+        {1.0, 0.5, 0.85}, {1.0, 0.85, 0.85}, {0.5, 1.7, 0.85},  {1.0, 2.0, 2.0},
+        {1.5, 1.5, 2.0},  {1.0, 3.0, 2.0},  {0.9, 1.0, 0.9},   {1.0, 0.0, 0.85},
+        {1.0, -1.0, 0.85}, {1.0, inf, 2.0}, {1.0, -inf, 0.85},
+    };
+    for (const Case& c : cases)
+        EXPECT_DOUBLE_EQ(effectiveTextScale(c.system, c.profile), c.expected) << c.system << " x " << c.profile;
+
+    // A factor that is no number must not reach the font sizes.
+    const double fromNaN = effectiveTextScale(1.0, std::nan(""));
+    EXPECT_TRUE(fromNaN >= minTextScale && fromNaN <= maxTextScale) << fromNaN;
+}
+
+TEST_F(TandeloAppTest, HomeViewFollowsTheStateFromSplashToShell)
+{
+    writeDocument(QStringLiteral("profile"), R"({"profile":{"firstName":"Ana","onboarded":true}})");
+    open({900, 700}, /*load=*/false);
+    EXPECT_EQ(app->home(), TandeloApp::Home::splash);
+    EXPECT_TRUE(rootIs<SplashPage>(*app));
+    saveScreen(app.get(), QStringLiteral("splash"));
+
+    state->load(); // notifies once; the root follows on its own
+    settle();
+    EXPECT_EQ(app->home(), TandeloApp::Home::shell);
+    ASSERT_TRUE(rootIs<Shell>(*app));
+    EXPECT_EQ(shell()->index(), homeTab);
+    EXPECT_TRUE(shell()->isVisible());
+}
+
+TEST_F(TandeloAppTest, NewUserStartsOnOnboardingAndGetStartedShowsTheShellOnHome)
+{
+    open({900, 700});
+    EXPECT_EQ(app->home(), TandeloApp::Home::onboarding);
+    ASSERT_TRUE(rootIs<OnboardingFlow>(*app));
+    saveScreen(app.get(), QStringLiteral("onboarding_stand_in"));
+
+    auto* start = app->findChild<QPushButton*>(QStringLiteral("getStarted"));
+    ASSERT_NE(start, nullptr);
+    QTest::mouseClick(start, Qt::LeftButton);
+    settle();
+
+    EXPECT_TRUE(state->profile.onboarded);
+    EXPECT_EQ(app->home(), TandeloApp::Home::shell);
+    ASSERT_TRUE(rootIs<Shell>(*app));
+    EXPECT_EQ(shell()->index(), homeTab);
+    EXPECT_TRUE(shell()->tabView(homeTab)->isVisible());
+    EXPECT_EQ(app->navigator()->depth(), 0);
+    EXPECT_EQ(app->findChild<OnboardingFlow*>(), nullptr); // gone, not hidden under the shell
+}
+
+TEST_F(TandeloAppTest, OnboardedProfileStartsOnTheShell)
+{
+    openOnboarded({1200, 800});
+    EXPECT_EQ(app->home(), TandeloApp::Home::shell);
+    ASSERT_TRUE(rootIs<Shell>(*app));
+    EXPECT_EQ(shell()->index(), homeTab);
+    EXPECT_EQ(app->findChild<OnboardingFlow*>(), nullptr);
+}
+
+TEST_F(TandeloAppTest, ClosingTheWindowWritesTheChangeStillWaitingForTheTimer)
+{
+    openOnboarded();
+    state->updateProfile([](Profile& p) { p.firstName = QStringLiteral("Bea"); });
+    ASSERT_TRUE(state->savePending());
+    ASSERT_EQ(storedProfile()["profile"].value("firstName", ""), "Ana");
+
+    EXPECT_TRUE(app->close());
+    EXPECT_EQ(storedProfile()["profile"].value("firstName", ""), "Bea");
+    EXPECT_TRUE(state->dirtyDocuments().isEmpty());
+}
+
+TEST_F(TandeloAppTest, ProfileTextScaleSizesTheTextWithinTheLimits)
+{
+    struct Case {
+        double profile;
+        double applied;
+    };
+    const Case cases[] = {{1.5, 1.5}, {3.0, 2.0}, {0.5, 0.85}, {1.0, 1.0}};
+    openOnboarded();
+    for (const Case& c : cases) {
+        state->updateProfile([&](Profile& p) { p.textScale = c.profile; });
+        settle();
+        EXPECT_EQ(TdTheme::text(), TdTextStyles::standard().scaled(c.applied)) << c.profile;
+    }
+}
+
+TEST_F(TandeloAppTest, HighContrastRethemesAndKeepsTheOpenPage)
+{
+    openOnboarded();
+    ASSERT_FALSE(TdTheme::current().highContrast);
+    auto* settings = new Page(QStringLiteral("Settings"));
+    app->navigator()->push(settings);
+    settle();
+
+    for (bool highContrast : {true, false}) {
+        SCOPED_TRACE(highContrast);
+        state->updateProfile([&](Profile& p) { p.highContrast = highContrast; });
+        settle();
+        // A shown window changes over an animation; move it to its end.
+        EXPECT_TRUE(theme->isAnimating());
+        theme->seek(1.0);
+        settle();
+        EXPECT_FALSE(theme->isAnimating());
+        EXPECT_EQ(TdTheme::current().highContrast, highContrast);
+        EXPECT_EQ(TdTheme::td(), highContrast ? TdColors::highContrast() : TdColors::normal());
+        EXPECT_EQ(qApp->palette().color(QPalette::Window), buildTheme(highContrast).palette.color(QPalette::Window));
+        EXPECT_EQ(app->navigator()->depth(), 1);
+        EXPECT_EQ(app->navigator()->top(), settings);
+    }
+}
+
+TEST_F(TandeloAppTest, StateIsOutOfReachOnceTheWindowIsGone)
+{
+    openOnboarded();
+    EXPECT_EQ(&StateAccess::appRead(), state.get());
+    app.reset();
+    EXPECT_THROW(StateAccess::appRead(), std::logic_error);
+}
