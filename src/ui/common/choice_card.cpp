@@ -3,9 +3,7 @@
 #include "core/theme.h"
 #include "ui/common/accessible_leaf.h"
 #include "ui/common/material_icon.h"
-#include "ui/common/keyboard_focus.h"
 
-#include <QFocusEvent>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -119,8 +117,8 @@ void ChoiceCard::paintEvent(QPaintEvent*)
     p.setBrush(look.background);
     p.drawRoundedRect(box, kRadius, kRadius);
 
-    const bool ring = hasFocus() && keyboardFocus_;
-    const qreal layer = isDown() || ring ? 0.10 : hovered_ ? 0.08 : 0.0;
+    const bool ring = hoverFocus_.focusRing();
+    const qreal layer = hoverFocus_.layerOpacity(isDown());
     if (layer > 0 && isEnabled()) {
         QColor c = s.onSurface;
         c.setAlphaF(layer);
@@ -159,32 +157,6 @@ void ChoiceCard::keyPressEvent(QKeyEvent* event)
         return;
     }
     QAbstractButton::keyPressEvent(event);
-}
-
-void ChoiceCard::enterEvent(QEnterEvent* event)
-{
-    hovered_ = true;
-    update();
-    QAbstractButton::enterEvent(event);
-}
-
-void ChoiceCard::leaveEvent(QEvent* event)
-{
-    hovered_ = false;
-    update();
-    QAbstractButton::leaveEvent(event);
-}
-
-void ChoiceCard::focusInEvent(QFocusEvent* event)
-{
-    keyboardFocus_ = isKeyboardFocus(event->reason());
-    QAbstractButton::focusInEvent(event);
-}
-
-void ChoiceCard::focusOutEvent(QFocusEvent* event)
-{
-    keyboardFocus_ = false;
-    QAbstractButton::focusOutEvent(event);
 }
 
 void ChoiceCard::updateAccessibleName()

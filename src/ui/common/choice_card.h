@@ -10,6 +10,8 @@
 
 #include "ui/common/selection_fade.h"
 
+#include "ui/common/hover_focus.h"
+
 #include <QAbstractButton>
 
 class QLabel;
@@ -41,10 +43,6 @@ protected:
     bool hitButton(const QPoint& pos) const override;
     void nextCheckState() override;
     void keyPressEvent(QKeyEvent* event) override;
-    void enterEvent(QEnterEvent* event) override;
-    void leaveEvent(QEvent* event) override;
-    void focusInEvent(QFocusEvent* event) override;
-    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     QRect face() const;
@@ -53,7 +51,6 @@ private:
     QLabel* title_;
     QLabel* subtitle_;
     bool multi_;
-    bool hovered_ = false;
-    bool keyboardFocus_ = false;
+    HoverFocus hoverFocus_{*this};
     SelectionFade fade_{*this};
 };

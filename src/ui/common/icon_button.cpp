@@ -1,9 +1,7 @@
 #include "ui/common/icon_button.h"
 
 #include "core/theme.h"
-#include "ui/common/keyboard_focus.h"
 
-#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QPainter>
 
@@ -51,13 +49,9 @@ void IconButton::paintEvent(QPaintEvent*)
     if (!isEnabled())
         p.setOpacity(0.38);
 
-    // Material state layers in the glyph's colour: hover 8 %, focus and pressed 10 %.
-    qreal layer = 0;
-    const bool ring = hasFocus() && keyboardFocus_;
-    if (isDown() || ring)
-        layer = 0.10;
-    else if (hovered_)
-        layer = 0.08;
+    // Material state layers in the glyph's colour.
+    const bool ring = hoverFocus_.focusRing();
+    const qreal layer = hoverFocus_.layerOpacity(isDown());
     const QRectF circle = QRectF(rect()).adjusted(2, 2, -2, -2);
     if (layer > 0 && isEnabled()) {
         QColor c = glyph;
@@ -85,30 +79,4 @@ void IconButton::keyPressEvent(QKeyEvent* event)
         return;
     }
     QAbstractButton::keyPressEvent(event);
-}
-
-void IconButton::enterEvent(QEnterEvent* event)
-{
-    hovered_ = true;
-    update();
-    QAbstractButton::enterEvent(event);
-}
-
-void IconButton::leaveEvent(QEvent* event)
-{
-    hovered_ = false;
-    update();
-    QAbstractButton::leaveEvent(event);
-}
-
-void IconButton::focusInEvent(QFocusEvent* event)
-{
-    keyboardFocus_ = isKeyboardFocus(event->reason());
-    QAbstractButton::focusInEvent(event);
-}
-
-void IconButton::focusOutEvent(QFocusEvent* event)
-{
-    keyboardFocus_ = false;
-    QAbstractButton::focusOutEvent(event);
 }

@@ -4,6 +4,8 @@
 
 #include "ui/common/icon_view.h"
 
+#include "ui/common/hover_focus.h"
+
 #include <QAbstractButton>
 
 class IconButton : public QAbstractButton {
@@ -26,16 +28,11 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
-    void enterEvent(QEnterEvent* event) override;
-    void leaveEvent(QEvent* event) override;
-    void focusInEvent(QFocusEvent* event) override;
-    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     MaterialIcon icon_;
     IconView::ColorSource color_;
     int size_ = defaultSize;
     int glyph_ = defaultGlyph;
-    bool hovered_ = false;
-    bool keyboardFocus_ = false;  // the focus ring shows only for keyboard users
+    HoverFocus hoverFocus_{*this};
 };

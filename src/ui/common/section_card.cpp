@@ -2,9 +2,7 @@
 
 #include "core/theme.h"
 #include "ui/common/accessible_leaf.h"
-#include "ui/common/keyboard_focus.h"
 
-#include <QFocusEvent>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -126,8 +124,8 @@ void SectionCard::paintEvent(QPaintEvent* event)
     QFrame::paintEvent(event);
     if (!tappable_)
         return;
-    const bool ring = hasFocus() && keyboardFocus_;
-    const qreal layer = pressed_ || ring ? 0.10 : hovered_ ? 0.08 : 0.0;
+    const bool ring = hoverFocus_.focusRing();
+    const qreal layer = hoverFocus_.layerOpacity(pressed_);
     if (layer == 0 && !ring)
         return;
     QPainter p(this);
@@ -180,31 +178,8 @@ void SectionCard::keyPressEvent(QKeyEvent* event)
     QFrame::keyPressEvent(event);
 }
 
-void SectionCard::enterEvent(QEnterEvent* event)
-{
-    hovered_ = true;
-    update();
-    QFrame::enterEvent(event);
-}
-
 void SectionCard::leaveEvent(QEvent* event)
 {
-    hovered_ = false;
-    pressed_ = false;
-    update();
+    pressed_ = false;  // a press that leaves the control is no tap
     QFrame::leaveEvent(event);
-}
-
-void SectionCard::focusInEvent(QFocusEvent* event)
-{
-    keyboardFocus_ = isKeyboardFocus(event->reason());
-    QFrame::focusInEvent(event);
-    update();
-}
-
-void SectionCard::focusOutEvent(QFocusEvent* event)
-{
-    keyboardFocus_ = false;
-    QFrame::focusOutEvent(event);
-    update();
 }

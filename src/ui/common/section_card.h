@@ -8,6 +8,8 @@
 // technology reads it as one button named by its accessible name (the title when none is
 // set), since its inner texts would otherwise be read apart from the action.
 
+#include "ui/common/hover_focus.h"
+
 #include <QFrame>
 #include <QMargins>
 #include <QPointer>
@@ -48,10 +50,7 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
-    void enterEvent(QEnterEvent* event) override;
     void leaveEvent(QEvent* event) override;
-    void focusInEvent(QFocusEvent* event) override;
-    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     void updateHeading();
@@ -65,7 +64,6 @@ private:
     QPointer<QWidget> child_;
     QString titleAsName_;  // the accessible name this card gave itself
     bool tappable_ = false;
-    bool hovered_ = false;
     bool pressed_ = false;
-    bool keyboardFocus_ = false;
+    HoverFocus hoverFocus_{*this};
 };

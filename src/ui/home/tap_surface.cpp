@@ -2,9 +2,7 @@
 
 #include "core/theme.h"
 #include "ui/common/accessible_leaf.h"
-#include "ui/common/keyboard_focus.h"
 
-#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -25,8 +23,8 @@ void TapSurface::click()
 
 void TapSurface::paintEvent(QPaintEvent*)
 {
-    const bool ring = hasFocus() && keyboardFocus_;
-    const qreal layer = pressed_ || ring ? 0.10 : hovered_ ? 0.08 : 0.0;
+    const bool ring = hoverFocus_.focusRing();
+    const qreal layer = hoverFocus_.layerOpacity(pressed_);
     if (layer == 0)
         return;
     QPainter p(this);
@@ -79,31 +77,8 @@ void TapSurface::keyPressEvent(QKeyEvent* event)
     QWidget::keyPressEvent(event);
 }
 
-void TapSurface::enterEvent(QEnterEvent* event)
-{
-    hovered_ = true;
-    update();
-    QWidget::enterEvent(event);
-}
-
 void TapSurface::leaveEvent(QEvent* event)
 {
-    hovered_ = false;
-    pressed_ = false;
-    update();
+    pressed_ = false;  // a press that leaves the control is no tap
     QWidget::leaveEvent(event);
-}
-
-void TapSurface::focusInEvent(QFocusEvent* event)
-{
-    keyboardFocus_ = isKeyboardFocus(event->reason());
-    QWidget::focusInEvent(event);
-    update();
-}
-
-void TapSurface::focusOutEvent(QFocusEvent* event)
-{
-    keyboardFocus_ = false;
-    QWidget::focusOutEvent(event);
-    update();
 }

@@ -4,6 +4,8 @@
 // It takes the focus, emits tapped() on a click, Enter or Space, and is read by assistive
 // technology as one button named by its accessible name.
 
+#include "ui/common/hover_focus.h"
+
 #include <QWidget>
 
 class TapSurface : public QWidget {
@@ -22,14 +24,10 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
-    void enterEvent(QEnterEvent* event) override;
     void leaveEvent(QEvent* event) override;
-    void focusInEvent(QFocusEvent* event) override;
-    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     int radius_;
-    bool hovered_ = false;
     bool pressed_ = false;
-    bool keyboardFocus_ = false;
+    HoverFocus hoverFocus_{*this};
 };

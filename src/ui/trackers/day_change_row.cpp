@@ -1,7 +1,6 @@
 #include "ui/trackers/day_change_row.h"
 
 #include "core/theme.h"
-#include "ui/common/keyboard_focus.h"
 #include "ui/common/material_icon.h"
 #include "ui/common/painted_text.h"
 
@@ -75,8 +74,8 @@ void DayChangeRow::paintEvent(QPaintEvent*)
     p.setRenderHint(QPainter::Antialiasing);
 
     // Material state layers: hover 8 %, focus and pressed 10 %.
-    const bool ring = hasFocus() && keyboardFocus_;
-    const qreal layer = isDown() || ring ? 0.10 : hovered_ ? 0.08 : 0.0;
+    const bool ring = hoverFocus_.focusRing();
+    const qreal layer = hoverFocus_.layerOpacity(isDown());
     const QRectF face = QRectF(rect()).adjusted(1, 1, -1, -1);
     if (layer > 0) {
         QColor tint = s.onSurface;
@@ -116,30 +115,4 @@ void DayChangeRow::keyPressEvent(QKeyEvent* event)
         return;
     }
     QAbstractButton::keyPressEvent(event);
-}
-
-void DayChangeRow::enterEvent(QEnterEvent* event)
-{
-    hovered_ = true;
-    update();
-    QAbstractButton::enterEvent(event);
-}
-
-void DayChangeRow::leaveEvent(QEvent* event)
-{
-    hovered_ = false;
-    update();
-    QAbstractButton::leaveEvent(event);
-}
-
-void DayChangeRow::focusInEvent(QFocusEvent* event)
-{
-    keyboardFocus_ = isKeyboardFocus(event->reason());
-    QAbstractButton::focusInEvent(event);
-}
-
-void DayChangeRow::focusOutEvent(QFocusEvent* event)
-{
-    keyboardFocus_ = false;
-    QAbstractButton::focusOutEvent(event);
 }

@@ -3,6 +3,8 @@
 // The whole row is one button: a click, Enter or Space emits clicked(), and assistive
 // technology reads it as one button named by the day and the action.
 
+#include "ui/common/hover_focus.h"
+
 #include <QAbstractButton>
 
 class DayChangeRow : public QAbstractButton {
@@ -26,12 +28,7 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
-    void enterEvent(QEnterEvent* event) override;
-    void leaveEvent(QEvent* event) override;
-    void focusInEvent(QFocusEvent* event) override;
-    void focusOutEvent(QFocusEvent* event) override;
 
 private:
-    bool hovered_ = false;
-    bool keyboardFocus_ = false;  // the focus ring shows only for keyboard users
+    HoverFocus hoverFocus_{*this};
 };

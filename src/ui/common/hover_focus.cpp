@@ -1,0 +1,38 @@
+#include "ui/common/hover_focus.h"
+
+#include "ui/common/keyboard_focus.h"
+
+#include <QFocusEvent>
+#include <QWidget>
+
+HoverFocus::HoverFocus(QWidget& widget) : QObject(&widget), widget_(widget)
+{
+    widget.installEventFilter(this);
+}
+
+bool HoverFocus::focusRing() const
+{
+    return widget_.hasFocus() && keyboardFocus_;
+}
+
+qreal HoverFocus::layerOpacity(bool pressed) const
+{
+    return pressed || focusRing() ? 0.10 : hovered_ ? 0.08 : 0.0;
+}
+
+bool HoverFocus::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == &widget_) {
+        switch (event->type()) {
+        case QEvent::Enter: hovered_ = true; widget_.update(); break;
+        case QEvent::Leave: hovered_ = false; widget_.update(); break;
+        case QEvent::FocusIn:
+            keyboardFocus_ = isKeyboardFocus(static_cast<QFocusEvent*>(event)->reason());
+            widget_.update();
+            break;
+        case QEvent::FocusOut: keyboardFocus_ = false; widget_.update(); break;
+        default: break;
+        }
+    }
+    return false;
+}

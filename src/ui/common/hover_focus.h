@@ -1,0 +1,26 @@
+#pragma once
+// What a custom-painted control shows of the pointer and the keyboard: hovered, and a focus
+// ring only when the focus came from the keyboard (after a click it would only be noise).
+// It watches its widget's events and repaints the widget when either changes.
+
+#include <QObject>
+
+class QWidget;
+
+class HoverFocus : public QObject {
+public:
+    explicit HoverFocus(QWidget& widget);
+
+    bool hovered() const { return hovered_; }
+    bool focusRing() const;
+    // The theme's state layer: 10 % when pressed or showing the ring, 8 % when hovered.
+    qreal layerOpacity(bool pressed) const;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QWidget& widget_;
+    bool hovered_ = false;
+    bool keyboardFocus_ = false;
+};
