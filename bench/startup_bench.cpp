@@ -147,8 +147,8 @@ int main(int argc, char** argv)
     std::printf("heavy user: %d days, %d diary entries, %d weights, %d water, %d exercise, %d check-ins; %.1f MB\n",
                 size.days, size.entries, size.weights, size.water, size.exercise, size.checkIns,
                 double(folderBytes(heavyFolder)) / 1e6);
-    std::printf("application: %s (QT_QPA_PLATFORM=offscreen), %d runs of each after one warm-up\n\n",
-                TANDELO_APP_PATH, runs);
+    std::printf("application: %s (QT_QPA_PLATFORM=offscreen), %d runs of each after one warm-up\n\n", TANDELO_APP_PATH,
+                runs);
     std::fflush(stdout);
 
     // The warm-ups fill the disk cache and the font caches for both.
@@ -164,8 +164,8 @@ int main(int argc, char** argv)
             return 1;
         const Run& h = heavy.runs.back();
         const Run& e = empty.runs.back();
-        std::printf("%4d  %15.1f ms %9.1f ms  %15.1f ms %9.1f ms\n", i + 1, h.firstFrameMs, h.totalMs,
-                    e.firstFrameMs, e.totalMs);
+        std::printf("%4d  %15.1f ms %9.1f ms  %15.1f ms %9.1f ms\n", i + 1, h.firstFrameMs, h.totalMs, e.firstFrameMs,
+                    e.totalMs);
         std::fflush(stdout);
     }
 
@@ -175,8 +175,8 @@ int main(int argc, char** argv)
     const double emptyTotal = medianOf(empty, &Run::totalMs);
     std::printf("%4s  %15.1f ms %9.1f ms  %15.1f ms %9.1f ms\n\n", "med", heavyFrame, heavyTotal, emptyFrame,
                 emptyTotal);
-    std::printf("First painted frame, heavy / empty: %.2fx (%.1f ms vs %.1f ms)\n", heavyFrame / emptyFrame,
-                heavyFrame, emptyFrame);
+    std::printf("First painted frame, heavy / empty: %.2fx (%.1f ms vs %.1f ms)\n", heavyFrame / emptyFrame, heavyFrame,
+                emptyFrame);
     std::printf("Process wall time, heavy / empty: %.2fx (%.1f ms vs %.1f ms)\n", heavyTotal / emptyTotal, heavyTotal,
                 emptyTotal);
     return 0;

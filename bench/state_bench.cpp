@@ -180,8 +180,8 @@ int main(int argc, char** argv)
     const QString writeFlag = QStringLiteral("--write-heavy-user=");
     for (const QString& arg : app.arguments()) {
         if (arg.startsWith(writeFlag)) {
-            const HeavyUserSize size = writeHeavyUser(arg.mid(writeFlag.size()),
-                                                      std::make_shared<const Catalog>(Catalog::load()), lastDay);
+            const HeavyUserSize size =
+                writeHeavyUser(arg.mid(writeFlag.size()), std::make_shared<const Catalog>(Catalog::load()), lastDay);
             std::printf("heavy user: %d days, %d diary entries, %d weights, %d water, %d exercise, %d check-ins\n",
                         size.days, size.entries, size.weights, size.water, size.exercise, size.checkIns);
             return 0;
@@ -215,9 +215,10 @@ int main(int argc, char** argv)
     const auto ran = [&](const char* a, const char* b) { return reporter.fastest(a) > 0 && reporter.fastest(b) > 0; };
     std::printf("\n");
     if (ran("LoadState", "LoadBaselineQJsonDocument"))
-        std::printf("Load of the five documents / QJsonDocument::fromJson of the same files: %.2fx (%.1f ms vs %.1f ms)\n",
-                    reporter.ratio("LoadState", "LoadBaselineQJsonDocument"), reporter.fastest("LoadState"),
-                    reporter.fastest("LoadBaselineQJsonDocument"));
+        std::printf(
+            "Load of the five documents / QJsonDocument::fromJson of the same files: %.2fx (%.1f ms vs %.1f ms)\n",
+            reporter.ratio("LoadState", "LoadBaselineQJsonDocument"), reporter.fastest("LoadState"),
+            reporter.fastest("LoadBaselineQJsonDocument"));
     if (reporter.fastest("FlushAfterOneEntry") > 0)
         std::printf("Flush after one added entry: %.2f ms, %lld bytes written (profile + diary)\n",
                     reporter.fastest("FlushAfterOneEntry"), documentBytes(fx.flushFolder, {"profile", "diary"}));

@@ -31,7 +31,8 @@ void checkWritesReadably(double quantity)
     const QString written = RecipeScaler::formatQuantity(quantity);
     const std::optional<double> read = RecipeScaler::parseQuantity(written);
     if (!read || std::abs(*read - quantity) > std::max(0.5, quantity * 1e-12))
-        fuzz::broken("a written quantity reads back", QString::number(quantity, 'g', 17) + QStringLiteral(" -> ") + written);
+        fuzz::broken("a written quantity reads back",
+                     QString::number(quantity, 'g', 17) + QStringLiteral(" -> ") + written);
 }
 
 void checkScale(const QList<IngredientLine>& lines, double factor)

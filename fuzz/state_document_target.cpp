@@ -57,6 +57,7 @@ int fuzzStateDocument(const QString& name, const std::uint8_t* data, std::size_t
     }
     const Json savedAgain = StateDocuments::write(name, reread);
     if (savedAgain != saved)
-        fuzz::broken("a saved document reads back as saved", shown(saved) + QStringLiteral("\n---\n") + shown(savedAgain));
+        fuzz::broken("a saved document reads back as saved",
+                     shown(saved) + QStringLiteral("\n---\n") + shown(savedAgain));
     return 0;
 }

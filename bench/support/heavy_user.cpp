@@ -88,8 +88,8 @@ private:
     void ownFoods()
     {
         static const QStringList brands{"Acme", "Green Valley", "Northern Farms", "Kitchen Co", ""};
-        static const QStringList kinds{"protein bar", "granola", "yogurt cup", "soup", "wrap", "smoothie",
-                                       "crackers", "salad kit", "bread", "hummus"};
+        static const QStringList kinds{"protein bar", "granola",  "yogurt cup", "soup",  "wrap",
+                                       "smoothie",    "crackers", "salad kit",  "bread", "hummus"};
         for (int i = 0; i < 200; ++i) {
             auto food = std::make_shared<Food>();
             food->id = newId();
@@ -98,8 +98,12 @@ private:
             if (!brand.isEmpty())
                 food->brand = brand;
             const double kcal = uniform(60, 450);
-            food->basis = Nutrients({.kcal = kcal, .protein = kcal * 0.05, .fat = kcal * 0.03, .carbs = kcal * 0.1,
-                                     .fibre = uniform(0, 8), .sodium = uniform(50, 600)});
+            food->basis = Nutrients({.kcal = kcal,
+                                     .protein = kcal * 0.05,
+                                     .fat = kcal * 0.03,
+                                     .carbs = kcal * 0.1,
+                                     .fibre = uniform(0, 8),
+                                     .sodium = uniform(50, 600)});
             food->basisLabel = QStringLiteral("1 package");
             food->basisGrams = uniform(30, 250);
             food->measures = {Measure{QStringLiteral("1 piece"), uniform(20, 60)}};
@@ -121,7 +125,8 @@ private:
             recipe->description = QStringLiteral("Family version, less salt.");
             for (int k = 0; k < 5; ++k) {
                 const Catalog::FoodPtr& food = pick(m_state.catalog().foods());
-                recipe->items.append(RecipeFoodItem{food->id, food->name, 100, QStringLiteral("g"), food->forGrams(100)});
+                recipe->items.append(
+                    RecipeFoodItem{food->id, food->name, 100, QStringLiteral("g"), food->forGrams(100)});
             }
             m_state.customRecipes.append(recipe);
         }
@@ -265,11 +270,15 @@ private:
         }
         m_state.recipeNotes.insert(recipes.first()->id, QStringLiteral("Double the garlic."));
         for (int i = 0; i < 40; ++i)
-            m_state.shopping.append(std::make_shared<ShoppingItem>(ShoppingItem{
-                newId(), QStringLiteral("item %1").arg(i), QStringLiteral("2"), QStringLiteral("Produce"), i % 3 == 0, {}}));
+            m_state.shopping.append(std::make_shared<ShoppingItem>(ShoppingItem{newId(),
+                                                                                QStringLiteral("item %1").arg(i),
+                                                                                QStringLiteral("2"),
+                                                                                QStringLiteral("Produce"),
+                                                                                i % 3 == 0,
+                                                                                {}}));
         for (int i = 0; i < 14; ++i) {
-            m_state.plan.append(std::make_shared<PlanItem>(PlanItem{newId(), Day::key(m_last.addDays(i)), MealType::dinner,
-                                                                    pick(recipes)->id, 2}));
+            m_state.plan.append(std::make_shared<PlanItem>(
+                PlanItem{newId(), Day::key(m_last.addDays(i)), MealType::dinner, pick(recipes)->id, 2}));
         }
     }
 

@@ -41,9 +41,10 @@ constexpr TdColors kHighContrastColors{
 };
 
 constexpr std::array kComponentNames{
-    "filledButton", "outlinedButton", "textButton", "destructiveButton", "chip", "switch",
-    "card", "appBar", "navBar", "navRail", "sheet", "dialog", "snackBar", "listRow",
-    "navBarItem", "navRailItem", "snackBarAction", "dragHandle", "divider",
+    "filledButton", "outlinedButton", "textButton", "destructiveButton", "chip",           "switch",
+    "card",         "appBar",         "navBar",     "navRail",           "sheet",          "dialog",
+    "snackBar",     "listRow",        "navBarItem", "navRailItem",       "snackBarAction", "dragHandle",
+    "divider",
 };
 static_assert(kComponentNames.size() == static_cast<size_t>(TdComponent::divider) + 1);
 

@@ -39,17 +39,17 @@ class QWidget;
 // The application's own colours, beside the colour scheme. Each mode has one constant
 // palette; nothing makes a palette with some colours changed.
 struct TdColors {
-    QColor kcal;      // calories: rings, bars, calorie charts
-    QColor protein;   // protein; the overall trend line of the weight chart
-    QColor fat;       // fat; goal lines; highlights (achievements, streak, rating stars)
-    QColor carbs;     // net and total carbohydrates
+    QColor kcal;    // calories: rings, bars, calorie charts
+    QColor protein; // protein; the overall trend line of the weight chart
+    QColor fat;     // fat; goal lines; highlights (achievements, streak, rating stars)
+    QColor carbs;   // net and total carbohydrates
     QColor fibre;
     QColor water;
     QColor exercise;
     QColor success;
-    QColor warning;   // over-target marks, warning banners
-    QColor muted;     // secondary text and icons
-    QColor border;    // card borders
+    QColor warning; // over-target marks, warning banners
+    QColor muted;   // secondary text and icons
+    QColor border;  // card borders
 
     static const TdColors& normal();
     static const TdColors& highContrast();
@@ -61,14 +61,25 @@ struct TdColors {
 
 // The look of a widget, named in its "component" property.
 enum class TdComponent {
-    filledButton, outlinedButton, textButton, destructiveButton,  // QPushButton
-    chip,                                                         // checkable QPushButton
-    switchToggle,                                                 // QCheckBox ("switch")
-    card,                                                         // QFrame container
-    appBar, navBar, navRail, sheet, dialog, snackBar, listRow,   // QFrame containers
-    navBarItem, navRailItem,                                      // checkable QToolButton
-    snackBarAction,                                               // QPushButton on a snack bar
-    dragHandle, divider,                                          // QFrame
+    filledButton,
+    outlinedButton,
+    textButton,
+    destructiveButton, // QPushButton
+    chip,              // checkable QPushButton
+    switchToggle,      // QCheckBox ("switch")
+    card,              // QFrame container
+    appBar,
+    navBar,
+    navRail,
+    sheet,
+    dialog,
+    snackBar,
+    listRow, // QFrame containers
+    navBarItem,
+    navRailItem,    // checkable QToolButton
+    snackBarAction, // QPushButton on a snack bar
+    dragHandle,
+    divider, // QFrame
 };
 QString componentName(TdComponent component);
 
@@ -83,10 +94,10 @@ struct ThemeData {
     TdTextStyles text;
     TdColors td;
     QColor pageBackground;
-    int cardElevation = 1;       // 1: a soft black shadow at 25 % opacity; 0: none
-    qreal cardBorderWidth = 1;   // logical pixels, in td.border
-    QPalette palette;            // derived from the values above
-    QString styleSheet;          // the one application style sheet, derived likewise
+    int cardElevation = 1;     // 1: a soft black shadow at 25 % opacity; 0: none
+    qreal cardBorderWidth = 1; // logical pixels, in td.border
+    QPalette palette;          // derived from the values above
+    QString styleSheet;        // the one application style sheet, derived likewise
 };
 
 ThemeData buildTheme(bool highContrast);

@@ -96,9 +96,7 @@ void drawDropDownArrow(const QRectF& field, bool enabled, QPainter* p)
 
 } // namespace
 
-TdStyle::TdStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion")))
-{
-}
+TdStyle::TdStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
 
 void TdStyle::polish(QWidget* widget)
 {
@@ -118,7 +116,8 @@ void TdStyle::unpolish(QWidget* widget)
     if (qobject_cast<QComboBox*>(widget))
         widget->removeEventFilter(this);
     if (isNavItem(widget))
-        disconnect(static_cast<QAbstractButton*>(widget), &QAbstractButton::toggled, this, &TdStyle::restyleToggledItem);
+        disconnect(static_cast<QAbstractButton*>(widget), &QAbstractButton::toggled, this,
+                   &TdStyle::restyleToggledItem);
     QProxyStyle::unpolish(widget);
 }
 

@@ -11,11 +11,21 @@
 inline constexpr const char* kTdFontFamily = "Roboto";
 
 enum class TdTextRole {
-    displayLarge, displayMedium, displaySmall,
-    headlineLarge, headlineMedium, headlineSmall,
-    titleLarge, titleMedium, titleSmall,
-    bodyLarge, bodyMedium, bodySmall,
-    labelLarge, labelMedium, labelSmall,
+    displayLarge,
+    displayMedium,
+    displaySmall,
+    headlineLarge,
+    headlineMedium,
+    headlineSmall,
+    titleLarge,
+    titleMedium,
+    titleSmall,
+    bodyLarge,
+    bodyMedium,
+    bodySmall,
+    labelLarge,
+    labelMedium,
+    labelSmall,
 };
 inline constexpr int kTdTextRoleCount = 15;
 
@@ -24,10 +34,10 @@ QString textRoleName(TdTextRole role);
 std::optional<TdTextRole> textRoleFromName(QStringView name);
 
 struct TdTextStyle {
-    int pixelSize = 14;        // logical pixels
-    int weight = 400;          // 100 ... 900
-    qreal letterSpacing = 0;   // logical pixels
-    qreal lineHeight = 1.4;    // multiple of pixelSize
+    int pixelSize = 14;      // logical pixels
+    int weight = 400;        // 100 ... 900
+    qreal letterSpacing = 0; // logical pixels
+    qreal lineHeight = 1.4;  // multiple of pixelSize
 
     // The Roboto font of this style. Widgets cannot apply lineHeight; painters can.
     QFont font() const;

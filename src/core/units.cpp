@@ -54,8 +54,7 @@ bool isWhole(double x)
 
 } // namespace
 
-DayKeyError::DayKeyError(const QString& key)
-    : std::invalid_argument(("not a day key: " + key.left(40)).toStdString())
+DayKeyError::DayKeyError(const QString& key) : std::invalid_argument(("not a day key: " + key.left(40)).toStdString())
 {
 }
 
@@ -319,8 +318,8 @@ std::pair<int, double> Units::cmToFeetInches(double cm)
     const double halfInches = roundHalfAway(cm / UnitConstants::cmPerInch * 2);
     const double total = halfInches / 2;
     const double feet = std::trunc(total / UnitConstants::inchesPerFoot);
-    const double clamped = std::clamp(feet, double(std::numeric_limits<int>::min()),
-                                      double(std::numeric_limits<int>::max()));
+    const double clamped =
+        std::clamp(feet, double(std::numeric_limits<int>::min()), double(std::numeric_limits<int>::max()));
     return {int(clamped), total - feet * UnitConstants::inchesPerFoot};
 }
 

@@ -49,14 +49,14 @@ struct Day {
     static int diff(const QString& a, const QString& b);
     static QString weekStart(const QString& key);
     static QString relative(const QString& key, const QString& today);
-    static QString shortText(const QString& key);  // Mar 5
-    static QString medium(const QString& key);     // Tue, Mar 5
-    static QString longText(const QString& key);   // Tuesday, March 5, 2024
-    static QString withYear(const QString& key);   // Mar 5, 2024
-    static QString monthYear(const QDate& date);   // March 2024
-    static QString weekdayLong(int weekday);       // 1 = Monday ... 7 = Sunday
+    static QString shortText(const QString& key); // Mar 5
+    static QString medium(const QString& key);    // Tue, Mar 5
+    static QString longText(const QString& key);  // Tuesday, March 5, 2024
+    static QString withYear(const QString& key);  // Mar 5, 2024
+    static QString monthYear(const QDate& date);  // March 2024
+    static QString weekdayLong(int weekday);      // 1 = Monday ... 7 = Sunday
     static QString weekdayShort(int weekday);
-    static QString monthShort(int month);          // 1 = January
+    static QString monthShort(int month); // 1 = January
     static QString monthLong(int month);
 };
 

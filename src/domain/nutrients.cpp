@@ -226,9 +226,8 @@ bool Nutrients::operator==(const Nutrients& o) const
 {
     const NutrientAmounts& a = m;
     const NutrientAmounts& b = o.m;
-    return a.kcal == b.kcal && a.protein == b.protein && a.fat == b.fat && a.carbs == b.carbs &&
-           a.fibre == b.fibre && a.sugar == b.sugar && a.sodium == b.sodium && a.potassium == b.potassium &&
-           a.satFat == b.satFat && a.monoFat == b.monoFat && a.polyFat == b.polyFat &&
-           a.sugarAlcohols == b.sugarAlcohols && a.erythritol == b.erythritol && a.fibreKnown == b.fibreKnown &&
-           a.incomplete == b.incomplete;
+    return a.kcal == b.kcal && a.protein == b.protein && a.fat == b.fat && a.carbs == b.carbs && a.fibre == b.fibre &&
+           a.sugar == b.sugar && a.sodium == b.sodium && a.potassium == b.potassium && a.satFat == b.satFat &&
+           a.monoFat == b.monoFat && a.polyFat == b.polyFat && a.sugarAlcohols == b.sugarAlcohols &&
+           a.erythritol == b.erythritol && a.fibreKnown == b.fibreKnown && a.incomplete == b.incomplete;
 }

@@ -103,7 +103,8 @@ TEST_F(AppStateCore, AFailedSaveStaysDirtyAndIsLogged)
     QStringList log;
     static QStringList* sink = nullptr;
     sink = &log;
-    auto previous = qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& m) { sink->append(m); });
+    auto previous =
+        qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& m) { sink->append(m); });
     state->profile.firstName = "Bo";
     state->markChanged("profile");
     state->flush();
@@ -125,7 +126,8 @@ TEST_F(AppStateCore, DamagedDocumentFallsBackOrIsSetAside)
 {
     // The main file holds a record of the wrong type; the ".bak" is good.
     writeFile("diary.json", R"({"entries":[{"id":1}]})");
-    writeFile("diary.json.bak", R"({"entries":[{"id":"e1","date":"2025-03-01","name":"Egg","qty":1,"unit":"g","n":{}}]})");
+    writeFile("diary.json.bak",
+              R"({"entries":[{"id":"e1","date":"2025-03-01","name":"Egg","qty":1,"unit":"g","n":{}}]})");
     // Both copies of the logs are damaged.
     writeFile("logs.json", R"({"weights":[{"id":"w","date":"not a day","kg":80}]})");
     auto state = makeState();
@@ -173,8 +175,8 @@ TEST_F(AppStateCore, DocumentJsonKeysAndUnknownNames)
     for (auto it = profile.begin(); it != profile.end(); ++it)
         keys.append(QString::fromStdString(it.key()));
     EXPECT_EQ(keys, QStringList({"profile", "targets", "favRecipes", "favFoods", "favExercises", "recentFoods",
-                                 "recentRecipes", "recentExercises", "pantry", "customExerciseTypes",
-                                 "hiddenRecipes", "reminders"}));
+                                 "recentRecipes", "recentExercises", "pantry", "customExerciseTypes", "hiddenRecipes",
+                                 "reminders"}));
     EXPECT_TRUE(profile.at("targets").is_null());
     EXPECT_EQ(state->documentJson("library").dump(),
               R"({"foods":[],"recipes":[],"meals":[],"shopping":[],"plan":[],"ratings":{},"recipeNotes":{}})");

@@ -72,7 +72,8 @@ protected:
 TEST_F(BackupEdges, FilesThatCannotBeABackupAreRefusedWhenPicked)
 {
     const QByteArray exported = Backup::encode(state->exportAll());
-    const QByteArray entry = R"({"id": "e1", "date": "2025-03-04", "name": "Eggs", "qty": 2, "unit": "g", "n": {"kcal": 72}}, )";
+    const QByteArray entry =
+        R"({"id": "e1", "date": "2025-03-04", "name": "Eggs", "qty": 2, "unit": "g", "n": {"kcal": 72}}, )";
     const qsizetype huge = Backup::maxBytes + 1024 * 1024;
     const QByteArray manyEntries = entry.repeated(huge / entry.size() + 1);
     const QString tooLarge = QStringLiteral("too large");
@@ -133,11 +134,10 @@ TEST_F(BackupEdges, OutOfRangeOrDeepDocumentsAreRefusedByTheRestoreWithNothingCh
          QStringLiteral(R"(profile data cannot be read: the number under "h" is out of range)")},
         {"a rating of 19 digits", head.chopped(1) + R"(, "library": {"ratings": {"r:1": 9223372036854775807}}})",
          std::nullopt, QStringLiteral(R"(library data cannot be read: the number under "r:1" is out of range)")},
-        {"100000 nested lists in the profile", head.chopped(2) + R"(, "extra": )" + nested(100000) + "}}",
-         std::nullopt, QStringLiteral("profile data cannot be read: it is nested too deeply")},
-        {"100000 nested lists as diary entries",
-         head.chopped(1) + R"(, "diary": {"entries": )" + nested(100000) + "}}", std::nullopt,
-         QStringLiteral("diary data cannot be read: it is nested too deeply")},
+        {"100000 nested lists in the profile", head.chopped(2) + R"(, "extra": )" + nested(100000) + "}}", std::nullopt,
+         QStringLiteral("profile data cannot be read: it is nested too deeply")},
+        {"100000 nested lists as diary entries", head.chopped(1) + R"(, "diary": {"entries": )" + nested(100000) + "}}",
+         std::nullopt, QStringLiteral("diary data cannot be read: it is nested too deeply")},
     };
     const qsizetype writes = ops->written.size();
     for (const Case& c : cases) {

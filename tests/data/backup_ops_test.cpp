@@ -110,14 +110,16 @@ TEST_F(BackupOps, BackupFileHasItsKeysInOrderOneSpaceIndentAndTheStampedName)
     ASSERT_TRUE(outcome && outcome->saved);
     const auto& saved = dialogs.fake().saves.first();
     EXPECT_EQ(saved.suggestedName, "Tandelo-backup-2025-03-05-0930.json");
-    EXPECT_TRUE(saved.bytes.startsWith("{\n \"format\": \"tandelo-backup\",\n \"version\": 1,\n"
-                                       " \"exportedAt\": \"2025-03-05T09:30:00.000\",\n \"profile\": {\n  \"profile\": {"))
+    EXPECT_TRUE(
+        saved.bytes.startsWith("{\n \"format\": \"tandelo-backup\",\n \"version\": 1,\n"
+                               " \"exportedAt\": \"2025-03-05T09:30:00.000\",\n \"profile\": {\n  \"profile\": {"))
         << saved.bytes.left(200).toStdString();
     const Json backup = Json::parse(saved.bytes.toStdString());
     QStringList keys;
     for (auto it = backup.begin(); it != backup.end(); ++it)
         keys.append(QString::fromStdString(it.key()));
-    EXPECT_EQ(keys, QStringList({"format", "version", "exportedAt", "profile", "diary", "logs", "library", "checkins"}));
+    EXPECT_EQ(keys,
+              QStringList({"format", "version", "exportedAt", "profile", "diary", "logs", "library", "checkins"}));
     for (const QString& name : documents)
         EXPECT_EQ(backup.at(name.toStdString()), state->documentJson(name)) << name.toStdString();
 }

@@ -58,7 +58,8 @@ protected:
         if (code == "20000000")
             return LoopbackHttpServer::response(200, "OK", "<html>not json</html>");
         if (code == "20000001")
-            return LoopbackHttpServer::response(200, "OK", "{\"status\":1,\"product\":{\"product_name\":\"\xff\xfe\"}}");
+            return LoopbackHttpServer::response(200, "OK",
+                                                "{\"status\":1,\"product\":{\"product_name\":\"\xff\xfe\"}}");
         return std::nullopt; // stall
     }};
     QtHttpClient client;
@@ -187,8 +188,8 @@ TEST(BarcodeParseTest, MixedProductReadsTrimmedNamesTextNumbersAndSodiumInMg)
     EXPECT_EQ(product->servingQuantity, 40.0);
     EXPECT_EQ(per100(*product, "Calories"), 420.0);
     EXPECT_EQ(per100(*product, "Sodium"), 250.0);
-    EXPECT_EQ(product->per100g.keys(),
-              (QStringList{"Calories", "Protein", "Fat", "Carbohydrates", "Fibre", "Sugar", "Sodium", "Saturated fat"}));
+    EXPECT_EQ(product->per100g.keys(), (QStringList{"Calories", "Protein", "Fat", "Carbohydrates", "Fibre", "Sugar",
+                                                    "Sodium", "Saturated fat"}));
     EXPECT_EQ(product->missing, (QStringList{"Protein", "Fat", "Carbohydrates", "Fibre", "Sugar", "Saturated fat"}));
 }
 
@@ -199,9 +200,16 @@ TEST(BarcodeParseTest, NumberReadingTable)
         std::optional<double> fat;
     };
     const Case cases[] = {
-        {"12.5", 12.5}, {"3", 3.0},          {"\" 7.25 \"", 7.25}, {"\"7 g\"", std::nullopt},
-        {"\"\"", std::nullopt}, {"null", std::nullopt}, {"true", std::nullopt}, {"[1]", std::nullopt},
-        {"\"nan\"", std::nullopt}, {"\"inf\"", std::nullopt},
+        {"12.5", 12.5},
+        {"3", 3.0},
+        {"\" 7.25 \"", 7.25},
+        {"\"7 g\"", std::nullopt},
+        {"\"\"", std::nullopt},
+        {"null", std::nullopt},
+        {"true", std::nullopt},
+        {"[1]", std::nullopt},
+        {"\"nan\"", std::nullopt},
+        {"\"inf\"", std::nullopt},
     };
     for (const Case& c : cases) {
         const QString body = QStringLiteral(R"({"status":1,"product":{"nutriments":{"fat_100g":%1}}})")
@@ -219,8 +227,8 @@ TEST(BarcodeParseTest, ServingQuantityOnlyAboveZero)
         const char* value;
         std::optional<double> quantity;
     };
-    const Case cases[] = {{"0", std::nullopt},      {"-5", std::nullopt}, {"\"abc\"", std::nullopt},
-                          {"\"0\"", std::nullopt},  {"\"nan\"", std::nullopt}, {"28.5", 28.5},
+    const Case cases[] = {{"0", std::nullopt},     {"-5", std::nullopt},      {"\"abc\"", std::nullopt},
+                          {"\"0\"", std::nullopt}, {"\"nan\"", std::nullopt}, {"28.5", 28.5},
                           {"\" 15 \"", 15.0}};
     for (const Case& c : cases) {
         const auto product = BarcodeService::parse(
@@ -232,8 +240,8 @@ TEST(BarcodeParseTest, ServingQuantityOnlyAboveZero)
 
 TEST(BarcodeParseTest, EnergyOnlyInKilojoulesLeavesCaloriesMissing)
 {
-    const auto product = BarcodeService::parse(
-        QStringLiteral(R"({"status":1,"product":{"nutriments":{"energy-kj_100g":1700,"energy_100g":1700,"salt_100g":1}}})"));
+    const auto product = BarcodeService::parse(QStringLiteral(
+        R"({"status":1,"product":{"nutriments":{"energy-kj_100g":1700,"energy_100g":1700,"salt_100g":1}}})"));
     ASSERT_TRUE(product);
     EXPECT_EQ(per100(*product, "Calories"), std::nullopt);
     EXPECT_EQ(per100(*product, "Sodium"), std::nullopt); // salt is not converted either
@@ -244,8 +252,9 @@ TEST(BarcodeParseTest, SodiumBeyondTheRangeOfMilligramsIsMissing)
 {
     // Finite in grams, infinite once converted: a stored food must never get an infinity.
     for (const char* grams : {"1e306", "\"-1e307\""}) {
-        const auto product = BarcodeService::parse(
-            QStringLiteral(R"({"status":1,"product":{"nutriments":{"sodium_100g":%1}}})").arg(QString::fromLatin1(grams)));
+        const auto product =
+            BarcodeService::parse(QStringLiteral(R"({"status":1,"product":{"nutriments":{"sodium_100g":%1}}})")
+                                      .arg(QString::fromLatin1(grams)));
         ASSERT_TRUE(product) << grams;
         EXPECT_EQ(per100(*product, "Sodium"), std::nullopt) << grams;
         EXPECT_TRUE(product->missing.contains(QStringLiteral("Sodium"))) << grams;
@@ -273,8 +282,8 @@ TEST(BarcodeParseTest, BodiesWithoutAProductGiveNothing)
 
 TEST(BarcodeParseTest, UnreadableBodiesThrow)
 {
-    for (const char* body : {"not json", R"({"status":1,"product":{"nutriments":[1]}})",
-                             R"({"status":1,"product":{"nutriments":"x"}})"}) {
+    for (const char* body :
+         {"not json", R"({"status":1,"product":{"nutriments":[1]}})", R"({"status":1,"product":{"nutriments":"x"}})"}) {
         EXPECT_ANY_THROW(BarcodeService::parse(QString::fromLatin1(body))) << body;
     }
 }

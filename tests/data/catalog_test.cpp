@@ -42,9 +42,16 @@ Json foodsAsset(Json rows, Json builder = Json::array())
 
 Json recipesAsset()
 {
-    const Json omelette = {{"id", "omelette"}, {"name", "Omelette"}, {"cat", "Breakfast"}, {"servings", 1},
-                           {"kcal", 300},      {"p", 20},            {"f", 22},           {"c", 3},
-                           {"fib", 1},         {"ing", Json::array({"2 eggs"})}};
+    const Json omelette = {{"id", "omelette"},
+                           {"name", "Omelette"},
+                           {"cat", "Breakfast"},
+                           {"servings", 1},
+                           {"kcal", 300},
+                           {"p", 20},
+                           {"f", 22},
+                           {"c", 3},
+                           {"fib", 1},
+                           {"ing", Json::array({"2 eggs"})}};
     return Json{{"recipes", Json::array({omelette})},
                 {"pantry", Json::array({"eggs", "butter"})},
                 {"source", "Written for this application"},
@@ -69,23 +76,33 @@ const Food& onlyFood(const Catalog& catalog)
 
 Food catalogFood(QList<Measure> measures)
 {
-    return Food{.id = "cnf:1", .name = "Milk", .basisLabel = "100 g", .basisGrams = 100, .measures = std::move(measures)};
+    return Food{
+        .id = "cnf:1", .name = "Milk", .basisLabel = "100 g", .basisGrams = 100, .measures = std::move(measures)};
 }
 
 } // namespace
 
 TEST(CatalogParse, BuildsEachFoodFromItsRow)
 {
-    const Json row = Json::array({2, "Cheese souffle", "1", 204, 9.54, 15.7, 5.91, 0.1, 2.66, 318, 119, 5.742, 5.82,
-                                  2.77, Json::array({Json::array({" 100ml ", 40.152}), Json::array({"1 slice", 30})}), 1});
+    const Json row =
+        Json::array({2, "Cheese souffle", "1", 204, 9.54, 15.7, 5.91, 0.1, 2.66, 318, 119, 5.742, 5.82, 2.77,
+                     Json::array({Json::array({" 100ml ", 40.152}), Json::array({"1 slice", 30})}), 1});
     const Catalog catalog = parse(foodsAsset(Json::array({row})));
 
     const Food expected{.id = "cnf:2",
                         .name = "Cheese souffle",
                         .group = "Dairy and Egg Products",
-                        .basis = Nutrients({.kcal = 204, .protein = 9.54, .fat = 15.7, .carbs = 5.91, .fibre = 0.1,
-                                            .sugar = 2.66, .sodium = 318, .potassium = 119, .satFat = 5.742,
-                                            .monoFat = 5.82, .polyFat = 2.77}),
+                        .basis = Nutrients({.kcal = 204,
+                                            .protein = 9.54,
+                                            .fat = 15.7,
+                                            .carbs = 5.91,
+                                            .fibre = 0.1,
+                                            .sugar = 2.66,
+                                            .sodium = 318,
+                                            .potassium = 119,
+                                            .satFat = 5.742,
+                                            .monoFat = 5.82,
+                                            .polyFat = 2.77}),
                         .basisLabel = "100 g",
                         .basisGrams = 100,
                         .measures = {{"100 mL", 40.152}, {"1 slice", 30}},
@@ -191,46 +208,64 @@ TEST(CatalogParse, BuilderFoodsShareTheirCatalogFoodAndSkipUnknownOnes)
 
 TEST(CatalogParse, FailsNamingWhatBroke)
 {
-    using Edit = std::function<void(Json& foods, Json& recipes)>;
+    using Edit = std::function<void(Json & foods, Json & recipes)>;
     const struct {
         const char* what;
         Edit edit;
         std::vector<const char*> message;
     } cases[] = {
-        {"short row", [](Json& f, Json&) { f["foods"][1].erase(15); },
+        {"short row",
+         [](Json& f, Json&) { f["foods"][1].erase(15); },
          {"foods.json", "\"foods\"[1]", "15 positions, 16 are required"}},
-        {"energy missing", [](Json& f, Json&) { f["foods"][0][3] = nullptr; },
+        {"energy missing",
+         [](Json& f, Json&) { f["foods"][0][3] = nullptr; },
          {"\"foods\"[0]", "position 3 (energy): required value is missing"}},
-        {"protein as text", [](Json& f, Json&) { f["foods"][0][4] = "9.5"; },
+        {"protein as text",
+         [](Json& f, Json&) { f["foods"][0][4] = "9.5"; },
          {"position 4 (protein): expected a number"}},
         {"fibre as text", [](Json& f, Json&) { f["foods"][0][7] = "n/a"; }, {"position 7 (fibre)"}},
         {"name as number", [](Json& f, Json&) { f["foods"][0][1] = 12; }, {"position 1 (name): expected a text"}},
         {"id missing", [](Json& f, Json&) { f["foods"][0][0] = nullptr; }, {"position 0 (catalog id)"}},
-        {"group code as list", [](Json& f, Json&) { f["foods"][0][2] = Json::array({7}); },
+        {"group code as list",
+         [](Json& f, Json&) { f["foods"][0][2] = Json::array({7}); },
          {"position 2 (group code)"}},
         {"measures not a list", [](Json& f, Json&) { f["foods"][0][14] = nullptr; }, {"position 14 (measures)"}},
-        {"measure without grams", [](Json& f, Json&) { f["foods"][0][14] = Json::array({Json::array({"1 cup"})}); },
+        {"measure without grams",
+         [](Json& f, Json&) { f["foods"][0][14] = Json::array({Json::array({"1 cup"})}); },
          {"position 14 (measures): measure 0"}},
         {"measure grams as text",
          [](Json& f, Json&) {
              f["foods"][0][14] = Json::array({Json::array({"1 cup", 240}), Json::array({"1 tbsp", "15"})});
          },
          {"measure 1"}},
-        {"row not a list", [](Json& f, Json&) { f["foods"][1] = Json{{"id", 4}}; }, {"\"foods\"[1]: expected a food row"}},
-        {"licence not a text", [](Json& f, Json&) { f["licence"] = 1; }, {"foods.json", "\"licence\"", "expected a text"}},
+        {"row not a list",
+         [](Json& f, Json&) {
+             f["foods"][1] = Json{{"id", 4}};
+         },
+         {"\"foods\"[1]: expected a food row"}},
+        {"licence not a text",
+         [](Json& f, Json&) { f["licence"] = 1; },
+         {"foods.json", "\"licence\"", "expected a text"}},
         {"licence missing", [](Json& f, Json&) { f.erase("licence"); }, {"\"licence\"", "missing"}},
         {"groups missing", [](Json& f, Json&) { f.erase("groups"); }, {"\"groups\""}},
         {"foods not a list", [](Json& f, Json&) { f["foods"] = Json::object(); }, {"\"foods\"", "expected a list"}},
-        {"known builder food without role", [](Json& f, Json&) { f["builder"][0].erase("role"); },
+        {"known builder food without role",
+         [](Json& f, Json&) { f["builder"][0].erase("role"); },
          {"\"builder\"[0]", "\"role\""}},
-        {"recipes source not a text", [](Json&, Json& r) { r["source"] = Json::array(); },
+        {"recipes source not a text",
+         [](Json&, Json& r) { r["source"] = Json::array(); },
          {"recipes.json", "\"source\"", "expected a text"}},
-        {"recipe without energy", [](Json&, Json& r) { r["recipes"][0].erase("kcal"); },
+        {"recipe without energy",
+         [](Json&, Json& r) { r["recipes"][0].erase("kcal"); },
          {"recipes.json", "\"recipes\"[0]", "\"kcal\""}},
         {"pantry holds a number", [](Json&, Json& r) { r["pantry"].push_back(3); }, {"\"pantry\""}},
         {"accessed missing", [](Json&, Json& r) { r.erase("accessed"); }, {"\"accessed\""}},
-        {"foods asset not an object", [](Json& f, Json&) { f = Json::array({f}); }, {"foods.json: expected a JSON object"}},
-        {"recipes asset not an object", [](Json&, Json& r) { r = "recipes"; }, {"recipes.json: expected a JSON object"}},
+        {"foods asset not an object",
+         [](Json& f, Json&) { f = Json::array({f}); },
+         {"foods.json: expected a JSON object"}},
+        {"recipes asset not an object",
+         [](Json&, Json& r) { r = "recipes"; },
+         {"recipes.json: expected a JSON object"}},
     };
     for (const auto& c : cases) {
         Json foods = foodsAsset(Json::array({foodRow(2), foodRow(3)}), Json::array({builderRow(2)}));
@@ -298,7 +333,8 @@ TEST(UnitsFor, OffersUnitsInOrder)
 {
     const FoodUnit& g = FoodUnit::gramUnit();
     const FoodUnit& oz = FoodUnit::ounceUnit();
-    Food bar{.id = "u-1", .name = "Protein bar", .basisLabel = "1 bar", .basisGrams = 30, .measures = {{"1 piece", 10}}};
+    Food bar{
+        .id = "u-1", .name = "Protein bar", .basisLabel = "1 bar", .basisGrams = 30, .measures = {{"1 piece", 10}}};
     Food withoutWeight = bar;
     withoutWeight.basisGrams.reset();
     Food zeroWeight = bar;
@@ -318,11 +354,14 @@ TEST(UnitsFor, OffersUnitsInOrder)
         {"a measure with a comma is offered but gives no density",
          catalogFood({{"2 tbsp (30 mL), melted", 28}, {"100 mL", 90}}),
          {g, oz, {"2 tbsp (30 mL), melted", 28, 1}, {"100 mL", 90, 1}, {"mL", 0.9, 250}}},
-        {"only comma measures: no mL", catalogFood({{"2 tbsp (30 mL), melted", 28}}),
+        {"only comma measures: no mL",
+         catalogFood({{"2 tbsp (30 mL), melted", 28}}),
          {g, oz, {"2 tbsp (30 mL), melted", 28, 1}}},
-        {"a 0 mL measure gives no density; the next one does", catalogFood({{"0 mL", 5}, {"1 tsp (5 mL)", 4}}),
+        {"a 0 mL measure gives no density; the next one does",
+         catalogFood({{"0 mL", 5}, {"1 tsp (5 mL)", 4}}),
          {g, oz, {"0 mL", 5, 1}, {"1 tsp (5 mL)", 4, 1}, {"mL", 0.8, 250}}},
-        {"lower-case ml in parentheses is not a density", catalogFood({{"1 can (355 ml)", 356}, {"1 slice", 20}}),
+        {"lower-case ml in parentheses is not a density",
+         catalogFood({{"1 can (355 ml)", 356}, {"1 slice", 20}}),
          {g, oz, {"1 can (355 ml)", 356, 1}, {"1 slice", 20, 1}}},
     };
     for (const auto& c : cases) {

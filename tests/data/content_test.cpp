@@ -126,9 +126,8 @@ TEST(BuiltInArticles, SearchTextIsLowerCaseAndJoinsEverySectionInOrder)
     const Article& plate = article("plate");
     const ArticleSection& app = plate.sections[0];
     const ArticleSection& tpl = plate.sections[1];
-    const QString expectedTail = (app.heading + ' ' + app.body + "  " + tpl.heading + ' ' + tpl.body + ' ' +
-                                  tpl.bullets.join(' '))
-                                     .toLower();
+    const QString expectedTail =
+        (app.heading + ' ' + app.body + "  " + tpl.heading + ' ' + tpl.body + ' ' + tpl.bullets.join(' ')).toLower();
     EXPECT_TRUE(plate.searchText().endsWith(expectedTail));
 }
 
@@ -139,10 +138,28 @@ TEST(BuiltInSubstitutions, AreTheTwentyTwoInOrderAndGrouped)
     QStringList froms;
     for (const Substitution& s : all)
         froms.append(s.from);
-    EXPECT_EQ(froms, QStringList({"Rice", "Pasta", "Bread", "Mashed potatoes", "High-sugar sauces", "Flour tortillas",
-                                  "Breadcrumbs", "Wheat flour (thickening)", "Sugar", "Potato fries", "Milk", "Oatmeal",
-                                  "Butter", "Cream", "Cheese", "Eggs (in baking)", "Almond flour",
-                                  "Peanut or nut butter", "Soy sauce", "Pork bacon", "Ground beef", "Fish or seafood"}));
+    EXPECT_EQ(froms, QStringList({"Rice",
+                                  "Pasta",
+                                  "Bread",
+                                  "Mashed potatoes",
+                                  "High-sugar sauces",
+                                  "Flour tortillas",
+                                  "Breadcrumbs",
+                                  "Wheat flour (thickening)",
+                                  "Sugar",
+                                  "Potato fries",
+                                  "Milk",
+                                  "Oatmeal",
+                                  "Butter",
+                                  "Cream",
+                                  "Cheese",
+                                  "Eggs (in baking)",
+                                  "Almond flour",
+                                  "Peanut or nut butter",
+                                  "Soy sauce",
+                                  "Pork bacon",
+                                  "Ground beef",
+                                  "Fish or seafood"}));
     for (qsizetype i = 0; i < all.size(); ++i) {
         SCOPED_TRACE(all[i].from.toStdString());
         EXPECT_EQ(all[i].group, i < 12 ? "Low-carb swaps" : "Allergies and preferences");
@@ -150,7 +167,8 @@ TEST(BuiltInSubstitutions, AreTheTwentyTwoInOrderAndGrouped)
         EXPECT_FALSE(all[i].tip.isEmpty());
     }
     // Texts that are easy to get wrong: the en dash and the quoted names.
-    EXPECT_EQ(all[0].tip, QString::fromUtf8("Pulse raw cauliflower and sauté for 5\u2013" "6 minutes."));
+    EXPECT_EQ(all[0].tip, QString::fromUtf8("Pulse raw cauliflower and sauté for 5\u2013"
+                                            "6 minutes."));
     EXPECT_EQ(all[5].to, "Cheese \"tortillas\" or low-carb wraps");
     EXPECT_EQ(all[11].to, "Chia, flax and hemp \"n'oatmeal\"");
     EXPECT_EQ(all[15].tip, "1 tbsp ground seed plus 3 tbsp water replaces one egg in many baked recipes.");

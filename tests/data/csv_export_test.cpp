@@ -1,5 +1,5 @@
-#include "data/services/csv_export.h"
 #include "data/app_state/state_data.h"
+#include "data/services/csv_export.h"
 #include "data/services/export_service.h"
 #include "support/fake_file_dialogs.h"
 #include "support/qt_printers.h"
@@ -106,9 +106,12 @@ StateData checkInFixture()
 TEST(CsvExport, CellsAreQuotedOnlyForQuoteCommaAndLineBreaks)
 {
     const QList<std::pair<QString, QString>> cases{
-        {"plain text", "plain text"},       {"", ""},
-        {"a,b", "\"a,b\""},                 {"a\"b", "\"a\"\"b\""},
-        {"line\nbreak", "\"line\nbreak\""}, {"cr\rhere", "\"cr\rhere\""},
+        {"plain text", "plain text"},
+        {"", ""},
+        {"a,b", "\"a,b\""},
+        {"a\"b", "\"a\"\"b\""},
+        {"line\nbreak", "\"line\nbreak\""},
+        {"cr\rhere", "\"cr\rhere\""},
         {"semi;colon 'x'", "semi;colon 'x'"},
     };
     for (const auto& [value, expected] : cases)
@@ -128,10 +131,9 @@ TEST(CsvExport, DiaryIsSortedByDayWithScaledNutrientsAndNetCarbsUnderThePolicy)
 
 TEST(CsvExport, WeightHistoryAddsPoundsAndLeavesAbsentMeasuresEmpty)
 {
-    EXPECT_EQ(CsvExport::weightCsv(weightFixture()),
-              "Date,Weight (kg),Weight (lb),Waist (cm),Body fat (%),Notes\r\n"
-              "2025-03-01,80,176.4,,,\r\n"
-              "2025-03-08,79.5,175.3,90.3,25,\"after run, tired\"");
+    EXPECT_EQ(CsvExport::weightCsv(weightFixture()), "Date,Weight (kg),Weight (lb),Waist (cm),Body fat (%),Notes\r\n"
+                                                     "2025-03-01,80,176.4,,,\r\n"
+                                                     "2025-03-08,79.5,175.3,90.3,25,\"after run, tired\"");
 }
 
 TEST(CsvExport, ExerciseHistoryIsSortedByDayWithEmptyCellsForAbsentValues)
@@ -184,7 +186,8 @@ TEST(CsvExport, SaveCsvOffersTheStampedNameAndTheBomPrefixedUtf8Bytes)
     EXPECT_EQ(request.suggestedName, "Tandelo-food-diary-2025-03-09-0907.csv");
     EXPECT_EQ(request.bytes.left(3), QByteArray("\xEF\xBB\xBF"));
     EXPECT_EQ(request.bytes.mid(3), text.toUtf8());
-    EXPECT_TRUE(request.bytes.contains("Cr\xC3\xA8me br\xC3\xBBl\xC3\xA9" "e"));
+    EXPECT_TRUE(request.bytes.contains("Cr\xC3\xA8me br\xC3\xBBl\xC3\xA9"
+                                       "e"));
     EXPECT_FALSE(request.bytes.endsWith("\r\n"));
 }
 

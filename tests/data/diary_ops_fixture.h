@@ -65,7 +65,8 @@ protected:
 
     // A food entry of `kcal` per gram, not yet stored.
     static Shared<DiaryEntry> entry(const QString& day, MealType meal, double grams, double kcalPerGram = 1,
-                                    std::optional<QString> ref = std::nullopt, const QString& kind = QStringLiteral("food"))
+                                    std::optional<QString> ref = std::nullopt,
+                                    const QString& kind = QStringLiteral("food"))
     {
         auto e = std::make_shared<DiaryEntry>();
         e->id = newId();

@@ -21,8 +21,8 @@ class DiaryOpsSearch : public DiaryOpsTest {};
 
 TEST_F(DiaryOpsSearch, RanksOwnFavouriteCommonPrefixAndLengthAsInTheExample)
 {
-    const auto inside = food("cnf:3", "Pasta, egg noodles, dried");      // uncommon, "egg" further in
-    const auto common = food("cnf:2", "Egg, whole, raw", 140, true);     // common, starts with "egg"
+    const auto inside = food("cnf:3", "Pasta, egg noodles, dried");  // uncommon, "egg" further in
+    const auto common = food("cnf:2", "Egg, whole, raw", 140, true); // common, starts with "egg"
     const auto unrelated = food("cnf:4", "Apple, raw", 50, true);
     useCatalog(catalogOf({inside, unrelated, common}));
     const auto own = food("own:1", "Eggs");
@@ -33,7 +33,8 @@ TEST_F(DiaryOpsSearch, RanksOwnFavouriteCommonPrefixAndLengthAsInTheExample)
     ASSERT_EQ(inside->searchText().size(), 26);
 
     // Scores -80, -29 and 2.
-    EXPECT_EQ(namesOf(state->searchFoods("egg")), QStringList({"Eggs", "Egg, whole, raw", "Pasta, egg noodles, dried"}));
+    EXPECT_EQ(namesOf(state->searchFoods("egg")),
+              QStringList({"Eggs", "Egg, whole, raw", "Pasta, egg noodles, dried"}));
     EXPECT_EQ(namesOf(state->searchFoods("  EGG\t")), namesOf(state->searchFoods("egg")));
     EXPECT_EQ(namesOf(state->searchFoods("egg", 2)), QStringList({"Eggs", "Egg, whole, raw"}));
 }
@@ -145,7 +146,8 @@ TEST(DiaryOpsSearchCatalog, EverydayQueriesShowThePlainFoodFirst)
     // The acceptable first results, as the foods asset's own tests rank them.
     const std::vector<std::pair<QString, QSet<QString>>> cases = {
         {"banana", {"Banana, raw"}},
-        {"egg", {"Egg, chicken, whole, fresh or frozen, raw", "Egg, chicken, whole, cooked, boiled in shell, hard-cooked"}},
+        {"egg",
+         {"Egg, chicken, whole, fresh or frozen, raw", "Egg, chicken, whole, cooked, boiled in shell, hard-cooked"}},
         {"chicken breast",
          {"Chicken, broiler, breast, meat, roasted", "Chicken, broiler, breast, skinless, boneless, meat, raw"}},
         {"apple", {"Apple, raw, with skin", "Apple, raw, without skin"}},

@@ -45,28 +45,42 @@ TEST_F(DiaryOpsTest, EachOperationMarksItsDocumentsAndDropsOnlyItsDay)
     const QString d1 = day1;
     const QString d2 = day2;
     const std::vector<OperationCase> cases = {
-        {"addEntry", [&](AppState& s, const World&) { s.addEntry(entry(d1, MealType::dinner, 50, 1, "cnf:1")); },
-         {"profile", "diary"}, d1},
-        {"addEntry without ref", [&](AppState& s, const World&) { s.addEntry(entry(d1, MealType::dinner, 50)); },
-         {"profile", "diary"}, d1},
-        {"updateEntry", [&](AppState& s, const World& w) { s.updateEntry(w.breakfast, d1, MealType::lunch, 3); },
-         {"diary"}, d1},
+        {"addEntry",
+         [&](AppState& s, const World&) { s.addEntry(entry(d1, MealType::dinner, 50, 1, "cnf:1")); },
+         {"profile", "diary"},
+         d1},
+        {"addEntry without ref",
+         [&](AppState& s, const World&) { s.addEntry(entry(d1, MealType::dinner, 50)); },
+         {"profile", "diary"},
+         d1},
+        {"updateEntry",
+         [&](AppState& s, const World& w) { s.updateEntry(w.breakfast, d1, MealType::lunch, 3); },
+         {"diary"},
+         d1},
         {"deleteEntry", [](AppState& s, const World& w) { s.deleteEntry(w.breakfast); }, {"diary"}, d1},
-        {"restoreEntry", [&](AppState& s, const World&) { s.restoreEntry(entry(d1, MealType::snack, 5, 1, "cnf:2")); },
-         {"diary"}, d1},
+        {"restoreEntry",
+         [&](AppState& s, const World&) { s.restoreEntry(entry(d1, MealType::snack, 5, 1, "cnf:2")); },
+         {"diary"},
+         d1},
         {"duplicateEntry", [](AppState& s, const World& w) { s.duplicateEntry(*w.breakfast); }, {"diary"}, d1},
-        {"copyMeal", [&](AppState& s, const World&) { s.copyMeal(d2, MealType::lunch, d1, MealType::dinner); },
-         {"diary"}, d1},
+        {"copyMeal",
+         [&](AppState& s, const World&) { s.copyMeal(d2, MealType::lunch, d1, MealType::dinner); },
+         {"diary"},
+         d1},
         {"logMeal", [&](AppState& s, const World& w) { s.logMeal(*w.meal, MealType::dinner, d1); }, {"diary"}, d1},
-        {"logBuiltMeal", [&](AppState& s, const World& w) { s.logBuiltMeal(w.built, MealType::dinner, d1); },
-         {"diary"}, d1},
+        {"logBuiltMeal",
+         [&](AppState& s, const World& w) { s.logBuiltMeal(w.built, MealType::dinner, d1); },
+         {"diary"},
+         d1},
         {"saveMeal", [](AppState& s, const World& w) { s.saveMeal("Lunch box", {w.lunch}, false); }, {"library"}, {}},
         {"deleteMeal", [](AppState& s, const World& w) { s.deleteMeal(w.meal); }, {"library"}, {}},
         {"toggleMealFavourite", [](AppState& s, const World& w) { s.toggleMealFavourite(w.meal); }, {"library"}, {}},
         {"setNote", [&](AppState& s, const World&) { s.setNote(d1, "tired"); }, {"logs"}, {}},
         {"saveCustomFood", [](AppState& s, const World&) { s.saveCustomFood(food("own:2", "Soup")); }, {"library"}, {}},
-        {"deleteCustomFood", [](AppState& s, const World& w) { s.deleteCustomFood(*w.ownFood); },
-         {"profile", "library"}, {}},
+        {"deleteCustomFood",
+         [](AppState& s, const World& w) { s.deleteCustomFood(*w.ownFood); },
+         {"profile", "library"},
+         {}},
         {"toggleFavFood", [](AppState& s, const World&) { s.toggleFavFood("cnf:1"); }, {"profile"}, {}},
     };
     for (const OperationCase& c : cases) {
@@ -198,7 +212,7 @@ TEST_F(DiaryOpsTest, RecentListsMoveTheUsedIdToTheFrontAndKeepThirty)
 
     const QStringList foods = state->recentFoods;
     settle();
-    state->addEntry(entry(day1, MealType::dinner, 1));  // no ref
+    state->addEntry(entry(day1, MealType::dinner, 1)); // no ref
     EXPECT_EQ(state->recentFoods, foods);
     EXPECT_EQ(state->recentRecipes, QStringList({"r1"}));
     EXPECT_EQ(state->dirtyDocuments(), QStringList({"profile", "diary"}));

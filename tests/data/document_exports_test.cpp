@@ -48,7 +48,8 @@ TEST_F(ReportTest, RecipeCardPrintedUnderTheRecipesName)
     EXPECT_FALSE(outcome->failed());
     ASSERT_EQ(printing.fake().jobs.size(), 1);
     EXPECT_EQ(printing.fake().jobs[0].name, QStringLiteral("Bean & Barley Stew"));
-    EXPECT_EQ(printing.fake().jobs[0].content.blocks, ReportModel::recipeCard(stew(), SugarAlcoholPolicy::none, 2).blocks);
+    EXPECT_EQ(printing.fake().jobs[0].content.blocks,
+              ReportModel::recipeCard(stew(), SugarAlcoholPolicy::none, 2).blocks);
 }
 
 TEST_F(ReportTest, EmptyTextIsNeverShared)

@@ -300,7 +300,7 @@ TEST_F(LibraryOpsTest, ShoppingItemsAreSavedOnceDeletedByIdAndClearedWhenBought)
 
 TEST_F(LibraryOpsTest, ThePlanListsByDayAndMealAndSumsItsRecipesByServings)
 {
-    state->addPlan(day1, MealType::dinner, "cat:a", 2);    // 800 kcal
+    state->addPlan(day1, MealType::dinner, "cat:a", 2); // 800 kcal
     state->addPlan(day2, MealType::dinner, "cat:b", 1);
     state->addPlan(day1, MealType::breakfast, "own:1", 0.5); // 200 kcal
     state->addPlan(day1, MealType::dinner, "gone", 3);

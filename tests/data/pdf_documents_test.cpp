@@ -34,11 +34,11 @@ TEST_F(ReportTest, WeeklyReportIsOneLetterPageWithTitleAndFooter)
     EXPECT_TRUE(pdf.infoValue(QStringLiteral("Page size")).startsWith(QStringLiteral("612 x 792 pts")))
         << pdf.info().toStdString();
     const QString text = flat(pdf.text());
-    for (const char* expected : {"Weekly Nutrition Report \u2014 Mar 3, 2025 to Mar 9, 2025", "Prepared for Ana",
-                                 "In this period: 84.2 kg on Mar 4 to 83.6 kg on Mar 8.",
-                                 "Average daily nutrition (1 of 7 days logged)", "Net carbohydrates",
-                                 "Targets Recalculated",
-                                 "Tandelo \u2014 values are estimates, not medical advice. Page 1 of 1"})
+    for (const char* expected :
+         {"Weekly Nutrition Report \u2014 Mar 3, 2025 to Mar 9, 2025", "Prepared for Ana",
+          "In this period: 84.2 kg on Mar 4 to 83.6 kg on Mar 8.", "Average daily nutrition (1 of 7 days logged)",
+          "Net carbohydrates", "Targets Recalculated",
+          "Tandelo \u2014 values are estimates, not medical advice. Page 1 of 1"})
         EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected << "\n" << text.toStdString();
     EXPECT_LT(text.indexOf(QStringLiteral("Mar 9, 2025 86 kg")), text.indexOf(QStringLiteral("Feb 23, 2025 85 kg")));
     EXPECT_TRUE(pdf.renderFirstPage(QStringLiteral("weekly-report")));
@@ -49,9 +49,9 @@ TEST_F(ReportTest, MonthlyReportWithoutDataStillHasEveryBlock)
     SKIP_WITHOUT_PDF_TOOLS();
     const PdfTools pdf(DocumentExports::summaryPdf(*state, 30));
     const QString text = flat(pdf.text());
-    for (const char* expected : {"Monthly Progress Report \u2014 Feb 8, 2025 to Mar 9, 2025",
-                                 "Average daily nutrition (0 of 30 days logged)", "Not logged",
-                                 "Averages use only days with at least one logged item.", "Page 1 of 1"})
+    for (const char* expected :
+         {"Monthly Progress Report \u2014 Feb 8, 2025 to Mar 9, 2025", "Average daily nutrition (0 of 30 days logged)",
+          "Not logged", "Averages use only days with at least one logged item.", "Page 1 of 1"})
         EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected << "\n" << text.toStdString();
     EXPECT_FALSE(text.contains(QStringLiteral("Progress check-ins")));
     EXPECT_TRUE(pdf.renderFirstPage(QStringLiteral("monthly-report")));
@@ -89,9 +89,9 @@ TEST_F(ReportTest, RecipeCardHasNoFooter)
     EXPECT_EQ(pdf.pages(), 1);
     EXPECT_TRUE(pdf.infoValue(QStringLiteral("Page size")).startsWith(QStringLiteral("612 x 792 pts")));
     const QString text = flat(pdf.text());
-    for (const char* expected : {"Bean & Barley Stew", "2.5 servings \u00B7 Prep 15 min", "Ingredients",
-                                 "For the topping", "Directions", "1. Simmer everything.",
-                                 "Nutrition per serving (calculated)", "Source: https://example.org/stew?a=1&b=2"})
+    for (const char* expected :
+         {"Bean & Barley Stew", "2.5 servings \u00B7 Prep 15 min", "Ingredients", "For the topping", "Directions",
+          "1. Simmer everything.", "Nutrition per serving (calculated)", "Source: https://example.org/stew?a=1&b=2"})
         EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected << "\n" << text.toStdString();
     EXPECT_FALSE(text.contains(QStringLiteral("Page 1")));
     EXPECT_TRUE(pdf.renderFirstPage(QStringLiteral("recipe-card")));

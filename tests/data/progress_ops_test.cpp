@@ -158,9 +158,8 @@ TEST_F(ProgressOps, GoalProgressServesLossAndGain)
         double start, goal, current, progress;
     };
     const QList<Case> cases{
-        {90, 80, 85, 0.5}, {90, 80, 92, 0},   {90, 80, 78, 1},  {90, 80, 90, 0},
-        {60, 70, 65, 0.5}, {60, 70, 58, 0},   {60, 70, 71, 1},
-        {80, 80, 95, 1},   {80, 80.04, 70, 1}, // start and goal closer than 0.05 kg
+        {90, 80, 85, 0.5}, {90, 80, 92, 0}, {90, 80, 78, 1}, {90, 80, 90, 0},    {60, 70, 65, 0.5},
+        {60, 70, 58, 0},   {60, 70, 71, 1}, {80, 80, 95, 1}, {80, 80.04, 70, 1}, // start and goal closer than 0.05 kg
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.start << " -> " << c.goal << " at " << c.current);
@@ -173,8 +172,9 @@ TEST_F(ProgressOps, GoalProgressServesLossAndGain)
 
 TEST_F(ProgressOps, AchievementRowsForEachGoal)
 {
-    const QStringList fixed{"7 Days Logged",  "30 Days Logged", "Protein Target Consistency", "Net Carb Consistency",
-                            "Exercise Goal",  "Walking Goal",   "Hydration Goal"};
+    const QStringList fixed{"7 Days Logged",        "30 Days Logged", "Protein Target Consistency",
+                            "Net Carb Consistency", "Exercise Goal",  "Walking Goal",
+                            "Hydration Goal"};
     weightsOf(Goal::maintain, 80, 80);
     EXPECT_EQ(titles(), fixed);
 
@@ -263,7 +263,7 @@ TEST_F(ProgressOps, ConsistencyRowsCountQualifyingDays)
     state->setTargets(Targets{.kcal = 1800, .protein = 100, .fat = 120, .carbs = 40, .fibre = 20, .netCarbs = 20});
     state->profile.sugarAlcohol = SugarAlcoholPolicy::erythritolOnly;
     state->profile.waterGoalMl = 2000;
-    logFood(day(-4), {.protein = 90, .carbs = 20});  // 90 % of protein; net carbs exactly at target
+    logFood(day(-4), {.protein = 90, .carbs = 20});   // 90 % of protein; net carbs exactly at target
     logFood(day(-3), {.protein = 89.9, .carbs = 21}); // neither
     logFood(day(-2), {.protein = 50, .carbs = 30, .fibre = 5, .sugarAlcohols = 10, .erythritol = 5}); // net 20
     logFood(day(-1), {.protein = 60});

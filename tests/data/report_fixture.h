@@ -37,8 +37,8 @@ protected:
         r.id = QStringLiteral("stew");
         r.name = QStringLiteral("Bean & Barley Stew");
         r.servings = 4;
-        r.nutrients = Nutrients({.kcal = 1234, .protein = 21.4, .fat = 9.6, .carbs = 30, .fibre = 8,
-                                 .sugarAlcohols = 4, .erythritol = 2});
+        r.nutrients = Nutrients(
+            {.kcal = 1234, .protein = 21.4, .fat = 9.6, .carbs = 30, .fibre = 8, .sugarAlcohols = 4, .erythritol = 2});
         r.prep = 15;
         r.cook = 60;
         r.total = 75;

@@ -105,8 +105,8 @@ TEST_F(ReportTest, AveragesOverLoggedDaysOfThePeriodOnly)
 {
     state->profile.sugarAlcohol = SugarAlcoholPolicy::erythritolOnly;
     logFood(on(-7), {.kcal = 5000}); // outside the week
-    logFood(on(-3), {.kcal = 1500, .protein = 100, .fat = 80, .carbs = 50, .fibre = 20, .sugarAlcohols = 6,
-                     .erythritol = 4});
+    logFood(on(-3),
+            {.kcal = 1500, .protein = 100, .fat = 80, .carbs = 50, .fibre = 20, .sugarAlcohols = 6, .erythritol = 4});
     logFood(on(0), {.kcal = 2100, .protein = 120, .fat = 90, .carbs = 30, .fibre = 10});
     drink(on(0), 1500);
     drink(on(0), 500);
@@ -244,6 +244,7 @@ TEST_F(ReportTest, RecipeShareTextLineByLine)
     quick.total.reset();
     quick.url.reset();
     const QString text = ReportModel::recipeText(quick, SugarAlcoholPolicy::none, 1.25);
-    EXPECT_TRUE(text.startsWith(QStringLiteral("Bean & Barley Stew\nServes 1.3\n\nINGREDIENTS\n"))) << text.toStdString();
+    EXPECT_TRUE(text.startsWith(QStringLiteral("Bean & Barley Stew\nServes 1.3\n\nINGREDIENTS\n")))
+        << text.toStdString();
     EXPECT_TRUE(text.endsWith(QStringLiteral("net carbs 22 g\nShared from Tandelo\n"))) << text.toStdString();
 }

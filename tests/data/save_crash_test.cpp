@@ -105,14 +105,16 @@ TEST(SaveCrash, EveryDocumentHoldsAFlushedStepAfterEachKill)
         // others once the writer completed a step, somewhere inside one of the next ones.
         const bool anywhere = kill > 1 && rng() % 4 == 0;
         if (anywhere) {
-            ASSERT_FALSE(writer.endedWithin(int(rng() % 150))) << context.toStdString() << ": exit " << writer.exitCode();
+            ASSERT_FALSE(writer.endedWithin(int(rng() % 150)))
+                << context.toStdString() << ": exit " << writer.exitCode();
             ++killsWhileStarting;
         } else {
             QElapsedTimer waited;
             waited.start();
             while (markerIn(markerPath) <= before) {
                 ASSERT_FALSE(writer.endedWithin(1)) << context.toStdString() << ": exit " << writer.exitCode();
-                ASSERT_LT(waited.elapsed(), progressBoundMs) << context.toStdString() << ": the writer made no progress";
+                ASSERT_LT(waited.elapsed(), progressBoundMs)
+                    << context.toStdString() << ": the writer made no progress";
             }
             std::this_thread::sleep_for(std::chrono::microseconds(rng() % 30000));
         }
@@ -125,8 +127,8 @@ TEST(SaveCrash, EveryDocumentHoldsAFlushedStepAfterEachKill)
             // Flushed whole: the recorded step, or the next one when the kill came after
             // its flush and before its record.
             EXPECT_TRUE(steps[i] == marker || steps[i] == marker + 1)
-                << context.toStdString() << ": " << StateDocuments::names[i].toStdString() << " holds step "
-                << steps[i] << ", the last recorded flush is step " << marker;
+                << context.toStdString() << ": " << StateDocuments::names[i].toStdString() << " holds step " << steps[i]
+                << ", the last recorded flush is step " << marker;
             ++documentsChecked;
         }
 
@@ -136,8 +138,9 @@ TEST(SaveCrash, EveryDocumentHoldsAFlushedStepAfterEachKill)
         for (const QString& name : StateDocuments::names) {
             const QString bak = dataDir + QLatin1Char('/') + name + QStringLiteral(".json.bak");
             if (QFile::exists(bak))
-                anyBackup = QFile::copy(bak, backupsOnly.path() + QLatin1Char('/') + name + QStringLiteral(".json.bak"))
-                            || anyBackup;
+                anyBackup =
+                    QFile::copy(bak, backupsOnly.path() + QLatin1Char('/') + name + QStringLiteral(".json.bak")) ||
+                    anyBackup;
         }
         if (anyBackup) {
             const QList<int> backupSteps = loadedSteps(backupsOnly.path(), context + QStringLiteral(" (.bak)"));
@@ -146,14 +149,14 @@ TEST(SaveCrash, EveryDocumentHoldsAFlushedStepAfterEachKill)
                 if (!QFile::exists(backupsOnly.path() + QLatin1Char('/') + name + QStringLiteral(".json.bak")))
                     continue;
                 EXPECT_TRUE(backupSteps[i] >= std::max(1, marker - 1) && backupSteps[i] <= marker + 1)
-                    << context.toStdString() << ": " << name.toStdString() << ".json.bak holds step "
-                    << backupSteps[i] << ", the last recorded flush is step " << marker;
+                    << context.toStdString() << ": " << name.toStdString() << ".json.bak holds step " << backupSteps[i]
+                    << ", the last recorded flush is step " << marker;
                 ++backupsChecked;
             }
         }
         const QStringList aside = QDir(dataDir).entryList({QStringLiteral("*.corrupt-*")}, QDir::Files);
-        EXPECT_TRUE(aside.isEmpty()) << context.toStdString() << ": a document was damaged: "
-                                     << aside.join(QLatin1Char(' ')).toStdString();
+        EXPECT_TRUE(aside.isEmpty()) << context.toStdString()
+                                     << ": a document was damaged: " << aside.join(QLatin1Char(' ')).toStdString();
     }
     std::cout << "kills: " << kills << " (" << killsWhileStarting << " at any moment from the start)"
               << ", documents checked: " << documentsChecked << ", backups checked: " << backupsChecked

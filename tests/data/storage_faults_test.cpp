@@ -216,8 +216,8 @@ const FaultCase cases[] = {
      },
      true},
     {"rename refused", [](Scene& s, qint64) { return useFailing(s, failing(FailingFileOps::Step::rename)); }, true},
-    {"the .bak copy refused",
-     [](Scene& s, qint64) { return useFailing(s, failing(FailingFileOps::Step::copy)); }, false},
+    {"the .bak copy refused", [](Scene& s, qint64) { return useFailing(s, failing(FailingFileOps::Step::copy)); },
+     false},
     {"disk full when the .bak is copied",
      [](Scene& s, qint64 newSize) { return useQuota(s, QuotaFileOps::used(s.dir) + newSize + 64); }, false},
 #ifndef _WIN32

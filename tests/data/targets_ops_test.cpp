@@ -72,8 +72,7 @@ protected:
 
     void SetUp() override
     {
-        state = makeState(diary_test::catalogOf({}, {builtIn("oats", "Breakfast", 300),
-                                                     builtIn("stew", "Dinner", 500),
+        state = makeState(diary_test::catalogOf({}, {builtIn("oats", "Breakfast", 300), builtIn("stew", "Dinner", 500),
                                                      builtIn("bar", "Snack", 150, {"Snacks"})}));
         state->load();
     }
@@ -138,9 +137,8 @@ TEST_F(TargetsOpsTest, RecommendedTargetsFollowTheGivenProfileAndEnergy)
     other.dietPrefs = {DietPref::higherProtein};
     const double kcal = state->energyEstimate(other).target;
     EXPECT_NE(kcal, state->energyEstimate().target);
-    EXPECT_EQ(state->recommendedTargets(other),
-              MacroCalculator::calculate(Goal::gain, other.lowCarb, other.dietPrefs, other.customNet, other.heightCm,
-                                         kcal, 95));
+    EXPECT_EQ(state->recommendedTargets(other), MacroCalculator::calculate(Goal::gain, other.lowCarb, other.dietPrefs,
+                                                                           other.customNet, other.heightCm, kcal, 95));
     const Targets fixed = state->recommendedTargets(other, 1800);
     EXPECT_EQ(fixed.kcal, 1800);
     EXPECT_EQ(fixed.protein, state->recommendedTargets(other).protein); // protein rides on weight, not energy
@@ -243,11 +241,11 @@ TEST_F(TargetsOpsTest, SuggestionsWithoutAMealTakeTheMealOfTheHour)
         QStringList ids;
     };
     const Case cases[] = {
-        {9, {"oats"}},          // breakfast
-        {10, {"stew"}},         // lunch
-        {14, {"stew"}},         // lunch
-        {20, {"stew"}},         // dinner
-        {21, {"bar", "oats"}},  // snack: tagged, or 300 kcal at most
+        {9, {"oats"}},         // breakfast
+        {10, {"stew"}},        // lunch
+        {14, {"stew"}},        // lunch
+        {20, {"stew"}},        // dinner
+        {21, {"bar", "oats"}}, // snack: tagged, or 300 kcal at most
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.hour);

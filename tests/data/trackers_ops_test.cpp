@@ -77,7 +77,11 @@ TEST_F(TrackerOpsTest, EachChangeNotifiesOnceAndMarksItsDocuments)
     const std::vector<Case> cases = {
         {"addWater", [](AppState& s) { s.addWater(wed, 250); }, {"logs"}},
         {"removeWater", [](AppState& s) { s.removeWater(*s.water.first()); }, {"logs"}},
-        {"removeWater of an unlisted entry", [](AppState& s) { s.removeWater(WaterEntry{"nope", wed, 1}); }, {"logs"}},
+        {"removeWater of an unlisted entry",
+         [](AppState& s) {
+             s.removeWater(WaterEntry{"nope", wed, 1});
+         },
+         {"logs"}},
         {"setSteps", [](AppState& s) { s.setSteps(wed, 4000); }, {"logs"}},
         {"setSteps none", [](AppState& s) { s.setSteps(tue, std::nullopt); }, {"logs"}},
         {"saveWeight", [](AppState& s) { s.saveWeight(weighing(wed, 79)); }, {"logs", "profile"}},

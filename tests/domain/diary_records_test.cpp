@@ -199,17 +199,20 @@ TEST(DiaryEntry, CopyWithChangesOnlyIdAndWhatIsGiven)
 
 TEST(SavedMeal, ReadThenWrittenBack)
 {
-    const char* const entry = R"({"id":"e1","date":"2024-03-05","name":"Egg","qty":2,"unit":"1 large","n":{"kcal":70}})";
+    const char* const entry =
+        R"({"id":"e1","date":"2024-03-05","name":"Egg","qty":2,"unit":"1 large","n":{"kcal":70}})";
     const char* const entryWritten =
         R"({"id":"e1","date":"2024-03-05","meal":"snack","name":"Egg","qty":2.0,"unit":"1 large",
             "n":{"kcal":70.0,"p":0.0,"f":0.0,"c":0.0,"fib":0.0},"kind":"food","source":"userEntered"})";
     const std::string withoutFav = std::string(R"({"items":[)") + entry + R"(],"name":"Eggs","id":"m1"})";
     const std::string favourite = std::string(R"({"id":"m2","name":"Eggs","fav":true,"items":[)") + entry + "]}";
 
-    EXPECT_EQ(rewritten<SavedMeal>(withoutFav.c_str()),
-              canonical((std::string(R"({"id":"m1","name":"Eggs","fav":false,"items":[)") + entryWritten + "]}").c_str()));
-    EXPECT_EQ(rewritten<SavedMeal>(favourite.c_str()),
-              canonical((std::string(R"({"id":"m2","name":"Eggs","fav":true,"items":[)") + entryWritten + "]}").c_str()));
+    EXPECT_EQ(
+        rewritten<SavedMeal>(withoutFav.c_str()),
+        canonical((std::string(R"({"id":"m1","name":"Eggs","fav":false,"items":[)") + entryWritten + "]}").c_str()));
+    EXPECT_EQ(
+        rewritten<SavedMeal>(favourite.c_str()),
+        canonical((std::string(R"({"id":"m2","name":"Eggs","fav":true,"items":[)") + entryWritten + "]}").c_str()));
     EXPECT_EQ(rewritten<SavedMeal>(R"({"id":"m3","name":"Empty","fav":null,"items":[]})"),
               canonical(R"({"id":"m3","name":"Empty","fav":false,"items":[]})"));
 }

@@ -35,7 +35,8 @@ TEST(RoundTo, RoundsHalvesAwayFromZeroOnTheStep)
 
 TEST(EnergyCalculator, SampleWomanLosingWeight)
 {
-    const EnergyEstimate e = EnergyCalculator().estimate(ActivityLevel::light, 40, Goal::lose, Sex::female, 70, 165, 80);
+    const EnergyEstimate e =
+        EnergyCalculator().estimate(ActivityLevel::light, 40, Goal::lose, Sex::female, 70, 165, 80);
     EXPECT_NEAR(e.bmr, 1470.25, eps);
     EXPECT_NEAR(e.tdee, 2021.59375, eps);
     EXPECT_DOUBLE_EQ(e.target, 1620);
@@ -100,8 +101,7 @@ TEST(EnergyCalculator, GoalAdjustmentsAndTheCalorieFloor)
         const double weight = weightForBmr(c.tdee / 1.2, c.sex);
         // Goal weight on the current weight for near-goal cases, far away otherwise.
         const double goalWeight = c.nearGoal ? weight : weight + 50;
-        const EnergyEstimate e =
-            calc.estimate(ActivityLevel::sedentary, 30, c.goal, c.sex, goalWeight, 170, weight);
+        const EnergyEstimate e = calc.estimate(ActivityLevel::sedentary, 30, c.goal, c.sex, goalWeight, 170, weight);
         ASSERT_NEAR(e.tdee, c.tdee, 1e-6);
         EXPECT_EQ(e.nearGoal, c.nearGoal && c.goal != Goal::maintain);
         EXPECT_DOUBLE_EQ(e.target, c.target);

@@ -39,8 +39,8 @@ TEST(Enums, StoredNamesInDeclarationOrder)
         {namesOf<Adherence>(), {"very", "mostly", "somewhat", "not"}},
         {namesOf<CheckInDecision>(), {"initial", "accepted", "customized", "kept", "noChange"}},
         {namesOf<DietPref>(),
-         {"standard", "higherProtein", "mediterranean", "keto", "carnivore", "vegetarian", "pescatarian",
-          "dairyFree", "glutenFree", "noPork", "noBeef", "noSeafood", "nutFree"}},
+         {"standard", "higherProtein", "mediterranean", "keto", "carnivore", "vegetarian", "pescatarian", "dairyFree",
+          "glutenFree", "noPork", "noBeef", "noSeafood", "nutFree"}},
         {namesOf<BodyStyle>(), {"veryLean", "lean", "average", "overweight", "higher"}},
         {namesOf<ActivityLevel>(), {"sedentary", "light", "moderate", "very", "extreme"}},
         {namesOf<LowCarbLevel>(), {"moderate", "low", "veryLow", "custom"}},
@@ -67,10 +67,9 @@ TEST(Enums, Labels)
           "No Change Required"}},
         {labelsOf<DietPref>(),
          {"Standard Low Carb", "Higher Protein", "Mediterranean Low Carb", "Keto-Style", "Carnivore-Friendly",
-          "Vegetarian Low Carb", "Pescatarian", "Dairy Free", "Gluten Free", "No Pork", "No Beef",
-          "No Seafood", "Nut Free"}},
-        {labelsOf<BodyStyle>(),
-         {"Very Lean", "Lean", "Average", "Overweight", "Significantly Higher Body Fat"}},
+          "Vegetarian Low Carb", "Pescatarian", "Dairy Free", "Gluten Free", "No Pork", "No Beef", "No Seafood",
+          "Nut Free"}},
+        {labelsOf<BodyStyle>(), {"Very Lean", "Lean", "Average", "Overweight", "Significantly Higher Body Fat"}},
         {labelsOf<ActivityLevel>(),
          {"Sedentary", "Lightly Active", "Moderately Active", "Very Active", "Extremely Active"}},
         {labelsOf<LowCarbLevel>(), {"Moderate Low Carb", "Low Carb", "Very Low Carb", "Custom"}},
@@ -143,8 +142,8 @@ TEST(Enums, AllergenTableAndDisplay)
         keys << key;
         labels << text;
     }
-    EXPECT_EQ(keys, QStringList({"dairy", "eggs", "treenuts", "peanuts", "fish", "shellfish", "soy", "gluten",
-                                 "sesame"}));
+    EXPECT_EQ(keys,
+              QStringList({"dairy", "eggs", "treenuts", "peanuts", "fish", "shellfish", "soy", "gluten", "sesame"}));
     EXPECT_EQ(labels, QStringList({"Milk / dairy", "Eggs", "Tree nuts", "Peanuts", "Fish", "Shellfish", "Soy",
                                    "Wheat / gluten", "Sesame"}));
 

@@ -61,10 +61,14 @@ TEST(ExerciseCalculator, TableMetByIntensity)
         double met;
     };
     const Case cases[] = {
-        {"Walking", Intensity::light, 2.8},      {"Walking", Intensity::moderate, 3.5},
-        {"Walking", Intensity::vigorous, 5.0},   {"Yoga", Intensity::moderate, 2.5},
-        {"Stair Climbing", Intensity::vigorous, 8.8}, {"Housework", Intensity::light, 2.3},
-        {"Salsa", Intensity::light, 3.0},        {"Salsa", Intensity::moderate, 4.5},
+        {"Walking", Intensity::light, 2.8},
+        {"Walking", Intensity::moderate, 3.5},
+        {"Walking", Intensity::vigorous, 5.0},
+        {"Yoga", Intensity::moderate, 2.5},
+        {"Stair Climbing", Intensity::vigorous, 8.8},
+        {"Housework", Intensity::light, 2.3},
+        {"Salsa", Intensity::light, 3.0},
+        {"Salsa", Intensity::moderate, 4.5},
         {"Salsa", Intensity::vigorous, 7.0},
     };
     for (const Case& c : cases) {
@@ -83,7 +87,7 @@ TEST(ExerciseCalculator, SpeedBandsAtTheirEdges)
     };
     const Edge walking[] = {{3.2, 2.8, 3.0}, {4.0, 3.0, 3.5}, {4.8, 3.5, 4.3},
                             {5.6, 4.3, 5.0}, {6.4, 5.0, 7.0}, {7.2, 7.0, 7.0}};
-    const Edge running[] = {{6.4, 6.0, 8.3},    {8.0, 8.3, 9.8},    {9.7, 9.8, 11.0}, {11.3, 11.0, 11.8},
+    const Edge running[] = {{6.4, 6.0, 8.3},    {8.0, 8.3, 9.8},    {9.7, 9.8, 11.0},  {11.3, 11.0, 11.8},
                             {12.9, 11.8, 12.8}, {14.5, 12.8, 14.5}, {16.1, 14.5, 14.5}};
     const Edge cycling[] = {{16.0, 4.0, 6.8},   {19.3, 6.8, 8.0},   {22.5, 8.0, 10.0},
                             {25.7, 10.0, 12.0}, {30.6, 12.0, 15.8}, {32.2, 15.8, 15.8}};
@@ -190,8 +194,7 @@ TEST(ExerciseCalculator, SpeedIsDistanceOverHoursAsWritten)
 
 TEST(ExerciseCalculator, KcalIsMetTimesWeightTimesHours)
 {
-    const double walking30 =
-        ExerciseCalculator::kcal(ExerciseCalculator::typeFor("Walking").metModerate, 80, 30);
+    const double walking30 = ExerciseCalculator::kcal(ExerciseCalculator::typeFor("Walking").metModerate, 80, 30);
     EXPECT_NEAR(walking30, 140, eps);
     const double walkingPace =
         ExerciseCalculator::kcal(ExerciseCalculator::metFor("Walking", Intensity::moderate, 5, 60), 80, 60);

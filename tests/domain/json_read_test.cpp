@@ -36,7 +36,7 @@ TEST(JsonRead, RequiredAndOptionalKeys)
         {[&] { json::requiredNumber(j, "missing"); }, "missing"},
         {[&] { json::requiredNumber(j, "nul"); }, "nul"},
         {[&] { json::requiredNumber(j, "t"); }, "t"},
-        {[&] { json::optionalNumber(j, "t"); }, "t"},    // wrong type fails even when optional
+        {[&] { json::optionalNumber(j, "t"); }, "t"}, // wrong type fails even when optional
         {[&] { json::textOr(j, "n", "x"); }, "n"},
         {[&] { json::boolOr(j, "n", false); }, "n"},
         {[&] { json::textList(j, "t"); }, "t"},

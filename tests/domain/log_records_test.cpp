@@ -101,8 +101,8 @@ TEST(LogRecords, ReadThenWrittenBack)
          R"({"m":30.9,"h":12.9,"on":true,"kind":"lunch"})", R"({"kind":"lunch","on":true,"h":12,"m":30})"},
         {"reminder, time off the clock is kept on it", rewritten<Reminder>, R"({"kind":"dinner","h":25,"m":-5})",
          R"({"kind":"dinner","on":false,"h":23,"m":0})"},
-        {"reminder, negative hour and minute past the hour", rewritten<Reminder>,
-         R"({"kind":"dinner","h":-1,"m":75})", R"({"kind":"dinner","on":false,"h":0,"m":59})"},
+        {"reminder, negative hour and minute past the hour", rewritten<Reminder>, R"({"kind":"dinner","h":-1,"m":75})",
+         R"({"kind":"dinner","on":false,"h":0,"m":59})"},
 
         {"shopping, only id and name", rewritten<ShoppingItem>, R"({"id":"s1","name":"Eggs"})",
          R"({"id":"s1","name":"Eggs","qty":"","cat":"Other","done":false})"},
@@ -139,13 +139,10 @@ TEST(LogRecords, NewRecordsEqualMinimalReads)
 
     const ExerciseEntry e = ExerciseEntry::fromJson(
         Json::parse(R"({"id":"e1","date":"2024-03-05","type":"Walking","min":45.5,"kg":70,"met":3.5,"kcal":186})"));
-    EXPECT_EQ(e, (ExerciseEntry{.id = "e1",
-                                .date = "2024-03-05",
-                                .type = "Walking",
-                                .minutes = 45.5,
-                                .kg = 70,
-                                .met = 3.5,
-                                .kcal = 186}));
+    EXPECT_EQ(
+        e,
+        (ExerciseEntry{
+            .id = "e1", .date = "2024-03-05", .type = "Walking", .minutes = 45.5, .kg = 70, .met = 3.5, .kcal = 186}));
 }
 
 TEST(LogRecords, ReadFailures)
@@ -178,10 +175,8 @@ TEST(LogRecords, ReadFailures)
          "min"},
         {readOnly<ExerciseEntry>, R"({"id":"e1","date":"2024-03-05","type":"Run","min":30,"met":9.8,"kcal":343})",
          "kg"},
-        {readOnly<ExerciseEntry>, R"({"id":"e1","date":"2024-03-05","type":"Run","min":30,"kg":70,"kcal":343})",
-         "met"},
-        {readOnly<ExerciseEntry>, R"({"id":"e1","date":"2024-03-05","type":"Run","min":30,"kg":70,"met":9.8})",
-         "kcal"},
+        {readOnly<ExerciseEntry>, R"({"id":"e1","date":"2024-03-05","type":"Run","min":30,"kg":70,"kcal":343})", "met"},
+        {readOnly<ExerciseEntry>, R"({"id":"e1","date":"2024-03-05","type":"Run","min":30,"kg":70,"met":9.8})", "kcal"},
         {readOnly<ExerciseEntry>,
          R"({"id":"e1","date":"2024-13-01","type":"Run","min":30,"kg":70,"met":9.8,"kcal":343})", "date"},
         {readOnly<ExerciseEntry>,
@@ -263,9 +258,9 @@ TEST(CheckInRecord, FullRecordRoundTripsInFieldOrder)
                     .weeklyChange = -0.45};
     const Json written = c.toJson();
     EXPECT_EQ(keysOf(written),
-              (std::vector<std::string>{"id", "date", "kg", "activity", "goal", "goalKg", "before", "suggested",
-                                        "after", "decision", "reasons", "notes", "waist", "bf", "exDays", "steps",
-                                        "adherence", "body", "bmi", "tdee", "weekly"}));
+              (std::vector<std::string>{"id",        "date",  "kg",        "activity", "goal",  "goalKg", "before",
+                                        "suggested", "after", "decision",  "reasons",  "notes", "waist",  "bf",
+                                        "exDays",    "steps", "adherence", "body",     "bmi",   "tdee",   "weekly"}));
     EXPECT_EQ(written["adherence"], "not");
     EXPECT_EQ(written["body"], "veryLean");
     EXPECT_EQ(written["steps"].dump(), "8421");
@@ -401,16 +396,22 @@ TEST(LogRecords, NonFiniteNumbersAreNeverWritten)
     };
     const Case cases[] = {
         {"water ml", WaterEntry{.id = "w", .date = "2024-03-05", .ml = nan}.toJson(), readOnly<WaterEntry>, {"ml"}},
-        {"weight waist", WeightEntry{.id = "k", .date = "2024-03-05", .kg = 80, .waist = inf}.toJson(),
-         readOnly<WeightEntry>, {"waist"}},
+        {"weight waist",
+         WeightEntry{.id = "k", .date = "2024-03-05", .kg = 80, .waist = inf}.toJson(),
+         readOnly<WeightEntry>,
+         {"waist"}},
         {"exercise kcal",
          ExerciseEntry{.id = "e", .date = "2024-03-05", .type = "Run", .kcal = inf, .km = nan}.toJson(),
-         readOnly<ExerciseEntry>, {"kcal"}},
+         readOnly<ExerciseEntry>,
+         {"kcal"}},
         {"exercise km",
          ExerciseEntry{.id = "e", .date = "2024-03-05", .type = "Run", .kcal = inf, .km = nan}.toJson(),
-         readOnly<ExerciseEntry>, {"km"}},
-        {"plan servings", PlanItem{.id = "p", .date = "2024-03-05", .recipe = "r", .servings = -inf}.toJson(),
-         readOnly<PlanItem>, {"servings"}},
+         readOnly<ExerciseEntry>,
+         {"km"}},
+        {"plan servings",
+         PlanItem{.id = "p", .date = "2024-03-05", .recipe = "r", .servings = -inf}.toJson(),
+         readOnly<PlanItem>,
+         {"servings"}},
         {"check-in kg", check.toJson(), readOnly<CheckIn>, {"kg"}},
         {"check-in tdee", check.toJson(), readOnly<CheckIn>, {"tdee"}},
         {"check-in weekly", check.toJson(), readOnly<CheckIn>, {"weekly"}},

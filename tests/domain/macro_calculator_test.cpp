@@ -35,19 +35,54 @@ TEST(MacroCalculator, Targets)
         // protein min(144, 141.75); fat (1620 − 568 − 332) ÷ 9 = 80.
         {"sample woman", Goal::lose, LowCarbLevel::low, standard, 0, 165, 1620, 80, {1620, 142, 80, 83, 23, 60, {}}},
         // Reference 91.35 kg, protein capped at 105; fat 11.1 raised to 26.67.
-        {"fat floor lowers carbs", Goal::lose, LowCarbLevel::custom, standard, 150, 170, 1200, 120,
+        {"fat floor lowers carbs",
+         Goal::lose,
+         LowCarbLevel::custom,
+         standard,
+         150,
+         170,
+         1200,
+         120,
          {1200, 105, 27, 135, 20, 115, {}}},
         // 70 × 1.6 = 112; fibre 2500 ÷ 1000 × 14 = 35; fat (2500 − 448 − 540) ÷ 9 = 168.
-        {"maintain, moderate level", Goal::maintain, LowCarbLevel::moderate, standard, 0, 175, 2500, 70,
+        {"maintain, moderate level",
+         Goal::maintain,
+         LowCarbLevel::moderate,
+         standard,
+         0,
+         175,
+         2500,
+         70,
          {2500, 112, 168, 135, 35, 100, {}}},
         // 70 × 2.0 = 140; fibre 28; net 30; fat (2000 − 560 − 232) ÷ 9 = 134.2.
-        {"higher protein, very low", Goal::gain, LowCarbLevel::veryLow, {DietPref::higherProtein}, 0, 175, 2000, 70,
+        {"higher protein, very low",
+         Goal::gain,
+         LowCarbLevel::veryLow,
+         {DietPref::higherProtein},
+         0,
+         175,
+         2000,
+         70,
          {2000, 140, 134, 58, 28, 30, {}}},
         // custom ignores the level's own 80 g: 40 g net; fat (2000 − 448 − 272) ÷ 9 = 142.2.
-        {"custom net", Goal::maintain, LowCarbLevel::custom, standard, 40, 175, 2000, 70,
+        {"custom net",
+         Goal::maintain,
+         LowCarbLevel::custom,
+         standard,
+         40,
+         175,
+         2000,
+         70,
          {2000, 112, 142, 68, 28, 40, {}}},
         // Carbohydrate would fall below fibre: it stops at fibre and net at 0.
-        {"carbs never below fibre", Goal::lose, LowCarbLevel::custom, standard, 200, 170, 150, 60,
+        {"carbs never below fibre",
+         Goal::lose,
+         LowCarbLevel::custom,
+         standard,
+         200,
+         170,
+         150,
+         60,
          {150, 13, 3, 20, 20, 0, {}}},
     };
     for (const Case& c : cases) {
@@ -73,10 +108,10 @@ TEST(MacroCalculator, ProteinReferenceWeight)
     };
     const Case cases[] = {
         {120, 170, 72.25 + 0.4 * (120 - 72.25)}, // BMI 41.5
-        {120, 200, 120},                        // BMI exactly 30 keeps the weight
+        {120, 200, 120},                         // BMI exactly 30 keeps the weight
         {120.4, 200, 100 + 0.4 * 20.4},          // just above 30
-        {80, 165, 80},                          // BMI 29.4
-        {80, 0, 80},                            // no height
+        {80, 165, 80},                           // BMI 29.4
+        {80, 0, 80},                             // no height
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.weight << " kg " << c.height << " cm");
@@ -123,7 +158,8 @@ TEST(MacroCalculator, DefaultSplit)
         {3, false, {E(MealType::breakfast, 30), E(MealType::lunch, 30), E(MealType::dinner, 40)}},
         {1, true, {E(MealType::dinner, 90), E(MealType::snack, 10)}},
         {2, true, {E(MealType::lunch, 45), E(MealType::dinner, 45), E(MealType::snack, 10)}},
-        {3, true,
+        {3,
+         true,
          {E(MealType::breakfast, 27), E(MealType::lunch, 27), E(MealType::dinner, 36), E(MealType::snack, 10)}},
         {0, false, {E(MealType::breakfast, 30), E(MealType::lunch, 30), E(MealType::dinner, 40)}},
         {5, false, {E(MealType::breakfast, 30), E(MealType::lunch, 30), E(MealType::dinner, 40)}},

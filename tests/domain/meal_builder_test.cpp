@@ -16,10 +16,9 @@ namespace {
 const FoodSpec chicken{"Chicken breast", "protein", {.kcal = 150, .protein = 30, .fat = 3}, 100, 250, 25, 150,
                        {"chicken"}};
 const FoodSpec salmon{"Salmon", "fish", {.kcal = 200, .protein = 20, .fat = 13}, 100, 250, 25, 150, {"fish"}};
-const FoodSpec zucchini{"Zucchini", "vegetable", {.kcal = 20, .protein = 2, .carbs = 4, .fibre = 1}, 50, 250, 25,
-                        150};
-const FoodSpec romaine{"Romaine, chopped", "salad", {.kcal = 20, .protein = 1, .carbs = 3, .fibre = 2}, 50, 200, 25,
-                       100};
+const FoodSpec zucchini{"Zucchini", "vegetable", {.kcal = 20, .protein = 2, .carbs = 4, .fibre = 1}, 50, 250, 25, 150};
+const FoodSpec romaine{
+    "Romaine, chopped", "salad", {.kcal = 20, .protein = 1, .carbs = 3, .fibre = 2}, 50, 200, 25, 100};
 const FoodSpec cucumber{"Cucumber", "saladextra", {.kcal = 10, .carbs = 2}, 25, 100, 25, 50};
 const FoodSpec butter{"Butter", "fat", {.kcal = 700, .fat = 80}, 5, 20, 5, 10, {"dairy"}};
 const FoodSpec vinaigrette{"Vinaigrette", "dressing", {.kcal = 400, .fat = 40}, 10, 40, 5, 20};
@@ -110,8 +109,8 @@ TEST(BuildMeals, EggTurnAndOneMealPerMainFood)
     const FoodSpec cheddar{"Cheddar", "cheese", {.kcal = 400, .protein = 25, .fat = 33}, 10, 40, 10, 20, {"dairy"}};
     // Three turns: chicken with zucchini, chicken again with the salad (dropped), then the
     // eggs at position 2, counting round: the first of the two.
-    const QList<BuiltMeal> meals = engine.buildMeals(
-        {}, foods({chicken, egg, eggWhites, zucchini, romaine, cheddar}), Profile(), dayLeft, 0, meal600);
+    const QList<BuiltMeal> meals = engine.buildMeals({}, foods({chicken, egg, eggWhites, zucchini, romaine, cheddar}),
+                                                     Profile(), dayLeft, 0, meal600);
     QStringList got = names(meals);
     got.sort();
     EXPECT_EQ(got, (QStringList{"Chicken breast with zucchini", "Eggs, boiled with zucchini"}));
@@ -176,8 +175,8 @@ TEST(BuildMeals, SidesShareTheNetCarbBudget)
 TEST(BuildMeals, MainIsLoweredTowardTheGoalWithinEightPercent)
 {
     // 300 kcal and 25 g protein per 100 g; the side brings 30 kcal and 3 g protein.
-    const FoodSpec porkChop{"Pork chop", "protein", {.kcal = 300, .protein = 25, .fat = 20}, 100, 300, 25, 150,
-                            {"pork"}};
+    const FoodSpec porkChop{"Pork chop", "protein", {.kcal = 300, .protein = 25, .fat = 20}, 100, 300, 25,
+                            150,         {"pork"}};
     struct Case {
         const char* what;
         double kcalGoal, protein;
@@ -198,8 +197,7 @@ TEST(BuildMeals, MainIsLoweredTowardTheGoalWithinEightPercent)
         FoodSpec main = porkChop;
         main.minGrams = c.mainMin;
         const Targets target{c.kcalGoal, c.protein, 30, 20, 5, 10, {}};
-        const QList<BuiltMeal> meals =
-            engine.buildMeals({}, foods({main, zucchini}), Profile(), dayLeft, 0, target);
+        const QList<BuiltMeal> meals = engine.buildMeals({}, foods({main, zucchini}), Profile(), dayLeft, 0, target);
         if (!c.mainGrams) {
             EXPECT_TRUE(meals.isEmpty());
             continue;

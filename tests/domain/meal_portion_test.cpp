@@ -11,8 +11,7 @@ namespace {
 
 Remaining left(double kcal, double protein, double fat, double netCarbs)
 {
-    return Remaining{.kcal = kcal, .protein = protein, .fat = fat, .carbs = netCarbs, .fibre = 0,
-                     .netCarbs = netCarbs};
+    return Remaining{.kcal = kcal, .protein = protein, .fat = fat, .carbs = netCarbs, .fibre = 0, .netCarbs = netCarbs};
 }
 
 constexpr double plenty = 1e6;
@@ -28,7 +27,9 @@ TEST(FitPortion, LargestPartOfAServingThatFits)
         PortionFit expected;
     };
     const Case cases[] = {
-        {"whole serving fits", {.kcal = 500, .protein = 30, .fat = 20, .carbs = 20}, left(600, 100, 100, 50),
+        {"whole serving fits",
+         {.kcal = 500, .protein = 30, .fat = 20, .carbs = 20},
+         left(600, 100, 100, 50),
          PortionFit::whole()},
         {"an empty serving always fits whole", {}, left(-200, -10, -10, -5), PortionFit::whole()},
         {"exactly half is offered", {.kcal = 500}, left(250, plenty, plenty, plenty), {0.5, true, true}},
@@ -43,8 +44,10 @@ TEST(FitPortion, LargestPartOfAServingThatFits)
         {"40 g protein left allows 55 g", {.protein = 110}, left(plenty, 40, plenty, plenty), {0.5, true, true}},
         {"no protein left still allows 15 g", {.protein = 30}, left(plenty, -20, plenty, plenty), {0.5, true, true}},
         {"fat slack like protein", {.fat = 60}, left(plenty, plenty, 20, plenty), {0.55, true, true}},
-        {"tightest room decides", {.kcal = 400, .protein = 10, .fat = 10, .carbs = 10},
-         left(320, plenty, plenty, 6), {0.6, true, true}},
+        {"tightest room decides",
+         {.kcal = 400, .protein = 10, .fat = 10, .carbs = 10},
+         left(320, plenty, plenty, 6),
+         {0.6, true, true}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -141,8 +144,8 @@ TEST(Score, EachTermAgainstTheMealTarget)
     const Case cases[] = {
         {"on target", onTarget, base, 0},
         {"half again the energy", with(onTarget, [](auto& a) { a.kcal = 900; }), base, 1.5},
-        {"half again the energy costs the same as half of it",
-         with(onTarget, [](auto& a) { a.kcal = 300; }), base, 1.5},
+        {"half again the energy costs the same as half of it", with(onTarget, [](auto& a) { a.kcal = 300; }), base,
+         1.5},
         {"half the protein", with(onTarget, [](auto& a) { a.protein = 22.5; }), base, 1.25},
         {"half the protein when behind", with(onTarget, [](auto& a) { a.protein = 22.5; }),
          context([](auto& c) { c.proteinBehind = true; }), 2.5},
@@ -153,20 +156,37 @@ TEST(Score, EachTermAgainstTheMealTarget)
         {"net carbs past the day's", with(onTarget, [](auto& a) { a.carbs = 42; }),
          context([](auto& c) { c.remaining.netCarbs = 30; }), 6.5},
         {"twice the fat", with(onTarget, [](auto& a) { a.fat = 60; }), base, 1.2},
-        {"fibre counts up to 10 g", with(onTarget, [](auto& a) { a.carbs = 41; a.fibre = 20; }), base, -0.3},
-        {"fibre when behind", with(onTarget, [](auto& a) { a.carbs = 41; a.fibre = 20; }),
+        {"fibre counts up to 10 g",
+         with(onTarget,
+              [](auto& a) {
+                  a.carbs = 41;
+                  a.fibre = 20;
+              }),
+         base, -0.3},
+        {"fibre when behind",
+         with(onTarget,
+              [](auto& a) {
+                  a.carbs = 41;
+                  a.fibre = 20;
+              }),
          context([](auto& c) { c.fibreBehind = true; }), -0.8},
         {"more protein filter", onTarget, context([](auto& c) { c.filters = {EatFilter::moreProtein}; }), -0.3},
         {"higher-protein diet", onTarget, context([](auto& c) { c.dietPrefs = {DietPref::higherProtein}; }), -0.3},
         {"less fat filter", onTarget, context([](auto& c) { c.filters = {EatFilter::lessFat}; }), 0.25},
         {"fewer calories filter", onTarget, context([](auto& c) { c.filters = {EatFilter::fewerCalories}; }), 1.5},
-        {"fewer net carbs filter", onTarget, context([](auto& c) { c.filters = {EatFilter::fewerNetCarbs}; }),
-         2.625},
+        {"fewer net carbs filter", onTarget, context([](auto& c) { c.filters = {EatFilter::fewerNetCarbs}; }), 2.625},
         {"keto diet", onTarget, context([](auto& c) { c.dietPrefs = {DietPref::keto}; }), 2.625},
-        {"more fibre filter", with(onTarget, [](auto& a) { a.carbs = 25; a.fibre = 4; }),
+        {"more fibre filter",
+         with(onTarget,
+              [](auto& a) {
+                  a.carbs = 25;
+                  a.fibre = 4;
+              }),
          context([](auto& c) { c.filters = {EatFilter::moreFibre}; }), -0.12 - 0.6},
-        {"filters that only drop recipes do not score", onTarget,
-         context([](auto& c) { c.filters = {EatFilter::noDairy, EatFilter::under30}; }), 0},
+        {"filters that only drop recipes do not score", onTarget, context([](auto& c) {
+             c.filters = {EatFilter::noDairy, EatFilter::under30};
+         }),
+         0},
         // A 0 target counts any amount as exactly on it, and 0 as none of it.
         {"no meal target", onTarget, context([](auto& c) { c.mealTarget = Targets{}; }), 0},
         {"no protein against no target counts as none of it", with(onTarget, [](auto& a) { a.protein = 0; }),
@@ -181,17 +201,14 @@ TEST(Score, EachTermAgainstTheMealTarget)
 TEST(Forecast, FiveRowsBeforeAndAfter)
 {
     const Targets day{1800, 120, 70, 100, 25, 75, {}};
-    const Nutrients eaten({.kcal = 900, .protein = 50, .fat = 30, .carbs = 40, .fibre = 10,
-                           .sugarAlcohols = 6, .erythritol = 6});
+    const Nutrients eaten(
+        {.kcal = 900, .protein = 50, .fat = 30, .carbs = 40, .fibre = 10, .sugarAlcohols = 6, .erythritol = 6});
     const Nutrients adding({.kcal = 450, .protein = 35, .fat = 20, .carbs = 15, .fibre = 5});
-    const QList<ForecastRow> rows =
-        MealEngine::forecast(day, eaten, adding, SugarAlcoholPolicy::erythritolOnly, 250);
+    const QList<ForecastRow> rows = MealEngine::forecast(day, eaten, adding, SugarAlcoholPolicy::erythritolOnly, 250);
     const QList<ForecastRow> expected{
         {"Calories", 900, 1350, 2050, "kcal"}, // the exercise allowance raises only the energy target
-        {"Protein", 50, 85, 120, "g"},
-        {"Fat", 30, 50, 70, "g"},
-        {"Net Carbs", 24, 34, 75, "g"},
-        {"Fibre", 10, 15, 25, "g"},
+        {"Protein", 50, 85, 120, "g"},         {"Fat", 30, 50, 70, "g"},
+        {"Net Carbs", 24, 34, 75, "g"},        {"Fibre", 10, 15, 25, "g"},
     };
     ASSERT_EQ(rows.size(), expected.size());
     for (qsizetype i = 0; i < rows.size(); ++i) {
@@ -211,10 +228,8 @@ TEST(Forecast, OverOnlyPastHalfAPercent)
         bool over;
     };
     const Case cases[] = {
-        {100.4, 100, false},
-        {1.005 * 100, 100, false}, // exactly 1.005 × target is still on target
-        {100.6, 100, true},
-        {1, 0, true}, // no test that the target is positive
+        {100.4, 100, false}, {1.005 * 100, 100, false}, // exactly 1.005 × target is still on target
+        {100.6, 100, true},  {1, 0, true},              // no test that the target is positive
         {0, 0, false},
     };
     for (const Case& c : cases) {
@@ -222,9 +237,9 @@ TEST(Forecast, OverOnlyPastHalfAPercent)
         EXPECT_EQ((ForecastRow{"Protein", 0, c.after, c.target, "g"}).over(), c.over);
     }
     // The rows the engine makes follow the same rule.
-    const QList<ForecastRow> rows = MealEngine::forecast(Targets{2000, 100, 70, 80, 25, 50, {}}, Nutrients(),
-                                                         Nutrients({.kcal = 2100, .protein = 100.6}),
-                                                         SugarAlcoholPolicy::none, 100);
+    const QList<ForecastRow> rows =
+        MealEngine::forecast(Targets{2000, 100, 70, 80, 25, 50, {}}, Nutrients(),
+                             Nutrients({.kcal = 2100, .protein = 100.6}), SugarAlcoholPolicy::none, 100);
     EXPECT_FALSE(rows[0].over()); // 2100 against 2000 + 100
     EXPECT_TRUE(rows[1].over());
     EXPECT_FALSE(rows[2].over());

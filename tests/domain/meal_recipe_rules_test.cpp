@@ -12,9 +12,9 @@ using meal_fixtures::RecipeSpec;
 
 TEST(EatFilter, LabelsInDeclarationOrder)
 {
-    const char* labels[] = {"More Protein", "Less Fat", "Fewer Calories", "Fewer Net Carbs", "More Fibre",
-                            "No Dairy", "No Eggs", "No Beef", "No Pork", "No Seafood", "Vegetarian",
-                            "Under 15 Minutes", "Under 30 Minutes", "Air Fryer", "Slow Cooker"};
+    const char* labels[] = {"More Protein", "Less Fat",         "Fewer Calories",   "Fewer Net Carbs", "More Fibre",
+                            "No Dairy",     "No Eggs",          "No Beef",          "No Pork",         "No Seafood",
+                            "Vegetarian",   "Under 15 Minutes", "Under 30 Minutes", "Air Fryer",       "Slow Cooker"};
     const auto values = enumValues<EatFilter>();
     ASSERT_EQ(values.size(), std::size(labels));
     for (std::size_t i = 0; i < values.size(); ++i)
@@ -32,10 +32,8 @@ TEST(SuitsMeal, ByCategoryAndSnackSize)
         bool breakfast, lunch, dinner, snack;
     };
     const Case cases[] = {
-        {"Breakfast", {}, 450, true, false, false, false},
-        {"Lunch", {}, 450, false, true, true, false},
-        {"Dinner", {}, 450, false, true, true, false},
-        {"Dessert", {"Snacks"}, 450, false, false, false, true},
+        {"Breakfast", {}, 450, true, false, false, false}, {"Lunch", {}, 450, false, true, true, false},
+        {"Dinner", {}, 450, false, true, true, false},     {"Dessert", {"Snacks"}, 450, false, false, false, true},
         {"Dinner", {}, 300, false, true, true, true}, // small enough for a snack
         {"Dessert", {}, 301, false, false, false, false},
     };
@@ -125,7 +123,10 @@ TEST(ExclusionReason, AllergiesAvoidAndDislikes)
         {"free text untrimmed", {" SHRIMP "}, {}, {}, "Contains  SHRIMP  (allergy)"},
         {"free text in the name only", {"garlic"}, {}, {}, "Contains garlic (allergy)"},
         {"blank allergies match nothing", {"", "   "}, {}, {}, std::nullopt},
-        {"allergies come first, in order", {"dairy", "Cilantro", "eggs"}, {"shrimp"}, {},
+        {"allergies come first, in order",
+         {"dairy", "Cilantro", "eggs"},
+         {"shrimp"},
+         {},
          "Contains Cilantro (allergy)"},
         {"food to avoid", {}, {"cilantro"}, {"eggs"}, "Contains cilantro (food to avoid)"},
         {"disliked", {}, {"", "tofu"}, {"Peeled"}, "Contains Peeled (disliked)"},

@@ -91,9 +91,8 @@ TEST(Suggest, DayFlags)
         q.hour = c.hour;
         q.targets.netCarbs = c.netTarget;
         const double fibreEaten = 30 - c.fibreLeft;
-        q.eaten = Nutrients({.protein = 150 - c.proteinLeft,
-                             .carbs = fibreEaten + (c.netTarget - c.netLeft),
-                             .fibre = fibreEaten});
+        q.eaten = Nutrients(
+            {.protein = 150 - c.proteinLeft, .carbs = fibreEaten + (c.netTarget - c.netLeft), .fibre = fibreEaten});
         const EatSections result = engine.suggest(q);
         EXPECT_EQ(result.proteinBehind, c.proteinBehind);
         EXPECT_EQ(result.fibreBehind, c.fibreBehind);

@@ -23,8 +23,8 @@ TEST(Nutrients, ZeroIsTheNeutralStartOfSums)
     EXPECT_EQ(Nutrients::sum(none), Nutrients::zero());
     EXPECT_EQ(Nutrients::zero().toJson().dump(), R"({"kcal":0.0,"p":0.0,"f":0.0,"c":0.0,"fib":0.0})");
 
-    const Nutrients v = food({.kcal = 100, .protein = 5, .fibre = 1, .sugar = 2, .fibreKnown = false,
-                              .incomplete = {"sodium"}});
+    const Nutrients v =
+        food({.kcal = 100, .protein = 5, .fibre = 1, .sugar = 2, .fibreKnown = false, .incomplete = {"sodium"}});
     for (const Nutrients& r : {Nutrients::zero() + v, v + Nutrients::zero()}) {
         EXPECT_EQ(r.kcal(), 100);
         EXPECT_EQ(r.sugar(), 2);
@@ -33,8 +33,8 @@ TEST(Nutrients, ZeroIsTheNeutralStartOfSums)
         // v itself lacks five amounts, so the total says so; zero adds nothing of its own.
         EXPECT_EQ(r.incomplete(), QStringList({"sodium", "potassium", "satFat", "monoFat", "polyFat"}));
     }
-    const Nutrients complete = food({.kcal = 1, .sugar = 1, .sodium = 1, .potassium = 1, .satFat = 1,
-                                     .monoFat = 1, .polyFat = 1});
+    const Nutrients complete =
+        food({.kcal = 1, .sugar = 1, .sodium = 1, .potassium = 1, .satFat = 1, .monoFat = 1, .polyFat = 1});
     EXPECT_EQ(Nutrients::zero() + complete, complete);
 }
 
@@ -50,18 +50,29 @@ TEST(Nutrients, SumMarksWhatNonEmptyPartsLacked)
     // All main amounts 0 but one optional present: not empty, so it marks what it lacks.
     const Nutrients zeroSodium = food({.sodium = 0});
     EXPECT_FALSE(zeroSodium.isEmpty());
-    EXPECT_TRUE((zeroSodium + food({.kcal = 1, .sugar = 1, .sodium = 1, .potassium = 1, .satFat = 1,
-                                    .monoFat = 1, .polyFat = 1}))
+    EXPECT_TRUE((zeroSodium +
+                 food({.kcal = 1, .sugar = 1, .sodium = 1, .potassium = 1, .satFat = 1, .monoFat = 1, .polyFat = 1}))
                     .incomplete()
                     .contains("sugar"));
 }
 
 TEST(Nutrients, IncompleteOrderFollowsFirstAppearance)
 {
-    const Nutrients a = food({.kcal = 1, .sugar = 1, .sodium = 1, .potassium = 1, .satFat = 1, .monoFat = 1,
-                              .polyFat = 1, .incomplete = {"polyFat"}});
-    const Nutrients b = food({.kcal = 1, .sugar = 1, .potassium = 1, .satFat = 1, .monoFat = 1,
-                              .polyFat = 1, .incomplete = {"satFat", "polyFat"}});
+    const Nutrients a = food({.kcal = 1,
+                              .sugar = 1,
+                              .sodium = 1,
+                              .potassium = 1,
+                              .satFat = 1,
+                              .monoFat = 1,
+                              .polyFat = 1,
+                              .incomplete = {"polyFat"}});
+    const Nutrients b = food({.kcal = 1,
+                              .sugar = 1,
+                              .potassium = 1,
+                              .satFat = 1,
+                              .monoFat = 1,
+                              .polyFat = 1,
+                              .incomplete = {"satFat", "polyFat"}});
     EXPECT_EQ((a + b).incomplete(), QStringList({"polyFat", "satFat", "sodium"}));
 }
 
@@ -75,8 +86,13 @@ TEST(Nutrients, FibreKnownSurvivesEmptySides)
 
 TEST(Nutrients, ScaleKeepsPresenceAndFlags)
 {
-    const Nutrients v = food({.kcal = 200, .protein = 10, .sodium = 40, .sugarAlcohols = 4, .erythritol = 2,
-                              .fibreKnown = false, .incomplete = {"sugar"}});
+    const Nutrients v = food({.kcal = 200,
+                              .protein = 10,
+                              .sodium = 40,
+                              .sugarAlcohols = 4,
+                              .erythritol = 2,
+                              .fibreKnown = false,
+                              .incomplete = {"sugar"}});
     const Nutrients z = v.scale(0);
     EXPECT_EQ(z.sodium(), 0.0);
     EXPECT_FALSE(z.sugar().has_value());
@@ -111,8 +127,16 @@ TEST(Nutrients, NetCarbsByPolicy)
 
 TEST(Nutrients, JsonRoundTripAndDefaults)
 {
-    const Nutrients v = food({.kcal = 120.5, .protein = 3, .fat = 4, .carbs = 20, .fibre = 2, .sodium = 150,
-                              .polyFat = 0, .sugarAlcohols = 3, .erythritol = 1, .fibreKnown = false,
+    const Nutrients v = food({.kcal = 120.5,
+                              .protein = 3,
+                              .fat = 4,
+                              .carbs = 20,
+                              .fibre = 2,
+                              .sodium = 150,
+                              .polyFat = 0,
+                              .sugarAlcohols = 3,
+                              .erythritol = 1,
+                              .fibreKnown = false,
                               .incomplete = {"sugar", "satFat"}});
     const Json j = v.toJson();
     EXPECT_EQ(j.dump(), R"({"kcal":120.5,"p":3.0,"f":4.0,"c":20.0,"fib":2.0,"na":150.0,"poly":0.0,)"

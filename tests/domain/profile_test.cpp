@@ -79,16 +79,15 @@ TEST(Profile, DefaultProfileWritesAll37KeysInFieldOrder)
 {
     const Json j = Profile().toJson();
     EXPECT_EQ(j.size(), 37u);
-    EXPECT_EQ(j.dump(),
-              R"({"firstName":"","birthDate":"1986-01-01","sex":"female","heightCm":165.0,)"
-              R"("startWeightKg":80.0,"currentWeightKg":80.0,"goalWeightKg":70.0,"units":"metric",)"
-              R"("goal":"lose","activity":"light","mealsPerDay":3,"snacks":false,"mealSplit":{},)"
-              R"("mealSplitCustom":false,"dietPrefs":["standard"],"likes":[],"dislikes":[],"allergies":[],)"
-              R"("avoid":[],"lowCarb":"low","customNet":80.0,"startBody":null,"currentBody":null,)"
-              R"("bodyDate":null,"startDate":"","startBmi":0.0,"startTargets":null,"checkInDays":7,)"
-              R"("lastCheckIn":null,"nextCheckIn":null,"exerciseAdjustPct":0.0,"waterGoalMl":2500.0,)"
-              R"("sugarAlcohol":"none","textScale":1.0,"highContrast":false,"onboarded":false,)"
-              R"("disclaimer":false})");
+    EXPECT_EQ(j.dump(), R"({"firstName":"","birthDate":"1986-01-01","sex":"female","heightCm":165.0,)"
+                        R"("startWeightKg":80.0,"currentWeightKg":80.0,"goalWeightKg":70.0,"units":"metric",)"
+                        R"("goal":"lose","activity":"light","mealsPerDay":3,"snacks":false,"mealSplit":{},)"
+                        R"("mealSplitCustom":false,"dietPrefs":["standard"],"likes":[],"dislikes":[],"allergies":[],)"
+                        R"("avoid":[],"lowCarb":"low","customNet":80.0,"startBody":null,"currentBody":null,)"
+                        R"("bodyDate":null,"startDate":"","startBmi":0.0,"startTargets":null,"checkInDays":7,)"
+                        R"("lastCheckIn":null,"nextCheckIn":null,"exerciseAdjustPct":0.0,"waterGoalMl":2500.0,)"
+                        R"("sugarAlcohol":"none","textScale":1.0,"highContrast":false,"onboarded":false,)"
+                        R"("disclaimer":false})");
     EXPECT_EQ(Profile::fromJson(j), Profile());
 }
 
@@ -126,8 +125,7 @@ TEST(Profile, ReadingFollowsTheDocumentedFallbacks)
     };
     const Case cases[] = {
         {R"({"startWeightKg":90})", [](const Profile& p) { EXPECT_EQ(p.currentWeightKg, 90); }},
-        {R"({"startWeightKg":90,"currentWeightKg":88})",
-         [](const Profile& p) { EXPECT_EQ(p.currentWeightKg, 88); }},
+        {R"({"startWeightKg":90,"currentWeightKg":88})", [](const Profile& p) { EXPECT_EQ(p.currentWeightKg, 88); }},
         {R"({"mealsPerDay":2.9,"checkInDays":-3.7})",
          [](const Profile& p) {
              EXPECT_EQ(p.mealsPerDay, 2);
@@ -246,9 +244,8 @@ TEST(Profile, EnumerationKeysNeverFail)
     const struct {
         const char* key;
         const char* fallback;
-    } keys[] = {{"sex", "female"},       {"units", "metric"},   {"goal", "lose"},
-                {"activity", "light"},   {"lowCarb", "low"},    {"sugarAlcohol", "none"},
-                {"startBody", "average"}, {"currentBody", "average"}};
+    } keys[] = {{"sex", "female"},  {"units", "metric"},      {"goal", "lose"},         {"activity", "light"},
+                {"lowCarb", "low"}, {"sugarAlcohol", "none"}, {"startBody", "average"}, {"currentBody", "average"}};
     for (const char* raw : {"5", "true", "[]", R"({"a":1})", R"("Unknown")", "2.5"}) {
         for (const auto& k : keys) {
             SCOPED_TRACE(std::string(k.key) + " = " + raw);

@@ -133,9 +133,15 @@ TEST(Recalibrator, Reasons)
         {"lost 0.5 kg", 80.5, ActivityLevel::sedentary, Goal::lose, {weightLower}},
         {"0.49 kg is no reason", 79.51, ActivityLevel::sedentary, Goal::lose, {differentRequirement}},
         {"activity decreased", 80, ActivityLevel::light, Goal::lose, {activityDown}},
-        {"goal changed", 80, ActivityLevel::sedentary, Goal::maintain,
+        {"goal changed",
+         80,
+         ActivityLevel::sedentary,
+         Goal::maintain,
          {"You changed your goal from maintenance to weight loss."}},
-        {"all three, in order", 82, ActivityLevel::extreme, Goal::gain,
+        {"all three, in order",
+         82,
+         ActivityLevel::extreme,
+         Goal::gain,
          {weightLower, activityDown, "You changed your goal from weight gain to weight loss."}},
     };
     for (const Case& c : cases) {
@@ -358,8 +364,8 @@ TEST(Recalibrator, NotesComeInTheirFixedOrder)
     in.plateau = true;
 
     const Recommendation gradual = recommendAt(1000, in);
-    EXPECT_EQ(gradual.notes, (QStringList{fastLossNote, gradualNote, lowTargetNote, approachingDeficitNote,
-                                          handSetNote, plateauNote}));
+    EXPECT_EQ(gradual.notes, (QStringList{fastLossNote, gradualNote, lowTargetNote, approachingDeficitNote, handSetNote,
+                                          plateauNote}));
     EXPECT_DOUBLE_EQ(gradual.targets.kcal, 1600);
     EXPECT_FALSE(gradual.kept);
 
@@ -382,8 +388,9 @@ TEST(Recalibrator, MeaningfullyDifferent)
     };
     const Case cases[] = {
         {"same", {}, false},
-        {"49 kcal and 4 g everywhere", {.kcal = 1849, .protein = 144, .fat = 66, .carbs = 154, .fibre = 29,
-                                        .netCarbs = 56}, false},
+        {"49 kcal and 4 g everywhere",
+         {.kcal = 1849, .protein = 144, .fat = 66, .carbs = 154, .fibre = 29, .netCarbs = 56},
+         false},
         {"50 kcal", {.kcal = 1750}, true},
         {"5 g protein", {.protein = 145}, true},
         {"5 g fat", {.fat = 65}, true},
@@ -407,7 +414,7 @@ TEST(NextCheckInDate, AddsTheScheduledDays)
         std::optional<QString> next;
     };
     const Case cases[] = {
-        {"2023-02-28", 7, QString("2023-03-07")}, {"2024-02-28", 7, QString("2024-03-06")},
+        {"2023-02-28", 7, QString("2023-03-07")},  {"2024-02-28", 7, QString("2024-03-06")},
         {"2024-12-30", 14, QString("2025-01-13")}, {"2024-03-01", 0, std::nullopt},
         {"2024-03-01", -1, std::nullopt},
     };

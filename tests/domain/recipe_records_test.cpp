@@ -141,9 +141,9 @@ TEST(Recipe, FromAssetReadsEveryField)
     EXPECT_EQ(r.total, 25);
     EXPECT_EQ(r.cuisine, "Mexican");
     EXPECT_EQ(r.url, "https://example.org/tacos");
-    EXPECT_EQ(r.ingredients, (QList<IngredientLine>{{true, "For the filling"},
-                                                     {false, "1 lb Ground BEEF"},
-                                                     {false, "2 tbsp Taco seasoning"}}));
+    EXPECT_EQ(r.ingredients,
+              (QList<IngredientLine>{
+                  {true, "For the filling"}, {false, "1 lb Ground BEEF"}, {false, "2 tbsp Taco seasoning"}}));
     EXPECT_EQ(r.steps, QStringList({"Brown the beef.", "Season."}));
     EXPECT_EQ(r.imageName, "tacos.jpg");
     EXPECT_EQ(r.imageAlt, "Three tacos");
@@ -210,7 +210,8 @@ TEST(IngredientLine, JsonForms)
     QList<IngredientLine> lines;
     for (const Json& v : list)
         lines.append(IngredientLine::fromJson(v));
-    EXPECT_EQ(lines, (QList<IngredientLine>{{false, "1 cup Spinach"}, {true, "Dressing"}, {false, "2 tbsp OLIVE Oil"}}));
+    EXPECT_EQ(lines,
+              (QList<IngredientLine>{{false, "1 cup Spinach"}, {true, "Dressing"}, {false, "2 tbsp OLIVE Oil"}}));
 
     Json written = Json::array();
     for (const IngredientLine& line : lines)
@@ -278,8 +279,8 @@ TEST(Recipe, Summary)
     Recipe tacos = dinner();
     tacos.cuisine = "Mexican";
     tacos.total = 25;
-    tacos.nutrients = Nutrients({.kcal = 420, .protein = 31, .carbs = 14, .fibre = 6, .sugarAlcohols = 5,
-                                 .erythritol = 5});
+    tacos.nutrients =
+        Nutrients({.kcal = 420, .protein = 31, .carbs = 14, .fibre = 6, .sugarAlcohols = 5, .erythritol = 5});
     EXPECT_EQ(tacos.summary(),
               "A Mexican-inspired low-carb dinner ready in 25 min with 31 g protein and 8 g net carbs per serving.");
 
@@ -287,7 +288,8 @@ TEST(Recipe, Summary)
     plain.category = "Breakfast";
     plain.total = 95;
     plain.nutrients = Nutrients({.protein = 12.5, .carbs = 3, .fibre = 5}); // net carbs never below 0
-    EXPECT_EQ(plain.summary(), "A low-carb breakfast ready in 1 h 35 min with 13 g protein and 0 g net carbs per serving.");
+    EXPECT_EQ(plain.summary(),
+              "A low-carb breakfast ready in 1 h 35 min with 13 g protein and 0 g net carbs per serving.");
 
     Recipe blank = dinner();
     blank.description = "   ";

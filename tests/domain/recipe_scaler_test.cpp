@@ -133,8 +133,8 @@ TEST(RecipeScalerParse, ReadsKitchenQuantities)
 
 TEST(RecipeScalerParse, NoValueForWhatIsNoFiniteQuantity)
 {
-    for (const char* text : {"", "   ", "1/0", "0/0", "about 2", "2 cups", "1/", "/2", "½½", "1,000", "1,5",
-                             "nan", "inf", "2 inf", "1e400", "1/1e-400", "٣", "３"}) {
+    for (const char* text : {"", "   ", "1/0", "0/0", "about 2", "2 cups", "1/", "/2", "½½", "1,000", "1,5", "nan",
+                             "inf", "2 inf", "1e400", "1/1e-400", "٣", "３"}) {
         SCOPED_TRACE(text);
         EXPECT_FALSE(RecipeScaler::parseQuantity(utf8(text)).has_value());
     }
@@ -214,17 +214,13 @@ TEST(RecipeScalerScaleLine, AmountsTooLargeToScaleStayAsWritten)
 TEST(RecipeScalerScale, HeadingsStayAndLinesScaleInOrder)
 {
     const QList<IngredientLine> lines{
-        {.isHeading = true, .text = "For the 2 cups sauce"},
-        {.isHeading = false, .text = "1 cup tomato sauce"},
-        {.isHeading = false, .text = "Salt to taste"},
-        {.isHeading = true, .text = "1 Topping"},
+        {.isHeading = true, .text = "For the 2 cups sauce"}, {.isHeading = false, .text = "1 cup tomato sauce"},
+        {.isHeading = false, .text = "Salt to taste"},       {.isHeading = true, .text = "1 Topping"},
         {.isHeading = false, .text = "1/2 lb mozzarella"},
     };
     const QList<IngredientLine> expected{
-        {.isHeading = true, .text = "For the 2 cups sauce"},
-        {.isHeading = false, .text = "3 cups tomato sauce"},
-        {.isHeading = false, .text = "Salt to taste"},
-        {.isHeading = true, .text = "1 Topping"},
+        {.isHeading = true, .text = "For the 2 cups sauce"},     {.isHeading = false, .text = "3 cups tomato sauce"},
+        {.isHeading = false, .text = "Salt to taste"},           {.isHeading = true, .text = "1 Topping"},
         {.isHeading = false, .text = utf8("1½ lbs mozzarella")},
     };
     EXPECT_EQ(RecipeScaler::scale(lines, 3), expected);
@@ -250,8 +246,7 @@ TEST(RecipeScalerScale, FactorForCountsARecipeAsAtLeastOneServing)
     Recipe zero;
     zero.servings = 0;
     zero.ingredients = {{.isHeading = false, .text = "1 cup rice"}};
-    const QList<IngredientLine> scaled =
-        RecipeScaler::scale(zero.ingredients, RecipeScaler::factorFor(zero, 2));
+    const QList<IngredientLine> scaled = RecipeScaler::scale(zero.ingredients, RecipeScaler::factorFor(zero, 2));
     ASSERT_EQ(scaled.size(), 1);
     EXPECT_EQ(scaled[0].text, "2 cups rice");
 }

@@ -24,8 +24,8 @@ void expectRemaining(const Remaining& r, const Remaining& expected)
 TEST(Remaining, OfTargetsEatenAndCredit)
 {
     // 40 g carbs, 10 fibre, 8 sugar alcohols of which 6 erythritol.
-    const Nutrients eaten({.kcal = 900, .protein = 50, .fat = 30, .carbs = 40, .fibre = 10,
-                           .sugarAlcohols = 8, .erythritol = 6});
+    const Nutrients eaten(
+        {.kcal = 900, .protein = 50, .fat = 30, .carbs = 40, .fibre = 10, .sugarAlcohols = 8, .erythritol = 6});
     struct Case {
         const char* name;
         SugarAlcoholPolicy policy;
@@ -53,8 +53,8 @@ TEST(Remaining, OverTheTargetIsNegative)
 TEST(Remaining, AfterAPortionGivesNoCredit)
 {
     const Remaining left = Remaining::of(day, Nutrients::zero(), SugarAlcoholPolicy::none, 200);
-    const Nutrients portion({.kcal = 500, .protein = 30, .fat = 20, .carbs = 50, .fibre = 5,
-                             .sugarAlcohols = 10, .erythritol = 10});
+    const Nutrients portion(
+        {.kcal = 500, .protein = 30, .fat = 20, .carbs = 50, .fibre = 5, .sugarAlcohols = 10, .erythritol = 10});
     expectRemaining(left.after(portion, SugarAlcoholPolicy::erythritolOnly), {1500, 90, 50, 50, 20, 40});
     expectRemaining(left.after(portion, SugarAlcoholPolicy::none), {1500, 90, 50, 50, 20, 30});
 }
@@ -76,8 +76,8 @@ TEST(DayEnergy, BudgetCreditsTheExercisePercent)
         EXPECT_DOUBLE_EQ(c.day.exerciseCredit(), c.credit);
         EXPECT_DOUBLE_EQ(c.day.budget(), c.budget);
         // The remaining kcal take the same credit as the budget.
-        EXPECT_DOUBLE_EQ(Remaining::of({c.day.targetKcal}, Nutrients::zero(), SugarAlcoholPolicy::none,
-                                       c.day.exerciseCredit()).kcal,
-                         c.day.budget());
+        EXPECT_DOUBLE_EQ(
+            Remaining::of({c.day.targetKcal}, Nutrients::zero(), SugarAlcoholPolicy::none, c.day.exerciseCredit()).kcal,
+            c.day.budget());
     }
 }

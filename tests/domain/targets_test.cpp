@@ -73,8 +73,7 @@ TEST(Targets, WritesShortKeysInOrderWithCustomAlways)
     EXPECT_EQ(custom.toJson()["custom"].dump(), R"(["protein","kcal"])");
     EXPECT_EQ(Targets::fromJson(custom.toJson()), custom);
 
-    const Targets broken{std::numeric_limits<double>::quiet_NaN(), 1, 1, 1, 1,
-                         std::numeric_limits<double>::infinity()};
+    const Targets broken{std::numeric_limits<double>::quiet_NaN(), 1, 1, 1, 1, std::numeric_limits<double>::infinity()};
     const Targets back = Targets::fromJson(Json::parse(broken.toJson().dump()));
     EXPECT_EQ(back.kcal, 0);
     EXPECT_EQ(back.netCarbs, 0);

@@ -57,8 +57,8 @@ TEST(TrendCalculator, MovingAverageOverSevenCalendarDays)
         EXPECT_NEAR(out[i].kg, expected[i], 1e-9);
     }
     // 10 March stands alone when 3 March is the point before it.
-    const QList<TrendPoint> sparse = TrendCalculator::movingAverage({{"2024-03-01", 80}, {"2024-03-03", 82},
-                                                                     {"2024-03-10", 79}});
+    const QList<TrendPoint> sparse =
+        TrendCalculator::movingAverage({{"2024-03-01", 80}, {"2024-03-03", 82}, {"2024-03-10", 79}});
     EXPECT_NEAR(sparse[1].kg, 81, 1e-9);
     EXPECT_NEAR(sparse[2].kg, 79, 1e-9);
 }
@@ -87,8 +87,8 @@ TEST(TrendCalculator, SlopePerWeek)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const auto slope = TrendCalculator::slopePerWeek(points(weightsOnDaysAgo(c.daysAgo, 80, c.perDay)), today,
-                                                         c.window);
+        const auto slope =
+            TrendCalculator::slopePerWeek(points(weightsOnDaysAgo(c.daysAgo, 80, c.perDay)), today, c.window);
         ASSERT_EQ(slope.has_value(), c.expected.has_value());
         if (slope) {
             EXPECT_NEAR(*slope, *c.expected, 1e-9);

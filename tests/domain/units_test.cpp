@@ -79,18 +79,35 @@ TEST(Day, TextsThatAreNotKeysFailWithoutCrashing)
 TEST(Fmt, Numbers)
 {
     expectAll({
-        {Fmt::d1(2.25), "2.3"},   {Fmt::d1(5.04), "5"},      {Fmt::d1(72.46), "72.5"},
-        {Fmt::d1(-1.25), "-1.3"}, {Fmt::d1(1234.56), "1234.6"}, {Fmt::d1(-0.04), "0"},
-        {Fmt::d2(2.0), "2"},      {Fmt::d2(1.5), "1.5"},     {Fmt::d2(1.255), "1.25"},
-        {Fmt::d2(3.14159), "3.14"}, {Fmt::d2(-0.001), "0"},
-        {Fmt::g(12.5), "13"},     {Fmt::g(0.4), "0"},        {Fmt::g(-2.5), "-3"},
-        {Fmt::thousands(1234.6), "1,235"}, {Fmt::thousands(-1234), "−1,234"},
-        {Fmt::thousands(999.5), "1,000"},  {Fmt::thousands(1234567), "1,234,567"},
-        {Fmt::thousands(12), "12"},        {Fmt::thousands(-0.4), "−0"},
-        {Fmt::kcal(1850), "1,850"},        {Fmt::pct(12.5), "13%"},
-        {Fmt::minutes(std::nullopt), "—"}, {Fmt::minutes(45), "45 min"}, {Fmt::minutes(59.6), "1 h"},
-        {Fmt::minutes(60), "1 h"},         {Fmt::minutes(95), "1 h 35 min"},
-        {Fmt::minutes(120), "2 h"},        {Fmt::minutes(61), "1 h 1 min"},
+        {Fmt::d1(2.25), "2.3"},
+        {Fmt::d1(5.04), "5"},
+        {Fmt::d1(72.46), "72.5"},
+        {Fmt::d1(-1.25), "-1.3"},
+        {Fmt::d1(1234.56), "1234.6"},
+        {Fmt::d1(-0.04), "0"},
+        {Fmt::d2(2.0), "2"},
+        {Fmt::d2(1.5), "1.5"},
+        {Fmt::d2(1.255), "1.25"},
+        {Fmt::d2(3.14159), "3.14"},
+        {Fmt::d2(-0.001), "0"},
+        {Fmt::g(12.5), "13"},
+        {Fmt::g(0.4), "0"},
+        {Fmt::g(-2.5), "-3"},
+        {Fmt::thousands(1234.6), "1,235"},
+        {Fmt::thousands(-1234), "−1,234"},
+        {Fmt::thousands(999.5), "1,000"},
+        {Fmt::thousands(1234567), "1,234,567"},
+        {Fmt::thousands(12), "12"},
+        {Fmt::thousands(-0.4), "−0"},
+        {Fmt::kcal(1850), "1,850"},
+        {Fmt::pct(12.5), "13%"},
+        {Fmt::minutes(std::nullopt), "—"},
+        {Fmt::minutes(45), "45 min"},
+        {Fmt::minutes(59.6), "1 h"},
+        {Fmt::minutes(60), "1 h"},
+        {Fmt::minutes(95), "1 h 35 min"},
+        {Fmt::minutes(120), "2 h"},
+        {Fmt::minutes(61), "1 h 1 min"},
     });
 }
 
@@ -99,18 +116,19 @@ TEST(Fmt, Measures)
     const auto m = UnitSystem::metric;
     const auto i = UnitSystem::imperial;
     expectAll({
-        {Fmt::weight(m, 72.46), "72.5 kg"},      {Fmt::weight(i, 72.46), "159.7 lb"},
-        {Fmt::weightDelta(m, -0.5), "−0.5 kg"},  {Fmt::weightDelta(i, -0.5), "−1.1 lb"},
-        {Fmt::weightDelta(m, 0.03), "0 kg"},     {Fmt::weightDelta(i, 0.03), "+0.1 lb"},
-        {Fmt::weightDelta(m, 1), "+1 kg"},       {Fmt::weightDelta(i, 1), "+2.2 lb"},
-        {Fmt::weightDelta(m, 0.04), "0 kg"},     {Fmt::weightDelta(m, 0.045), "+0 kg"},
-        {Fmt::length(m, 80), "80 cm"},           {Fmt::length(i, 80), "31.5 in"},
-        {Fmt::height(m, 165), "165 cm"},         {Fmt::height(m, 166), "166 cm"},
-        {Fmt::height(i, 165), "5 ft 5 in"},      {Fmt::height(i, 166), "5 ft 5.5 in"},
-        {Fmt::height(i, 182.88), "6 ft 0 in"},
-        {Fmt::water(m, 750), "750 mL"},          {Fmt::water(m, 1500), "1.5 L"}, {Fmt::water(m, 250), "250 mL"},
-        {Fmt::water(i, 750), "25.4 oz"},         {Fmt::water(i, 1500), "50.7 oz"}, {Fmt::water(i, 250), "8.5 oz"},
-        {Fmt::water(m, 999.5), "1000 mL"},       {Fmt::water(m, 1000), "1 L"},
+        {Fmt::weight(m, 72.46), "72.5 kg"},     {Fmt::weight(i, 72.46), "159.7 lb"},
+        {Fmt::weightDelta(m, -0.5), "−0.5 kg"}, {Fmt::weightDelta(i, -0.5), "−1.1 lb"},
+        {Fmt::weightDelta(m, 0.03), "0 kg"},    {Fmt::weightDelta(i, 0.03), "+0.1 lb"},
+        {Fmt::weightDelta(m, 1), "+1 kg"},      {Fmt::weightDelta(i, 1), "+2.2 lb"},
+        {Fmt::weightDelta(m, 0.04), "0 kg"},    {Fmt::weightDelta(m, 0.045), "+0 kg"},
+        {Fmt::length(m, 80), "80 cm"},          {Fmt::length(i, 80), "31.5 in"},
+        {Fmt::height(m, 165), "165 cm"},        {Fmt::height(m, 166), "166 cm"},
+        {Fmt::height(i, 165), "5 ft 5 in"},     {Fmt::height(i, 166), "5 ft 5.5 in"},
+        {Fmt::height(i, 182.88), "6 ft 0 in"},  {Fmt::water(m, 750), "750 mL"},
+        {Fmt::water(m, 1500), "1.5 L"},         {Fmt::water(m, 250), "250 mL"},
+        {Fmt::water(i, 750), "25.4 oz"},        {Fmt::water(i, 1500), "50.7 oz"},
+        {Fmt::water(i, 250), "8.5 oz"},         {Fmt::water(m, 999.5), "1000 mL"},
+        {Fmt::water(m, 1000), "1 L"},
     });
     EXPECT_EQ(Units::cmToFeetInches(152.4), std::make_pair(5, 0.0));
     EXPECT_EQ(Units::cmToFeetInches(166), std::make_pair(5, 5.5));
@@ -142,9 +160,12 @@ TEST(Fmt, EveryDoubleHasADefinedText)
 TEST(TimeOfDay, TwelveHourClock)
 {
     expectAll({
-        {formatTimeOfDay(0, 5), "12:05 AM"}, {formatTimeOfDay(12, 0), "12:00 PM"},
-        {formatTimeOfDay(13, 30), "1:30 PM"}, {formatTimeOfDay(23, 0), "11:00 PM"},
-        {formatTimeOfDay(12, 5), "12:05 PM"}, {formatTimeOfDay(0, 0), "12:00 AM"},
+        {formatTimeOfDay(0, 5), "12:05 AM"},
+        {formatTimeOfDay(12, 0), "12:00 PM"},
+        {formatTimeOfDay(13, 30), "1:30 PM"},
+        {formatTimeOfDay(23, 0), "11:00 PM"},
+        {formatTimeOfDay(12, 5), "12:05 PM"},
+        {formatTimeOfDay(0, 0), "12:00 AM"},
     });
 }
 

@@ -160,14 +160,17 @@ inline int stepIn(const QString& document, const StateData& data)
         return step;
     }
     if (document == QLatin1String("diary")) {
-        return windowStep(data.entries, 'e', [](const DiaryEntry& e, int step) {
-            return e.date == dayOf(step) && e.quantity == step && e.name == QStringLiteral("entry %1").arg(step);
-        }, "diary");
+        return windowStep(
+            data.entries, 'e',
+            [](const DiaryEntry& e, int step) {
+                return e.date == dayOf(step) && e.quantity == step && e.name == QStringLiteral("entry %1").arg(step);
+            },
+            "diary");
     }
     if (document == QLatin1String("logs")) {
-        const int step = windowStep(data.weights, 'w', [](const WeightEntry& w, int s) {
-            return w.date == dayOf(s) && w.kg == kgOf(s);
-        }, "weights");
+        const int step = windowStep(
+            data.weights, 'w', [](const WeightEntry& w, int s) { return w.date == dayOf(s) && w.kg == kgOf(s); },
+            "weights");
         if (data.steps.size() != std::min(step, window))
             throw Mismatch(QStringLiteral("logs of step %1 hold %2 days of steps").arg(step).arg(data.steps.size()));
         for (int s = std::max(1, step - window + 1); s <= step; ++s)
@@ -175,13 +178,13 @@ inline int stepIn(const QString& document, const StateData& data)
         return step;
     }
     if (document == QLatin1String("library")) {
-        const int step = windowStep(data.shopping, 's', [](const ShoppingItem& s, int n) {
-            return s.name == QStringLiteral("item %1").arg(n);
-        }, "shopping");
+        const int step = windowStep(
+            data.shopping, 's', [](const ShoppingItem& s, int n) { return s.name == QStringLiteral("item %1").arg(n); },
+            "shopping");
         return agree(data.recipeNotes.value(QStringLiteral("stamp"), QStringLiteral("0")).toInt(), step, "library");
     }
-    return windowStep(data.checkIns, 'k', [](const CheckIn& c, int s) { return c.date == dayOf(s) && c.kg == kgOf(s); },
-                      "checkins");
+    return windowStep(
+        data.checkIns, 'k', [](const CheckIn& c, int s) { return c.date == dayOf(s) && c.kg == kgOf(s); }, "checkins");
 }
 
 } // namespace CrashHistory

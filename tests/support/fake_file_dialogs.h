@@ -1,8 +1,8 @@
 #pragma once
 // File dialogs that record what they were asked and answer at once as told. Installed for
 // the lifetime of the ScopedFileDialogs; the previous dialogs come back afterwards.
-#include "scoped_service.h"
 #include "data/services/file_dialogs.h"
+#include "scoped_service.h"
 
 #include <QList>
 
@@ -28,9 +28,15 @@ public:
     {
         saves.append({suggestedName, bytes});
         switch (saveAnswer) {
-        case SaveAnswer::choose: done(SaveOutcome::written()); break;
-        case SaveAnswer::cancel: done(SaveOutcome::cancelled()); break;
-        case SaveAnswer::fail: done(SaveOutcome::failure(QStringLiteral("Disk full"))); break;
+        case SaveAnswer::choose:
+            done(SaveOutcome::written());
+            break;
+        case SaveAnswer::cancel:
+            done(SaveOutcome::cancelled());
+            break;
+        case SaveAnswer::fail:
+            done(SaveOutcome::failure(QStringLiteral("Disk full")));
+            break;
         }
     }
 

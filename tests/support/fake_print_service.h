@@ -1,8 +1,8 @@
 #pragma once
 // A print dialog that records the jobs it is given and answers at once as told. Installed
 // for the lifetime of the ScopedPrintService; the previous service comes back afterwards.
-#include "scoped_service.h"
 #include "data/services/print_service.h"
+#include "scoped_service.h"
 
 #include <QList>
 
@@ -22,9 +22,15 @@ public:
     {
         jobs.append({content, jobName});
         switch (answer) {
-        case Answer::print: done(PrintOutcome::sent()); break;
-        case Answer::cancel: done(PrintOutcome::cancelled()); break;
-        case Answer::fail: done(PrintOutcome::failure(QStringLiteral("No printer"))); break;
+        case Answer::print:
+            done(PrintOutcome::sent());
+            break;
+        case Answer::cancel:
+            done(PrintOutcome::cancelled());
+            break;
+        case Answer::fail:
+            done(PrintOutcome::failure(QStringLiteral("No printer")));
+            break;
         }
     }
 };

@@ -1,8 +1,8 @@
 #pragma once
 // A share facility that records what it is handed and answers at once as told. Installed
 // for the lifetime of the ScopedShareService; the previous service comes back afterwards.
-#include "scoped_service.h"
 #include "data/services/share_service.h"
+#include "scoped_service.h"
 
 #include <QList>
 #include <QPair>
@@ -11,7 +11,7 @@
 
 class FakeShareService : public ShareService {
 public:
-    QString error; // the answer: empty for handed over
+    QString error;                         // the answer: empty for handed over
     QList<QPair<QString, QString>> shared; // (text, subject) of every request
 
     void share(const QString& text, const QString& subject, std::function<void(ShareOutcome)> done) override

@@ -12,7 +12,7 @@
 #include <optional>
 
 struct LoopbackRequest {
-    QByteArray target;    // path and query as sent
+    QByteArray target; // path and query as sent
     QByteArray userAgent;
 };
 
@@ -36,9 +36,9 @@ public:
 
     static QByteArray response(int status, const QByteArray& reason, const QByteArray& body)
     {
-        return "HTTP/1.1 " + QByteArray::number(status) + ' ' + reason
-               + "\r\nContent-Type: application/json\r\nConnection: close\r\nContent-Length: "
-               + QByteArray::number(body.size()) + "\r\n\r\n" + body;
+        return "HTTP/1.1 " + QByteArray::number(status) + ' ' + reason +
+               "\r\nContent-Type: application/json\r\nConnection: close\r\nContent-Length: " +
+               QByteArray::number(body.size()) + "\r\n\r\n" + body;
     }
 
 private:

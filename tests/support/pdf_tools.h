@@ -10,8 +10,8 @@
 #include <QString>
 #include <QTemporaryDir>
 
-#define SKIP_WITHOUT_PDF_TOOLS()                                                                                   \
-    if (!PdfTools::available())                                                                                    \
+#define SKIP_WITHOUT_PDF_TOOLS()                                                                                       \
+    if (!PdfTools::available())                                                                                        \
     GTEST_SKIP() << "pdftotext, pdfinfo or pdftoppm is not installed (Debian poppler-utils)"
 
 class PdfTools {
@@ -44,9 +44,9 @@ public:
     // The value of one "Key: value" line of pdfinfo.
     QString infoValue(const QString& key) const
     {
-        const auto match = QRegularExpression(QStringLiteral("^%1:\\s*(.*)$").arg(key),
-                                              QRegularExpression::MultilineOption)
-                               .match(info());
+        const auto match =
+            QRegularExpression(QStringLiteral("^%1:\\s*(.*)$").arg(key), QRegularExpression::MultilineOption)
+                .match(info());
         return match.hasMatch() ? match.captured(1).trimmed() : QString();
     }
     int pages() const { return infoValue(QStringLiteral("Pages")).toInt(); }

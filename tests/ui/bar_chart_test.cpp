@@ -5,8 +5,8 @@
 
 #include "core/theme.h"
 #include "core/units.h"
-#include "support/ui_fixture.h"
 #include "support/qt_printers.h"
+#include "support/ui_fixture.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -115,7 +115,11 @@ QStringList weekdays()
 
 TEST_F(BarChartTest, IsReadAsOneLabel)
 {
-    BarChart chart({{1800, 2100}, {QStringLiteral("Mon"), QStringLiteral("Tue")}, &TdColors::kcal, 2000, 160,
+    BarChart chart({{1800, 2100},
+                    {QStringLiteral("Mon"), QStringLiteral("Tue")},
+                    &TdColors::kcal,
+                    2000,
+                    160,
                     QStringLiteral("Calories for the last 7 days: 1,800, 2,100")});
     chart.show();
     QAccessibleInterface* node = QAccessible::queryAccessibleInterface(&chart);
@@ -142,9 +146,13 @@ TEST_F(BarChartTest, PicturesOfAWeekAndAMonth)
         }
         page.add(new BarChart({month, days, &TdColors::kcal, 2000, 160, {}}));
         // A few values far below a large target, and a label wider than its column.
-        page.add(new BarChart({{100, 250, 80}, {QStringLiteral("Breakfast and brunch"), QStringLiteral("Lunch"),
-                                                QStringLiteral("Dinner")},
-                               &TdColors::protein, 2000, 120, {}}));
+        page.add(
+            new BarChart({{100, 250, 80},
+                          {QStringLiteral("Breakfast and brunch"), QStringLiteral("Lunch"), QStringLiteral("Dinner")},
+                          &TdColors::protein,
+                          2000,
+                          120,
+                          {}}));
         page.settle();
         saveScreen(&page, highContrast ? QStringLiteral("bar_chart_contrast") : QStringLiteral("bar_chart"));
     }

@@ -14,9 +14,12 @@ enum class Pace { slow, steady, fast };
 QString paceLabel(const Pace& pace)
 {
     switch (pace) {
-    case Pace::slow: return QStringLiteral("Slow");
-    case Pace::steady: return QStringLiteral("Steady");
-    case Pace::fast: return QStringLiteral("Fast");
+    case Pace::slow:
+        return QStringLiteral("Slow");
+    case Pace::steady:
+        return QStringLiteral("Steady");
+    case Pace::fast:
+        return QStringLiteral("Fast");
     }
     return {};
 }
@@ -33,7 +36,7 @@ TEST_F(ChipChoiceTest, ShowsOptionsInOrderWithTheValueSelected)
     EXPECT_TRUE(view.chip(1)->isChecked());
     view.setValue(std::nullopt);
     EXPECT_FALSE(view.chip(1)->isChecked());
-    view.setValue(7);  // no such option: nothing selected
+    view.setValue(7); // no such option: nothing selected
     EXPECT_FALSE(view.value());
 }
 
@@ -45,7 +48,7 @@ TEST_F(ChipChoiceTest, TapSelectsAndReportsEvenTheSelectedChip)
     QTest::mouseClick(view.chip(1), Qt::LeftButton);
     ASSERT_EQ(chosen.count(), 1);
     EXPECT_EQ(chosen.at(0).at(0).toInt(), 1);
-    EXPECT_TRUE(view.chip(1)->isChecked());  // a tap never clears the choice
+    EXPECT_TRUE(view.chip(1)->isChecked()); // a tap never clears the choice
 
     QTest::mouseClick(view.chip(2), Qt::LeftButton);
     EXPECT_EQ(chosen.count(), 2);
@@ -61,8 +64,8 @@ TEST_F(ChipChoiceTest, TapSelectsAndReportsEvenTheSelectedChip)
 TEST_F(ChipChoiceTest, TypedOptionsComeBackAsTheirValues)
 {
     std::vector<Pace> got;
-    std::unique_ptr<ChipChoice> view(makeChipChoice<Pace>(
-        {Pace::slow, Pace::steady, Pace::fast}, Pace::fast, paceLabel, [&](const Pace& p) { got.push_back(p); }));
+    std::unique_ptr<ChipChoice> view(makeChipChoice<Pace>({Pace::slow, Pace::steady, Pace::fast}, Pace::fast, paceLabel,
+                                                          [&](const Pace& p) { got.push_back(p); }));
     EXPECT_EQ(view->value(), 2);
     EXPECT_EQ(view->chip(1)->text(), QStringLiteral("Steady"));
     view->chip(2)->click();

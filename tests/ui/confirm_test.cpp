@@ -31,10 +31,7 @@ protected:
                          [this](bool ok) { answers.push_back(ok); });
         return dialog;
     }
-    QPushButton* button(const char* name) const
-    {
-        return dialog->findChild<QPushButton*>(QString::fromLatin1(name));
-    }
+    QPushButton* button(const char* name) const { return dialog->findChild<QPushButton*>(QString::fromLatin1(name)); }
 
     std::unique_ptr<QWidget> window;
     QWidget* context = nullptr;
@@ -61,7 +58,7 @@ TEST_F(ConfirmTest, OpensWindowModalWithCancelThenTheConfirmingButton)
     EXPECT_TRUE(cancel->isDefault());
     EXPECT_FALSE(accept->isDefault());
     EXPECT_EQ(dialog->focusWidget(), cancel);
-    EXPECT_TRUE(answers.empty());  // nothing until it closes
+    EXPECT_TRUE(answers.empty()); // nothing until it closes
 }
 
 TEST_F(ConfirmTest, ButtonsAnswerTrueAndFalse)
@@ -79,7 +76,7 @@ TEST_F(ConfirmTest, ClosingWithoutAChoiceAnswersFalse)
     QTest::keyClick(dialog, Qt::Key_Escape);
     EXPECT_FALSE(dialog && dialog->isVisible());
     open();
-    dialog->close();  // the window's own close button
+    dialog->close(); // the window's own close button
     EXPECT_EQ(answers, (std::vector<bool>{false, false}));
 }
 

@@ -50,7 +50,8 @@ protected:
 TEST_F(DailySummaryTest, RowsOfADayWithMoreExerciseThanFood)
 {
     state->updateProfile([](Profile& p) { p.exerciseAdjustPct = 50; });
-    eat(yesterday, MealType::lunch, QStringLiteral("Pasta"), {.kcal = 1200, .protein = 40.4, .fat = 30, .carbs = 150, .fibre = 9});
+    eat(yesterday, MealType::lunch, QStringLiteral("Pasta"),
+        {.kcal = 1200, .protein = 40.4, .fat = 30, .carbs = 150, .fibre = 9});
     exercise(yesterday, 90, 1500);
     state->addWater(yesterday, 1500);
     weigh(today, 71.2); // another day's weighing is not this day's
@@ -81,8 +82,8 @@ TEST_F(DailySummaryTest, TitleNamesTheDayRelativeToToday)
     const struct {
         const char* day;
         const char* title;
-    } cases[] = {{"2025-03-05", "Today"}, {"2025-03-04", "Yesterday"}, {"2025-03-06", "Tomorrow"},
-                 {"2025-03-03", "Mon, Mar 3"}};
+    } cases[] = {
+        {"2025-03-05", "Today"}, {"2025-03-04", "Yesterday"}, {"2025-03-06", "Tomorrow"}, {"2025-03-03", "Mon, Mar 3"}};
     for (const auto& c : cases) {
         open(QString::fromLatin1(c.day));
         EXPECT_EQ(label(QStringLiteral("summaryTitle")), QString::fromLatin1(c.title)) << c.day;

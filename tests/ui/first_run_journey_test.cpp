@@ -1,8 +1,8 @@
 // A newcomer's first day, through the real window over the built-in catalog: onboarding,
 // the Home tab, a food logged, water added from the dashboard, the window closed, and the
 // application opened again on the same data folder.
-#include "data/app_state/app_state.h"
 #include "core/units.h"
+#include "data/app_state/app_state.h"
 #include "data/catalog/catalog.h"
 #include "ui/common/toast.h"
 

@@ -16,8 +16,8 @@ TEST(FlowLayoutTest, WrapsWhenTheNextItemDoesNotFit)
     ASSERT_EQ(rects.size(), 4u);
     EXPECT_EQ(rects[0], QRect(0, 0, 60, 32));
     EXPECT_EQ(rects[1], QRect(68, 0, 60, 32));
-    EXPECT_EQ(rects[2], QRect(0, 36, 60, 32));   // 68 + 60 + 8 + 60 > 140
-    EXPECT_EQ(rects[3], QRect(0, 72, 140, 32));  // wider than the row: narrowed, on its own row
+    EXPECT_EQ(rects[2], QRect(0, 36, 60, 32));  // 68 + 60 + 8 + 60 > 140
+    EXPECT_EQ(rects[3], QRect(0, 72, 140, 32)); // wider than the row: narrowed, on its own row
 }
 
 TEST(FlowLayoutTest, ExactFitStaysOnTheRow)
@@ -43,7 +43,7 @@ TEST_F(FlowLayoutWidgetTest, HeightFollowsTheWidthAndHiddenItemsTakeNoRoom)
         chips.push_back(new QPushButton(QStringLiteral("Chip %1").arg(i), &host));
         flow->addWidget(chips.back());
     }
-    host.show();  // children of a window never shown count as hidden
+    host.show(); // children of a window never shown count as hidden
     const int h = chips[0]->sizeHint().height();
     const int w = chips[0]->sizeHint().width();
     EXPECT_EQ(flow->heightForWidth(6 * w + 5 * 8), h);

@@ -187,9 +187,7 @@ TEST_F(HomeScreenTest, PagesOpenedFromTheCards)
         {"waterTile", false, WaterScreen::staticMetaObject.className()},
     };
     for (const auto& c : cases) {
-        state->updateProfile([&](Profile& p) {
-            p.nextCheckIn = c.due ? std::optional<QString>(today) : std::nullopt;
-        });
+        state->updateProfile([&](Profile& p) { p.nextCheckIn = c.due ? std::optional<QString>(today) : std::nullopt; });
         open();
         QWidget* control = find(QString::fromLatin1(c.control));
         ASSERT_TRUE(control);

@@ -16,10 +16,10 @@ TEST(HomeTexts, GreetingFollowsTheHourAndTheFirstName)
         const char* name;
         const char* title;
     } cases[] = {
-        {0, "Ana", "Good Morning, Ana!"},       {11, "Ana", "Good Morning, Ana!"},
-        {12, "Ana", "Good Afternoon, Ana!"},    {17, "Ana", "Good Afternoon, Ana!"},
-        {18, "Ana", "Good Evening, Ana!"},      {23, "Ana", "Good Evening, Ana!"},
-        {11, "", "Good Morning!"},              {18, "", "Good Evening!"},
+        {0, "Ana", "Good Morning, Ana!"},    {11, "Ana", "Good Morning, Ana!"},
+        {12, "Ana", "Good Afternoon, Ana!"}, {17, "Ana", "Good Afternoon, Ana!"},
+        {18, "Ana", "Good Evening, Ana!"},   {23, "Ana", "Good Evening, Ana!"},
+        {11, "", "Good Morning!"},           {18, "", "Good Evening!"},
         {9, " Jo ", "Good Morning,  Jo !"}, // used as stored
     };
     for (const auto& c : cases)

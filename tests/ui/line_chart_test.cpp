@@ -8,8 +8,8 @@
 
 #include "core/theme.h"
 #include "core/units.h"
-#include "support/ui_fixture.h"
 #include "support/qt_printers.h"
+#include "support/ui_fixture.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -46,7 +46,12 @@ TEST(LineChartGeometryTest, RangesArePaddedAndIncludeTheGoal)
         {"goal inside", seventyToEighty, 75, 0, 10, 68.8, 81.2},
         {"one x, several y", {{4, 70}, {4, 72}}, std::nullopt, 3.5, 4.5, 69.5, 72.5},
         {"x span under 1", {{1, 50}, {1.5, 50}}, std::nullopt, 0.5, 2, 49.5, 50.5},
-        {"non-finite points left out", {{0, 70}, {2, std::nan("")}, {INFINITY, 90}, {4, 80}}, std::nullopt, 0, 4, 68.8,
+        {"non-finite points left out",
+         {{0, 70}, {2, std::nan("")}, {INFINITY, 90}, {4, 80}},
+         std::nullopt,
+         0,
+         4,
+         68.8,
          81.2},
     };
     for (const Case& c : cases) {
@@ -74,8 +79,8 @@ TEST(LineChartGeometryTest, GridLabelsOfASinglePoint)
     const auto r = G::ranges({seriesOf({{3, 70}})}, std::nullopt);
     ASSERT_TRUE(r);
     EXPECT_EQ(G::gridLabels(*r, &Fmt::d1),
-              (QStringList{QStringLiteral("70.5"), QStringLiteral("70.3"), QStringLiteral("70"),
-                           QStringLiteral("69.8"), QStringLiteral("69.5")}));
+              (QStringList{QStringLiteral("70.5"), QStringLiteral("70.3"), QStringLiteral("70"), QStringLiteral("69.8"),
+                           QStringLiteral("69.5")}));
 }
 
 TEST(LineChartGeometryTest, PlotAreaAndMapping)
@@ -106,9 +111,9 @@ TEST(LineChartGeometryTest, DashSegments)
     const Case cases[] = {
         {{0, 0}, {30, 0}, {{0, 6}, {11, 17}, {22, 28}}},
         {{10, 10}, {10, 35}, {{0, 6}, {11, 17}, {22, 25}}}, // the last dash is cut at b
-        {{0, 0}, {3, 4}, {{0, 5}}},                          // shorter than one dash
-        {{0, 0}, {0, 11}, {{0, 6}}},                         // a gap ends exactly at b
-        {{5, 5}, {5, 5}, {}},                                // no length, no dash
+        {{0, 0}, {3, 4}, {{0, 5}}},                         // shorter than one dash
+        {{0, 0}, {0, 11}, {{0, 6}}},                        // a gap ends exactly at b
+        {{5, 5}, {5, 5}, {}},                               // no length, no dash
     };
     for (const Case& c : cases) {
         const std::vector<QLineF> dashes = G::dashSegments(c.a, c.b);
@@ -197,13 +202,14 @@ TEST_F(LineChartTest, ALonePointIsADotAndAZeroWidthSeriesDrawsOnlyDots)
 
 TEST_F(LineChartTest, GoalAddsADashedLegendEntryAndThePlotIsOneLabel)
 {
-    LineChart chart({{seriesOf({{0, 80}, {30, 78}}), ChartSeries{QStringLiteral("7-day average"), {{0, 80}}, &TdColors::kcal}},
-                     {QStringLiteral("Mar 1"), QStringLiteral("Mar 31")},
-                     &Fmt::d1,
-                     72,
-                     QStringLiteral("Goal weight"),
-                     220,
-                     QStringLiteral("Weight from 80 kg to 78 kg")});
+    LineChart chart(
+        {{seriesOf({{0, 80}, {30, 78}}), ChartSeries{QStringLiteral("7-day average"), {{0, 80}}, &TdColors::kcal}},
+         {QStringLiteral("Mar 1"), QStringLiteral("Mar 31")},
+         &Fmt::d1,
+         72,
+         QStringLiteral("Goal weight"),
+         220,
+         QStringLiteral("Weight from 80 kg to 78 kg")});
     const auto& entries = chart.legend()->entries();
     ASSERT_EQ(entries.size(), 3u);
     EXPECT_EQ(entries[2].label, QStringLiteral("Goal weight"));
@@ -223,7 +229,13 @@ TEST_F(LineChartTest, GoalAddsADashedLegendEntryAndThePlotIsOneLabel)
 
 TEST_F(LineChartTest, LegendWrapsOnANarrowChart)
 {
-    LineChart chart({{seriesOf({{0, 80}}), seriesOf({{0, 80}}), seriesOf({{0, 80}})}, {}, {}, 70, QStringLiteral("Goal weight"), 220, {}});
+    LineChart chart({{seriesOf({{0, 80}}), seriesOf({{0, 80}}), seriesOf({{0, 80}})},
+                     {},
+                     {},
+                     70,
+                     QStringLiteral("Goal weight"),
+                     220,
+                     {}});
     EXPECT_GT(chart.legend()->heightForWidth(160), chart.legend()->heightForWidth(900));
 }
 
@@ -261,8 +273,13 @@ TEST_F(LineChartTest, PicturesOfAWeightChart)
         ScreenPage page(420, 24);
         page.add(new LineChart(weightChart(true)));
         page.add(new LineChart(weightChart(false)));
-        page.add(new LineChart({{seriesOf({{3, 70}})}, {QStringLiteral("Mar 3"), QStringLiteral("Mar 3")}, &Fmt::d1,
-                                std::nullopt, {}, 120, {}}));
+        page.add(new LineChart({{seriesOf({{3, 70}})},
+                                {QStringLiteral("Mar 3"), QStringLiteral("Mar 3")},
+                                &Fmt::d1,
+                                std::nullopt,
+                                {},
+                                120,
+                                {}}));
         page.settle();
         saveScreen(&page, highContrast ? QStringLiteral("line_chart_contrast") : QStringLiteral("line_chart"));
     }

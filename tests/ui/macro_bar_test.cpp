@@ -3,8 +3,8 @@
 #include "ui/common/macro_line.h"
 
 #include "core/theme.h"
-#include "support/ui_fixture.h"
 #include "support/qt_printers.h"
+#include "support/ui_fixture.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -94,8 +94,8 @@ TEST_F(MacroBarTest, PicturesUnderNearAndOverTarget)
         page.add(new MacroBar(barOf("Calories", 2300, 2000, "kcal", true)));
         page.add(new MacroBar(barOf("Total carbs", 45, 120, "g", false, &TdColors::carbs)));
         page.add(new MacroBar(barOf("Fibre", 0, 30, "g", false, &TdColors::fibre)));
-        page.add(new MacroBar(barOf("Total carbohydrates including fibre and sugar alcohols", 1234, 2000, "g",
-                                    false, &TdColors::protein)));
+        page.add(new MacroBar(barOf("Total carbohydrates including fibre and sugar alcohols", 1234, 2000, "g", false,
+                                    &TdColors::protein)));
         page.add(new MacroLine(Nutrients({.kcal = 1234, .protein = 45, .fat = 80, .carbs = 20, .fibre = 8}),
                                SugarAlcoholPolicy::none));
         page.settle();

@@ -2,8 +2,8 @@
 #include "ui/common/macro_ring.h"
 
 #include "core/theme.h"
-#include "support/ui_fixture.h"
 #include "support/qt_printers.h"
+#include "support/ui_fixture.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -63,10 +63,8 @@ TEST_F(MacroRingTest, ArcRunsClockwiseFromTheTopAndStopsAtTheTarget)
         bool top, right, bottom, left; // arc colour at 12, 3, 6 and 9 o'clock
     };
     const Case cases[] = {
-        {0, 1850, false, false, false, false},
-        {600, 1850, true, true, false, false},
-        {1300, 1850, true, true, true, false},
-        {2500, 1850, true, true, true, true},
+        {0, 1850, false, false, false, false}, {600, 1850, true, true, false, false},
+        {1300, 1850, true, true, true, false}, {2500, 1850, true, true, true, true},
         {1200, 0, false, false, false, false}, // no target: the track only
     };
     const QColor arc = TdTheme::td().kcal;
@@ -76,10 +74,9 @@ TEST_F(MacroRingTest, ArcRunsClockwiseFromTheTopAndStopsAtTheTarget)
         const QRectF box = ring.ringBox();
         const QPointF centre = box.center();
         const qreal r = box.width() / 2 - 4; // the middle of the 8-wide stroke
-        const QPoint at[] = {QPointF(centre.x() + 2, centre.y() - r).toPoint(),
-                             QPointF(centre.x() + r, centre.y() + 2).toPoint(),
-                             QPointF(centre.x() - 2, centre.y() + r).toPoint(),
-                             QPointF(centre.x() - r, centre.y() - 2).toPoint()};
+        const QPoint at[] = {
+            QPointF(centre.x() + 2, centre.y() - r).toPoint(), QPointF(centre.x() + r, centre.y() + 2).toPoint(),
+            QPointF(centre.x() - 2, centre.y() + r).toPoint(), QPointF(centre.x() - r, centre.y() - 2).toPoint()};
         const bool expected[] = {c.top, c.right, c.bottom, c.left};
         for (int i = 0; i < 4; ++i)
             EXPECT_EQ(near(image.pixelColor(at[i]), arc), expected[i]) << "value " << c.value << ", point " << i;

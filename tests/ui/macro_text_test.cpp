@@ -19,7 +19,7 @@ TEST(MacroTextTest, OverMeansMoreThanHalfAPercentAboveAPositiveTarget)
     const Case cases[] = {
         // 1.005 × 100 is just below 100.5 in double precision, so 100.5 is over.
         {100.4, 100, false}, {100.5, 100, true}, {100.6, 100, true}, {2008, 2000, false},
-        {2300, 2000, true},  {500, 0, false},     {500, -10, false},  {0, 0, false},
+        {2300, 2000, true},  {500, 0, false},    {500, -10, false},  {0, 0, false},
     };
     for (const Case& c : cases)
         EXPECT_EQ(MacroText::isOver(c.value, c.target), c.over) << c.value << " of " << c.target;
@@ -90,8 +90,8 @@ TEST(MacroTextTest, SpokenLabels)
 
 TEST(MacroTextTest, MacroLineUsesTheSugarAlcoholPolicyForNetCarbs)
 {
-    const Nutrients n({.kcal = 1234.4, .protein = 45.2, .fat = 79.6, .carbs = 30, .fibre = 8,
-                       .sugarAlcohols = 10, .erythritol = 10});
+    const Nutrients n(
+        {.kcal = 1234.4, .protein = 45.2, .fat = 79.6, .carbs = 30, .fibre = 8, .sugarAlcohols = 10, .erythritol = 10});
     EXPECT_EQ(MacroText::macroLine(n, SugarAlcoholPolicy::none),
               QStringLiteral("1,234 kcal \u00B7 P 45 g \u00B7 F 80 g \u00B7 Net 22 g"));
     EXPECT_EQ(MacroText::macroLine(n, SugarAlcoholPolicy::erythritolOnly),

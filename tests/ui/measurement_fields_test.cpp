@@ -6,8 +6,8 @@
 #include "ui/fields/weight_field.h"
 
 #include "core/theme.h"
-#include "support/ui_fixture.h"
 #include "support/qt_printers.h"
+#include "support/ui_fixture.h"
 #include "ui/common/num_field.h"
 
 #include <QApplication>
@@ -43,8 +43,8 @@ TEST(MeasurementConversionTest, TextsShownForAMetricValue)
         const char *cmText, *feet, *inches;
     };
     const HeightCase heights[] = {
-        {165, "165", "5", "5"}, {182.88, "182.9", "6", "0"}, {170, "170", "5", "7"}, {152.4, "152.4", "5", "0"},
-        {167, "167", "5", "5.5"}, // 65.75 in rounds to the nearest half inch: 65.5
+        {165, "165", "5", "5"},     {182.88, "182.9", "6", "0"}, {170, "170", "5", "7"},
+        {152.4, "152.4", "5", "0"}, {167, "167", "5", "5.5"}, // 65.75 in rounds to the nearest half inch: 65.5
     };
     for (const HeightCase& h : heights) {
         const HeightTexts t = heightTexts(h.cm);
@@ -93,9 +93,9 @@ TEST(MeasurementConversionTest, LimitsByUnitSystem)
         double min, max;
     };
     const Case cases[] = {
-        {weightLimits(kMetric), "kg", 30, 350},   {weightLimits(kImperial), "lb", 66, 770},
-        {lengthLimits(kMetric), "cm", 30, 250},   {lengthLimits(kImperial), "in", 12, 100},
-        {heightCmLimits(), "cm", 100, 250},       {heightFeetLimits(), "ft", 3, 8},
+        {weightLimits(kMetric), "kg", 30, 350}, {weightLimits(kImperial), "lb", 66, 770},
+        {lengthLimits(kMetric), "cm", 30, 250}, {lengthLimits(kImperial), "in", 12, 100},
+        {heightCmLimits(), "cm", 100, 250},     {heightFeetLimits(), "ft", 3, 8},
         {heightInchesLimits(), "in", 0, 11.9},
     };
     for (const Case& c : cases) {
@@ -232,7 +232,7 @@ TEST_F(MeasurementFieldsTest, PicturesInBothUnitSystems)
         invalid->validate();
         page.settle();
         saveScreen(&page, units == kMetric ? QStringLiteral("measurement_fields_metric")
-                                          : QStringLiteral("measurement_fields_imperial"));
+                                           : QStringLiteral("measurement_fields_imperial"));
     }
 }
 

@@ -101,7 +101,7 @@ TEST_F(NavigatorTest, BackButtonAndEscCloseWithNothing)
     auto* field = new QLineEdit;
     page->setBody(field);
     field->setFocus();
-    QTest::keyClick(field, Qt::Key_Escape);  // from a control inside the page
+    QTest::keyClick(field, Qt::Key_Escape); // from a control inside the page
 
     EXPECT_EQ(results, (std::vector<std::optional<double>>{std::nullopt, std::nullopt}));
     EXPECT_EQ(navigator->depth(), 0);
@@ -135,10 +135,12 @@ TEST_F(NavigatorTest, ClosingALowerPageClosesThoseAboveItFirst)
     std::vector<QString> order;
     auto* lower = new Page(QStringLiteral("Lower"));
     auto* upper = new Page(QStringLiteral("Upper"));
-    navigator->push<QString>(lower, [&](std::optional<QString> v) { order.push_back(v.value_or(QStringLiteral("-"))); });
-    navigator->push<QString>(upper, [&](std::optional<QString> v) { order.push_back(v.value_or(QStringLiteral("-"))); });
+    navigator->push<QString>(lower,
+                             [&](std::optional<QString> v) { order.push_back(v.value_or(QStringLiteral("-"))); });
+    navigator->push<QString>(upper,
+                             [&](std::optional<QString> v) { order.push_back(v.value_or(QStringLiteral("-"))); });
     EXPECT_EQ(navigator->depth(), 2);
-    EXPECT_FALSE(lower->isVisible());  // kept, with its state, under the top
+    EXPECT_FALSE(lower->isVisible()); // kept, with its state, under the top
     lower->finish(QStringLiteral("done"));
     EXPECT_EQ(order, (std::vector<QString>{QStringLiteral("-"), QStringLiteral("done")}));
     EXPECT_EQ(navigator->depth(), 0);
@@ -153,7 +155,7 @@ TEST_F(NavigatorTest, PopToRootClosesEveryPageTopFirst)
     EXPECT_EQ(order, (std::vector<int>{3, 2, 1}));
     EXPECT_EQ(navigator->depth(), 0);
     EXPECT_TRUE(shell->isVisible());
-    navigator->popToRoot();  // nothing to close
+    navigator->popToRoot(); // nothing to close
     EXPECT_EQ(order.size(), 3u);
 }
 

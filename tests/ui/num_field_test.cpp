@@ -19,21 +19,21 @@ TEST(NumFieldMessageTest, MessagesForTextsAndBounds)
         bool required;
         double min;
         std::optional<double> max;
-        const char* message;  // null: valid
+        const char* message; // null: valid
     } cases[] = {
-        {"", false, 0, none, nullptr},  // an optional field left blank
+        {"", false, 0, none, nullptr}, // an optional field left blank
         {"   ", false, 0, none, nullptr},
         {"", true, 0, none, "Enter a number"},
-        {",", false, 0, none, "Enter a number"},  // something typed that is no number
+        {",", false, 0, none, "Enter a number"}, // something typed that is no number
         {"1,2.5", false, 0, none, "Enter a number"},
         {"29.9", true, 30, 350.0, "Must be at least 30"},
         {"29,9", true, 30, 350.0, "Must be at least 30"},
-        {"30", true, 30, 350.0, nullptr},  // bounds are inclusive
+        {"30", true, 30, 350.0, nullptr}, // bounds are inclusive
         {"350", true, 30, 350.0, nullptr},
         {"350.1", true, 30, 350.0, "Must be 350 or less"},
         {"0.4", true, 0.5, none, "Must be at least 0.5"},
-        {"3", true, 0, 2.25, "Must be 2.3 or less"},  // bounds in the one-decimal format
-        {"1e9", true, 0, none, nullptr},  // no upper limit without max
+        {"3", true, 0, 2.25, "Must be 2.3 or less"}, // bounds in the one-decimal format
+        {"1e9", true, 0, none, nullptr},             // no upper limit without max
     };
     for (const auto& c : cases) {
         const std::optional<QString> got = numFieldMessage(QString::fromLatin1(c.text), c.required, c.min, c.max);
@@ -68,10 +68,10 @@ protected:
 
 TEST_F(NumFieldTest, QuietUntilEditedOrValidated)
 {
-    field->setText(QStringLiteral("12"));  // the caller's text: no message yet
+    field->setText(QStringLiteral("12")); // the caller's text: no message yet
     EXPECT_TRUE(field->errorText().isEmpty());
     EXPECT_EQ(caption()->text(), QStringLiteral("Your weight this morning"));
-    EXPECT_FALSE(field->validate());  // the form's Save shows it
+    EXPECT_FALSE(field->validate()); // the form's Save shows it
     EXPECT_EQ(field->errorText(), QStringLiteral("Must be at least 30"));
     EXPECT_EQ(caption()->text(), QStringLiteral("Must be at least 30"));
     EXPECT_TRUE(field->lineEdit()->property("hasError").toBool());

@@ -35,9 +35,18 @@ TEST(NutritionTableTest, RowsInOrderWithUnreportedAndIncompleteAmounts)
 {
     const Nutrients plain({.kcal = 1234.5, .protein = 20.25, .fat = 10, .carbs = 40, .fibre = 6});
     const auto rows = nutritionRows(plain, SugarAlcoholPolicy::none);
-    const QStringList labels{"Calories",         "Protein",     "Total fat", "Saturated fat",
-                             "Monounsaturated fat", "Polyunsaturated fat", "Total carbohydrates",
-                             "Fibre",            "Sugar",       "Net carbohydrates", "Sodium", "Potassium"};
+    const QStringList labels{"Calories",
+                             "Protein",
+                             "Total fat",
+                             "Saturated fat",
+                             "Monounsaturated fat",
+                             "Polyunsaturated fat",
+                             "Total carbohydrates",
+                             "Fibre",
+                             "Sugar",
+                             "Net carbohydrates",
+                             "Sodium",
+                             "Potassium"};
     ASSERT_EQ(rows.size(), size_t(labels.size()));
     for (size_t i = 0; i < rows.size(); ++i)
         EXPECT_EQ(rows[i].label, labels[int(i)]);
@@ -52,8 +61,16 @@ TEST(NutritionTableTest, RowsInOrderWithUnreportedAndIncompleteAmounts)
     EXPECT_EQ(valueOf(rows, "Fibre"), "6 g");
     EXPECT_EQ(valueOf(rows, "Net carbohydrates"), "34 g");
 
-    const Nutrients total({.kcal = 500, .protein = 10, .fat = 5, .carbs = 60, .fibre = 4, .sugar = 12.34,
-                           .sodium = 1234.4, .potassium = 0, .satFat = 2, .fibreKnown = false,
+    const Nutrients total({.kcal = 500,
+                           .protein = 10,
+                           .fat = 5,
+                           .carbs = 60,
+                           .fibre = 4,
+                           .sugar = 12.34,
+                           .sodium = 1234.4,
+                           .potassium = 0,
+                           .satFat = 2,
+                           .fibreKnown = false,
                            .incomplete = {"sugar", "potassium"}});
     const auto marked = nutritionRows(total, SugarAlcoholPolicy::none);
     EXPECT_EQ(valueOf(marked, "Sugar"), "12.3 g (incomplete)");
@@ -81,8 +98,17 @@ TEST(NutritionTableTest, NoteExplainsNetCarbsWithItsOptionalClauses)
 
 TEST_F(NutritionViewsTest, TableShowsRowsAndTheNote)
 {
-    const Nutrients n({.kcal = 412, .protein = 18.4, .fat = 14.2, .carbs = 52.6, .fibre = 7.1, .sugar = 9,
-                       .sodium = 1234.4, .satFat = 3.2, .monoFat = 6.1, .fibreKnown = false, .incomplete = {"sugar"}});
+    const Nutrients n({.kcal = 412,
+                       .protein = 18.4,
+                       .fat = 14.2,
+                       .carbs = 52.6,
+                       .fibre = 7.1,
+                       .sugar = 9,
+                       .sodium = 1234.4,
+                       .satFat = 3.2,
+                       .monoFat = 6.1,
+                       .fibreKnown = false,
+                       .incomplete = {"sugar"}});
     auto* table = new NutritionTable(n, SugarAlcoholPolicy::none, true);
     ScreenPage page(380);
     page.add(new SectionCard(table, QStringLiteral("Nutrition per serving")));
@@ -144,8 +170,12 @@ TEST(RecipeImageTest, DecodeWidthFollowsThePixelRatioWithinLimits)
         int decode;
     };
     const Case cases[] = {
-        {200, 1.5, 300}, {40, 1, 96}, {1000, 2, 1200}, {333.3, 1, 333},
-        {std::numeric_limits<double>::infinity(), 2, 900}, {std::nan(""), 1, 900},
+        {200, 1.5, 300},
+        {40, 1, 96},
+        {1000, 2, 1200},
+        {333.3, 1, 333},
+        {std::numeric_limits<double>::infinity(), 2, 900},
+        {std::nan(""), 1, 900},
     };
     for (const Case& c : cases)
         EXPECT_EQ(recipeDecodeWidth(c.width, c.ratio), c.decode) << c.width << " at " << c.ratio;
@@ -170,7 +200,8 @@ TEST(AssetImageTest, DecodesAtTheRequestedWidthAndCoversOrFitsBoxes)
 TEST_F(NutritionViewsTest, RecipeWithoutALoadablePictureShowsThePlaceholder)
 {
     const Recipe none{.name = QStringLiteral("Lentil soup")};
-    const Recipe missing{.name = QStringLiteral("Oat bowl"), .imageName = QStringLiteral("no_such_picture.jpg"),
+    const Recipe missing{.name = QStringLiteral("Oat bowl"),
+                         .imageName = QStringLiteral("no_such_picture.jpg"),
                          .imageAlt = QStringLiteral("A bowl of oats")};
     ScreenPage page(420);
     auto* row = new QWidget;
@@ -183,7 +214,7 @@ TEST_F(NutritionViewsTest, RecipeWithoutALoadablePictureShowsThePlaceholder)
     layout->addStretch();
     page.add(row);
     auto* wide = page.add(new RecipeImage(none, std::numeric_limits<double>::infinity(), 140, 16));
-    EXPECT_TRUE(broken->hasPicture());  // not tried yet: decoded when first drawn
+    EXPECT_TRUE(broken->hasPicture()); // not tried yet: decoded when first drawn
     EXPECT_EQ(broken->accessibleName(), "A bowl of oats");
     page.settle();
     saveScreen(&page, "recipe_images");
@@ -253,7 +284,7 @@ TEST_F(NutritionViewsTest, BodyStylePickerSelectsForBothSexes)
         EXPECT_EQ(picker->card(BodyStyle::veryLean)->height(), longest->heightForWidth(longest->width()));
         EXPECT_EQ(longest->geometry().bottom() + 1, picker->height());
         saveScreen(&page, sex == Sex::male ? QStringLiteral("body_style_picker_male")
-                                          : QStringLiteral("body_style_picker_female"));
+                                           : QStringLiteral("body_style_picker_female"));
 
         QTest::mouseClick(picker->card(BodyStyle::lean), Qt::LeftButton);
         picker->card(BodyStyle::higher)->setFocus(Qt::TabFocusReason);

@@ -48,7 +48,8 @@ TEST_F(OpenUrlTest, FailedOpenShowsTheLinkInAToast)
 
 TEST_F(OpenUrlTest, TextThatIsNoLinkCountsAsAFailedOpen)
 {
-    for (const QString& text : {QStringLiteral("not a link"), QStringLiteral(""), QStringLiteral("http://exa mple.org")}) {
+    for (const QString& text :
+         {QStringLiteral("not a link"), QStringLiteral(""), QStringLiteral("http://exa mple.org")}) {
         openUrl(context, text);
         EXPECT_EQ(host->currentMessage(), openUrlFailedMessage(text)) << text.toStdString();
     }
@@ -57,7 +58,7 @@ TEST_F(OpenUrlTest, TextThatIsNoLinkCountsAsAFailedOpen)
 
 TEST_F(OpenUrlTest, SeamComesBackAfterTheFake)
 {
-    auto replaced = UrlOpener::install(nullptr);  // the desktop opener
+    auto replaced = UrlOpener::install(nullptr); // the desktop opener
     EXPECT_EQ(replaced.get(), &opener.fake());
     EXPECT_NE(dynamic_cast<DesktopUrlOpener*>(&UrlOpener::current()), nullptr);
     UrlOpener::install(replaced);

@@ -25,9 +25,9 @@ TEST(ParseNumberTest, ReadsPointsCommasAndRejectsTheRest)
     const NumberCase cases[] = {
         {"2,5", 2.5},
         {"0,5", 0.5},
-        {"1,234", 1.234},  // a comma is always the decimal point, never grouping
+        {"1,234", 1.234}, // a comma is always the decimal point, never grouping
         {"  12.5\t", 12.5},
-        {"\u00A07\u2003", 7.0},  // Unicode spaces around count as white space
+        {"\u00A07\u2003", 7.0}, // Unicode spaces around count as white space
         {"0", 0.0},
         {"-3", -3.0},
         {"+4", 4.0},
@@ -36,7 +36,7 @@ TEST(ParseNumberTest, ReadsPointsCommasAndRejectsTheRest)
         {",5", 0.5},
         {"1e3", 1000.0},
         {"2,5E-1", 0.25},
-        {"1,2.5", std::nullopt},  // comma and point together
+        {"1,2.5", std::nullopt}, // comma and point together
         {"1.2.3", std::nullopt},
         {"1 000", std::nullopt},
         {"", std::nullopt},
@@ -54,8 +54,8 @@ TEST(ParseNumberTest, ReadsPointsCommasAndRejectsTheRest)
         {"0x1p3", std::nullopt},
         {"1e", std::nullopt},
         {"e5", std::nullopt},
-        {"1e999", std::nullopt},  // would be infinite
-        {"\u0661\u0662", std::nullopt},  // digits of another script
+        {"1e999", std::nullopt},        // would be infinite
+        {"\u0661\u0662", std::nullopt}, // digits of another script
     };
     for (const NumberCase& c : cases) {
         const std::optional<double> got = parseNumber(QString::fromUtf8(c.text));
@@ -98,7 +98,8 @@ TEST_F(DecimalInputTest, PasteKeepsTheAcceptedCharactersInPlace)
     edit.setCursorPosition(1);
     QGuiApplication::clipboard()->setText(QStringLiteral("+2 50 kg"));
     edit.paste();
-    EXPECT_EQ(edit.text(), QStringLiteral("1250" "9"));
+    EXPECT_EQ(edit.text(), QStringLiteral("1250"
+                                          "9"));
     // The cursor stays after what was pasted, so typing goes on from there.
     EXPECT_EQ(edit.cursorPosition(), 4);
     QTest::keyClicks(&edit, QStringLiteral(".7"));

@@ -28,13 +28,9 @@ TEST(PickDayRangeTest, OpensOnTheGivenDayOrTheNearestOffered)
         const char* key;
         QDate expected;
     } cases[] = {
-        {"2025-02-10", QDate(2025, 2, 10)},
-        {"2015-01-01", QDate(2015, 1, 1)},
-        {"2025-03-05", QDate(2025, 3, 5)},
-        {"2025-03-09", QDate(2025, 3, 5)},  // a planned day after today
-        {"2001-06-01", QDate(2015, 1, 1)},
-        {"not a day", QDate(2025, 3, 5)},
-        {"", QDate(2025, 3, 5)},
+        {"2025-02-10", QDate(2025, 2, 10)}, {"2015-01-01", QDate(2015, 1, 1)}, {"2025-03-05", QDate(2025, 3, 5)},
+        {"2025-03-09", QDate(2025, 3, 5)}, // a planned day after today
+        {"2001-06-01", QDate(2015, 1, 1)},  {"not a day", QDate(2025, 3, 5)},  {"", QDate(2025, 3, 5)},
     };
     for (const auto& c : cases)
         EXPECT_EQ(pickDayInitial(QString::fromLatin1(c.key), range), c.expected) << c.key;
@@ -50,7 +46,8 @@ protected:
     }
     void open(const QString& key, std::optional<QDate> today = QDate(2025, 3, 5))
     {
-        dialog = pickDay(window.get(), key, [this](std::optional<QString> day) { answers.push_back(day); }, today);
+        dialog = pickDay(
+            window.get(), key, [this](std::optional<QString> day) { answers.push_back(day); }, today);
         calendar = dialog->findChild<QCalendarWidget*>(QStringLiteral("dayPickerCalendar"));
     }
     QPushButton* button(const char* name) const { return dialog->findChild<QPushButton*>(QString::fromLatin1(name)); }
@@ -83,7 +80,7 @@ TEST_F(PickDayTest, EnterOnTheCalendarChoosesTheDay)
     calendar->setFocus();
     QWidget* grid = calendar->findChild<QAbstractItemView*>();
     ASSERT_TRUE(grid);
-    QTest::keyClick(grid, Qt::Key_Right);  // one day on
+    QTest::keyClick(grid, Qt::Key_Right); // one day on
     QTest::keyClick(grid, Qt::Key_Return);
     ASSERT_EQ(answers.size(), 1u);
     EXPECT_EQ(answers[0], QStringLiteral("2024-12-01"));

@@ -13,8 +13,8 @@ namespace {
 QFileDialog* openDialog()
 {
     for (QWidget* w : QApplication::topLevelWidgets()) {
-        if (auto* d = qobject_cast<QFileDialog*>(w); d && d->isVisible() &&
-                                                     d->objectName() == QtFileDialogs::dialogObjectName)
+        if (auto* d = qobject_cast<QFileDialog*>(w);
+            d && d->isVisible() && d->objectName() == QtFileDialogs::dialogObjectName)
             return d;
     }
     return nullptr;

@@ -1,7 +1,7 @@
 // The building blocks of screens: page body, cards, headers, notes, placeholders and
 // choice cards, one PNG of them all in each theme mode.
-#include "ui/common/choice_card.h"
 #include "ui/common/chip_choice.h"
+#include "ui/common/choice_card.h"
 #include "ui/common/empty_state.h"
 #include "ui/common/gap.h"
 #include "ui/common/icon_view.h"
@@ -105,7 +105,7 @@ TEST_F(SharedViewsTest, TappableCardIsOneButton)
     card.resize(300, 120);
     card.show();
     QSignalSpy taps(&card, &SectionCard::tapped);
-    QTest::mouseClick(&card, Qt::LeftButton, {}, QPoint(4, 4));  // the padding counts too
+    QTest::mouseClick(&card, Qt::LeftButton, {}, QPoint(4, 4)); // the padding counts too
     QTest::keyClick(&card, Qt::Key_Return);
     QTest::keyClick(&card, Qt::Key_Space);
     EXPECT_EQ(taps.count(), 3);
@@ -117,7 +117,7 @@ TEST_F(SharedViewsTest, TappableCardIsOneButton)
     EXPECT_EQ(node->childCount(), 0);
     EXPECT_EQ(node->text(QAccessible::Name), QStringLiteral("Calories"));
     card.setAccessibleName(QStringLiteral("Calories, 1,250 kcal left"));
-    card.setTitle(QStringLiteral("Energy"));  // the caller's name stays
+    card.setTitle(QStringLiteral("Energy")); // the caller's name stays
     EXPECT_EQ(node->text(QAccessible::Name), QStringLiteral("Calories, 1,250 kcal left"));
     node->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     EXPECT_EQ(taps.count(), 4);
@@ -208,7 +208,8 @@ std::unique_ptr<Page> samplePage()
 {
     auto page = std::make_unique<Page>(QStringLiteral("Shared views"));
     auto* body = new PageBody;
-    body->addWidget(new InfoBanner(QStringLiteral("Targets update after each weekly check-in, from your trend weight.")));
+    body->addWidget(
+        new InfoBanner(QStringLiteral("Targets update after each weekly check-in, from your trend weight.")));
     body->addWidget(new Gap(12));
     body->addWidget(new InfoBanner(QStringLiteral("Below 1,200 kcal a day is not advised without medical advice."),
                                    MaterialIcon::infoOutline, true));

@@ -261,8 +261,9 @@ TEST_F(ShellTest, ShellNavClosesThePagesAndShowsTheTab)
         Page* top = pushPage(QStringLiteral("Review"), &closedWithNothing);
         ASSERT_EQ(app->navigator()->depth(), 2);
         const std::string from = c.from;
-        const QWidget* context = from == "top page" ? top : from == "lower page" ? static_cast<QWidget*>(lower)
-                                                                                : shell()->tabView(homeTab);
+        const QWidget* context = from == "top page"     ? top
+                                 : from == "lower page" ? static_cast<QWidget*>(lower)
+                                                        : shell()->tabView(homeTab);
         ShellNav::to(context, c.tab);
         settle();
         EXPECT_EQ(app->navigator()->depth(), 0);

@@ -141,16 +141,16 @@ TEST_P(StepsSaveTest, SaveStoresTheCountOrRemovesTheDaysSteps)
     EXPECT_EQ(closed, 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Answers, StepsSaveTest,
-    ::testing::Values(SaveCase{QStringLiteral("12,345"), 12345}, SaveCase{QStringLiteral("1.5"), 15},
-                      SaveCase{QString(), std::nullopt}, SaveCase{QStringLiteral("abc"), std::nullopt},
-                      SaveCase{QStringLiteral("0"), std::nullopt},
-                      SaveCase{QStringLiteral("2147483647"), std::numeric_limits<int>::max()},
-                      // Fits 64 bits but not the stored int: removed, never wrapped round.
-                      SaveCase{QStringLiteral("2147483648"), std::nullopt},
-                      SaveCase{QStringLiteral("4294967311"), std::nullopt},
-                      SaveCase{QStringLiteral("99999999999999999999999"), std::nullopt}));
+INSTANTIATE_TEST_SUITE_P(Answers, StepsSaveTest,
+                         ::testing::Values(SaveCase{QStringLiteral("12,345"), 12345},
+                                           SaveCase{QStringLiteral("1.5"), 15}, SaveCase{QString(), std::nullopt},
+                                           SaveCase{QStringLiteral("abc"), std::nullopt},
+                                           SaveCase{QStringLiteral("0"), std::nullopt},
+                                           SaveCase{QStringLiteral("2147483647"), std::numeric_limits<int>::max()},
+                                           // Fits 64 bits but not the stored int: removed, never wrapped round.
+                                           SaveCase{QStringLiteral("2147483648"), std::nullopt},
+                                           SaveCase{QStringLiteral("4294967311"), std::nullopt},
+                                           SaveCase{QStringLiteral("99999999999999999999999"), std::nullopt}));
 
 TEST_F(StepsPromptTest, CancelAndEscChangeNothing)
 {

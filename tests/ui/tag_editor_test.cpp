@@ -34,8 +34,8 @@ protected:
     void SetUp() override
     {
         UiTest::SetUp();
-        editor = std::make_unique<TagEditor>(QStringLiteral("Ingredients to avoid"), kTags,
-                                             QStringLiteral("e.g. peanuts"));
+        editor =
+            std::make_unique<TagEditor>(QStringLiteral("Ingredients to avoid"), kTags, QStringLiteral("e.g. peanuts"));
         editor->resize(360, 160);
         editor->show();
         spy = std::make_unique<QSignalSpy>(editor.get(), &TagEditor::tagsEdited);

@@ -63,8 +63,8 @@ TEST(TargetsFormTest, CustomSetIsDecidedAgainstTheRecommendation)
 TEST(TargetsFormTest, FractionalRecommendationStartsRoundedAndHalfCountsAsCustomised)
 {
     Targets rec = recommendation();
-    rec.protein = 120.5;  // starts as "121", exactly 0.5 away
-    rec.fat = 60.4;       // starts as "60", 0.4 away
+    rec.protein = 120.5; // starts as "121", exactly 0.5 away
+    rec.fat = 60.4;      // starts as "60", 0.4 away
     const TargetTexts start = targetTexts(rec);
     EXPECT_EQ(start[1], "121");
     EXPECT_EQ(start[2], "60");
@@ -93,9 +93,9 @@ TEST(TargetsFormTest, SummaryAndWarnings)
     EXPECT_EQ(macroMismatchWarning(t).value_or(QString()),
               "These macros add up to about 1,540 kcal, which is 260 kcal less than your calorie target. That is "
               "allowed, but you may want them to match.");
-    t.fat = 80;  // 1720 kcal, 80 less: within 8 %
+    t.fat = 80; // 1720 kcal, 80 less: within 8 %
     EXPECT_FALSE(macroMismatchWarning(t));
-    t.fat = 120;  // 2080 kcal, 280 more
+    t.fat = 120; // 2080 kcal, 280 more
     EXPECT_TRUE(macroMismatchWarning(t).value_or(QString()).contains("280 kcal more"));
 
     const Targets none{.kcal = 0, .protein = 10};
@@ -150,7 +150,10 @@ protected:
     }
 
     InfoBanner* banner(const char* name) const { return editor->findChild<InfoBanner*>(QString::fromLatin1(name)); }
-    void press(const char* name) { QTest::mouseClick(editor->findChild<QPushButton*>(QString::fromLatin1(name)), Qt::LeftButton); }
+    void press(const char* name)
+    {
+        QTest::mouseClick(editor->findChild<QPushButton*>(QString::fromLatin1(name)), Qt::LeftButton);
+    }
 
     std::unique_ptr<QWidget> window;
     Navigator* navigator = nullptr;
@@ -188,7 +191,8 @@ TEST_F(TargetsEditorTest, TypingFollowsInCaptionsSummaryAndWarnings)
     type("protein", "150");
     type("netCarbs", "80");
     type("fibre", "20");
-    EXPECT_EQ(editor->findChild<QLabel*>("targetsTotalCarbs")->text(), "Total carbohydrates: 100 g (net carbs + fibre)");
+    EXPECT_EQ(editor->findChild<QLabel*>("targetsTotalCarbs")->text(),
+              "Total carbohydrates: 100 g (net carbs + fibre)");
     ASSERT_FALSE(banner("targetsMismatchWarning")->isHidden());
     EXPECT_TRUE(banner("targetsMismatchWarning")->text().contains("about 1,540 kcal, which is 260 kcal less"));
     type("fat", "80");
@@ -196,8 +200,9 @@ TEST_F(TargetsEditorTest, TypingFollowsInCaptionsSummaryAndWarnings)
 
     // A cleared field counts as its recommendation while editing.
     type("fibre", "");
-    EXPECT_EQ(editor->findChild<QLabel*>("targetsTotalCarbs")->text(), "Total carbohydrates: 110 g (net carbs + fibre)");
-    EXPECT_EQ(caption("fibre"), "Enter a number");  // the edited field checks itself
+    EXPECT_EQ(editor->findChild<QLabel*>("targetsTotalCarbs")->text(),
+              "Total carbohydrates: 110 g (net carbs + fibre)");
+    EXPECT_EQ(caption("fibre"), "Enter a number"); // the edited field checks itself
 }
 
 TEST_F(TargetsEditorTest, BelowTheFloorWarnsButSavesWhileOutOfRangeIsRefused)
@@ -208,7 +213,7 @@ TEST_F(TargetsEditorTest, BelowTheFloorWarnsButSavesWhileOutOfRangeIsRefused)
     EXPECT_TRUE(banner("targetsFloorWarning")->text().startsWith("This is below 1,200 kcal"));
     auto* body = qobject_cast<PageBody*>(editor->body());
     ASSERT_TRUE(body);
-    QApplication::processEvents();  // the banner that just appeared lengthens the page
+    QApplication::processEvents(); // the banner that just appeared lengthens the page
     body->verticalScrollBar()->setValue(body->verticalScrollBar()->maximum());
     saveScreen(window.get(), "targets_editor_warnings");
     type("kcal", "790");

@@ -129,8 +129,8 @@ TEST(ColorSchemeTest, FixedRolesReplaceTheGeneratedOnesAndTheRestAreGenerated)
             const Override* fixed = nullptr;
             for (const Override& o : overrides)
                 fixed = o.member == role.member ? &o : fixed;
-            const QColor expected = fixed ? QColor::fromRgba(highContrast ? fixed->highContrast : fixed->normal)
-                                          : generated.*role.member;
+            const QColor expected =
+                fixed ? QColor::fromRgba(highContrast ? fixed->highContrast : fixed->normal) : generated.*role.member;
             EXPECT_EQ(hex(scheme.*role.member), hex(expected));
         }
     }
@@ -234,21 +234,15 @@ TEST(TextStylesTest, TypeScaleCarriesTheApplicationsChanges)
         int size;
         int weight;
         double letterSpacing;
-        double lineHeight;  // 0: the Material scale's own
+        double lineHeight; // 0: the Material scale's own
     };
     const Case cases[] = {
-        {TdTextRole::displayLarge, 57, 400, -0.25, 0},
-        {TdTextRole::headlineMedium, 28, 700, -0.2, 0},
-        {TdTextRole::headlineSmall, 24, 700, 0, 0},
-        {TdTextRole::titleLarge, 22, 700, 0, 0},
-        {TdTextRole::titleMedium, 16, 600, 0.15, 0},
-        {TdTextRole::titleSmall, 14, 600, 0.1, 0},
-        {TdTextRole::bodyLarge, 16, 400, 0.5, 1.4},
-        {TdTextRole::bodyMedium, 14, 400, 0.25, 1.4},
-        {TdTextRole::bodySmall, 13, 400, 0.4, 1.35},
-        {TdTextRole::labelLarge, 14, 600, 0.1, 0},
-        {TdTextRole::labelMedium, 12, 500, 0.5, 0},
-        {TdTextRole::labelSmall, 12, 500, 0.5, 0},
+        {TdTextRole::displayLarge, 57, 400, -0.25, 0}, {TdTextRole::headlineMedium, 28, 700, -0.2, 0},
+        {TdTextRole::headlineSmall, 24, 700, 0, 0},    {TdTextRole::titleLarge, 22, 700, 0, 0},
+        {TdTextRole::titleMedium, 16, 600, 0.15, 0},   {TdTextRole::titleSmall, 14, 600, 0.1, 0},
+        {TdTextRole::bodyLarge, 16, 400, 0.5, 1.4},    {TdTextRole::bodyMedium, 14, 400, 0.25, 1.4},
+        {TdTextRole::bodySmall, 13, 400, 0.4, 1.35},   {TdTextRole::labelLarge, 14, 600, 0.1, 0},
+        {TdTextRole::labelMedium, 12, 500, 0.5, 0},    {TdTextRole::labelSmall, 12, 500, 0.5, 0},
     };
     const TdTextStyles styles = TdTextStyles::standard();
     for (const Case& c : cases) {
@@ -435,7 +429,7 @@ TEST_F(ThemeTest, StyleSheetHasEveryColourResolvedAndAppliesWithoutWarnings)
         auto window = makeSampleWindow();
         window->show();
         QApplication::processEvents();
-        (void)window->grab();  // paints every widget
+        (void)window->grab(); // paints every widget
         EXPECT_TRUE(WarningCollector::warnings().isEmpty()) << WarningCollector::warnings().join('\n').toStdString();
 
         // The sheet's colours reached the widgets: the sheet parsed.
@@ -534,8 +528,8 @@ TEST_F(ThemeTest, HighContrastCardsHaveAHeavierBorderAndNoShadow)
         const int x = image.width() / 2, h = image.height();
         const qreal dpr = image.devicePixelRatio();
         EXPECT_DOUBLE_EQ(dpr, 1.0);
-        return std::array<QColor, 4>{image.pixelColor(x, h - 1), image.pixelColor(x, h - 2),
-                                     image.pixelColor(x, h - 3), image.pixelColor(x, h / 2)};
+        return std::array<QColor, 4>{image.pixelColor(x, h - 1), image.pixelColor(x, h - 2), image.pixelColor(x, h - 3),
+                                     image.pixelColor(x, h / 2)};
     };
 
     const auto contrast = bottomRows(true);
@@ -596,7 +590,7 @@ protected:
 TEST_F(SwitcherTest, ChangeOfModeCrossFadesAndSwitchesPaletteAfterHalfway)
 {
     TdThemeSwitcher switcher(*qApp);
-    switcher.setHighContrast(false);  // the first mode applies at once
+    switcher.setHighContrast(false); // the first mode applies at once
     EXPECT_FALSE(switcher.isAnimating());
     EXPECT_EQ(overlay(), nullptr);
 

@@ -47,7 +47,7 @@ TEST_F(ToastTest, FoundFromAnyViewOfTheWindow)
     EXPECT_EQ(ToastHost::of(content), host);
     QWidget stray;
     EXPECT_EQ(ToastHost::of(&stray), nullptr);
-    toast(&stray, QStringLiteral("Nowhere"));  // no host: nothing happens
+    toast(&stray, QStringLiteral("Nowhere")); // no host: nothing happens
     EXPECT_FALSE(host->currentBar());
 }
 
@@ -87,10 +87,11 @@ TEST_F(ToastTest, NewToastReplacesTheShowingOne)
 TEST_F(ToastTest, UndoToastStaysUntilUsedAndRunsItsActionOnce)
 {
     int undone = 0;
-    toast(content, QStringLiteral("Entry deleted"), {.actionLabel = QStringLiteral("Undo"), .onAction = [&] { ++undone; }});
+    toast(content, QStringLiteral("Entry deleted"),
+          {.actionLabel = QStringLiteral("Undo"), .onAction = [&] { ++undone; }});
     ASSERT_TRUE(action());
     EXPECT_EQ(action()->text(), QStringLiteral("Undo"));
-    EXPECT_FALSE(timer()->isActive());  // no time-out at all
+    EXPECT_FALSE(timer()->isActive()); // no time-out at all
 
     QPushButton* button = action();
     QTest::mouseClick(button, Qt::LeftButton);
@@ -144,7 +145,7 @@ TEST_F(ToastTest, BarFloatsCentredAboveTheBottomAndFollowsTheWindow)
     EXPECT_EQ(host->geometry().bottom(), window->height() - 16 - 1);
     EXPECT_EQ(host->width(), window->width() - 32);
     auto* label = host->currentBar()->findChild<QLabel*>(QStringLiteral("toastMessage"));
-    EXPECT_GE(label->height(), label->heightForWidth(label->width()));  // no clipped lines
+    EXPECT_GE(label->height(), label->heightForWidth(label->width())); // no clipped lines
     saveScreen(window.get(), QStringLiteral("toast"));
 
     window->resize(1000, 700);

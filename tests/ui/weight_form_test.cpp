@@ -175,22 +175,22 @@ TEST_P(WeightRangeTest, SaveAppliesThirtyToThreeHundredFiftyKgWhateverTheFieldSa
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Weights, WeightRangeTest,
-    ::testing::Values(WeightCase{UnitSystem::metric, QStringLiteral("30"), 30.0, {}},
-                      WeightCase{UnitSystem::metric, QStringLiteral("350"), 350.0, {}},
-                      WeightCase{UnitSystem::metric, QStringLiteral("70,5"), 70.5, {}},
-                      WeightCase{UnitSystem::metric, QStringLiteral("29.9"), std::nullopt,
-                                 QStringLiteral("Must be at least 30")},
-                      WeightCase{UnitSystem::metric, QStringLiteral("350.1"), std::nullopt,
-                                 QStringLiteral("Must be 350 or less")},
-                      // 66 lb is 29.94 kg: inside the field's range, outside the record's.
-                      WeightCase{UnitSystem::imperial, QStringLiteral("66"), std::nullopt, {}},
-                      // 771 lb is 349.7 kg: over the field's maximum, yet a valid record.
-                      WeightCase{UnitSystem::imperial, QStringLiteral("771"), 771 / UnitConstants::lbPerKg,
-                                 QStringLiteral("Must be 770 or less")},
-                      // No number in the field: the weight it was filled with.
-                      WeightCase{UnitSystem::metric, QString(), 72.5, {}}));
+INSTANTIATE_TEST_SUITE_P(Weights, WeightRangeTest,
+                         ::testing::Values(WeightCase{UnitSystem::metric, QStringLiteral("30"), 30.0, {}},
+                                           WeightCase{UnitSystem::metric, QStringLiteral("350"), 350.0, {}},
+                                           WeightCase{UnitSystem::metric, QStringLiteral("70,5"), 70.5, {}},
+                                           WeightCase{UnitSystem::metric, QStringLiteral("29.9"), std::nullopt,
+                                                      QStringLiteral("Must be at least 30")},
+                                           WeightCase{UnitSystem::metric, QStringLiteral("350.1"), std::nullopt,
+                                                      QStringLiteral("Must be 350 or less")},
+                                           // 66 lb is 29.94 kg: inside the field's range, outside the record's.
+                                           WeightCase{UnitSystem::imperial, QStringLiteral("66"), std::nullopt, {}},
+                                           // 771 lb is 349.7 kg: over the field's maximum, yet a valid record.
+                                           WeightCase{UnitSystem::imperial, QStringLiteral("771"),
+                                                      771 / UnitConstants::lbPerKg,
+                                                      QStringLiteral("Must be 770 or less")},
+                                           // No number in the field: the weight it was filled with.
+                                           WeightCase{UnitSystem::metric, QString(), 72.5, {}}));
 
 TEST_F(WeightFormTest, WithoutAValidWeightToFallBackOnNothingIsStored)
 {
@@ -239,19 +239,18 @@ TEST_P(WeightExtrasTest, OptionalFieldsAreStoredAsTypedOrLeftOut)
     EXPECT_EQ(saved.notes, c.savedNotes);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Extras, WeightExtrasTest,
-    ::testing::Values(
-        ExtrasCase{UnitSystem::metric, QStringLiteral("84.5"), QStringLiteral("22,5"),
-                   QStringLiteral("  after the run \t"), 84.5, 22.5, QStringLiteral("after the run")},
-        // Out of the fields' ranges: stored as typed, the fields only warn.
-        ExtrasCase{UnitSystem::metric, QStringLiteral("20"), QStringLiteral("80"), QString(), 20.0, 80.0,
-                   std::nullopt},
-        ExtrasCase{UnitSystem::imperial, QStringLiteral("35"), QString(), QStringLiteral("   "), 88.9,
-                   std::nullopt, std::nullopt},
-        // Text that is no number leaves the value out.
-        ExtrasCase{UnitSystem::metric, QStringLiteral(","), QStringLiteral("1.2.3"), QString(), std::nullopt,
-                   std::nullopt, std::nullopt}));
+INSTANTIATE_TEST_SUITE_P(Extras, WeightExtrasTest,
+                         ::testing::Values(ExtrasCase{UnitSystem::metric, QStringLiteral("84.5"),
+                                                      QStringLiteral("22,5"), QStringLiteral("  after the run \t"),
+                                                      84.5, 22.5, QStringLiteral("after the run")},
+                                           // Out of the fields' ranges: stored as typed, the fields only warn.
+                                           ExtrasCase{UnitSystem::metric, QStringLiteral("20"), QStringLiteral("80"),
+                                                      QString(), 20.0, 80.0, std::nullopt},
+                                           ExtrasCase{UnitSystem::imperial, QStringLiteral("35"), QString(),
+                                                      QStringLiteral("   "), 88.9, std::nullopt, std::nullopt},
+                                           // Text that is no number leaves the value out.
+                                           ExtrasCase{UnitSystem::metric, QStringLiteral(","), QStringLiteral("1.2.3"),
+                                                      QString(), std::nullopt, std::nullopt, std::nullopt}));
 
 TEST_F(WeightFormTest, ABodyFatOverSeventyWarnsInTheFieldButIsSaved)
 {
@@ -357,8 +356,9 @@ TEST_F(WeightFormTest, ASwitchOfUnitsRewritesTheWeightFromWhatWasTyped)
 TEST_F(WeightFormTest, EveryControlIsReachableByTabAndEnterSaves)
 {
     open();
-    QWidget* stops[] = {dayRow(), weightField()->lineEdit(), waistField()->lineEdit(),
-                        bodyFatField()->lineEdit(), notesField(), child<QPushButton>("weightSave")};
+    QWidget* stops[] = {
+        dayRow(),     weightField()->lineEdit(),       waistField()->lineEdit(), bodyFatField()->lineEdit(),
+        notesField(), child<QPushButton>("weightSave")};
     stops[0]->setFocus(Qt::TabFocusReason);
     for (QWidget* next : std::span(stops).subspan(1)) {
         QTest::keyClick(window->focusWidget(), Qt::Key_Tab);

@@ -46,10 +46,10 @@ QList<Achievement> Achievements::rows(const AchievementCounts& c, Goal goal, Uni
     QList<Achievement> list{
         row(QStringLiteral("7 Days Logged"), QStringLiteral("Log food on 7 different days."), c.loggedDays, 7),
         row(QStringLiteral("30 Days Logged"), QStringLiteral("Log food on 30 different days."), c.loggedDays, 30),
-        row(QStringLiteral("Protein Target Consistency"), QStringLiteral("Reach 90% of your protein target on 10 days."),
-            c.proteinDays, 10),
-        row(QStringLiteral("Net Carb Consistency"), QStringLiteral("Stay within your net carb target on 10 logged days."),
-            c.netCarbDays, 10),
+        row(QStringLiteral("Protein Target Consistency"),
+            QStringLiteral("Reach 90% of your protein target on 10 days."), c.proteinDays, 10),
+        row(QStringLiteral("Net Carb Consistency"),
+            QStringLiteral("Stay within your net carb target on 10 logged days."), c.netCarbDays, 10),
         row(QStringLiteral("Exercise Goal"), QStringLiteral("Log exercise on 10 different days."), c.exerciseDays, 10),
         row(QStringLiteral("Walking Goal"), QStringLiteral("Log 10 walks."), c.walks, 10),
         row(QStringLiteral("Hydration Goal"), QStringLiteral("Reach your water goal on 7 days."), c.hydratedDays, 7),
@@ -61,11 +61,13 @@ QList<Achievement> Achievements::rows(const AchievementCounts& c, Goal goal, Uni
                           QStringLiteral(" since you started.");
     const std::array<Milestone, 3> steps = milestones(units);
     for (size_t i = 0; i < steps.size(); ++i) {
-        const QString title = (i == 0 ? QStringLiteral("First ") : QString()) + steps[i].text + QStringLiteral(" Progress");
+        const QString title =
+            (i == 0 ? QStringLiteral("First ") : QString()) + steps[i].text + QStringLiteral(" Progress");
         list.append(row(title, steps[i].text + since, c.movedKg, steps[i].kg));
     }
     list.append(row(QStringLiteral("Halfway to Goal"), QStringLiteral("Half of the way to your goal weight."),
                     c.goalProgress, 0.5));
-    list.append(row(QStringLiteral("Goal Reached"), QStringLiteral("You reached your goal weight."), c.goalProgress, 1));
+    list.append(
+        row(QStringLiteral("Goal Reached"), QStringLiteral("You reached your goal weight."), c.goalProgress, 1));
     return list;
 }

@@ -54,8 +54,8 @@ void AppState::loadDocument(const QString& name, StateData& into)
     if (mainDamaged) {
         const auto aside = m_store.setAside(main, now().toString(QStringLiteral("yyyyMMdd-HHmmss")));
         qDebug().noquote() << QStringLiteral("The %1 document could not be read and starts empty%2")
-                                  .arg(name, aside ? QStringLiteral("; the damaged file was kept as ") + *aside
-                                                   : QString());
+                                  .arg(name,
+                                       aside ? QStringLiteral("; the damaged file was kept as ") + *aside : QString());
     }
     StateDocuments::clear(name, into);
 }

@@ -126,8 +126,7 @@ public:
     // kept until a "library" or "profile" change.
     const QList<std::shared_ptr<const Recipe>>& recipes();
     // A new, unstored entry of `servings` portions of the recipe.
-    Shared<DiaryEntry> makeRecipeEntry(const Recipe& recipe, MealType meal, const QString& day,
-                                       double servings) const;
+    Shared<DiaryEntry> makeRecipeEntry(const Recipe& recipe, MealType meal, const QString& day, double servings) const;
     // Makes the entry and stores it through addEntry; gives the stored entry.
     Shared<DiaryEntry> logRecipe(const Recipe& recipe, MealType meal, const QString& day, double servings);
     void toggleFavRecipe(const QString& id);

@@ -77,7 +77,8 @@ StoreResult AppState::importAll(const Json& backup)
         StateData scratch;
         for (const QString& name : StateDocuments::names) {
             if (const std::optional<QString> problem = unsoundDocument(backup, name))
-                return StoreResult::failure(QStringLiteral("The backup's %1 data cannot be read: %2").arg(name, *problem));
+                return StoreResult::failure(
+                    QStringLiteral("The backup's %1 data cannot be read: %2").arg(name, *problem));
             Json document = backupDocument(backup, name);
             try {
                 StateDocuments::read(name, document, scratch);

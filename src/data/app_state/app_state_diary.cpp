@@ -88,8 +88,9 @@ Shared<DiaryEntry> AppState::makeFoodEntry(const Food& food, const FoodUnit& uni
     entry->id = newId();
     entry->date = day;
     entry->meal = meal;
-    entry->name = food.brand && !food.brand->isEmpty() ? food.name + QStringLiteral(" (") + *food.brand + QLatin1Char(')')
-                                                       : food.name;
+    entry->name = food.brand && !food.brand->isEmpty()
+                      ? food.name + QStringLiteral(" (") + *food.brand + QLatin1Char(')')
+                      : food.name;
     entry->quantity = quantity;
     entry->unit = unit.label;
     entry->unitNutrients = unit.grams ? food.forGrams(*unit.grams) : food.basis;

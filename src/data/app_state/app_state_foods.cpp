@@ -96,8 +96,8 @@ QList<FoodPtr> AppState::searchFoods(const QString& query, int limit) const
 
 void AppState::saveCustomFood(Shared<Food> food)
 {
-    const auto same = std::find_if(customFoods.begin(), customFoods.end(),
-                                   [&](const Shared<Food>& f) { return f->id == food->id; });
+    const auto same =
+        std::find_if(customFoods.begin(), customFoods.end(), [&](const Shared<Food>& f) { return f->id == food->id; });
     if (same != customFoods.end())
         *same = std::move(food);
     else

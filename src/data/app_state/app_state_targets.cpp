@@ -32,8 +32,8 @@ EnergyEstimate AppState::energyEstimate() const
 
 EnergyEstimate AppState::energyEstimate(const Profile& p) const
 {
-    return StateEngines::energy().estimate(p.activity, p.ageOn(now().date()), p.goal, p.sex, p.goalWeightKg,
-                                           p.heightCm, p.currentWeightKg);
+    return StateEngines::energy().estimate(p.activity, p.ageOn(now().date()), p.goal, p.sex, p.goalWeightKg, p.heightCm,
+                                           p.currentWeightKg);
 }
 
 Targets AppState::recommendedTargets(std::optional<double> kcal) const

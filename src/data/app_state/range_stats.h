@@ -14,7 +14,7 @@ struct RangeStats {
     int exerciseSessions = 0;
     double exerciseMinutes = 0;
     double exerciseKcal = 0;
-    int exerciseDays = 0; // distinct days with exercise
-    double avgWater = 0;  // mL, mean over the days whose water total is above 0
+    int exerciseDays = 0;           // distinct days with exercise
+    double avgWater = 0;            // mL, mean over the days whose water total is above 0
     std::optional<double> avgSteps; // mean over the days that have a steps value
 };

@@ -31,7 +31,7 @@ struct StateData {
     // "profile"
     Profile profile;
     std::optional<Targets> storedTargets;
-    QStringList favRecipes;  // insertion-ordered sets
+    QStringList favRecipes; // insertion-ordered sets
     QStringList favFoods;
     QStringList favExercises;
     QStringList recentFoods; // newest first

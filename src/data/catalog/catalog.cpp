@@ -6,14 +6,10 @@
 
 CatalogError::CatalogError(const QString& message) : std::runtime_error(json::toUtf8(message)) {}
 
-Catalog::Catalog(QList<RecipePtr> recipes, QList<FoodPtr> foods, QList<BuilderFoodPtr> builderFoods,
-                 QStringList pantry, QString source, QString accessed)
-    : m_recipes(std::move(recipes)),
-      m_foods(std::move(foods)),
-      m_builderFoods(std::move(builderFoods)),
-      m_pantry(std::move(pantry)),
-      m_source(std::move(source)),
-      m_accessed(std::move(accessed))
+Catalog::Catalog(QList<RecipePtr> recipes, QList<FoodPtr> foods, QList<BuilderFoodPtr> builderFoods, QStringList pantry,
+                 QString source, QString accessed)
+    : m_recipes(std::move(recipes)), m_foods(std::move(foods)), m_builderFoods(std::move(builderFoods)),
+      m_pantry(std::move(pantry)), m_source(std::move(source)), m_accessed(std::move(accessed))
 {
     m_byId.reserve(m_foods.size());
     for (const FoodPtr& food : m_foods)
@@ -28,7 +24,8 @@ Json decode(const QByteArray& text, const char* asset)
     try {
         doc = Json::parse(text.constData(), text.constData() + text.size());
     } catch (const Json::exception& e) { // a syntax error, or a number too large for a double
-        throw CatalogError(QStringLiteral("%1: not valid JSON (%2)").arg(QLatin1String(asset), QString::fromUtf8(e.what())));
+        throw CatalogError(
+            QStringLiteral("%1: not valid JSON (%2)").arg(QLatin1String(asset), QString::fromUtf8(e.what())));
     }
     if (!doc.is_object())
         throw CatalogError(QStringLiteral("%1: expected a JSON object").arg(QLatin1String(asset)));
@@ -45,7 +42,8 @@ QList<Catalog::RecipePtr> readRecipes(const Json& doc)
         for (; index < qsizetype(rows.size()); ++index)
             out.append(std::make_shared<const Recipe>(Recipe::fromAsset(rows[std::size_t(index)])));
     } catch (const JsonReadError& e) {
-        throw CatalogError(QStringLiteral("recipes.json: \"recipes\"[%1]: %2").arg(index).arg(QString::fromUtf8(e.what())));
+        throw CatalogError(
+            QStringLiteral("recipes.json: \"recipes\"[%1]: %2").arg(index).arg(QString::fromUtf8(e.what())));
     }
     return out;
 }

@@ -32,8 +32,8 @@ public:
 
     Catalog() = default;
     // Indexes the foods by id; a later food with the same id replaces the earlier one.
-    Catalog(QList<RecipePtr> recipes, QList<FoodPtr> foods, QList<BuilderFoodPtr> builderFoods,
-            QStringList pantry, QString source, QString accessed);
+    Catalog(QList<RecipePtr> recipes, QList<FoodPtr> foods, QList<BuilderFoodPtr> builderFoods, QStringList pantry,
+            QString source, QString accessed);
 
     // The assets compiled in (:/assets/data/recipes.json, then foods.json).
     // Throws CatalogError.
@@ -46,7 +46,7 @@ public:
     static QString measureLabel(const QString& raw);
 
     const QList<RecipePtr>& recipes() const { return m_recipes; }
-    const QList<FoodPtr>& foods() const { return m_foods; }     // file order
+    const QList<FoodPtr>& foods() const { return m_foods; } // file order
     const QList<BuilderFoodPtr>& builderFoods() const { return m_builderFoods; }
     const QStringList& pantry() const { return m_pantry; }
     const QString& source() const { return m_source; }     // attribution of the food data

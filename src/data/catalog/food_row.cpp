@@ -4,14 +4,41 @@
 
 namespace {
 
-enum Position { Id, Name, Group, Kcal, Protein, Fat, Carbs, Fibre, Sugar, Sodium, Potassium,
-                SatFat, MonoFat, PolyFat, Measures, Common };
+enum Position {
+    Id,
+    Name,
+    Group,
+    Kcal,
+    Protein,
+    Fat,
+    Carbs,
+    Fibre,
+    Sugar,
+    Sodium,
+    Potassium,
+    SatFat,
+    MonoFat,
+    PolyFat,
+    Measures,
+    Common
+};
 
-const char* const positionNames[FoodRow::length] = {
-    "catalog id", "name",           "group code",          "energy",       "protein",
-    "fat",        "carbohydrate",   "fibre",               "sugars",       "sodium",
-    "potassium",  "saturated fat",  "monounsaturated fat", "polyunsaturated fat",
-    "measures",   "common flag"};
+const char* const positionNames[FoodRow::length] = {"catalog id",
+                                                    "name",
+                                                    "group code",
+                                                    "energy",
+                                                    "protein",
+                                                    "fat",
+                                                    "carbohydrate",
+                                                    "fibre",
+                                                    "sugars",
+                                                    "sodium",
+                                                    "potassium",
+                                                    "saturated fat",
+                                                    "monounsaturated fat",
+                                                    "polyunsaturated fat",
+                                                    "measures",
+                                                    "common flag"};
 
 // Stands for a list or an object met where a plain value belongs; only its type matters.
 Json structureMarker()

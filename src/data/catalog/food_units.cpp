@@ -28,8 +28,8 @@ struct HouseholdName {
 };
 
 constexpr HouseholdName householdNames[] = {
-    {5, u"1 tsp"},   {15, u"1 tbsp"},  {30, u"2 tbsp"},  {60, u"¼ cup"},
-    {75, u"⅓ cup"},  {125, u"½ cup"},  {175, u"¾ cup"},  {250, u"1 cup"},
+    {5, u"1 tsp"},  {15, u"1 tbsp"}, {30, u"2 tbsp"}, {60, u"¼ cup"},
+    {75, u"⅓ cup"}, {125, u"½ cup"}, {175, u"¾ cup"}, {250, u"1 cup"},
 };
 
 QString householdName(qulonglong millilitres)
@@ -74,8 +74,8 @@ QString Catalog::measureLabel(const QString& raw)
     const QString amount = isNumber ? QString::number(millilitres) : digits;
     const QString name = isNumber ? householdName(millilitres) : QString();
 
-    QString result = name.isEmpty() ? amount + QStringLiteral(" mL")
-                                    : name + QStringLiteral(" (") + amount + QStringLiteral(" mL)");
+    QString result =
+        name.isEmpty() ? amount + QStringLiteral(" mL") : name + QStringLiteral(" (") + amount + QStringLiteral(" mL)");
     const QString rest = match.captured(2).trimmed();
     if (!rest.isEmpty())
         result += QStringLiteral(", ") + rest;

@@ -197,8 +197,9 @@ QHash<QString, QString> readGroupNames(const Json& doc)
     names.reserve(qsizetype(groups.size()));
     for (auto it = groups.begin(); it != groups.end(); ++it) {
         if (!it.value().is_string())
-            throw JsonReadError(QStringLiteral("groups"),
-                                QStringLiteral("the name of group \"%1\" is not a text").arg(json::toQString(it.key())));
+            throw JsonReadError(
+                QStringLiteral("groups"),
+                QStringLiteral("the name of group \"%1\" is not a text").arg(json::toQString(it.key())));
         names.insert(json::toQString(it.key()), json::toQString(it.value().get_ref<const std::string&>()));
     }
     return names;
@@ -230,7 +231,8 @@ QList<Catalog::BuilderFoodPtr> readBuilderFoods(const Json& doc, const QHash<QSt
                 out.append(std::make_shared<const BuilderFood>(BuilderFood::fromJson(row, std::move(food))));
         }
     } catch (const JsonReadError& e) {
-        throw CatalogError(QStringLiteral("foods.json: \"builder\"[%1]: %2").arg(index).arg(QString::fromUtf8(e.what())));
+        throw CatalogError(
+            QStringLiteral("foods.json: \"builder\"[%1]: %2").arg(index).arg(QString::fromUtf8(e.what())));
     }
     return out;
 }

@@ -5,7 +5,9 @@ namespace {
 QList<Article> build()
 {
     return {
-        {"fats", "Understanding Dietary Fats", "The types of fat, where they are found and how to cook with them.",
+        {"fats",
+         "Understanding Dietary Fats",
+         "The types of fat, where they are found and how to cook with them.",
          {
              {"Why fat matters",
               "Fat is the most concentrated source of food energy, at about 9 kcal per gram, more than twice as much "
@@ -65,7 +67,9 @@ QList<Article> build()
               "pattern of what you eat matters far more than any single oil.",
               {}},
          }},
-        {"calories", "Understanding Calories", "What a calorie is and why targets are estimates.",
+        {"calories",
+         "Understanding Calories",
+         "What a calorie is and why targets are estimates.",
          {
              {"Energy in and out",
               "A kilocalorie (kcal, usually just called a calorie) is a unit of energy: the heat needed to warm one "
@@ -86,7 +90,9 @@ QList<Article> build()
               "actually changes and suggest adjustments from real progress.",
               {}},
          }},
-        {"protein", "Protein Explained", "What protein does and how the app sets your target.",
+        {"protein",
+         "Protein Explained",
+         "What protein does and how the app sets your target.",
          {
              {"What protein does",
               "Protein supplies the amino acids your body uses to build and repair muscle, skin and other tissues and "
@@ -103,7 +109,9 @@ QList<Article> build()
               "protein powder can fill a gap when meals fall short.",
               {}},
          }},
-        {"fat", "Dietary Fat Explained", "Fat's role in a low-carb eating pattern.",
+        {"fat",
+         "Dietary Fat Explained",
+         "Fat's role in a low-carb eating pattern.",
          {
              {"The basics",
               "Fat provides about 9 kcal per gram. The app sets your protein and carbohydrate targets first and lets "
@@ -115,7 +123,9 @@ QList<Article> build()
               "kinds of fat and how to choose between them, read \"Understanding Dietary Fats\".",
               {}},
          }},
-        {"carbs", "Carbohydrates Explained", "Sugars, starch and fibre.",
+        {"carbs",
+         "Carbohydrates Explained",
+         "Sugars, starch and fibre.",
          {
              {"Types of carbohydrate",
               "Carbohydrates come in three main forms: sugars, starches and fibre. Sugars and starches are broken "
@@ -127,7 +137,9 @@ QList<Article> build()
               "(50 to 75 g), very low (20 to 50 g), and a custom amount that you choose yourself.",
               {}},
          }},
-        {"netcarbs", "Net Carbs Explained", "How the app calculates net carbohydrates.",
+        {"netcarbs",
+         "Net Carbs Explained",
+         "How the app calculates net carbohydrates.",
          {
              {"The calculation",
               "Net carbs are total carbohydrates minus fibre. The result is never allowed to go below zero, even "
@@ -146,7 +158,9 @@ QList<Article> build()
               "already leaves the fibre out.",
               {}},
          }},
-        {"fibre", "Fibre Explained", "Why fibre still matters when carbs are low.",
+        {"fibre",
+         "Fibre Explained",
+         "Why fibre still matters when carbs are low.",
          {
              {"What it does",
               "Fibre keeps digestion regular, feeds the helpful bacteria in your gut and helps you feel full. Common "
@@ -159,7 +173,9 @@ QList<Article> build()
               "almonds and psyllium husk.",
               {}},
          }},
-        {"lowcarb", "Low-Carb Eating", "A practical overview.",
+        {"lowcarb",
+         "Low-Carb Eating",
+         "A practical overview.",
          {
              {"The idea",
               "Low-carb eating limits sugars and starches and builds meals around protein, vegetables and fats. "
@@ -174,7 +190,9 @@ QList<Article> build()
               "doses may need adjusting.",
               {}},
          }},
-        {"planning", "Meal Planning", "Using the weekly planner and shopping list.",
+        {"planning",
+         "Meal Planning",
+         "Using the weekly planner and shopping list.",
          {
              {"Plan a few anchors",
               "You do not need to plan every meal. Pick a few dinners for the week in the planner and repeat simple "
@@ -185,7 +203,9 @@ QList<Article> build()
               "the following days, log the leftovers quickly from your recent recipes.",
               {}},
          }},
-        {"satiety", "Protein and Satiety", "Why protein helps you feel full.",
+        {"satiety",
+         "Protein and Satiety",
+         "Why protein helps you feel full.",
          {
              {"Fullness",
               "Protein is the most filling of the macronutrients, calorie for calorie. Spreading it across your meals, "
@@ -193,7 +213,9 @@ QList<Article> build()
               "short of protein, \"What Can I Eat?\" favours recipes that supply more of it.",
               {}},
          }},
-        {"hydration", "Hydration", "Water needs and the water tracker.",
+        {"hydration",
+         "Hydration",
+         "Water needs and the water tracker.",
          {
              {"Low carb and fluids",
               "Glycogen, the body's store of carbohydrate, is held with water. When you cut carbs, glycogen is used "
@@ -206,7 +228,9 @@ QList<Article> build()
               "your water goal in Settings and log what you drink with the water tracker.",
               {}},
          }},
-        {"exercise", "Exercise and Weight Management", "What exercise does and how the app counts it.",
+        {"exercise",
+         "Exercise and Weight Management",
+         "What exercise does and how the app counts it.",
          {
              {"Exercise calories are estimates",
               "The app estimates the calories of a session from MET values, which rate each activity's intensity, "
@@ -220,7 +244,9 @@ QList<Article> build()
               "useful during weight loss because it helps you keep muscle.",
               {}},
          }},
-        {"fluctuations", "Understanding Weight Fluctuations", "Why the scale moves from day to day.",
+        {"fluctuations",
+         "Understanding Weight Fluctuations",
+         "Why the scale moves from day to day.",
          {
              {"Normal variation",
               "Body weight commonly moves by 1 to 2 kg (2 to 4 lb) over a week without any change in body fat. Most "
@@ -236,7 +262,9 @@ QList<Article> build()
               "it only calls a plateau after about three weeks of flat trend.",
               {}},
          }},
-        {"labels", "Reading Nutrition Labels", "Finding the numbers you need.",
+        {"labels",
+         "Reading Nutrition Labels",
+         "Finding the numbers you need.",
          {
              {"% Daily Value",
               "The % Daily Value shows how much of a day's worth of a nutrient one serving gives. As a quick guide, "
@@ -253,7 +281,9 @@ QList<Article> build()
               "values correctly.",
               {}},
          }},
-        {"cooking", "Healthy Cooking Methods", "Methods that add flavour without many carbs.",
+        {"cooking",
+         "Healthy Cooking Methods",
+         "Methods that add flavour without many carbs.",
          {
              {"Food safety",
               "Cook poultry to an internal temperature of 74 °C (165 °F), ground beef and pork to 71 °C (160 °F) and "
@@ -267,7 +297,9 @@ QList<Article> build()
                "Let meat rest for 5 to 10 minutes after cooking so the juices settle back in.",
                "Add flavour with herbs, spices, garlic, citrus, vinegar and pan sauces instead of sugary sauces."}},
          }},
-        {"plate", "Building a Balanced Low-Carb Plate", "A simple template for any meal.",
+        {"plate",
+         "Building a Balanced Low-Carb Plate",
+         "A simple template for any meal.",
          {
              {"Let the app do the maths",
               "\"Build a Meal for Me\" follows the same pattern as the template below and sizes each part of the "

@@ -15,7 +15,7 @@ struct ArticleSection {
 struct Article {
     QString id; // short lower-case key
     QString title;
-    QString summary; // the one line shown under the title
+    QString summary;                // the one line shown under the title
     QList<ArticleSection> sections; // in reading order
 
     // Lower-case title, summary and every section's heading, body and bullets, joined

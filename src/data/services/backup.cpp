@@ -38,8 +38,8 @@ Json decode(const QByteArray& bytes)
     try {
         value = Json::parse(text.toStdString());
     } catch (const Json::parse_error& e) {
-        throw std::runtime_error("The file is not valid JSON: it is damaged or cut short at byte "
-                                 + std::to_string(e.byte) + ".");
+        throw std::runtime_error("The file is not valid JSON: it is damaged or cut short at byte " +
+                                 std::to_string(e.byte) + ".");
     } catch (const Json::out_of_range&) {
         throw std::runtime_error("The file holds a number too large to read.");
     }

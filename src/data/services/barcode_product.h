@@ -14,9 +14,9 @@ struct BarcodeProduct {
     static const std::array<QString, 8>& labels();
 
     QString name;
-    QString brand;       // the first of the database's brands
-    QString servingSize; // as the package labels it ("2 biscuits (30 g)")
-    std::optional<double> servingQuantity; // grams; only above 0
+    QString brand;                             // the first of the database's brands
+    QString servingSize;                       // as the package labels it ("2 biscuits (30 g)")
+    std::optional<double> servingQuantity;     // grams; only above 0
     OrderedMap<std::optional<double>> per100g; // every label; kcal, sodium in mg, the rest in g
-    QStringList missing; // labels whose value is absent, in label order
+    QStringList missing;                       // labels whose value is absent, in label order
 };

@@ -87,10 +87,7 @@ const QByteArray& BarcodeService::userAgent()
     return agent;
 }
 
-BarcodeService::BarcodeService(HttpClient& client, QUrl baseUrl)
-    : m_client(client), m_baseUrl(std::move(baseUrl))
-{
-}
+BarcodeService::BarcodeService(HttpClient& client, QUrl baseUrl) : m_client(client), m_baseUrl(std::move(baseUrl)) {}
 
 bool BarcodeService::isValidCode(const QString& code)
 {
@@ -111,8 +108,9 @@ QUrl BarcodeService::requestUrl(const QString& code) const
         base.chop(1);
     // Encoded even though lookup only sends valid codes: the path must never take
     // a slash, "?" or ".." from its input.
-    const QString address = base + QStringLiteral("/api/v2/product/") + QString::fromLatin1(QUrl::toPercentEncoding(code))
-                            + QStringLiteral(".json?fields=product_name,brands,serving_size,serving_quantity,nutriments");
+    const QString address = base + QStringLiteral("/api/v2/product/") +
+                            QString::fromLatin1(QUrl::toPercentEncoding(code)) +
+                            QStringLiteral(".json?fields=product_name,brands,serving_size,serving_quantity,nutriments");
     return QUrl::fromEncoded(address.toLatin1(), QUrl::StrictMode);
 }
 

@@ -10,8 +10,7 @@ const QString service = QStringLiteral("org.freedesktop.Notifications");
 const QString path = QStringLiteral("/org/freedesktop/Notifications");
 } // namespace
 
-DbusNotificationPlatform::DbusNotificationPlatform()
-    : m_schedule([this](const ScheduledNotification& n) { show(n); })
+DbusNotificationPlatform::DbusNotificationPlatform() : m_schedule([this](const ScheduledNotification& n) { show(n); })
 {
 }
 

@@ -37,8 +37,7 @@ class FileDialogs {
 public:
     virtual ~FileDialogs() = default;
     // Offers `bytes` under the suggested file name and writes them to the path the user chooses.
-    virtual void save(const QString& suggestedName, const QByteArray& bytes,
-                      std::function<void(SaveOutcome)> done) = 0;
+    virtual void save(const QString& suggestedName, const QByteArray& bytes, std::function<void(SaveOutcome)> done) = 0;
     // Lets the user choose one file whose name ends in one of `extensions` ("json", no dot).
     virtual void open(const QStringList& extensions, std::function<void(OpenOutcome)> done) = 0;
 

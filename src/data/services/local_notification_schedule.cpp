@@ -5,7 +5,7 @@
 namespace {
 // Longer waits are left to the periodic check (QTimer takes an int of milliseconds).
 constexpr qint64 maxArmMs = 60LL * 60 * 1000;
-}
+} // namespace
 
 LocalNotificationSchedule::LocalNotificationSchedule(Deliver deliver, QObject* parent)
     : QObject(parent), m_deliver(std::move(deliver))

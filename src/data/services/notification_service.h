@@ -15,7 +15,7 @@ class AppState;
 class NotificationService {
 public:
     static const NotificationIdentity& identity();
-    static constexpr int dailyCount = 14; // days ahead for the daily kinds
+    static constexpr int dailyCount = 14;  // days ahead for the daily kinds
     static constexpr int weighInCount = 2; // Mondays ahead
 
     explicit NotificationService(std::shared_ptr<NotificationPlatform> platform);

@@ -41,8 +41,8 @@ std::optional<QString> periodWeightsLine(const AppState& state, const QString& f
     const WeightEntry& first = *inPeriod.first();
     const WeightEntry& last = *inPeriod.last();
     return QStringLiteral("In this period: ") + Fmt::weight(units, first.kg) + QStringLiteral(" on ") +
-           Day::shortText(first.date) + QStringLiteral(" to ") + Fmt::weight(units, last.kg) +
-           QStringLiteral(" on ") + Day::shortText(last.date) + QStringLiteral(".");
+           Day::shortText(first.date) + QStringLiteral(" to ") + Fmt::weight(units, last.kg) + QStringLiteral(" on ") +
+           Day::shortText(last.date) + QStringLiteral(".");
 }
 
 QList<QStringList> nutritionRows(const Nutrients& avg, const Targets& target, SugarAlcoholPolicy policy)
@@ -64,8 +64,8 @@ QList<QStringList> checkInRowsNewestFirst(SharedList<CheckIn> checkIns, UnitSyst
     // list that was put together out of order.
     std::stable_sort(checkIns.begin(), checkIns.end(),
                      [](const Shared<CheckIn>& a, const Shared<CheckIn>& b) { return a->date > b->date; });
-    QList<QStringList> rows{{QStringLiteral("Date"), QStringLiteral("Weight"), QStringLiteral("Outcome"),
-                             QStringLiteral("Calories")}};
+    QList<QStringList> rows{
+        {QStringLiteral("Date"), QStringLiteral("Weight"), QStringLiteral("Outcome"), QStringLiteral("Calories")}};
     for (const Shared<CheckIn>& c : checkIns.mid(0, checkInRows))
         rows.append({Day::withYear(c->date), Fmt::weight(units, c->kg), label(c->decision), kcalText(c->after.kcal)});
     return rows;
@@ -165,9 +165,8 @@ DocContent ReportModel::summary(AppState& state, int days)
     if (const auto line = periodWeightsLine(state, from, today))
         b.append(DocBlock::paragraph(*line, {.size = 10, .spaceAbove = 4}));
 
-    b.append(DocBlock::heading(QStringLiteral("Average daily nutrition (%1 of %2 days logged)")
-                                   .arg(stats.loggedDays)
-                                   .arg(stats.days)));
+    b.append(DocBlock::heading(
+        QStringLiteral("Average daily nutrition (%1 of %2 days logged)").arg(stats.loggedDays).arg(stats.days)));
     b.append(DocBlock::table(nutritionRows(stats.avg, target, profile.sugarAlcohol)));
 
     b.append(DocBlock::heading(QStringLiteral("Activity and hydration")));
@@ -197,8 +196,8 @@ DocContent ReportModel::recipeCard(const Recipe& recipe, SugarAlcoholPolicy poli
     b.append(DocBlock::paragraph(recipe.name, {.size = 20, .bold = true, .tone = DocTone::brand}));
     b.append(DocBlock::gap(4));
 
-    QString servingsLine = Fmt::d1(servings) + QStringLiteral(" serving") +
-                           (servings == 1 ? QString() : QStringLiteral("s"));
+    QString servingsLine =
+        Fmt::d1(servings) + QStringLiteral(" serving") + (servings == 1 ? QString() : QStringLiteral("s"));
     if (recipe.prep)
         servingsLine += middleDot + QStringLiteral("Prep ") + Fmt::minutes(*recipe.prep);
     if (recipe.cook)

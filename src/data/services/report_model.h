@@ -28,10 +28,10 @@ struct DocTextStyle {
 struct DocBlock {
     enum class Kind { text, bullet, table, space };
     Kind kind = Kind::text;
-    QString text;          // text and bullet
-    DocTextStyle style;    // text and bullet
+    QString text;            // text and bullet
+    DocTextStyle style;      // text and bullet
     QList<QStringList> rows; // table: the first row is the header row
-    double space = 0;      // space: its height in pt
+    double space = 0;        // space: its height in pt
 
     static DocBlock paragraph(const QString& text, DocTextStyle style = {});
     // Bold 14 pt brand green, 14 pt above and 6 pt below.

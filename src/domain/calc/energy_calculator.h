@@ -8,11 +8,11 @@
 #include <memory>
 
 struct EnergyEstimate {
-    double bmi = 0;      // 0 when the height is not above 0
-    double bmr = 0;      // unrounded
-    double tdee = 0;     // maintenance, unrounded
-    double target = 0;   // a multiple of 10
-    double delta = 0;    // target − tdee; negative for a deficit
+    double bmi = 0;    // 0 when the height is not above 0
+    double bmr = 0;    // unrounded
+    double tdee = 0;   // maintenance, unrounded
+    double target = 0; // a multiple of 10
+    double delta = 0;  // target − tdee; negative for a deficit
     bool floored = false;
     double floor = 0;
     bool nearGoal = false;
@@ -25,8 +25,8 @@ public:
     EnergyCalculator();
     explicit EnergyCalculator(std::shared_ptr<const BmrFormula> formula);
 
-    EnergyEstimate estimate(ActivityLevel activity, int age, Goal goal, Sex sex, double goalWeightKg,
-                            double heightCm, double weightKg) const;
+    EnergyEstimate estimate(ActivityLevel activity, int age, Goal goal, Sex sex, double goalWeightKg, double heightCm,
+                            double weightKg) const;
 
     // Within max(5 % of the goal weight, 2.5 kg) of the goal, inclusive; never for maintain.
     static bool isNearGoal(Goal goal, double weightKg, double goalWeightKg);

@@ -38,8 +38,8 @@ double MacroCalculator::fibreTarget(double kcal)
     return roundTo(std::clamp(kcal / 1000 * 14, 20.0, 35.0), 1);
 }
 
-Targets MacroCalculator::calculate(Goal goal, LowCarbLevel lowCarb, const QList<DietPref>& dietPrefs,
-                                   double customNet, double heightCm, double kcal, double weightKg)
+Targets MacroCalculator::calculate(Goal goal, LowCarbLevel lowCarb, const QList<DietPref>& dietPrefs, double customNet,
+                                   double heightCm, double kcal, double weightKg)
 {
     const double protein = roundTo(std::min(proteinReferenceKg(weightKg, heightCm) * proteinPerKg(goal, dietPrefs),
                                             0.35 * kcal / kcalPerGramProtein),

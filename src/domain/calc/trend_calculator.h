@@ -11,7 +11,7 @@
 #include <optional>
 
 struct TrendPoint {
-    QString day; // day key
+    QString day;   // day key
     double kg = 0; // the day's weight, or the moving average in a smoothed series
 
     bool operator==(const TrendPoint&) const = default;

@@ -13,8 +13,8 @@ struct BuiltItem {
 };
 
 struct BuiltMeal {
-    QString name;    // "Chicken breast with broccoli and spinach"
-    QString formula; // "Protein + Vegetable + Fat", ...
+    QString name;           // "Chicken breast with broccoli and spinach"
+    QString formula;        // "Protein + Vegetable + Fat", ...
     QList<BuiltItem> items; // main food first, then the sides, then the extra
 
     Nutrients nutrients() const;

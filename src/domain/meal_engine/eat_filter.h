@@ -30,9 +30,8 @@ template <>
 struct EnumInfo<EatFilter> {
     static constexpr std::string_view typeName = "EatFilter";
     static constexpr std::array<std::string_view, 15> names{
-        "moreProtein", "lessFat",    "fewerCalories", "fewerNetCarbs", "moreFibre",
-        "noDairy",     "noEggs",     "noBeef",        "noPork",        "noSeafood",
-        "vegetarian",  "under15",    "under30",       "airFryer",      "slowCooker"};
+        "moreProtein", "lessFat",   "fewerCalories", "fewerNetCarbs", "moreFibre", "noDairy",  "noEggs",    "noBeef",
+        "noPork",      "noSeafood", "vegetarian",    "under15",       "under30",   "airFryer", "slowCooker"};
 };
 
 using EatFilters = std::set<EatFilter>;

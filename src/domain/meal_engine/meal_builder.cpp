@@ -104,10 +104,10 @@ const BuilderFood* pick(const FoodRefs& list, long long n)
 }
 
 struct Goals {
-    double kcal;      // the meal's energy, capped by what is left of the day
-    double netCarbs;  // the sides' budget
-    double protein;   // the meal target's
-    double dayFat;    // what is left of the day's fat (the extra's allowance)
+    double kcal;     // the meal's energy, capped by what is left of the day
+    double netCarbs; // the sides' budget
+    double protein;  // the meal target's
+    double dayFat;   // what is left of the day's fat (the extra's allowance)
     SugarAlcoholPolicy policy;
 };
 
@@ -116,8 +116,8 @@ struct Draft {
     double grams;
 };
 
-std::optional<BuiltMeal> assemble(const QString& formula, const BuilderFood& main, const QList<const BuilderFood*>& sides,
-                                  const BuilderFood* extra, const Goals& goals)
+std::optional<BuiltMeal> assemble(const QString& formula, const BuilderFood& main,
+                                  const QList<const BuilderFood*>& sides, const BuilderFood* extra, const Goals& goals)
 {
     // Sides in order share the net-carb budget; a side cut below its minimum is dropped,
     // and so is one cut to nothing (a 0 g side would still be named in the meal).
@@ -140,8 +140,8 @@ std::optional<BuiltMeal> assemble(const QString& formula, const BuilderFood& mai
 
     // The main carries the protein the sides do not bring.
     const Nutrients mainPerGram = main.food->forGrams(1);
-    double grams = mainPerGram.protein() > 0 ? (goals.protein - sidesTotal.protein()) / mainPerGram.protein()
-                                             : main.defaultGrams;
+    double grams =
+        mainPerGram.protein() > 0 ? (goals.protein - sidesTotal.protein()) / mainPerGram.protein() : main.defaultGrams;
     grams = snap(main, grams);
     const auto mealKcal = [&](double g) { return mainPerGram.kcal() * g + sidesTotal.kcal(); };
     // Lowered toward its minimum, never past it, while the meal is above the energy goal.

@@ -4,8 +4,8 @@
 // Pure: every input comes in as an argument ("today", the hour), nothing is kept.
 
 #include "domain/calc/remaining.h"
-#include "domain/meal_engine/built_meal.h"
 #include "domain/meal_engine/builder_food.h"
+#include "domain/meal_engine/built_meal.h"
 #include "domain/meal_engine/eat_filter.h"
 #include "domain/meal_engine/eat_sections.h"
 #include "domain/meal_engine/forecast_row.h"
@@ -30,18 +30,18 @@ using RecipeList = QList<std::shared_ptr<const Recipe>>;
 
 // Everything one round of suggestions depends on.
 struct SuggestRequest {
-    MealTypeSet loggedMeals;    // meals of the day with at least one entry
-    Nutrients eaten;            // the day so far
-    QSet<QString> favourites;   // recipe ids
+    MealTypeSet loggedMeals;  // meals of the day with at least one entry
+    Nutrients eaten;          // the day so far
+    QSet<QString> favourites; // recipe ids
     EatFilters filters;
-    int hour = 12;              // local hour, 0 to 23
-    double extraKcal = 0;       // the day's exercise allowance
+    int hour = 12;        // local hour, 0 to 23
+    double extraKcal = 0; // the day's exercise allowance
     MealType meal = MealType::lunch;
-    QStringList pantry;         // what the user has at home
+    QStringList pantry; // what the user has at home
     Profile profile;
-    QStringList recentRecipes;  // recipe ids, newest first
-    RecipeList recipes;         // every recipe on offer; null entries are skipped
-    Targets targets;            // the day's
+    QStringList recentRecipes; // recipe ids, newest first
+    RecipeList recipes;        // every recipe on offer; null entries are skipped
+    Targets targets;           // the day's
 };
 
 // What the score of one fitted portion is measured against.

@@ -17,6 +17,11 @@ Targets MealEngine::mealTarget(const MealTypeSet& loggedMeals, MealType meal, co
         share = total > 0 ? *own / total : 1;
     }
     const auto part = [share](double left) { return std::max(left, 0.0) * share; };
-    return Targets{part(remaining.kcal),  part(remaining.protein),  part(remaining.fat),
-                   part(remaining.carbs), part(remaining.fibre),    part(remaining.netCarbs), {}};
+    return Targets{part(remaining.kcal),
+                   part(remaining.protein),
+                   part(remaining.fat),
+                   part(remaining.carbs),
+                   part(remaining.fibre),
+                   part(remaining.netCarbs),
+                   {}};
 }

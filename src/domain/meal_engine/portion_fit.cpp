@@ -26,10 +26,9 @@ double roomWithSlack(double left, double perServing)
 
 PortionFit MealEngine::fitPortion(const Nutrients& serving, const Remaining& remaining, SugarAlcoholPolicy policy)
 {
-    const double t = std::min({room(remaining.kcal, serving.kcal()),
-                               room(remaining.netCarbs, serving.netCarbs(policy)),
-                               roomWithSlack(remaining.protein, serving.protein()),
-                               roomWithSlack(remaining.fat, serving.fat())});
+    const double t =
+        std::min({room(remaining.kcal, serving.kcal()), room(remaining.netCarbs, serving.netCarbs(policy)),
+                  roomWithSlack(remaining.protein, serving.protein()), roomWithSlack(remaining.fat, serving.fat())});
     if (t >= 1)
         return PortionFit::whole();
     const double portion = std::round(floorToStep(t, 0.05) * 100) / 100;

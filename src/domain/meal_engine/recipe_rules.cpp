@@ -36,10 +36,13 @@ bool MealEngine::suitsMeal(const Recipe& recipe, MealType meal)
 {
     const QString& c = recipe.category;
     switch (meal) {
-    case MealType::breakfast: return c == QLatin1String("Breakfast");
+    case MealType::breakfast:
+        return c == QLatin1String("Breakfast");
     case MealType::lunch:
-    case MealType::dinner: return c == QLatin1String("Lunch") || c == QLatin1String("Dinner");
-    case MealType::snack: return recipe.hasTag(QStringLiteral("Snacks")) || recipe.nutrients.kcal() <= 300;
+    case MealType::dinner:
+        return c == QLatin1String("Lunch") || c == QLatin1String("Dinner");
+    case MealType::snack:
+        return recipe.hasTag(QStringLiteral("Snacks")) || recipe.nutrients.kcal() <= 300;
     }
     return false;
 }

@@ -47,9 +47,9 @@ double scoreAdjustment(const Recipe& recipe, const SuggestRequest& q)
     if (std::any_of(profile.likes.cbegin(), profile.likes.cend(),
                     [&](const QString& like) { return word_match::mentions(recipe, like); }))
         adjust -= 0.2;
-    if (profile.dietPrefs.contains(DietPref::mediterranean)
-        && (recipe.allergens.contains(QStringLiteral("fish"))
-            || recipe.ingredientText().contains(QLatin1String("olive oil"))))
+    if (profile.dietPrefs.contains(DietPref::mediterranean) &&
+        (recipe.allergens.contains(QStringLiteral("fish")) ||
+         recipe.ingredientText().contains(QLatin1String("olive oil"))))
         adjust -= 0.2;
     if (profile.dietPrefs.contains(DietPref::carnivore) && !recipe.hasTag(QStringLiteral("Vegetarian")))
         adjust -= 0.2;
@@ -61,8 +61,7 @@ using Before = std::function<bool(const Suggestion&, const Suggestion&)>;
 
 // The candidates that `keep` accepts, sorted by `before` (stable, so ties keep the
 // recipe list's order), cut to the section size.
-EatSection makeSection(QLatin1String title, const QList<Suggestion>& candidates, const Keep& keep,
-                       const Before& before)
+EatSection makeSection(QLatin1String title, const QList<Suggestion>& candidates, const Keep& keep, const Before& before)
 {
     EatSection section{QString(title), {}};
     for (const Suggestion& s : candidates) {
@@ -102,7 +101,8 @@ QList<EatSection> makeSections(const QList<Suggestion>& all, const SuggestReques
     sections.append(makeSection(
         T::quickestMeal, all, [](const Suggestion& s) { return s.recipe->total.has_value(); },
         [&](const Suggestion& a, const Suggestion& b) { return total(a) < total(b); }));
-    sections.append(makeSection(T::under20Minutes, all, [&](const Suggestion& s) { return total(s) <= 20; }, byScore));
+    sections.append(makeSection(
+        T::under20Minutes, all, [&](const Suggestion& s) { return total(s) <= 20; }, byScore));
     if (!q.pantry.isEmpty()) {
         sections.append(makeSection(
             T::useIngredients, all, [](const Suggestion& s) { return s.pantryMatches > 0; },
@@ -139,9 +139,9 @@ EatSections MealEngine::suggest(const SuggestRequest& q) const
     EatSections result;
     result.remaining = Remaining::of(day, q.eaten, policy, q.extraKcal);
     const Remaining& left = result.remaining;
-    const MealSplit split =
-        profile.mealSplit.isEmpty() ? MacroCalculator::defaultSplit(profile.mealsPerDay, profile.snacks)
-                                    : profile.mealSplit;
+    const MealSplit split = profile.mealSplit.isEmpty()
+                                ? MacroCalculator::defaultSplit(profile.mealsPerDay, profile.snacks)
+                                : profile.mealSplit;
     const Targets target = mealTarget(q.loggedMeals, q.meal, left, split);
 
     const bool afternoon = q.hour > 13;
@@ -150,14 +150,20 @@ EatSections MealEngine::suggest(const SuggestRequest& q) const
     result.carbsTight = left.netCarbs <= std::max(0.2 * day.netCarbs, 10.0);
     result.fibreBehind = afternoon && left.fibre > 0.5 * day.fibre && !muchProteinLeft;
 
-    const ScoreContext context{target,   left, q.filters, policy, profile.dietPrefs, result.proteinBehind,
-                               result.carbsTight, result.fibreBehind};
+    const ScoreContext context{target,
+                               left,
+                               q.filters,
+                               policy,
+                               profile.dietPrefs,
+                               result.proteinBehind,
+                               result.carbsTight,
+                               result.fibreBehind};
     const QStringList pantryWords = pantryWordsOf(q.pantry);
 
     QList<Suggestion> candidates;
     for (const std::shared_ptr<const Recipe>& recipe : q.recipes) {
-        if (!recipe || exclusionReason(*recipe, profile) || !passesFilters(*recipe, q.filters)
-            || !suitsMeal(*recipe, q.meal))
+        if (!recipe || exclusionReason(*recipe, profile) || !passesFilters(*recipe, q.filters) ||
+            !suitsMeal(*recipe, q.meal))
             continue;
         const PortionFit fit = fitPortion(recipe->nutrients, left, policy);
         if (!fit.fits)

@@ -22,8 +22,8 @@ struct CheckIn {
     Targets suggested; // suggested by the recalibration
     Targets after;     // in force afterwards
     CheckInDecision decision = CheckInDecision::kept;
-    QStringList reasons; // as shown; never changed once stored
-    QStringList notes;   // as shown; never changed once stored
+    QStringList reasons;                // as shown; never changed once stored
+    QStringList notes;                  // as shown; never changed once stored
     std::optional<double> waist;        // cm
     std::optional<double> bodyFat;      // percent
     std::optional<double> exerciseDays; // average per week

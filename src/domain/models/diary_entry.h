@@ -14,11 +14,11 @@ struct DiaryEntry {
     QString date; // day key
     MealType meal = MealType::snack;
     QString name;
-    double quantity = 0;    // amount in units
-    QString unit;           // "g", "mL", "oz", "serving" or a measure label
-    Nutrients unitNutrients; // of one unit
+    double quantity = 0;                   // amount in units
+    QString unit;                          // "g", "mL", "oz", "serving" or a measure label
+    Nutrients unitNutrients;               // of one unit
     QString kind = QStringLiteral("food"); // "food" or "recipe"
-    std::optional<QString> ref;           // id of the food or recipe
+    std::optional<QString> ref;            // id of the food or recipe
     DataSource source = DataSource::userEntered;
     std::optional<double> gramsPerUnit;
     std::optional<QString> group; // the built or saved meal it was logged with

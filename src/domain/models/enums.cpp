@@ -30,8 +30,7 @@ QString label(Intensity v)
 
 QString label(Adherence v)
 {
-    return pick(std::array{"Very Consistently", "Mostly Consistently", "Somewhat Consistently", "Not Consistently"},
-                v);
+    return pick(std::array{"Very Consistently", "Mostly Consistently", "Somewhat Consistently", "Not Consistently"}, v);
 }
 
 QString label(CheckInDecision v)
@@ -56,8 +55,7 @@ QString label(BodyStyle v)
 
 QString label(ActivityLevel v)
 {
-    return pick(std::array{"Sedentary", "Lightly Active", "Moderately Active", "Very Active", "Extremely Active"},
-                v);
+    return pick(std::array{"Sedentary", "Lightly Active", "Moderately Active", "Very Active", "Extremely Active"}, v);
 }
 
 QString description(ActivityLevel v)
@@ -83,7 +81,8 @@ QString label(LowCarbLevel v)
 
 QString description(LowCarbLevel v)
 {
-    return pick(std::array{"Approximately 75\u2013130 g net carbs per day", "Approximately 50\u201375 g net carbs per day",
+    return pick(std::array{"Approximately 75\u2013130 g net carbs per day",
+                           "Approximately 50\u201375 g net carbs per day",
                            "Approximately 20\u201350 g net carbs per day", "Choose your own net carbohydrate target"},
                 v);
 }
@@ -101,8 +100,8 @@ QString assetKey(BodyStyle v)
 
 QString assetFor(BodyStyle v, Sex sex)
 {
-    return QStringLiteral("assets/body/%1_%2.png").arg(sex == Sex::male ? QStringLiteral("m") : QStringLiteral("f"),
-                                                       assetKey(v));
+    return QStringLiteral("assets/body/%1_%2.png")
+        .arg(sex == Sex::male ? QStringLiteral("m") : QStringLiteral("f"), assetKey(v));
 }
 
 const QList<QPair<QString, QString>>& allergenLabels()

@@ -33,11 +33,11 @@ enum class BodyStyle { veryLean, lean, average, overweight, higher };
 enum class ActivityLevel { sedentary, light, moderate, very, extreme };
 enum class LowCarbLevel { moderate, low, veryLow, custom };
 
-#define TANDELO_ENUM_INFO(Type, ...)                                                                         \
-    template <>                                                                                              \
-    struct EnumInfo<Type> {                                                                                  \
-        static constexpr std::string_view typeName = #Type;                                                  \
-        static constexpr auto names = std::to_array<std::string_view>({__VA_ARGS__});                        \
+#define TANDELO_ENUM_INFO(Type, ...)                                                                                   \
+    template <>                                                                                                        \
+    struct EnumInfo<Type> {                                                                                            \
+        static constexpr std::string_view typeName = #Type;                                                            \
+        static constexpr auto names = std::to_array<std::string_view>({__VA_ARGS__});                                  \
     }
 
 TANDELO_ENUM_INFO(Sex, "male", "female");

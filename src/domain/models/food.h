@@ -54,9 +54,9 @@ struct Food {
 
 // One unit offered when logging a food; made by the catalog's unit list, never stored.
 struct FoodUnit {
-    QString label;                // becomes the entry's unit
-    std::optional<double> grams;  // absent only for the basis of a food without a weight
-    double defaultQuantity = 1;   // pre-filled when the unit is chosen
+    QString label;               // becomes the entry's unit
+    std::optional<double> grams; // absent only for the basis of a food without a weight
+    double defaultQuantity = 1;  // pre-filled when the unit is chosen
 
     static constexpr double gramsPerOunce = 28.349523125;
     static const FoodUnit& gramUnit();  // "g": 1 g, 100 by default

@@ -67,8 +67,7 @@ MealSplit readMealSplit(const Json& j)
     json::requireObject(*v, "mealSplit");
     for (auto it = v->begin(); it != v->end(); ++it) {
         if (!it->is_number())
-            throw JsonReadError(QStringLiteral("mealSplit"),
-                                QStringLiteral("expected a number for each meal"));
+            throw JsonReadError(QStringLiteral("mealSplit"), QStringLiteral("expected a number for each meal"));
         const MealType meal = enumFromName<MealType>(json::toQString(it.key())).value_or(MealType::dinner);
         split.set(meal, it->get<double>());
     }

@@ -43,11 +43,11 @@ struct Recipe {
     QString id;
     QString name;
     QString category = QStringLiteral("Dinner"); // "Breakfast", "Lunch", "Dinner", ...
-    int servings = 1;  // as stored; divide by servingsCount()
-    Nutrients nutrients; // of one serving
-    std::optional<int> prep;  // minutes
-    std::optional<int> cook;  // minutes
-    std::optional<int> total; // minutes
+    int servings = 1;                            // as stored; divide by servingsCount()
+    Nutrients nutrients;                         // of one serving
+    std::optional<int> prep;                     // minutes
+    std::optional<int> cook;                     // minutes
+    std::optional<int> total;                    // minutes
     std::optional<QString> cuisine;
     std::optional<QString> url;
     QList<IngredientLine> ingredients;
@@ -60,7 +60,7 @@ struct Recipe {
     QStringList contains;  // meats it contains ("beef", "pork")
     QStringList equipment;
     QList<std::pair<int, int>> temperatures; // (°F, °C)
-    QStringList keys; // main-ingredient words, matched against the pantry
+    QStringList keys;                        // main-ingredient words, matched against the pantry
     QString difficulty = QStringLiteral("Moderate");
     DataSource source = DataSource::userEntered;
     bool custom = true; // made by the user

@@ -25,8 +25,8 @@ struct CheckInInput {
     QList<DietPref> dietPrefs;
     Targets targets; // in force now, with their hand-set names
     WeightTrend trend;
-    std::optional<Adherence> adherence;  // absent when not answered
-    std::optional<double> averageKcal;   // of the logged days of the review period; absent when none
+    std::optional<Adherence> adherence; // absent when not answered
+    std::optional<double> averageKcal;  // of the logged days of the review period; absent when none
     int loggedDays = 0;
     bool plateau = false;
 };

@@ -42,17 +42,18 @@ QStringList changeReasons(const CheckInInput& in)
     QStringList reasons;
     const double weightChange = in.weightKg - in.previousWeightKg;
     if (std::fabs(weightChange) >= 0.5) {
-        reasons << (weightChange > 0
-                        ? QStringLiteral("Your current weight is higher than when your previous targets were calculated.")
-                        : QStringLiteral("Your current weight is lower than when your previous targets were calculated."));
+        reasons
+            << (weightChange > 0
+                    ? QStringLiteral("Your current weight is higher than when your previous targets were calculated.")
+                    : QStringLiteral("Your current weight is lower than when your previous targets were calculated."));
     }
     if (in.activity > in.previousActivity)
         reasons << QStringLiteral("Your activity level has increased.");
     else if (in.activity < in.previousActivity)
         reasons << QStringLiteral("Your activity level has decreased.");
     if (in.goal != in.previousGoal) {
-        reasons << QStringLiteral("You changed your goal from ") + goalPhrase(in.previousGoal) + QStringLiteral(" to ")
-                       + goalPhrase(in.goal) + QStringLiteral(".");
+        reasons << QStringLiteral("You changed your goal from ") + goalPhrase(in.previousGoal) +
+                       QStringLiteral(" to ") + goalPhrase(in.goal) + QStringLiteral(".");
     }
     return reasons;
 }
@@ -112,10 +113,10 @@ bool withholdsDecrease(const CheckInInput& in, double kcal, double current, QStr
     if (in.goal != Goal::lose || kcal >= current - 50)
         return false;
     if (in.averageKcal && in.loggedDays > 3 && *in.averageKcal > 1.08 * current) {
-        notes << QStringLiteral("Your logged intake has averaged about ") + Fmt::thousands(*in.averageKcal)
-                     + QStringLiteral(" kcal/day, above your current target of ") + Fmt::thousands(current)
-                     + QStringLiteral(" kcal/day. Lowering the target is not suggested; reviewing your food diary "
-                                      "may be more useful.");
+        notes << QStringLiteral("Your logged intake has averaged about ") + Fmt::thousands(*in.averageKcal) +
+                     QStringLiteral(" kcal/day, above your current target of ") + Fmt::thousands(current) +
+                     QStringLiteral(" kcal/day. Lowering the target is not suggested; reviewing your food diary "
+                                    "may be more useful.");
         return true;
     }
     if (followedPoorly(in.adherence)) {
@@ -130,9 +131,8 @@ bool withholdsDecrease(const CheckInInput& in, double kcal, double current, QStr
 
 bool Recalibrator::meaningfullyDifferent(const Targets& a, const Targets& b)
 {
-    return std::fabs(a.kcal - b.kcal) >= 50 || std::fabs(a.protein - b.protein) >= 5
-           || std::fabs(a.fat - b.fat) >= 5 || std::fabs(a.netCarbs - b.netCarbs) >= 5
-           || std::fabs(a.fibre - b.fibre) >= 5;
+    return std::fabs(a.kcal - b.kcal) >= 50 || std::fabs(a.protein - b.protein) >= 5 || std::fabs(a.fat - b.fat) >= 5 ||
+           std::fabs(a.netCarbs - b.netCarbs) >= 5 || std::fabs(a.fibre - b.fibre) >= 5;
 }
 
 Recommendation Recalibrator::recommend(const CheckInInput& in) const
@@ -153,8 +153,8 @@ Recommendation Recalibrator::recommend(const CheckInInput& in) const
         kcal = currentKcal;
 
     if (in.goal == in.previousGoal && kcal < currentKcal - maxStepDownKcal) {
-        r.notes << QStringLiteral("The change is limited to ") + QString::number(maxStepDownKcal)
-                       + QStringLiteral(" kcal per check-in so targets are adjusted gradually.");
+        r.notes << QStringLiteral("The change is limited to ") + QString::number(maxStepDownKcal) +
+                       QStringLiteral(" kcal per check-in so targets are adjusted gradually.");
         kcal = currentKcal - maxStepDownKcal;
     }
 
@@ -174,15 +174,15 @@ Recommendation Recalibrator::recommend(const CheckInInput& in) const
         r.notes << QStringLiteral("You have reached your goal weight. You can switch to weight maintenance and review "
                                   "maintenance targets.");
     } else if (r.estimate.nearGoal) {
-        r.notes << QStringLiteral("You are approaching your goal weight, so the suggested ")
-                       + (in.goal == Goal::lose ? QStringLiteral("deficit") : QStringLiteral("surplus"))
-                       + QStringLiteral(" is smaller.");
+        r.notes << QStringLiteral("You are approaching your goal weight, so the suggested ") +
+                       (in.goal == Goal::lose ? QStringLiteral("deficit") : QStringLiteral("surplus")) +
+                       QStringLiteral(" is smaller.");
     }
 
-    r.targets = MacroCalculator::applyOverrides(MacroCalculator::calculate(in.goal, in.lowCarb, in.dietPrefs,
-                                                                           in.customNet, in.heightCm,
-                                                                           roundTo(kcal, 10), in.weightKg),
-                                                current);
+    r.targets =
+        MacroCalculator::applyOverrides(MacroCalculator::calculate(in.goal, in.lowCarb, in.dietPrefs, in.customNet,
+                                                                   in.heightCm, roundTo(kcal, 10), in.weightKg),
+                                        current);
     if (current.isCustomized()) {
         r.notes << QStringLiteral("Your manually customized values were kept. Use \"Restore recommended targets\" to "
                                   "return to calculated values.");

@@ -9,9 +9,9 @@
 struct Recommendation {
     Targets targets; // hand-set values kept
     EnergyEstimate estimate;
-    bool changed = false;   // differs meaningfully from the current targets
-    QStringList reasons;    // shown as bullet lines
-    QStringList notes;      // shown as banners
+    bool changed = false; // differs meaningfully from the current targets
+    QStringList reasons;  // shown as bullet lines
+    QStringList notes;    // shown as banners
     bool reachedGoal = false;
     bool approachingGoal = false; // near the goal weight, not yet at it
     bool kept = false;            // a lower target was withheld

@@ -6,7 +6,7 @@
 #include <QList>
 
 class RecipeNutrition {
-  public:
+public:
     RecipeNutrition() = delete;
 
     // The sum of the foods' nutrients (each the whole amount of one food) divided by

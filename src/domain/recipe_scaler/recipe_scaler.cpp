@@ -25,8 +25,7 @@ struct ScalerPatterns {
 const ScalerPatterns& patterns()
 {
     static const ScalerPatterns p{
-        textPattern(QStringLiteral("^(") + QString::fromUtf8(quantityPattern) +
-                    QStringLiteral(R"()(?=\s|$))")),
+        textPattern(QStringLiteral("^(") + QString::fromUtf8(quantityPattern) + QStringLiteral(R"()(?=\s|$))")),
         textPattern(QStringLiteral(R"(\(()") + QString::fromUtf8(quantityPattern) +
                     QStringLiteral(R"()\s*(oz\.?|cups?|tbsp|tsp|lbs?|g|kg|ml|mL|l|L)\))")),
         textPattern(QStringLiteral(R"(^(\s+)(cups?|lbs?)\b)")),
@@ -148,8 +147,7 @@ QList<IngredientLine> RecipeScaler::scale(const QList<IngredientLine>& lines, do
     QList<IngredientLine> out;
     out.reserve(lines.size());
     for (const IngredientLine& line : lines)
-        out.append(line.isHeading ? line
-                                  : IngredientLine{.isHeading = false, .text = scaleLine(line.text, factor)});
+        out.append(line.isHeading ? line : IngredientLine{.isHeading = false, .text = scaleLine(line.text, factor)});
     return out;
 }
 
@@ -269,8 +267,8 @@ IngredientSplit RecipeScaler::split(const QString& line)
 
     const qsizetype comma = rest.indexOf(u',');
     QString name = (comma < 0 ? rest : rest.left(comma)).trimmed();
-    static const QRegularExpression aside = textPattern(QStringLiteral(R"(\s*\((optional|see tip)[^)]*\))"),
-                                                        QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression aside =
+        textPattern(QStringLiteral(R"(\s*\((optional|see tip)[^)]*\))"), QRegularExpression::CaseInsensitiveOption);
     name.remove(aside);
     if (name.isEmpty())
         name = line;

@@ -20,7 +20,7 @@ struct IngredientSplit {
 };
 
 class RecipeScaler {
-  public:
+public:
     RecipeScaler() = delete;
 
     // The factor that scales `recipe` to `servings`. The recipe's servings count at least 1,

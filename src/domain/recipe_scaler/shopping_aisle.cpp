@@ -15,12 +15,10 @@ constexpr std::string_view oilsFats[] = {" oil", "butter", "ghee", "lard", "mayo
 constexpr std::string_view nutButters[] = {"peanut butter", "almond butter"};
 constexpr std::string_view eggs[] = {" egg"};
 constexpr std::string_view notEggs[] = {"eggplant"};
-constexpr std::string_view seafood[] = {"salmon",   "tuna",  "cod",     "fish",    "shrimp",
-                                        "prawn",    "crab",  "lobster", "scallop", "anchov",
-                                        "mackerel", "trout", "halibut", "tilapia"};
-constexpr std::string_view meat[] = {"chicken",    "beef",   "pork", "bacon", "ham ",
-                                     "sausage",    "turkey", "lamb", "steak", "chorizo",
-                                     "prosciutto", "salami", "ribs", "meat"};
+constexpr std::string_view seafood[] = {"salmon",  "tuna",    "cod",    "fish",     "shrimp", "prawn",   "crab",
+                                        "lobster", "scallop", "anchov", "mackerel", "trout",  "halibut", "tilapia"};
+constexpr std::string_view meat[] = {"chicken", "beef",  "pork",    "bacon",      "ham ",   "sausage", "turkey",
+                                     "lamb",    "steak", "chorizo", "prosciutto", "salami", "ribs",    "meat"};
 constexpr std::string_view dairy[] = {"cheese",     "cream",   "milk", "yogurt",   "yoghurt", "parmesan",
                                       "mozzarella", "cheddar", "feta", "halloumi", "ricotta"};
 constexpr std::string_view notDairy[] = {"coconut", "almond milk"};

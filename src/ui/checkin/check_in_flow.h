@@ -7,6 +7,7 @@ class CheckInFlow : public Page {
 public:
     explicit CheckInFlow(QWidget* parent = nullptr) : Page(QStringLiteral("Progress Check-In"), parent)
     {
-        setBody(makePlaceholderBody(QStringLiteral("Progress Check-In"), QStringLiteral("Review your progress and get new targets.")));
+        setBody(makePlaceholderBody(QStringLiteral("Progress Check-In"),
+                                    QStringLiteral("Review your progress and get new targets.")));
     }
 };

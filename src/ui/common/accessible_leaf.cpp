@@ -67,10 +67,7 @@ public:
 
 private:
     // Buttons, and views that offer a click() slot (tappable cards).
-    bool canPress() const
-    {
-        return widget()->isEnabled() && widget()->metaObject()->indexOfMethod("click()") >= 0;
-    }
+    bool canPress() const { return widget()->isEnabled() && widget()->metaObject()->indexOfMethod("click()") >= 0; }
 };
 
 QAccessibleInterface* leafFactory(const QString&, QObject* object)

@@ -14,7 +14,10 @@ namespace G = BarChartGeometry;
 
 namespace {
 
-const TdTextStyle& labelStyle() { return TdTheme::text()[TdTextRole::labelSmall]; }
+const TdTextStyle& labelStyle()
+{
+    return TdTheme::text()[TdTextRole::labelSmall];
+}
 
 // Rounded at the top, square at the bottom.
 QPainterPath barPath(const QRectF& bar)
@@ -65,8 +68,7 @@ void BarChart::paintEvent(QPaintEvent*)
     const TdTextStyle& style = labelStyle();
     const QColor color = fields_.color.resolve();
     const QColor muted = TdTheme::td().muted;
-    const std::vector<G::Column> columns =
-        G::columns(fields_.values, fields_.target, size(), paintedLineHeight(style));
+    const std::vector<G::Column> columns = G::columns(fields_.values, fields_.target, size(), paintedLineHeight(style));
     for (std::size_t i = 0; i < columns.size(); ++i) {
         const G::Column& c = columns[i];
         QColor fill = color;

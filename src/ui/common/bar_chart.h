@@ -15,11 +15,11 @@ class BarChart : public QWidget {
     Q_OBJECT
 public:
     struct Fields {
-        QList<double> values;     // one bar each, left to right
-        QStringList labels;       // one per value; a missing one shows nothing
+        QList<double> values; // one bar each, left to right
+        QStringList labels;   // one per value; a missing one shows nothing
         ThemeColor color;
-        double target = 0;        // only raises the scale
-        double height = 160;      // of the whole chart, labels included
+        double target = 0;                     // only raises the scale
+        double height = 160;                   // of the whole chart, labels included
         std::optional<QString> semanticsLabel; // "Bar chart" when absent
     };
 

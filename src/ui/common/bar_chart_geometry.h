@@ -10,10 +10,10 @@
 
 namespace BarChartGeometry {
 
-inline constexpr qreal columnInset = 2;   // free on each side of a column
+inline constexpr qreal columnInset = 2; // free on each side of a column
 inline constexpr qreal barToLabel = 4;
 inline constexpr qreal minBarHeight = 2;
-inline constexpr qreal cornerRadius = 4;  // top corners only
+inline constexpr qreal cornerRadius = 4;   // top corners only
 inline constexpr int maxLabelledBars = 16; // more bars than this: every fifth label
 
 // The largest of the values, the target and 1.

@@ -41,7 +41,6 @@ BodyCard::BodyCard(BodyStyle style, Sex sex, QWidget* parent) : QAbstractButton(
     setAccessibleName(label(style));
     makeAccessibleLeaf(this, QAccessible::RadioButton);
     picture_ = loadAssetImage(assetFor(style, sex), pictureDecodeWidth);
-
 }
 
 void BodyCard::setSelected(bool selected)
@@ -63,7 +62,7 @@ void BodyCard::keyPressEvent(QKeyEvent* event)
         click();
         return;
     }
-    QAbstractButton::keyPressEvent(event);  // Space
+    QAbstractButton::keyPressEvent(event); // Space
 }
 
 void BodyCard::focusInEvent(QFocusEvent* event)

@@ -13,7 +13,10 @@
 namespace L = LegendGeometry;
 
 namespace {
-const TdTextStyle& textStyle() { return TdTheme::text()[TdTextRole::bodySmall]; }
+const TdTextStyle& textStyle()
+{
+    return TdTheme::text()[TdTextRole::bodySmall];
+}
 } // namespace
 
 ChartLegend::ChartLegend(std::vector<Entry> entries, QWidget* parent) : QWidget(parent)

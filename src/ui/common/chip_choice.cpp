@@ -17,7 +17,7 @@ ChipChoice::ChipChoice(const QStringList& labels, std::optional<int> value, QWid
         TdTheme::setComponent(chip, TdComponent::chip);
         connect(chip, &QPushButton::clicked, this, [this, i] {
             value_ = i;
-            sync();  // also puts back the check that a click on the selected chip took away
+            sync(); // also puts back the check that a click on the selected chip took away
             Q_EMIT chosen(i);
         });
         flow->addWidget(chip);

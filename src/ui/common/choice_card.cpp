@@ -61,9 +61,8 @@ ChoiceCard::ChoiceCard(const QString& title, const QString& subtitle, bool multi
     TdTheme::setTextTone(subtitle_, TdTextTone::muted);
     subtitle_->setVisible(!subtitle.isEmpty());
     row->addLayout(texts, 1);
-    row->addSpacing(kMarkSize);  // the mark is painted here
+    row->addSpacing(kMarkSize); // the mark is painted here
     updateAccessibleName();
-
 }
 
 void ChoiceCard::setSelected(bool selected)

@@ -20,8 +20,8 @@ QDialog* confirm(const QWidget* context, const QString& confirmLabel, const QStr
 
     QPushButton* cancel = dialog->addButton(QObject::tr("Cancel"), TdComponent::textButton);
     cancel->setObjectName(QStringLiteral("confirmCancel"));
-    QPushButton* accept = dialog->addButton(
-        confirmLabel, options.destructive ? TdComponent::destructiveButton : TdComponent::filledButton);
+    QPushButton* accept = dialog->addButton(confirmLabel, options.destructive ? TdComponent::destructiveButton
+                                                                              : TdComponent::filledButton);
     accept->setObjectName(QStringLiteral("confirmAccept"));
     cancel->setDefault(true);
 

@@ -31,7 +31,8 @@ EmptyState::EmptyState(MaterialIcon icon, const QString& title, const QString& m
     column->setContentsMargins(0, 24, 0, 24);
     column->setSpacing(0);
 
-    auto* iconView = new IconView(icon, 44, [] { return TdTheme::td().muted; }, this);
+    auto* iconView = new IconView(
+        icon, 44, [] { return TdTheme::td().muted; }, this);
     column->addWidget(iconView, 0, Qt::AlignHCenter);
     column->addSpacing(12);
 

@@ -14,8 +14,8 @@ class IconView;
 class EmptyState : public QWidget {
     Q_OBJECT
 public:
-    EmptyState(MaterialIcon icon, const QString& title, const QString& message = {},
-               const QString& actionLabel = {}, QWidget* parent = nullptr);
+    EmptyState(MaterialIcon icon, const QString& title, const QString& message = {}, const QString& actionLabel = {},
+               QWidget* parent = nullptr);
 
     QPushButton* actionButton() const { return action_; }
 

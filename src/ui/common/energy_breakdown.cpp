@@ -66,8 +66,8 @@ std::array<EnergyRow, 4> energyRows(const EnergyEstimate& e, Goal goal, const QS
 {
     return {{
         {QStringLiteral("BMI"), Fmt::d1(e.bmi), QStringLiteral("Body mass index (range ") + bmiRangeText(e.bmi) + u')'},
-        {QStringLiteral("BMR"), kcalText(e.bmr), QStringLiteral("Basal metabolic rate, ") + equation +
-                                                     QStringLiteral(" equation")},
+        {QStringLiteral("BMR"), kcalText(e.bmr),
+         QStringLiteral("Basal metabolic rate, ") + equation + QStringLiteral(" equation")},
         {QStringLiteral("TDEE / maintenance"), kcalText(e.tdee),
          QStringLiteral("Estimated total daily energy expenditure")},
         {goalTargetTitle(goal), kcalText(e.target), distanceFromMaintenance(e)},

@@ -24,14 +24,24 @@ bool HoverFocus::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == &widget_) {
         switch (event->type()) {
-        case QEvent::Enter: hovered_ = true; widget_.update(); break;
-        case QEvent::Leave: hovered_ = false; widget_.update(); break;
+        case QEvent::Enter:
+            hovered_ = true;
+            widget_.update();
+            break;
+        case QEvent::Leave:
+            hovered_ = false;
+            widget_.update();
+            break;
         case QEvent::FocusIn:
             keyboardFocus_ = isKeyboardFocus(static_cast<QFocusEvent*>(event)->reason());
             widget_.update();
             break;
-        case QEvent::FocusOut: keyboardFocus_ = false; widget_.update(); break;
-        default: break;
+        case QEvent::FocusOut:
+            keyboardFocus_ = false;
+            widget_.update();
+            break;
+        default:
+            break;
         }
     }
     return false;

@@ -5,8 +5,7 @@
 #include <QKeyEvent>
 #include <QPainter>
 
-IconButton::IconButton(MaterialIcon icon, const QString& name, QWidget* parent)
-    : QAbstractButton(parent), icon_(icon)
+IconButton::IconButton(MaterialIcon icon, const QString& name, QWidget* parent) : QAbstractButton(parent), icon_(icon)
 {
     setToolTip(name);
     setAccessibleName(name);

@@ -11,7 +11,7 @@
 class IconButton : public QAbstractButton {
     Q_OBJECT
 public:
-    static constexpr int defaultSize = 48;  // the minimum tap target
+    static constexpr int defaultSize = 48; // the minimum tap target
     static constexpr int defaultGlyph = 24;
 
     IconButton(MaterialIcon icon, const QString& name, QWidget* parent = nullptr);

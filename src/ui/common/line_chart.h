@@ -19,13 +19,13 @@ class LineChart : public QWidget {
     Q_OBJECT
 public:
     struct Fields {
-        std::vector<ChartSeries> series;     // drawn in order, later ones on top
-        std::pair<QString, QString> xLabels; // under the left and the right end of the plot
+        std::vector<ChartSeries> series;        // drawn in order, later ones on top
+        std::pair<QString, QString> xLabels;    // under the left and the right end of the plot
         std::function<QString(double)> yFormat; // value labels; Fmt::d1 when not set
-        std::optional<double> goal;          // a dashed goal line and its legend entry
+        std::optional<double> goal;             // a dashed goal line and its legend entry
         QString goalLabel;
-        double height = 220;                 // of the plot
-        QString semanticsLabel;              // read for the plot
+        double height = 220;    // of the plot
+        QString semanticsLabel; // read for the plot
     };
 
     explicit LineChart(Fields fields, QWidget* parent = nullptr);

@@ -15,7 +15,7 @@
 
 namespace LineChartGeometry {
 
-inline constexpr qreal plotLeft = 46;        // room for the value labels
+inline constexpr qreal plotLeft = 46; // room for the value labels
 inline constexpr qreal plotTop = 8;
 inline constexpr qreal plotRightInset = 8;
 inline constexpr qreal plotBottomInset = 22; // room for the x labels

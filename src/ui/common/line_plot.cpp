@@ -19,7 +19,10 @@ constexpr qreal kDotRadius = 3.2;
 constexpr qreal kGoalWidth = 2;
 constexpr int kMinimumWidth = 160;
 
-const TdTextStyle& labelStyle() { return TdTheme::text()[TdTextRole::labelSmall]; }
+const TdTextStyle& labelStyle()
+{
+    return TdTheme::text()[TdTextRole::labelSmall];
+}
 
 void drawSeries(QPainter& painter, const ChartSeries& series, const G::Ranges& ranges, const QRectF& area)
 {
@@ -107,8 +110,8 @@ void LinePlot::paintEvent(QPaintEvent*)
         const qreal gy = G::gridY(area, j);
         painter.drawLine(QPointF(area.left(), gy), QPointF(area.right(), gy));
         const QString& label = valueLabels[j];
-        drawTextLine(painter, QPointF(labelEnd - paintedTextWidth(style, label), gy - G::valueLabelRaise), label,
-                     style, muted);
+        drawTextLine(painter, QPointF(labelEnd - paintedTextWidth(style, label), gy - G::valueLabelRaise), label, style,
+                     muted);
     }
 
     const qreal labelTop = area.bottom() + G::xLabelDrop;

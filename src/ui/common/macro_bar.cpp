@@ -12,16 +12,25 @@
 
 namespace {
 
-constexpr qreal kMargin = 6;       // above and below the whole view
-constexpr qreal kHeadingGap = 6;   // heading row to bar
-constexpr qreal kValueGap = 8;     // label to value text
+constexpr qreal kMargin = 6;     // above and below the whole view
+constexpr qreal kHeadingGap = 6; // heading row to bar
+constexpr qreal kValueGap = 8;   // label to value text
 constexpr qreal kBarHeight = 9;
 constexpr qreal kRemainingGap = 3;
 constexpr qreal kMinLabelWidth = 40;
 
-const TdTextStyle& labelStyle() { return TdTheme::text()[TdTextRole::titleSmall]; }
-const TdTextStyle& valueStyle() { return TdTheme::text()[TdTextRole::bodyMedium]; }
-const TdTextStyle& remainingStyle() { return TdTheme::text()[TdTextRole::bodySmall]; }
+const TdTextStyle& labelStyle()
+{
+    return TdTheme::text()[TdTextRole::titleSmall];
+}
+const TdTextStyle& valueStyle()
+{
+    return TdTheme::text()[TdTextRole::bodyMedium];
+}
+const TdTextStyle& remainingStyle()
+{
+    return TdTheme::text()[TdTextRole::bodySmall];
+}
 
 // Where each part of the bar goes at a given width.
 struct BarLayout {
@@ -85,8 +94,8 @@ void MacroBar::onThemeChanged()
 QSize MacroBar::sizeHint() const
 {
     const QString valueText = MacroText::barValueText(fields_.value, fields_.target, fields_.unit);
-    const qreal width = paintedTextWidth(labelStyle(), fields_.label) + kValueGap +
-                        paintedTextWidth(valueStyle(), valueText);
+    const qreal width =
+        paintedTextWidth(labelStyle(), fields_.label) + kValueGap + paintedTextWidth(valueStyle(), valueText);
     const int w = int(std::ceil(width));
     return QSize(w, heightForWidth(w));
 }

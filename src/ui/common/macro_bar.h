@@ -14,7 +14,7 @@ public:
         QString label;
         double value = 0;
         double target = 0;
-        QString unit;               // "kcal" or "g"; "kcal" groups thousands
+        QString unit; // "kcal" or "g"; "kcal" groups thousands
         ThemeColor color;
         bool showRemaining = false; // a line under the bar: what is left, or how much over
         bool operator==(const Fields&) const = default;

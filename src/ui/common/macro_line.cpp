@@ -3,8 +3,7 @@
 #include "core/theme.h"
 #include "ui/common/macro_text.h"
 
-MacroLine::MacroLine(const Nutrients& nutrients, SugarAlcoholPolicy sugarAlcohol, QWidget* parent)
-    : QLabel(parent)
+MacroLine::MacroLine(const Nutrients& nutrients, SugarAlcoholPolicy sugarAlcohol, QWidget* parent) : QLabel(parent)
 {
     TdTheme::setTextRole(this, TdTextRole::bodySmall);
     TdTheme::setTextTone(this, TdTextTone::muted);

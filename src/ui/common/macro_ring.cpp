@@ -18,11 +18,23 @@ constexpr qreal kCentreMargin = 10;
 constexpr qreal kArrowSize = 14;
 constexpr qreal kArrowGap = 2;
 
-const TdTextStyle& labelStyle() { return TdTheme::text()[TdTextRole::labelLarge]; }
-const TdTextStyle& smallStyle() { return TdTheme::text()[TdTextRole::bodySmall]; }
-TdTextStyle valueStyle() { return TdTheme::text()[TdTextRole::titleMedium].withWeight(700); }
+const TdTextStyle& labelStyle()
+{
+    return TdTheme::text()[TdTextRole::labelLarge];
+}
+const TdTextStyle& smallStyle()
+{
+    return TdTheme::text()[TdTextRole::bodySmall];
+}
+TdTextStyle valueStyle()
+{
+    return TdTheme::text()[TdTextRole::titleMedium].withWeight(700);
+}
 
-qreal statusLineHeight() { return std::max(paintedLineHeight(smallStyle()), kArrowSize); }
+qreal statusLineHeight()
+{
+    return std::max(paintedLineHeight(smallStyle()), kArrowSize);
+}
 
 // The track, then the arc clockwise from the top; the stroke stays inside `box`.
 void paintRing(QPainter& painter, const QRectF& box, double progress, const QColor& color, const QColor& track)
@@ -53,7 +65,8 @@ void paintCentre(QPainter& painter, const QRectF& box, const QString& value, con
     const qreal cx = room.center().x();
     drawTextLine(painter, QPointF(cx - paintedTextWidth(big, value) * scale / 2, top), value, big,
                  TdTheme::colors().onSurface, scale);
-    drawTextLine(painter, QPointF(cx - paintedTextWidth(small, target) * scale / 2, top + paintedLineHeight(big) * scale),
+    drawTextLine(painter,
+                 QPointF(cx - paintedTextWidth(small, target) * scale / 2, top + paintedLineHeight(big) * scale),
                  target, small, TdTheme::td().muted, scale);
 }
 

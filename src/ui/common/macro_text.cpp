@@ -26,8 +26,8 @@ QString amount(double x, const QString& unit)
 
 QString ringSpokenLabel(const QString& label, double value, double target, const QString& unit)
 {
-    QString text = label + QStringLiteral(": ") + amount(value, unit) + QStringLiteral(" of ") +
-                   amount(target, unit) + QLatin1Char(' ') + unit;
+    QString text = label + QStringLiteral(": ") + amount(value, unit) + QStringLiteral(" of ") + amount(target, unit) +
+                   QLatin1Char(' ') + unit;
     if (isOver(value, target))
         text += QStringLiteral(", over target");
     return text;

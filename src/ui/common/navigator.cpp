@@ -74,7 +74,7 @@ void Navigator::close(Page* page, std::optional<std::any> value)
 {
     auto it = std::find_if(entries_.begin(), entries_.end(), [page](const Entry& e) { return e.page == page; });
     if (it == entries_.end())
-        return;  // closed already
+        return; // closed already
     const auto index = std::distance(entries_.begin(), it);
     while (depth() > index + 1)
         close(entries_.back().page, std::nullopt);

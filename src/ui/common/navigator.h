@@ -55,9 +55,9 @@ Q_SIGNALS:
 private:
     friend class Page;
     struct Entry {
-        Page* page;  // leaves the list when it closes or is destroyed
+        Page* page; // leaves the list when it closes or is destroyed
         AnyResult onResult;
-        QPointer<QWidget> focusBefore;  // given back when the page closes
+        QPointer<QWidget> focusBefore; // given back when the page closes
     };
 
     // Closes `page` and every page above it; those above close without a value.

@@ -37,7 +37,7 @@ NumField::NumField(const QString& label, QWidget* parent) : QWidget(parent)
     edit_->setValidator(decimalInput());
     edit_->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
     label_ = makeFieldLabel(label, edit_, this);
-    label_->setVisible(!label.isEmpty());  // a field of a row that names it itself
+    label_->setVisible(!label.isEmpty()); // a field of a row that names it itself
     column->addWidget(label_);
     column->addWidget(edit_);
 
@@ -179,7 +179,7 @@ void NumField::placeSuffix()
         edit_->setTextMargins(0, 0, 0, 0);
         return;
     }
-    constexpr int inset = 16;  // the field's own padding and border
+    constexpr int inset = 16; // the field's own padding and border
     const QSize size = suffix_->sizeHint();
     suffix_->setGeometry(edit_->width() - inset - size.width(), (edit_->height() - size.height()) / 2, size.width(),
                          size.height());
@@ -190,7 +190,7 @@ void NumField::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
     if (autofocus_) {
-        autofocus_ = false;  // once, as the page opens
+        autofocus_ = false; // once, as the page opens
         edit_->setFocus(Qt::OtherFocusReason);
     }
 }

@@ -65,5 +65,5 @@ private:
     double min_ = 0;
     std::optional<double> max_;
     bool autofocus_ = false;
-    bool checking_ = false;  // the user has edited, or the form validated
+    bool checking_ = false; // the user has edited, or the form validated
 };

@@ -20,8 +20,8 @@ QString grams(double x)
 
 // An amount a source may leave out: "Not reported" when absent, else the number and unit,
 // marked when some part of a total had no figure for it.
-QString optionalAmount(const Nutrients& n, const std::optional<double>& value, const QString& unit,
-                       const QString& name, bool whole)
+QString optionalAmount(const Nutrients& n, const std::optional<double>& value, const QString& unit, const QString& name,
+                       bool whole)
 {
     if (!value)
         return QStringLiteral("Not reported");

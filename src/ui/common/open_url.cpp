@@ -19,7 +19,7 @@ void openUrl(const QWidget* context, const QString& link, std::function<void()> 
     // A text that is no link counts as a failed open rather than reaching the platform.
     const bool opened = url.isValid() && !url.scheme().isEmpty() && UrlOpener::current().open(url);
     if (context && !guard)
-        return;  // the view that asked is gone
+        return; // the view that asked is gone
     if (!opened)
         toast(guard, openUrlFailedMessage(link));
     if (onDone)

@@ -12,7 +12,7 @@ class QVBoxLayout;
 class PageBody : public QScrollArea {
     Q_OBJECT
 public:
-    static constexpr int defaultMaxWidth = 760;  // wide pages pass 900, 1100 or 1180
+    static constexpr int defaultMaxWidth = 760; // wide pages pass 900, 1100 or 1180
     static constexpr QMargins defaultPadding{16, 12, 16, 96};
 
     explicit PageBody(QWidget* parent = nullptr);

@@ -14,8 +14,7 @@ std::optional<double> parseNumber(const std::optional<QString>& text)
         return std::nullopt;
     // ASCII digits only: \d would also take other scripts' digits, which no reader turns
     // into a value.
-    static const QRegularExpression number(
-        QStringLiteral("^[+-]?(?:[0-9]+\\.?[0-9]*|\\.[0-9]+)(?:[eE][+-]?[0-9]+)?$"));
+    static const QRegularExpression number(QStringLiteral("^[+-]?(?:[0-9]+\\.?[0-9]*|\\.[0-9]+)(?:[eE][+-]?[0-9]+)?$"));
     if (!number.match(s).hasMatch())
         return std::nullopt;
     bool ok = false;

@@ -86,15 +86,14 @@ QDialog* pickDay(const QWidget* context, const QString& dayKey, std::function<vo
     QObject::connect(calendar, &QCalendarWidget::activated, dialog, &QDialog::accept);
 
     const QObject* receiver = context ? static_cast<const QObject*>(context) : dialog;
-    QObject::connect(dialog, &QDialog::finished, receiver,
-                     [calendar, onResult = std::move(onResult)](int result) {
-                         if (!onResult)
-                             return;
-                         if (result == QDialog::Accepted)
-                             onResult(Day::key(calendar->selectedDate()));
-                         else
-                             onResult(std::nullopt);
-                     });
+    QObject::connect(dialog, &QDialog::finished, receiver, [calendar, onResult = std::move(onResult)](int result) {
+        if (!onResult)
+            return;
+        if (result == QDialog::Accepted)
+            onResult(Day::key(calendar->selectedDate()));
+        else
+            onResult(std::nullopt);
+    });
     dialog->openModal(calendar);
     return dialog;
 }

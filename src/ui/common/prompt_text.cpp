@@ -32,8 +32,8 @@ QDialog* promptText(const QWidget* context, const QString& title, const PromptTe
         edit->setInputMethodHints(options.keyboardType.value_or(Qt::ImhMultiLine));
         const int lines = options.maxLines;
         // The lines, the style sheet's padding and border, and the document's own margin.
-        const int height = edit->fontMetrics().lineSpacing() * lines + 2 * (13 + 1)
-                           + qRound(2 * edit->document()->documentMargin());
+        const int height =
+            edit->fontMetrics().lineSpacing() * lines + 2 * (13 + 1) + qRound(2 * edit->document()->documentMargin());
         edit->setFixedHeight(height);
         currentText = [edit] { return edit->toPlainText(); };
         field = edit;

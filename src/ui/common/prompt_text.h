@@ -15,7 +15,7 @@ class QWidget;
 
 struct PromptTextOptions {
     QString initial;
-    std::optional<Qt::InputMethodHints> keyboardType;  // default: plain or multi-line text
+    std::optional<Qt::InputMethodHints> keyboardType; // default: plain or multi-line text
     QString label;
     int maxLines = 1;
 };

@@ -169,8 +169,8 @@ void SectionCard::mouseReleaseEvent(QMouseEvent* event)
 void SectionCard::keyPressEvent(QKeyEvent* event)
 {
     const int key = event->key();
-    if (tappable_ && !event->isAutoRepeat()
-        && (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space || key == Qt::Key_Select)) {
+    if (tappable_ && !event->isAutoRepeat() &&
+        (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space || key == Qt::Key_Select)) {
         event->accept();
         click();
         return;
@@ -180,6 +180,6 @@ void SectionCard::keyPressEvent(QKeyEvent* event)
 
 void SectionCard::leaveEvent(QEvent* event)
 {
-    pressed_ = false;  // a press that leaves the control is no tap
+    pressed_ = false; // a press that leaves the control is no tap
     QFrame::leaveEvent(event);
 }

@@ -62,7 +62,7 @@ private:
     QLabel* title_;
     QPointer<QWidget> trailing_;
     QPointer<QWidget> child_;
-    QString titleAsName_;  // the accessible name this card gave itself
+    QString titleAsName_; // the accessible name this card gave itself
     bool tappable_ = false;
     bool pressed_ = false;
     HoverFocus hoverFocus_{*this};

@@ -32,8 +32,9 @@ SourceChip::SourceChip(DataSource source, QWidget* parent) : QWidget(parent), so
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(8, 3, 8, 3);
     row->setSpacing(4);
-    row->addWidget(new IconView(sourceIcon(source), 14, [] { return TdTheme::td().muted; }, this), 0,
-                   Qt::AlignVCenter);
+    row->addWidget(new IconView(
+                       sourceIcon(source), 14, [] { return TdTheme::td().muted; }, this),
+                   0, Qt::AlignVCenter);
     auto* text = new QLabel(label(source), this);
     text->setObjectName(QStringLiteral("sourceChipLabel"));
     text->setTextFormat(Qt::PlainText);
@@ -54,7 +55,7 @@ void SourceChip::paintEvent(QPaintEvent*)
     p.setPen(QPen(TdTheme::colors().outlineVariant, 1));
     p.setBrush(Qt::NoBrush);
     const QRectF box = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
-    const qreal radius = box.height() / 2;  // a full pill at any height
+    const qreal radius = box.height() / 2; // a full pill at any height
     p.drawRoundedRect(box, radius, radius);
 }
 

@@ -94,7 +94,7 @@ TagEditor::TagEditor(const QString& label, const QStringList& tags, const QStrin
     chips_ = new QWidget(this);
     chips_->setObjectName(QStringLiteral("tagChips"));
     flow_ = new FlowLayout(chips_, 8, 4);
-    flow_->setContentsMargins(0, 2, 0, 0);  // 8 under the field with the column's spacing
+    flow_->setContentsMargins(0, 2, 0, 0); // 8 under the field with the column's spacing
     column->addWidget(chips_);
 
     connect(add_, &QAbstractButton::clicked, this, &TagEditor::addFromField);
@@ -112,11 +112,11 @@ void TagEditor::addFromField()
 {
     const QString text = field_->text();
     if (text.trimmed().isEmpty())
-        return;  // nothing to add; the field keeps what it holds
+        return; // nothing to add; the field keeps what it holds
     const std::optional<QStringList> next = tagsWithAdded(tags_, text);
     field_->clear();
     if (!next)
-        return;  // there already
+        return; // there already
     setTags(*next);
     Q_EMIT tagsEdited(tags_);
 }
@@ -127,7 +127,7 @@ void TagEditor::remove(const QString& tag)
     if (next == tags_)
         return;
     setTags(next);
-    field_->setFocus(Qt::OtherFocusReason);  // the chip that had the focus is gone
+    field_->setFocus(Qt::OtherFocusReason); // the chip that had the focus is gone
     Q_EMIT tagsEdited(tags_);
 }
 

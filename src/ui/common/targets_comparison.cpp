@@ -83,8 +83,9 @@ TargetsComparison::TargetsComparison(const Targets& before, const Targets& after
         afterRow->setContentsMargins(0, 0, 0, 0);
         afterRow->setSpacing(4);
         if (row.changed) {
-            auto* arrow = new IconView(row.higher ? MaterialIcon::arrowUpward : MaterialIcon::arrowDownward, arrowSize,
-                                       [] { return TdTheme::colors().primary; }, afterCell);
+            auto* arrow = new IconView(
+                row.higher ? MaterialIcon::arrowUpward : MaterialIcon::arrowDownward, arrowSize,
+                [] { return TdTheme::colors().primary; }, afterCell);
             arrow->setObjectName(QStringLiteral("comparisonArrow"));
             arrow->setAccessibleName(row.higher ? QStringLiteral("higher") : QStringLiteral("lower"));
             afterRow->addWidget(arrow, 0, Qt::AlignVCenter);

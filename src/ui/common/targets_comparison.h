@@ -13,8 +13,8 @@ struct ComparisonRow {
     QString label;
     QString before;
     QString after;
-    bool changed = false;  // at least 0.5 apart
-    bool higher = false;   // after > before, when changed
+    bool changed = false; // at least 0.5 apart
+    bool higher = false;  // after > before, when changed
 };
 
 // Calories, protein, fat, total carbs, net carbs and fibre, with their units.

@@ -146,6 +146,6 @@ bool ToastHost::eventFilter(QObject* watched, QEvent* event)
     if (watched == parentWidget() && (event->type() == QEvent::Resize || event->type() == QEvent::LayoutRequest))
         place();
     if (watched == parentWidget() && event->type() == QEvent::ChildAdded && bar_)
-        raise();  // stay above views added later
+        raise(); // stay above views added later
     return QWidget::eventFilter(watched, event);
 }

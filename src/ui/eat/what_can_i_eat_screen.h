@@ -7,6 +7,7 @@ class WhatCanIEatScreen : public Page {
 public:
     explicit WhatCanIEatScreen(QWidget* parent = nullptr) : Page(QStringLiteral("What Can I Eat?"), parent)
     {
-        setBody(makePlaceholderBody(QStringLiteral("What Can I Eat?"), QStringLiteral("Recipes that fit what is left of today.")));
+        setBody(makePlaceholderBody(QStringLiteral("What Can I Eat?"),
+                                    QStringLiteral("Recipes that fit what is left of today.")));
     }
 };

@@ -13,8 +13,8 @@ constexpr int kImperialGap = 12;
 } // namespace
 
 HeightField::HeightField(double cm, UnitSystem units, QWidget* parent)
-    : QWidget(parent), units_(units), cm_(new NumField({}, this)), feet_(new NumField({})),
-      inches_(new NumField({})), imperialRow_(new QWidget(this))
+    : QWidget(parent), units_(units), cm_(new NumField({}, this)), feet_(new NumField({})), inches_(new NumField({})),
+      imperialRow_(new QWidget(this))
 {
     cm_->setObjectName(QStringLiteral("heightCmField"));
     feet_->setObjectName(QStringLiteral("heightFeetField"));

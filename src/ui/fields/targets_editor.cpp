@@ -137,7 +137,7 @@ void TargetsEditor::save()
 {
     bool valid = true;
     for (NumField* field : numFields_)
-        valid = field->validate() && valid;  // every field shows its message, not just the first
+        valid = field->validate() && valid; // every field shows its message, not just the first
     if (valid)
         finish(valuesInForce());
 }

@@ -23,11 +23,11 @@ class TargetsEditor : public Page {
     Q_OBJECT
 public:
     struct Fields {
-        Targets current;       // what the fields start from
-        Targets recommended;   // shown under changed fields, restored by the restore button
+        Targets current;     // what the fields start from
+        Targets recommended; // shown under changed fields, restored by the restore button
         QString title;
         QString saveLabel;
-        double minKcal = 0;    // below it a warning shows; saving is still allowed
+        double minKcal = 0; // below it a warning shows; saving is still allowed
     };
 
     explicit TargetsEditor(Fields fields, QWidget* parent = nullptr);

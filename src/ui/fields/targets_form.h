@@ -11,7 +11,7 @@
 
 // One editable target. Total carbohydrates are not edited: they are net carbs plus fibre.
 struct TargetRow {
-    QString key;     // also the name Targets::custom uses
+    QString key; // also the name Targets::custom uses
     QString label;
     QString suffix;
     double min;

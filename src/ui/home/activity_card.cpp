@@ -86,20 +86,20 @@ QWidget* ActivityCard::build(AppState& state)
 
     auto* tiles = new QHBoxLayout;
     tiles->setSpacing(4);
-    auto* water = tile(QStringLiteral("waterTile"), MaterialIcon::waterDrop, [] { return TdTheme::td().water; },
-                       QStringLiteral("Water"),
-                       HomeTexts::waterTileValue(profile.units, state.waterFor(day), profile.waterGoalMl));
+    auto* water = tile(
+        QStringLiteral("waterTile"), MaterialIcon::waterDrop, [] { return TdTheme::td().water; },
+        QStringLiteral("Water"), HomeTexts::waterTileValue(profile.units, state.waterFor(day), profile.waterGoalMl));
     QObject::connect(water, &TapSurface::tapped, water, [water] {
         if (Navigator* navigator = Navigator::of(water))
             navigator->push(new WaterScreen);
     });
-    auto* exercise = tile(QStringLiteral("exerciseTile"), MaterialIcon::directionsRun,
-                          [] { return TdTheme::td().exercise; }, QStringLiteral("Exercise"),
-                          HomeTexts::exerciseTileValue(state.exerciseMinutes(day), state.exerciseKcal(day)));
+    auto* exercise = tile(
+        QStringLiteral("exerciseTile"), MaterialIcon::directionsRun, [] { return TdTheme::td().exercise; },
+        QStringLiteral("Exercise"), HomeTexts::exerciseTileValue(state.exerciseMinutes(day), state.exerciseKcal(day)));
     QObject::connect(exercise, &TapSurface::tapped, exercise, [exercise] { ShellNav::to(exercise, exerciseTab); });
-    auto* stepsTile = tile(QStringLiteral("stepsTile"), MaterialIcon::directionsWalk,
-                           [] { return TdTheme::colors().primary; }, QStringLiteral("Steps"),
-                           HomeTexts::stepsTileValue(steps ? std::optional<int>(*steps) : std::nullopt));
+    auto* stepsTile = tile(
+        QStringLiteral("stepsTile"), MaterialIcon::directionsWalk, [] { return TdTheme::colors().primary; },
+        QStringLiteral("Steps"), HomeTexts::stepsTileValue(steps ? std::optional<int>(*steps) : std::nullopt));
     QObject::connect(stepsTile, &TapSurface::tapped, stepsTile, [stepsTile, day] { editSteps(stepsTile, day); });
     for (TapSurface* t : {water, exercise, stepsTile})
         tiles->addWidget(t, 1);

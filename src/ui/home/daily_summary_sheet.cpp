@@ -101,9 +101,9 @@ protected:
         column->addSpacing(12);
         addRows(column, HomeTexts::summaryActivityRows(figures));
         column->addSpacing(8);
-        auto* note = text(
-            QStringLiteral("Every day is useful information. Exercise energy and calorie needs are estimates."),
-            TdTextRole::bodySmall);
+        auto* note =
+            text(QStringLiteral("Every day is useful information. Exercise energy and calorie needs are estimates."),
+                 TdTextRole::bodySmall);
         TdTheme::setTextTone(note, TdTextTone::muted);
         column->addWidget(note);
         return body;

@@ -32,10 +32,7 @@ public:
     }
 
     QSize sizeHint() const override { return QSize(int(4 * HomeTexts::maxRingDiameter + 24), heightForWidth(408)); }
-    QSize minimumSizeHint() const override
-    {
-        return QSize(int(4 * HomeTexts::minRingDiameter), heightForWidth(0));
-    }
+    QSize minimumSizeHint() const override { return QSize(int(4 * HomeTexts::minRingDiameter), heightForWidth(0)); }
     bool hasHeightForWidth() const override { return true; }
     int heightForWidth(int width) const override { return ringHeight(HomeTexts::ringDiameter(width)); }
 
@@ -79,7 +76,11 @@ private:
 
 MacroRing* ring(const QString& label, double value, double target, const QString& unit, ThemeColor color)
 {
-    auto* view = new MacroRing({.label = label, .value = value, .target = target, .unit = unit, .color = color,
+    auto* view = new MacroRing({.label = label,
+                                .value = value,
+                                .target = target,
+                                .unit = unit,
+                                .color = color,
                                 .size = HomeTexts::maxRingDiameter});
     view->setObjectName(QStringLiteral("ring_") + label);
     return view;
@@ -87,8 +88,8 @@ MacroRing* ring(const QString& label, double value, double target, const QString
 
 MacroBar* bar(const QString& label, double value, double target, ThemeColor color)
 {
-    auto* view = new MacroBar({.label = label, .value = value, .target = target, .unit = QStringLiteral("g"),
-                               .color = color});
+    auto* view =
+        new MacroBar({.label = label, .value = value, .target = target, .unit = QStringLiteral("g"), .color = color});
     view->setObjectName(QStringLiteral("bar_") + label);
     return view;
 }

@@ -1,8 +1,8 @@
 #include "ui/home/home_texts.h"
 
 #include <algorithm>
-#include <cmath>
 #include <array>
+#include <cmath>
 
 namespace HomeTexts {
 
@@ -46,8 +46,9 @@ std::optional<QString> exerciseCreditLine(double exerciseKcal, double exerciseAd
     const double credit = exerciseKcal * exerciseAdjustPct / 100;
     if (!(credit > 0))
         return std::nullopt;
-    return QStringLiteral("Calorie target includes ") + Fmt::thousands(credit) + QStringLiteral(" kcal from exercise (")
-           + Fmt::pct(exerciseAdjustPct) + QStringLiteral(" of your estimate).");
+    return QStringLiteral("Calorie target includes ") + Fmt::thousands(credit) +
+           QStringLiteral(" kcal from exercise (") + Fmt::pct(exerciseAdjustPct) +
+           QStringLiteral(" of your estimate).");
 }
 
 RemainingCell remainingCell(const QString& label, double value, const QString& unit)
@@ -60,8 +61,9 @@ RemainingCell remainingCell(const QString& label, double value, const QString& u
     cell.number = unit == QLatin1String("kcal") ? Fmt::thousands(shown) : Fmt::g(shown);
     cell.unitLine = cell.over ? unit + QStringLiteral(" over") : unit;
     cell.labelLines = label.split(QLatin1Char(' '));
-    cell.spoken = cell.over ? label + QLatin1Char(' ') + Fmt::g(-value) + QLatin1Char(' ') + unit + QStringLiteral(" over target")
-                            : label + QLatin1Char(' ') + Fmt::g(value) + QLatin1Char(' ') + unit + QStringLiteral(" remaining");
+    cell.spoken =
+        cell.over ? label + QLatin1Char(' ') + Fmt::g(-value) + QLatin1Char(' ') + unit + QStringLiteral(" over target")
+                  : label + QLatin1Char(' ') + Fmt::g(value) + QLatin1Char(' ') + unit + QStringLiteral(" remaining");
     return cell;
 }
 
@@ -126,7 +128,8 @@ const QString notRecorded = QStringLiteral("Not recorded");
 QList<SummaryRow> summaryIntakeRows(const DaySummaryFigures& day)
 {
     return {
-        {QStringLiteral("Calories"), Fmt::thousands(day.eatenKcal) + QStringLiteral(" / ") + Fmt::thousands(day.budgetKcal)},
+        {QStringLiteral("Calories"),
+         Fmt::thousands(day.eatenKcal) + QStringLiteral(" / ") + Fmt::thousands(day.budgetKcal)},
         {QStringLiteral("Protein"), ofTarget(day.protein, day.targets.protein)},
         {QStringLiteral("Fat"), ofTarget(day.fat, day.targets.fat)},
         {QStringLiteral("Net Carbs"), ofTarget(day.netCarbs, day.targets.netCarbs)},

@@ -34,18 +34,18 @@ std::optional<QString> exerciseCreditLine(double exerciseKcal, double exerciseAd
 
 // One cell of the "You Have Left Today" row.
 struct RemainingCell {
-    QString number;     // the amount without sign
-    QString unitLine;   // "g", or "g over"
+    QString number;         // the amount without sign
+    QString unitLine;       // "g", or "g over"
     QStringList labelLines; // the label broken at its spaces
-    QString spoken;     // "Fat 12 g remaining", "Calories 240 kcal over target"
+    QString spoken;         // "Fat 12 g remaining", "Calories 240 kcal over target"
     bool over = false;
 };
 RemainingCell remainingCell(const QString& label, double value, const QString& unit);
 
 // Activity tile values.
-QString waterTileValue(UnitSystem units, double drunkMl, double goalMl);   // "750 mL / 2.5 L"
-QString exerciseTileValue(double minutes, double kcal);                    // "45 min · 320 kcal est."
-QString stepsTileValue(std::optional<int> steps);                          // "Add" or "8,412"
+QString waterTileValue(UnitSystem units, double drunkMl, double goalMl); // "750 mL / 2.5 L"
+QString exerciseTileValue(double minutes, double kcal);                  // "45 min · 320 kcal est."
+QString stepsTileValue(std::optional<int> steps);                        // "Add" or "8,412"
 
 // The quick water chip of the unit system: its label and the amount it adds.
 struct WaterChip {

@@ -20,9 +20,18 @@
 
 namespace {
 
-const TdTextStyle& numberStyle() { return TdTheme::text()[TdTextRole::titleLarge]; }
-const TdTextStyle& unitStyle() { return TdTheme::text()[TdTextRole::bodySmall]; }
-const TdTextStyle& labelStyle() { return TdTheme::text()[TdTextRole::labelLarge]; }
+const TdTextStyle& numberStyle()
+{
+    return TdTheme::text()[TdTextRole::titleLarge];
+}
+const TdTextStyle& unitStyle()
+{
+    return TdTheme::text()[TdTextRole::bodySmall];
+}
+const TdTextStyle& labelStyle()
+{
+    return TdTheme::text()[TdTextRole::labelLarge];
+}
 
 constexpr qreal kLineGap = 2;
 
@@ -40,8 +49,8 @@ RemainingCellView::RemainingCellView(HomeTexts::RemainingCell cell, QWidget* par
 QSize RemainingCellView::sizeHint() const
 {
     // The number's box is one title-large line whatever the number, so the five line up.
-    const qreal height = paintedLineHeight(numberStyle()) + paintedLineHeight(unitStyle()) + kLineGap
-                         + cell_.labelLines.size() * paintedLineHeight(labelStyle());
+    const qreal height = paintedLineHeight(numberStyle()) + paintedLineHeight(unitStyle()) + kLineGap +
+                         cell_.labelLines.size() * paintedLineHeight(labelStyle());
     return QSize(48, int(std::ceil(height)));
 }
 
@@ -88,7 +97,7 @@ QWidget* RemainingCard::build(AppState& state)
         double value;
         const char* unit;
     } cells[] = {
-        {"Calories", r.kcal, "kcal"}, {"Protein", r.protein, "g"}, {"Fat", r.fat, "g"},
+        {"Calories", r.kcal, "kcal"},   {"Protein", r.protein, "g"}, {"Fat", r.fat, "g"},
         {"Net Carbs", r.netCarbs, "g"}, {"Fibre", r.fibre, "g"},
     };
 

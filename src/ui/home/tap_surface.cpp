@@ -68,8 +68,8 @@ void TapSurface::mouseReleaseEvent(QMouseEvent* event)
 void TapSurface::keyPressEvent(QKeyEvent* event)
 {
     const int key = event->key();
-    if (!event->isAutoRepeat()
-        && (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space || key == Qt::Key_Select)) {
+    if (!event->isAutoRepeat() &&
+        (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space || key == Qt::Key_Select)) {
         event->accept();
         click();
         return;
@@ -79,6 +79,6 @@ void TapSurface::keyPressEvent(QKeyEvent* event)
 
 void TapSurface::leaveEvent(QEvent* event)
 {
-    pressed_ = false;  // a press that leaves the control is no tap
+    pressed_ = false; // a press that leaves the control is no tap
     QWidget::leaveEvent(event);
 }

@@ -5,7 +5,9 @@ class MealsScreen : public PlaceholderScreen {
     Q_OBJECT
 public:
     explicit MealsScreen(std::optional<QString> date = std::nullopt, QWidget* parent = nullptr)
-        : PlaceholderScreen(QStringLiteral("Meals"), QStringLiteral("Your food diary by meal, with quick add and saved meals."), parent), date_(std::move(date))
+        : PlaceholderScreen(QStringLiteral("Meals"),
+                            QStringLiteral("Your food diary by meal, with quick add and saved meals."), parent),
+          date_(std::move(date))
     {
     }
     // The day shown; none means today.

@@ -5,8 +5,9 @@ class MoreScreen : public PlaceholderScreen {
     Q_OBJECT
 public:
     explicit MoreScreen(QWidget* parent = nullptr)
-        : PlaceholderScreen(QStringLiteral("More"), QStringLiteral("History, planner, shopping list, favourites, articles and settings."), parent)
+        : PlaceholderScreen(QStringLiteral("More"),
+                            QStringLiteral("History, planner, shopping list, favourites, articles and settings."),
+                            parent)
     {
     }
-
 };

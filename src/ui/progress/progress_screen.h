@@ -5,8 +5,8 @@ class ProgressScreen : public PlaceholderScreen {
     Q_OBJECT
 public:
     explicit ProgressScreen(QWidget* parent = nullptr)
-        : PlaceholderScreen(QStringLiteral("Progress"), QStringLiteral("Weight chart, trend, weekly summary and achievements."), parent)
+        : PlaceholderScreen(QStringLiteral("Progress"),
+                            QStringLiteral("Weight chart, trend, weekly summary and achievements."), parent)
     {
     }
-
 };

@@ -1,12 +1,16 @@
 #pragma once
-#include "ui/shell/placeholder_screen.h"
 #include "ui/common/log_target.h"
+#include "ui/shell/placeholder_screen.h"
 #include <optional>
 class RecipesScreen : public PlaceholderScreen {
     Q_OBJECT
 public:
-    explicit RecipesScreen(std::optional<LogTarget> target = std::nullopt, bool returnOnly = false, QWidget* parent = nullptr)
-        : PlaceholderScreen(QStringLiteral("Recipes"), QStringLiteral("Browse 150 low-carb recipes, filter them and add them to your day."), parent), target_(std::move(target)), returnOnly_(returnOnly)
+    explicit RecipesScreen(std::optional<LogTarget> target = std::nullopt, bool returnOnly = false,
+                           QWidget* parent = nullptr)
+        : PlaceholderScreen(QStringLiteral("Recipes"),
+                            QStringLiteral("Browse 150 low-carb recipes, filter them and add them to your day."),
+                            parent),
+          target_(std::move(target)), returnOnly_(returnOnly)
     {
     }
     const std::optional<LogTarget>& target() const { return target_; }

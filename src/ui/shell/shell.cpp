@@ -25,9 +25,9 @@ struct TabInfo {
     MaterialIcon icon;
 };
 constexpr TabInfo kTabs[Shell::tabCount] = {
-    {"Home", MaterialIcon::home},           {"Meals", MaterialIcon::restaurant},
-    {"Recipes", MaterialIcon::menuBook},    {"Exercise", MaterialIcon::fitnessCenter},
-    {"Progress", MaterialIcon::insights},   {"More", MaterialIcon::keyboardControl},
+    {"Home", MaterialIcon::home},         {"Meals", MaterialIcon::restaurant},
+    {"Recipes", MaterialIcon::menuBook},  {"Exercise", MaterialIcon::fitnessCenter},
+    {"Progress", MaterialIcon::insights}, {"More", MaterialIcon::keyboardControl},
 };
 
 QWidget* makeTabView(int index)

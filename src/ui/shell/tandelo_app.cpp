@@ -13,8 +13,7 @@
 #include <QCloseEvent>
 #include <QVBoxLayout>
 
-TandeloApp::TandeloApp(AppState& state, NotificationService* notifications, TdThemeSwitcher* theme,
-                       QWidget* parent)
+TandeloApp::TandeloApp(AppState& state, NotificationService* notifications, TdThemeSwitcher* theme, QWidget* parent)
     : QWidget(parent), state_(state), theme_(theme)
 {
     setObjectName(QStringLiteral("tandeloApp"));

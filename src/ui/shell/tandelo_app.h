@@ -17,8 +17,7 @@ class TandeloApp : public QWidget {
 public:
     enum class Home { splash, onboarding, shell };
 
-    TandeloApp(AppState& state, NotificationService* notifications, TdThemeSwitcher* theme,
-               QWidget* parent = nullptr);
+    TandeloApp(AppState& state, NotificationService* notifications, TdThemeSwitcher* theme, QWidget* parent = nullptr);
     ~TandeloApp() override;
 
     static Home homeFor(const AppState& state);

@@ -55,8 +55,8 @@ QSize DayChangeRow::sizeHint() const
 {
     const qreal lines = std::max(paintedLineHeight(titleStyle()), paintedLineHeight(actionStyle()));
     const int height = std::max(minHeight, int(std::ceil(lines)) + 2 * padding);
-    const qreal width = 2 * padding + iconSize + iconGap + paintedTextWidth(titleStyle(), text()) + kTrailingGap
-                        + paintedTextWidth(actionStyle(), actionText());
+    const qreal width = 2 * padding + iconSize + iconGap + paintedTextWidth(titleStyle(), text()) + kTrailingGap +
+                        paintedTextWidth(actionStyle(), actionText());
     return {int(std::ceil(width)), height};
 }
 

@@ -10,7 +10,7 @@
 class DayChangeRow : public QAbstractButton {
     Q_OBJECT
 public:
-    static constexpr int minHeight = 48;  // the minimum tap target
+    static constexpr int minHeight = 48; // the minimum tap target
     static constexpr int padding = 8;
     static constexpr int iconSize = 24;
     static constexpr int iconGap = 16;

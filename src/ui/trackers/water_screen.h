@@ -7,6 +7,7 @@ class WaterScreen : public Page {
 public:
     explicit WaterScreen(QWidget* parent = nullptr) : Page(QStringLiteral("Water"), parent)
     {
-        setBody(makePlaceholderBody(QStringLiteral("Water"), QStringLiteral("Today's water ring, preset amounts and water log.")));
+        setBody(makePlaceholderBody(QStringLiteral("Water"),
+                                    QStringLiteral("Today's water ring, preset amounts and water log.")));
     }
 };

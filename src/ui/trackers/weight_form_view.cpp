@@ -92,7 +92,7 @@ WeightForm::WeightForm(std::shared_ptr<const WeightEntry> entry, QWidget* parent
     save_ = new QPushButton(tr("Save"), this);
     save_->setObjectName(QStringLiteral("weightSave"));
     TdTheme::setComponent(save_, TdComponent::filledButton);
-    save_->setAutoDefault(true);  // Enter presses it once it has the focus
+    save_->setAutoDefault(true); // Enter presses it once it has the focus
     save_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     connect(save_, &QPushButton::clicked, this, [this] { save(); });
     column->addWidget(save_);

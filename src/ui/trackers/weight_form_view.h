@@ -45,9 +45,9 @@ private:
     WeightEntry record(double kg) const;
 
     std::shared_ptr<const WeightEntry> entry_;
-    std::optional<double> filledKg_;  // what the weight field opened with
-    std::optional<double> kg_;        // the weight last typed, in kg
-    std::optional<double> waist_;     // the waist last typed, in cm
+    std::optional<double> filledKg_; // what the weight field opened with
+    std::optional<double> kg_;       // the weight last typed, in kg
+    std::optional<double> waist_;    // the waist last typed, in cm
     std::optional<QString> pickedDay_;
 
     QLabel* title_;
