@@ -1,20 +1,32 @@
 #!/usr/bin/env bash
-# One command from a fresh clone to a test run: install, build, run every test; then the
-# same tests built with AddressSanitizer and UndefinedBehaviorSanitizer, and the fuzz targets.
+# One command from a fresh clone to a test run: install, build once with clang under
+# AddressSanitizer and UndefinedBehaviorSanitizer (the same objects serve the fuzz
+# targets), run every test, then each fuzz target for a short while.
+# TANDELO_JOBS sets the parallel jobs (default: the number of cores).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/install-deps.sh
-bash scripts/build.sh build-tests -DTANDELO_BUILD_BENCH=OFF
-(cd build-tests && QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel "$(nproc)" --timeout 600)
+jobs="${TANDELO_JOBS:-$(nproc)}"
+phase() { printf '\n== %s (%s)\n' "$1" "$(date +%T)"; }
 
+phase "install"
+bash scripts/install-deps.sh
+
+phase "build"
+# -O1 without debug information: the build is the slowest step on a small machine, and
+# the sanitizers' reports still name the function and file.
+CC=clang-14 CXX=clang++-14 bash scripts/build.sh build-tests -DTANDELO_BUILD_BENCH=OFF -DTANDELO_FUZZ=ON \
+  -DCMAKE_BUILD_TYPE=Release "-DCMAKE_CXX_FLAGS_RELEASE=-O1 -DNDEBUG"
+ccache --show-stats 2>/dev/null | grep -E 'Hits|Misses' | head -n 3 || true
+
+phase "tests"
 # A sanitizer report (leaks included) ends the test that made it; UBSan skips only the
 # third-party reports that scripts/ubsan.supp names.
-# Without debug information: the sanitizer build is the slowest step on a small machine.
-bash scripts/build.sh build-asan -DTANDELO_BUILD_BENCH=OFF -DTANDELO_SANITIZE=ON -DCMAKE_BUILD_TYPE=Release
-(cd build-asan &&
+(cd build-tests &&
   QT_QPA_PLATFORM=offscreen \
   ASAN_OPTIONS="detect_leaks=1" \
   UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1:suppressions=$PWD/../scripts/ubsan.supp" \
-  ctest --output-on-failure --parallel "$(nproc)" --timeout 900)
+  ctest --output-on-failure --parallel "$jobs" --timeout 900)
 
-bash scripts/run-fuzz.sh
+phase "fuzz"
+FUZZ_BUILD_DIR=build-tests bash scripts/run-fuzz.sh
+phase "done"

@@ -102,7 +102,7 @@ TEST(BuiltInArticles, BulletListsHaveTheirCounts)
         SCOPED_TRACE(heading.toStdString());
         const auto& sections = article(id).sections;
         const auto it = std::find_if(sections.begin(), sections.end(),
-                                     [&](const ArticleSection& s) { return s.heading == heading; });
+                                     [&heading = heading](const ArticleSection& s) { return s.heading == heading; });
         ASSERT_NE(it, sections.end());
         EXPECT_EQ(it->bullets.size(), count);
     }

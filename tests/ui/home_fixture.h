@@ -7,7 +7,7 @@
 #include "support/qt_printers.h"
 #include "support/state_fixture.h"
 #include "support/ui_fixture.h"
-#include "ui/shell/state_access.h"
+#include "ui/common/state_access.h"
 
 #include <QApplication>
 

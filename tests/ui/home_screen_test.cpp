@@ -7,11 +7,11 @@
 #include "ui/common/macro_ring.h"
 #include "ui/common/navigator.h"
 #include "ui/common/page_body.h"
+#include "ui/common/tap_surface.h"
 #include "ui/common/toast.h"
 #include "ui/eat/what_can_i_eat_screen.h"
 #include "ui/home/daily_target_card.h"
 #include "ui/home/remaining_card.h"
-#include "ui/home/tap_surface.h"
 #include "ui/shell/shell.h"
 #include "ui/trackers/water_screen.h"
 

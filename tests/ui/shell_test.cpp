@@ -4,7 +4,7 @@
 
 #include "data/app_state/app_state.h"
 #include "ui/common/page.h"
-#include "ui/shell/state_access.h"
+#include "ui/common/state_access.h"
 
 #include <QLineEdit>
 #include <QStackedWidget>

@@ -4,9 +4,9 @@
 
 #include "data/app_state/app_state.h"
 #include "ui/common/page.h"
+#include "ui/common/state_access.h"
 #include "ui/onboarding/onboarding_flow.h"
 #include "ui/shell/splash_page.h"
-#include "ui/shell/state_access.h"
 #include "ui/shell/text_scale.h"
 
 #include <QPushButton>

@@ -1,6 +1,6 @@
 #pragma once
 #include "ui/common/page.h"
-#include "ui/shell/placeholder_screen.h"
+#include "ui/common/placeholder_screen.h"
 
 class WhatCanIEatScreen : public Page {
     Q_OBJECT

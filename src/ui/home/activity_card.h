@@ -2,7 +2,7 @@
 // Water, exercise and steps of the day as three tiles, with the quick water chip and
 // "Log weight" under them.
 
-#include "ui/home/state_card.h"
+#include "ui/common/state_card.h"
 
 class ActivityCard : public StateCard {
 public:

@@ -2,7 +2,7 @@
 // The state of the progress check-in: a tinted card with "Start Check-In" when it is due,
 // else a tappable card telling how many days are left. Both open the check-in flow.
 
-#include "ui/home/state_card.h"
+#include "ui/common/state_card.h"
 
 class CheckInCard : public StateCard {
 public:

@@ -3,8 +3,8 @@
 #include "core/theme.h"
 #include "data/app_state/app_state.h"
 #include "domain/calc/day_energy.h"
-#include "ui/home/state_card.h"
-#include "ui/shell/bottom_sheet.h"
+#include "ui/common/bottom_sheet.h"
+#include "ui/common/state_card.h"
 
 #include <QFrame>
 #include <QHBoxLayout>

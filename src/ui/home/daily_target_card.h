@@ -3,7 +3,7 @@
 // carbs) sized to the card's width, bars for total carbs and fibre, and a line naming the
 // exercise credit when the calorie target includes one.
 
-#include "ui/home/state_card.h"
+#include "ui/common/state_card.h"
 
 class DailyTargetCard : public StateCard {
 public:

@@ -5,6 +5,7 @@
 #include "ui/common/accessible_leaf.h"
 #include "ui/common/icon_button.h"
 #include "ui/common/page_body.h"
+#include "ui/common/state_access.h"
 #include "ui/home/activity_card.h"
 #include "ui/home/check_in_card.h"
 #include "ui/home/daily_summary_sheet.h"
@@ -12,7 +13,6 @@
 #include "ui/home/home_texts.h"
 #include "ui/home/meals_card.h"
 #include "ui/home/remaining_card.h"
-#include "ui/shell/state_access.h"
 
 #include <QFrame>
 #include <QHBoxLayout>

@@ -5,9 +5,9 @@
 #include "data/app_state/app_state.h"
 #include "ui/common/icon_view.h"
 #include "ui/common/section_card.h"
+#include "ui/common/shell_nav.h"
+#include "ui/common/tap_surface.h"
 #include "ui/home/home_texts.h"
-#include "ui/home/tap_surface.h"
-#include "ui/shell/shell.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -3,7 +3,7 @@
 // logged foods and the meal's calories and net carbs. Every row, like "See All", opens
 // the Meals tab.
 
-#include "ui/home/state_card.h"
+#include "ui/common/state_card.h"
 
 class MealsCard : public StateCard {
 public:

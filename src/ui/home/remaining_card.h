@@ -2,8 +2,8 @@
 // What is left of the day's budget: five cells (calories, protein, fat, net carbs, fibre)
 // whose numbers line up whatever their length, and the "What Can I Eat?" button.
 
+#include "ui/common/state_card.h"
 #include "ui/home/home_texts.h"
-#include "ui/home/state_card.h"
 
 class RemainingCard : public StateCard {
 public:

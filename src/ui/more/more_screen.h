@@ -1,5 +1,5 @@
 #pragma once
-#include "ui/shell/placeholder_screen.h"
+#include "ui/common/placeholder_screen.h"
 
 class MoreScreen : public PlaceholderScreen {
     Q_OBJECT

@@ -2,7 +2,7 @@
 
 #include "core/theme.h"
 #include "data/app_state/app_state.h"
-#include "ui/shell/state_access.h"
+#include "ui/common/state_access.h"
 
 #include <QLabel>
 #include <QPushButton>

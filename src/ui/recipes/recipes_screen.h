@@ -1,6 +1,6 @@
 #pragma once
 #include "ui/common/log_target.h"
-#include "ui/shell/placeholder_screen.h"
+#include "ui/common/placeholder_screen.h"
 #include <optional>
 class RecipesScreen : public PlaceholderScreen {
     Q_OBJECT

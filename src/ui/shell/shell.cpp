@@ -2,6 +2,7 @@
 
 #include "core/theme.h"
 #include "ui/common/navigator.h"
+#include "ui/common/state_access.h"
 #include "ui/exercise/exercise_screen.h"
 #include "ui/home/home_screen.h"
 #include "ui/meals/meals_screen.h"
@@ -9,7 +10,6 @@
 #include "ui/progress/progress_screen.h"
 #include "ui/recipes/recipes_screen.h"
 #include "ui/shell/nav_destination.h"
-#include "ui/shell/state_access.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -226,23 +226,3 @@ void Shell::applyMode()
     iconRow_->setContentsMargins(extended ? 4 + 16 + 12 - appIcon_->width() / 2 : 0, 0, 0, 0);
     iconRow_->setAlignment(appIcon_, extended ? Qt::AlignLeft : Qt::AlignHCenter);
 }
-
-namespace ShellNav {
-
-void to(const QWidget* context, int tab)
-{
-    Navigator* nav = Navigator::of(context);
-    Shell* shell = nullptr;
-    if (nav) {
-        nav->popToRoot();
-        shell = qobject_cast<Shell*>(nav->root());
-    }
-    if (!shell) {
-        for (const QWidget* w = context; w && !shell; w = w->parentWidget())
-            shell = qobject_cast<Shell*>(const_cast<QWidget*>(w));
-    }
-    if (shell)
-        shell->select(tab);
-}
-
-} // namespace ShellNav

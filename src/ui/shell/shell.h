@@ -2,6 +2,8 @@
 // The tabbed shell: six tabs in one stack that keeps each tab's state, a navigation rail
 // when the window is at least 720 wide (extended, labels beside the icons, at 1100), and a
 // bottom bar below that.
+#include "ui/common/shell_nav.h"
+
 #include <QList>
 #include <QWidget>
 
@@ -10,9 +12,7 @@ class QHBoxLayout;
 class QStackedWidget;
 class NavDestination;
 
-enum ShellTab { homeTab = 0, mealsTab = 1, recipesTab = 2, exerciseTab = 3, progressTab = 4, moreTab = 5 };
-
-class Shell : public QWidget {
+class Shell : public QWidget, public TabHost {
     Q_OBJECT
 public:
     static constexpr int tabCount = 6;
@@ -22,7 +22,7 @@ public:
     explicit Shell(QWidget* parent = nullptr);
 
     int index() const { return index_; }
-    void select(int index);
+    void select(int index) override;
     QWidget* tabView(int index) const;
     NavMode navMode() const { return mode_; }
 
@@ -47,9 +47,3 @@ private:
     QList<NavDestination*> railItems_;
     QList<NavDestination*> barItems_;
 };
-
-namespace ShellNav {
-// Closes the pages pushed over the shell, then shows `tab`; works from a view inside the
-// shell and from a pushed page alike.
-void to(const QWidget* context, int tab);
-} // namespace ShellNav

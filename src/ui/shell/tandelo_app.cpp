@@ -3,11 +3,11 @@
 #include "core/theme_switcher.h"
 #include "data/app_state/app_state.h"
 #include "ui/common/navigator.h"
+#include "ui/common/state_access.h"
 #include "ui/common/toast.h"
 #include "ui/onboarding/onboarding_flow.h"
 #include "ui/shell/shell.h"
 #include "ui/shell/splash_page.h"
-#include "ui/shell/state_access.h"
 #include "ui/shell/text_scale.h"
 
 #include <QCloseEvent>

@@ -3,7 +3,7 @@
 #include "core/units.h"
 #include "data/app_state/app_state.h"
 #include "ui/common/prompt_text.h"
-#include "ui/shell/state_access.h"
+#include "ui/common/state_access.h"
 
 #include <QWidget>
 

@@ -1,7 +1,7 @@
 #include "ui/trackers/weight_form.h"
 
+#include "ui/common/bottom_sheet.h"
 #include "ui/common/toast.h"
-#include "ui/shell/bottom_sheet.h"
 #include "ui/trackers/weight_form_view.h"
 
 #include <QPointer>

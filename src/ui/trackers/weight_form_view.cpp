@@ -9,10 +9,10 @@
 #include "ui/common/num_field.h"
 #include "ui/common/parse_number.h"
 #include "ui/common/pick_day.h"
+#include "ui/common/state_access.h"
 #include "ui/common/toast.h"
 #include "ui/fields/length_field.h"
 #include "ui/fields/weight_field.h"
-#include "ui/shell/state_access.h"
 #include "ui/trackers/day_change_row.h"
 
 #include <QLabel>

@@ -1,4 +1,4 @@
-#include "ui/shell/state_access.h"
+#include "ui/common/state_access.h"
 
 #include "data/app_state/app_state.h"
 

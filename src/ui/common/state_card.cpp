@@ -1,7 +1,7 @@
-#include "ui/home/state_card.h"
+#include "ui/common/state_card.h"
 
 #include "data/app_state/app_state.h"
-#include "ui/shell/state_access.h"
+#include "ui/common/state_access.h"
 
 #include <QApplication>
 #include <QVBoxLayout>

@@ -1,4 +1,4 @@
-#include "ui/home/tap_surface.h"
+#include "ui/common/tap_surface.h"
 
 #include "core/theme.h"
 #include "ui/common/accessible_leaf.h"

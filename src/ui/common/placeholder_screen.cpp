@@ -1,4 +1,4 @@
-#include "ui/shell/placeholder_screen.h"
+#include "ui/common/placeholder_screen.h"
 
 #include "ui/common/empty_state.h"
 

@@ -1,4 +1,4 @@
-#include "ui/shell/bottom_sheet.h"
+#include "ui/common/bottom_sheet.h"
 
 #include "core/theme.h"
 

@@ -1,0 +1,34 @@
+# Build speed: a compiler cache shared by every clone on the machine, a faster linker, and
+# the heavy headers precompiled once per library (tandelo_precompile below).
+
+# ccache, when installed. Paths under the source folder are hashed relative to it and the
+# working folder is left out, so a fresh clone elsewhere hits what another clone compiled.
+find_program(TANDELO_CCACHE ccache)
+if(TANDELO_CCACHE AND NOT CMAKE_CXX_COMPILER_LAUNCHER)
+  set(CMAKE_CXX_COMPILER_LAUNCHER
+      ${CMAKE_COMMAND} -E env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1
+      "CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime"
+      ${TANDELO_CCACHE})
+endif()
+
+# mold, else lld, when the compiler accepts it.
+include(CheckLinkerFlag)
+foreach(linker mold lld)
+  check_linker_flag(CXX "-fuse-ld=${linker}" TANDELO_HAS_LD_${linker})
+  if(TANDELO_HAS_LD_${linker})
+    add_link_options(-fuse-ld=${linker})
+    break()
+  endif()
+endforeach()
+
+# clang stamps a precompiled header with its build time, which would defeat the cache.
+if(TANDELO_PCH AND CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+  add_compile_options("SHELL:-Xclang -fno-pch-timestamp")
+endif()
+
+# tandelo_precompile(target header...): precompiles the given headers for `target`.
+function(tandelo_precompile target)
+  if(TANDELO_PCH)
+    target_precompile_headers(${target} PRIVATE ${ARGN})
+  endif()
+endfunction()
