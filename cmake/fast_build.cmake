@@ -11,6 +11,15 @@ if(TANDELO_CCACHE AND NOT CMAKE_CXX_COMPILER_LAUNCHER)
       ${TANDELO_CCACHE})
 endif()
 
+# Precompiled headers pay only without the cache: a precompiled header holds the absolute
+# paths of its clone, so every object built with it would miss the cache in a fresh clone.
+if(TANDELO_CCACHE)
+  set(pch_default OFF)
+else()
+  set(pch_default ON)
+endif()
+option(TANDELO_PCH "Precompile the heavy headers (Qt, nlohmann, GoogleTest)" ${pch_default})
+
 # mold, else lld, when the compiler accepts it.
 include(CheckLinkerFlag)
 foreach(linker mold lld)

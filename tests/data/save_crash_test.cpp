@@ -4,6 +4,7 @@
 #include "data/app_state/app_state.h"
 #include "data/app_state/state_documents.h"
 #include "helpers/crash_history.h"
+#include "support/test_paths.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -62,7 +63,7 @@ public:
     Writer(const QString& dataDir, const QString& markerPath)
     {
         m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        m_process.start(QStringLiteral(TANDELO_HELPER_CRASH_WRITER), {dataDir, markerPath});
+        m_process.start(testHelperPath(QStringLiteral("crash_writer")), {dataDir, markerPath});
     }
     bool started() { return m_process.waitForStarted(progressBoundMs); }
     // Waits up to `ms`; true when the writer ended by itself meanwhile.

@@ -1,6 +1,7 @@
 #pragma once
 // Reads PDF files back with poppler's command-line tools (pdftotext, pdfinfo, pdftoppm),
 // so tests can check what a reader sees: the text of each page, the page count and size.
+#include "support/test_paths.h"
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
@@ -54,7 +55,7 @@ public:
     // Writes the first page as <build>/pdf-pages/<name>.png for a person to look at.
     bool renderFirstPage(const QString& name) const
     {
-        const QString dir = QStringLiteral(TANDELO_BINARY_DIR "/pdf-pages");
+        const QString dir = testBuildDir() + QStringLiteral("/pdf-pages");
         QDir().mkpath(dir);
         run(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("100"),
                                          QStringLiteral("-singlefile"), QStringLiteral("-f"), QStringLiteral("1"),

@@ -2,6 +2,7 @@
 // Shared by the widget tests: the normal theme applied, and PNGs of views written under the
 // build folder (<build>/screens/<name>.png) for a person to look at.
 #include "core/theme.h"
+#include "support/test_paths.h"
 
 #include <QApplication>
 #include <QDir>
@@ -18,7 +19,7 @@ protected:
 
 inline QString screenPath(const QString& name)
 {
-    const QString dir = QStringLiteral(TANDELO_BINARY_DIR "/screens");
+    const QString dir = testBuildDir() + QStringLiteral("/screens");
     QDir().mkpath(dir);
     return dir + QLatin1Char('/') + name + QStringLiteral(".png");
 }

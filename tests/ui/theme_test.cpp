@@ -2,6 +2,7 @@
 // style as widgets see them, and the animated change of mode.
 #include "core/theme.h"
 #include "core/theme_switcher.h"
+#include "support/test_paths.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -673,7 +674,7 @@ TEST_F(ThemeTest, SampleWindowPicturesOfBothModes)
         QApplication::processEvents();
         const QPixmap picture = window->grab();
         ASSERT_FALSE(picture.isNull());
-        const QString path = QStringLiteral(TANDELO_BINARY_DIR "/theme-%1.png")
+        const QString path = (testBuildDir() + QStringLiteral("/theme-%1.png"))
                                  .arg(highContrast ? QStringLiteral("contrast") : QStringLiteral("normal"));
         EXPECT_TRUE(picture.save(path)) << path.toStdString();
     }
