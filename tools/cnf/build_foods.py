@@ -2,7 +2,8 @@
 """Builds the shipped foods asset (assets/data/foods.json) from the Canadian Nutrient File.
 
 Reads the CNF 2015 CSV tables, keeps every food with its nutrients per 100 g and
-its household measures, flags the curated everyday foods as common and appends
+its household measures, adds everyday words to the names people search by
+(everyday_words.txt), flags the curated everyday foods as common and appends
 the meal builder's foods. The output is deterministic and line-oriented (one food
 per line) so a regenerated asset diffs cleanly.
 
@@ -22,6 +23,7 @@ from pathlib import Path
 
 from builder_foods import BUILDER_FOODS, FLAGS, ROLES
 from common_foods import COMMON_FOODS
+from everyday_words import TABLE as WORDS_TABLE, WordsError, read_table as read_words, renamed
 
 REPO_ROOT = Path(__file__).resolve().parents[2]
 DEFAULT_CNF = REPO_ROOT.parent / "shared" / "data" / "cnf-2015"
@@ -36,6 +38,11 @@ OPTIONAL_NUTRIENTS = ("291", "269", "307", "306", "606", "645", "646")
 WANTED_NUTRIENTS = frozenset(n for n, _ in REQUIRED_NUTRIENTS) | frozenset(OPTIONAL_NUTRIENTS)
 
 TERMS_HEADING = "## Terms of use"
+
+# Appended to the CNF terms, so the changed names are not taken for the CNF's own.
+NAMES_NOTE = ("Some food names carry added everyday words in parentheses (plurals, US spellings and common "
+              "names, such as \"Yogourt (yogurt)\"), so that a search finds them; the Canadian Nutrient "
+              "File's own words are all kept, in their order.")
 
 
 class CnfError(Exception):
@@ -153,8 +160,8 @@ def builder_rows(entries) -> list:
     return rows
 
 
-def build_asset(cnf: Path, common=COMMON_FOODS, builder=BUILDER_FOODS) -> dict:
-    """The foods asset as a dict; numbers are int or Decimal."""
+def build_asset(cnf: Path, common=COMMON_FOODS, builder=BUILDER_FOODS, words=None) -> dict:
+    """The foods asset as a dict; numbers are int or Decimal. `words` defaults to everyday_words.txt."""
     groups = {row["FoodGroupID"].strip(): row["FoodGroupName"] for row in read_table(cnf, "FOOD GROUP")}
     food_rows = read_table(cnf, "FOOD NAME")
     names = {row["FoodID"].strip(): row["FoodDescription"] for row in food_rows}
@@ -164,6 +171,10 @@ def build_asset(cnf: Path, common=COMMON_FOODS, builder=BUILDER_FOODS) -> dict:
     check_curated(common, names, "common foods")
     check_curated(builder, names, "builder foods")
     common_ids = {str(entry[0]) for entry in common}
+    try:
+        everyday = renamed(names, read_words(WORDS_TABLE) if words is None else words)
+    except WordsError as error:
+        raise CnfError(f"everyday words: {error}") from None
 
     nutrients = collect_nutrients(read_table(cnf, "NUTRIENT AMOUNT"))
     measures = collect_measures(read_table(cnf, "CONVERSION FACTOR"), read_table(cnf, "MEASURE NAME"), names)
@@ -175,12 +186,12 @@ def build_asset(cnf: Path, common=COMMON_FOODS, builder=BUILDER_FOODS) -> dict:
         missing = [label for nutrient, label in REQUIRED_NUTRIENTS if nutrient not in values]
         if missing:
             raise CnfError(f"food {food} ({row['FoodDescription']}) has no {', '.join(missing)} value")
-        foods.append([int(food), row["FoodDescription"], row["FoodGroupID"].strip()]
+        foods.append([int(food), everyday.get(food, row["FoodDescription"]), row["FoodGroupID"].strip()]
                      + [values[nutrient] for nutrient, _ in REQUIRED_NUTRIENTS]
                      + [values.get(nutrient) for nutrient in OPTIONAL_NUTRIENTS]
                      + [measures.get(food, []), 1 if food in common_ids else 0])
 
-    return {"groups": groups, "source": SOURCE, "basis": BASIS, "licence": read_licence(cnf),
+    return {"groups": groups, "source": SOURCE, "basis": BASIS, "licence": f"{read_licence(cnf)} {NAMES_NOTE}",
             "foods": foods, "builder": builder_rows(builder)}
 
 

@@ -88,6 +88,9 @@ COMMON_FOODS = (
     # Fresh fruit
     (1696, "Apple, raw, with skin"),
     (1697, "Apple, raw, without skin"),
+    (502435, "Apple, Gala, raw, with skin"),
+    (502434, "Apple, Granny Smith, raw, with skin"),
+    (502433, "Apple, Red Delicious, raw, with skin"),
     (1704, "Banana, raw"),
     (1705, "Blueberry, raw"),
     (1749, "Strawberry, raw"),
@@ -138,6 +141,7 @@ COMMON_FOODS = (
     # Vegetables, raw
     (2374, "Broccoli, raw"),
     (2380, "Carrot, raw"),
+    (2353, "Carrot, baby, raw"),
     (2385, "Cauliflower, raw"),
     (2386, "Celery, raw"),
     (2363, "Cucumber, raw"),

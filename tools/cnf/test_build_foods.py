@@ -14,6 +14,7 @@ from pathlib import Path
 sys.path.insert(0, str(Path(__file__).resolve().parent))
 
 import build_foods  # noqa: E402
+import everyday_words  # noqa: E402
 from builder_foods import ROLES  # noqa: E402
 
 REPO_ROOT = Path(__file__).resolve().parents[2]
@@ -75,6 +76,22 @@ class CommittedAssetIsCurrentTest(unittest.TestCase):
                 self.assertEqual(food[position], expected.get((food[0], nutrient)),
                                  f"food {food[0]} nutrient {nutrient}")
 
+    def test_names_are_the_cnf_names_with_the_everyday_words_added(self):
+        cnf_names = {int(row["FoodID"]): row["FoodDescription"] for row in cnf_rows("FOOD NAME")}
+        added = {int(food_id): (lead, words) for _, food_id, lead, words in everyday_words.read_table()}
+        self.assertGreaterEqual(len(added), 300)
+        for food in load_asset()["foods"]:
+            cnf_name = cnf_names[food[0]]
+            if food[0] not in added:
+                self.assertEqual(food[1], cnf_name)
+                continue
+            lead, words = added[food[0]]
+            with self.subTest(food=food[0]):
+                self.assertEqual(food[1], f"{lead} ({words}){cnf_name[len(lead):]}")
+                # Every added phrase must give the search a word the CNF name lacks.
+                for phrase in words.split(","):
+                    self.assertFalse(all(word in cnf_name.lower() for word in phrase.split()), phrase)
+
     def test_every_cnf_food_is_in_the_asset(self):
         cnf_ids = sorted(int(row["FoodID"]) for row in cnf_rows("FOOD NAME"))
         self.assertEqual(sorted(food[0] for food in load_asset()["foods"]), cnf_ids)
@@ -92,6 +109,7 @@ class AssetShapeTest(unittest.TestCase):
         self.assertEqual(self.asset["source"], "Canadian Nutrient File, Health Canada, 2015")
         self.assertIn("100 g", self.asset["basis"])
         self.assertIn("nutrient values are not modified", self.asset["licence"])
+        self.assertIn("names carry added everyday words", self.asset["licence"])
 
     def test_all_foods_once_with_catalog_rows(self):
         self.assertEqual(len(self.foods), 5690)
@@ -159,10 +177,11 @@ class EverydaySearchTest(unittest.TestCase):
         "egg": {"Egg, chicken, whole, fresh or frozen, raw", "Egg, chicken, whole, cooked, boiled in shell, hard-cooked"},
         "milk": {"Milk, fluid, skim", "Milk, fluid, partly skimmed, 1% M.F.", "Milk, fluid, partly skimmed, 2% M.F.",
                  "Milk, fluid, whole, pasteurized, homogenized, 3.25% M.F."},
-        "rice": {"Grains, rice, white, long-grain, regular, cooked", "Grains, rice, white, medium-grain, cooked",
+        "rice": {"Grains, rice, white, long-grain (basmati, jasmine), regular, cooked",
+                 "Grains, rice, white, medium-grain, cooked",
                  "Grains, rice, white, short-grain, cooked", "Grains, rice, brown, long-grain, cooked"},
         "apple": {"Apple, raw, with skin", "Apple, raw, without skin"},
-        "oats": {"Grains, oats", "Cereal, hot, oats, large flakes, dry, Quaker"},
+        "oats": {"Grains, oats (rolled oats)", "Cereal, hot, oats (oatmeal, rolled oats), large flakes, dry, Quaker"},
         "broccoli": {"Broccoli, raw", "Broccoli, boiled, drained"},
         "salmon": {"Fish, salmon, atlantic, farmed, raw", "Fish, salmon, atlantic, farmed, baked or broiled",
                    "Fish, salmon, sockeye (red), raw", "Fish, salmon, sockeye (red), baked or broiled"},
@@ -174,35 +193,38 @@ class EverydaySearchTest(unittest.TestCase):
                    "Turkey, all classes, breast, meat only, roasted"},
         "beef": {"Beef, ground, lean, raw", "Beef, ground, extra lean, raw", "Beef, ground, medium, raw"},
         "tuna": {"Fish, tuna, light, canned in water, drained, salted", "Fish, tuna, yellowfin, fresh, raw"},
-        "shrimp": {"Crustaceans, shrimp, mixed species, raw", "Crustaceans, shrimp, mixed species, boiled or steamed"},
-        "potato": {"Potato, flesh, baked", "Potato, flesh and skin, baked", "Potato, boiled, flesh and skin"},
-        "tomato": {"Tomato, red, ripe, raw, year round average"},
-        "carrot": {"Carrot, raw", "Carrot, boiled, drained"},
-        "spinach": {"Spinach, raw", "Spinach, boiled, drained"},
-        "green beans": {"Beans, snap (Italian, green or yellow), raw",
-                        "Beans, snap (Italian, green or yellow), boiled, drained"},
+        "shrimp": {"Crustaceans, shrimp (prawns), mixed species, raw",
+                   "Crustaceans, shrimp (prawns), mixed species, boiled or steamed"},
+        "potato": {"Potato (potatoes), flesh, baked", "Potato (potatoes), flesh and skin, baked",
+                   "Potato (potatoes), boiled, flesh and skin"},
+        "tomato": {"Tomato (tomatoes), red, ripe, raw, year round average"},
+        "carrot": {"Carrot (carrots), raw", "Carrot (carrots), boiled, drained"},
+        "spinach": {"Spinach (baby spinach), raw", "Spinach, boiled, drained"},
+        "green beans": {"Beans, snap (Italian, green or yellow) (string beans, wax beans), raw",
+                        "Beans, snap (Italian, green or yellow) (string beans, wax beans), boiled, drained"},
         "orange": {"Orange, all commercial varieties, raw"},
         "grape": {"Grape, North American type (slip skin), raw",
-                  "Grape, red or green (European type, such as Thompson seedless), adherent skin, raw"},
-        "lemon": {"Lemon, raw, without peel"},
-        "strawberry": {"Strawberry, raw"},
-        "avocado": {"Avocado, raw, all commercial varieties"},
+                  "Grape (grapes), red or green (European type, such as Thompson seedless), adherent skin, raw"},
+        "lemon": {"Lemon (lemons), raw, without peel"},
+        "strawberry": {"Strawberry (strawberries), raw"},
+        "avocado": {"Avocado (avocados), raw, all commercial varieties"},
         "bread": {"Bread, white, commercial", "Bread, whole wheat, commercial", "Bread, multigrain, commercial",
                   "Bread, whole grain (whole-wheat), commercial"},
         "pasta": {"Pasta, spaghetti, enriched, cooked", "Pasta, spaghetti, enriched, dry"},
-        "yogourt": {"Yogourt, plain (2-3.9% M.F.)", "Yogourt, plain, low fat (0.5-1.9% M.F.)"},
-        "butter": {"Butter, regular", "Butter, unsalted"},
-        "olive oil": {"Vegetable oil, olive"},
+        "yogourt": {"Yogourt (yogurt), plain (2-3.9% M.F.)", "Yogourt (yogurt), plain, low fat (0.5-1.9% M.F.)",
+                    "Yogourt (yogurt), plain, fat free (0-0.5% MF)"},
+        "butter": {"Butter, regular (salted butter)", "Butter, unsalted"},
+        "olive oil": {"Vegetable oil, olive (extra virgin olive oil)"},
         "almonds": {"Nuts, almonds, dried, unblanched, unroasted", "Nuts, almonds, dry roasted, unblanched"},
         "peanut butter": {"Peanut butter, natural", "Peanut butter, smooth type, fat, sugar and salt added"},
         "lentils": {"Lentils, boiled", "Lentils, raw"},
         "tofu": {"Tofu, regular, firm or extra firm, raw (prepared with calcium sulphate and magnesium chloride)"},
         "honey": {"Sweets, honey, strained or extracted"},
-        "sugar": {"Sweets, sugars, granulated"},
+        "sugar": {"Sweets, sugars, granulated (white sugar)"},
         "coffee": {"Coffee, brewed, prepared with tap water"},
         "tea": {"Tea, brewed"},
         "water": {"Water, municipal"},
-        "cola": {"Carbonated drinks, cola"},
+        "cola": {"Carbonated drinks, cola (soda pop)"},
         "beer": {"Alcohol, beer, regular, (5% alcohol by volume)", "Alcohol, beer, light (4% alcohol by volume)"},
         "hamburger": {"Fast foods, sandwiches and burgers, hamburger, regular, single patty, plain"},
     }
@@ -254,8 +276,8 @@ class BuildFromFixtureTest(unittest.TestCase):
         (folder / "README.md").write_text(self.README, encoding="utf-8")
         return folder
 
-    def build(self, folder, common=((20, "Food twenty"),), builder=()):
-        return build_foods.build_asset(folder, common=common, builder=builder)
+    def build(self, folder, common=((20, "Food twenty"),), builder=(), words=()):
+        return build_foods.build_asset(folder, common=common, builder=builder, words=words)
 
     def test_rows_keep_cnf_numbers_and_measure_order(self):
         with tempfile.TemporaryDirectory() as temp:
@@ -267,7 +289,7 @@ class BuildFromFixtureTest(unittest.TestCase):
                       '[["1 pinch", 0.3], ["250ml", 100]], 0]', [line.strip(" ,") for line in lines])
         self.assertIn('[20, "Food twenty", "7", 80, 2, 3, 4, null, null, null, null, null, null, null, [], 1]',
                       [line.strip(" ,") for line in lines])
-        self.assertIn('"licence": "Use it kindly."', text)
+        self.assertIn('"licence": "Use it kindly. Some food names carry added everyday words', text)
         self.assertIn('"7": "Sausages, Luncheon"', text)
         self.assertTrue(text.endswith("}\n"))
 
@@ -288,6 +310,32 @@ class BuildFromFixtureTest(unittest.TestCase):
             bad_portion = ((10, "Food, ten", "Ten", "protein", 100, 50, 25, 75, ()),)
             with self.assertRaises(build_foods.CnfError):
                 self.build(folder, builder=bad_portion)
+
+    def test_everyday_words_go_in_parentheses_after_the_leading_text(self):
+        words = [(1, "10", "Food", "foods"), (2, "20", "Food twenty", "food 20")]
+        with tempfile.TemporaryDirectory() as temp:
+            asset = self.build(self.make_cnf(temp), words=words)
+        self.assertEqual([food[1] for food in asset["foods"]], ["Food (foods), ten", "Food twenty (food 20)"])
+
+    def test_everyday_words_that_do_not_fit_the_name_stop_the_build(self):
+        with tempfile.TemporaryDirectory() as temp:
+            folder = self.make_cnf(temp)
+            for words in ([(1, "30", "Food", "foods")],  # not a CNF food
+                          [(1, "10", "Food, six", "foods")],  # not how the name starts
+                          [(1, "10", "Fo", "foods")],  # ends inside a word
+                          [(1, "10", "Food", "foods"), (2, "10", "Food, ten", "tens")]):  # listed twice
+                with self.subTest(words=words), self.assertRaises(build_foods.CnfError):
+                    self.build(folder, words=words)
+
+    def test_everyday_words_table_lines(self):
+        with tempfile.TemporaryDirectory() as temp:
+            table = Path(temp) / "words.txt"
+            table.write_text("# comment\n\n10 | Food | foods, food items\n", encoding="utf-8")
+            self.assertEqual(everyday_words.read_table(table), [(3, "10", "Food", "foods, food items")])
+            for line in ("10 | Food", "ten | Food | foods", "10 | Food | (foods)", "10 | | foods"):
+                with self.subTest(line=line), self.assertRaises(everyday_words.WordsError):
+                    table.write_text(line + "\n", encoding="utf-8")
+                    everyday_words.read_table(table)
 
     def test_builder_rows_in_asset_form(self):
         builder = ((10, "Food, ten", "Ten", "fish", 50, 150, 25, 100, ("fish",)),)
