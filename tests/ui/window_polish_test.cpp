@@ -1,17 +1,11 @@
 // The window's finish: thin scroll bars over the content, focus rings only after keyboard
-// focus, the app bar in line with the body's column, and pictures of the whole window
-// (<build>/screens/window_*.png).
+// focus, and the remaining amounts' labels on one line where they fit. The whole window is
+// in home_pictures_test.cpp.
 #include "core/theme_scroll_bar.h"
-#include "home_fixture.h"
-#include "ui/common/macro_ring.h"
-#include "ui/common/navigator.h"
+#include "support/ui_fixture.h"
 #include "ui/common/page_body.h"
-#include "ui/common/toast.h"
 #include "ui/home/remaining_card.h"
 #include "ui/shell/nav_destination.h"
-#include "ui/shell/shell.h"
-
-#include "support/clipped_text.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -201,105 +195,6 @@ TEST_F(RemainingCellTest, NetCarbsTakesOneLineWhereItFitsAndTwoWhereItDoesNot)
     EXPECT_EQ(netCarbs.heightForWidth(120), calories.heightForWidth(120));
     EXPECT_EQ(netCarbs.labelLines(40), (QStringList{QStringLiteral("Net"), QStringLiteral("Carbs")}));
     EXPECT_GT(netCarbs.heightForWidth(40), calories.heightForWidth(40));
-}
-
-class WindowTest : public HomeTest {
-protected:
-    void SetUp() override
-    {
-        HomeTest::SetUp();
-        state->updateProfile([](Profile& p) {
-            p.firstName = QStringLiteral("Ana");
-            p.exerciseAdjustPct = 50;
-            p.checkInDays = 7;
-            p.nextCheckIn = QStringLiteral("2025-03-10");
-        });
-        eat(today, MealType::breakfast, QStringLiteral("Porridge with blueberries"),
-            {.kcal = 340, .protein = 12, .fat = 8, .carbs = 58, .fibre = 8});
-        eat(today, MealType::lunch, QStringLiteral("Chicken and avocado salad"),
-            {.kcal = 520, .protein = 42, .fat = 30, .carbs = 18, .fibre = 9});
-        state->addWater(today, 750);
-        exercise(today, 45, 320);
-        state->setSteps(today, 8412);
-    }
-
-    std::unique_ptr<Navigator> openWindow(QSize size)
-    {
-        auto window = std::make_unique<Navigator>();
-        window->setRoot(new Shell);
-        new ToastHost(window.get());
-        window->resize(size);
-        window->show();
-        QApplication::setActiveWindow(window.get());
-        settle();
-        return window;
-    }
-
-    static int xIn(const QWidget* window, const QString& name)
-    {
-        const auto* view = window->findChild<QWidget*>(name);
-        return view ? view->mapTo(window, QPoint()).x() : -1;
-    }
-};
-
-TEST_F(WindowTest, AppBarStandsInLineWithTheColumnAtEveryWidth)
-{
-    for (int width : {500, 719, 720, 900, 1099, 1100, 1280, 1600}) {
-        SCOPED_TRACE(width);
-        auto window = openWindow({width, 900});
-        const int column = xIn(window.get(), QStringLiteral("homeColumns"));
-        ASSERT_GE(column, 0);
-        EXPECT_EQ(xIn(window.get(), QStringLiteral("homeGreeting")), column);
-        // The action's right edge stays as far inside the column's as at a narrow width.
-        const auto* columns = window->findChild<QWidget*>(QStringLiteral("homeColumns"));
-        const auto* action = window->findChild<QWidget*>(QStringLiteral("summaryAction"));
-        const int columnRight = column + columns->width();
-        const int actionRight = action->mapTo(window.get(), QPoint()).x() + action->width();
-        EXPECT_EQ(columnRight - actionRight, -4);
-    }
-}
-
-// The whole window after a Tab and a click on a rail item and a button: no frame stays.
-TEST_F(WindowTest, PicturesAtTwoSizesAndTwoTextScales)
-{
-    const struct {
-        const char* name;
-        QSize size;
-        qreal textScale;
-    } cases[] = {
-        {"window_1280", {1280, 900}, 1.0},
-        {"window_700", {700, 900}, 1.0},
-        {"window_1280_large_text", {1280, 900}, 2.0},
-        {"window_700_large_text", {700, 900}, 2.0},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        applyTheme(*qApp, buildTheme(false, c.textScale));
-        auto window = openWindow(c.size);
-        QTest::keyClick(window.get(), Qt::Key_Tab);
-        QList<NavDestination*> items;
-        for (NavDestination* item : window->findChildren<NavDestination*>())
-            if (item->isVisible())
-                items << item;
-        ASSERT_FALSE(items.isEmpty());
-        QTest::mouseClick(items.first(), Qt::LeftButton);
-        if (auto* eat = window->findChild<QPushButton*>(QStringLiteral("whatCanIEat"))) {
-            // Pressed and released outside, so it takes the focus without opening its page.
-            QTest::mousePress(eat, Qt::LeftButton);
-            QTest::mouseRelease(eat, Qt::LeftButton, {}, QPoint(-10, -10));
-            EXPECT_TRUE(eat->hasFocus());
-        }
-        settle();
-        for (NavDestination* item : items)
-            EXPECT_FALSE(item->showsFocusRing());
-        EXPECT_FALSE(window->testAttribute(Qt::WA_KeyboardFocusChange));
-        saveScreen(window.get(), QString::fromLatin1(c.name));
-        const QStringList cut = clippedLabels(window.get());
-        EXPECT_TRUE(cut.isEmpty()) << cut.join(QStringLiteral("; ")).toStdString();
-        // The rings, painted by hand, lie wholly inside their row.
-        for (const MacroRing* ring : window->findChildren<MacroRing*>())
-            EXPECT_TRUE(ring->parentWidget()->rect().contains(ring->geometry())) << ring->objectName().toStdString();
-    }
 }
 
 } // namespace
