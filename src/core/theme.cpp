@@ -1,5 +1,6 @@
 #include "core/theme.h"
 
+#include "core/theme_focus.h"
 #include "core/theme_style.h"
 #include "core/theme_style_sheet.h"
 
@@ -205,6 +206,7 @@ void TdTheme::installOnApplication(QApplication& app, const ThemeData& theme)
         style = new TdStyle;
         QApplication::setStyle(style);
     }
+    trackKeyboardFocusChanges(app);
     QApplication::setPalette(theme.palette);
     QApplication::setFont(theme.text[TdTextRole::bodyMedium].font());
     app.setStyleSheet(theme.styleSheet);

@@ -1,6 +1,7 @@
 #include "core/theme_style.h"
 
 #include "core/theme.h"
+#include "core/theme_scroll_bar.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -131,7 +132,19 @@ int TdStyle::pixelMetric(PixelMetric metric, const QStyleOption* option, const Q
 {
     if ((metric == PM_IndicatorWidth || metric == PM_IndicatorHeight) && isComponent(widget, TdComponent::switchToggle))
         return metric == PM_IndicatorWidth ? 52 : 32;
-    return QProxyStyle::pixelMetric(metric, option, widget);
+    switch (metric) {
+    case PM_ScrollBarExtent:
+        return TdScrollBar::extent;
+    case PM_ScrollBarSliderMin:
+        return TdScrollBar::minThumbLength;
+    case PM_ScrollView_ScrollBarOverlap:
+        // Over the view, not beside it: a scroll area keeps its whole width for the content.
+        return TdScrollBar::extent;
+    case PM_ScrollView_ScrollBarSpacing:
+        return 0;
+    default:
+        return QProxyStyle::pixelMetric(metric, option, widget);
+    }
 }
 
 void TdStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
@@ -166,4 +179,26 @@ bool TdStyle::eventFilter(QObject* watched, QEvent* event)
         return true;
     }
     return QProxyStyle::eventFilter(watched, event);
+}
+
+void TdStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
+                                 const QWidget* widget) const
+{
+    if (control == CC_ScrollBar) {
+        if (const auto* bar = qstyleoption_cast<const QStyleOptionSlider*>(option)) {
+            TdScrollBar::draw(*bar, painter);
+            return;
+        }
+    }
+    QProxyStyle::drawComplexControl(control, option, painter, widget);
+}
+
+QRect TdStyle::subControlRect(ComplexControl control, const QStyleOptionComplex* option, SubControl subControl,
+                              const QWidget* widget) const
+{
+    if (control == CC_ScrollBar) {
+        if (const auto* bar = qstyleoption_cast<const QStyleOptionSlider*>(option))
+            return TdScrollBar::subControlRect(*bar, subControl);
+    }
+    return QProxyStyle::subControlRect(control, option, subControl, widget);
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The application style: Fusion, plus what the style sheet cannot express. It draws
 // switches, cards with their fractional borders and shadow, and the arrow of drop-down
-// fields, and re-applies the sheet to a navigation item when it is selected.
+// fields, the thin scroll bars laid over their content, and re-applies the sheet to a
+// navigation item when it is selected.
 // applyTheme() installs it; views do not use it.
 
 #include <QProxyStyle>
@@ -21,6 +22,10 @@ public:
                        const QWidget* widget) const override;
     void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
                      const QWidget* widget) const override;
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
+                            const QWidget* widget) const override;
+    QRect subControlRect(ComplexControl control, const QStyleOptionComplex* option, SubControl subControl,
+                         const QWidget* widget) const override;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

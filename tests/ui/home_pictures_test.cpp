@@ -1,10 +1,19 @@
 // Pictures of the Home tab and the daily summary with a realistic day, for a person to
-// look at (<build>/screens/home*.png).
+// look at (<build>/screens/home*.png, window_*.png), and the app bar's place in the window.
 #include "home_fixture.h"
+#include "ui/common/macro_ring.h"
 #include "ui/common/navigator.h"
 #include "ui/common/toast.h"
 #include "ui/home/daily_summary_sheet.h"
+#include "ui/shell/nav_destination.h"
 #include "ui/shell/shell.h"
+
+#include "support/clipped_text.h"
+
+#include <QPushButton>
+#include <QTest>
+
+#include <memory>
 
 namespace {
 
@@ -34,19 +43,32 @@ protected:
     }
 
     // The application's window: the page stack over the shell, with the message host.
+    static std::unique_ptr<Navigator> openWindow(QSize size)
+    {
+        auto window = std::make_unique<Navigator>();
+        window->setRoot(new Shell);
+        new ToastHost(window.get());
+        window->resize(size);
+        window->show();
+        QApplication::setActiveWindow(window.get());
+        settle();
+        return window;
+    }
+
     void picture(const QString& name, QSize size, bool withSummary = false)
     {
-        Navigator window;
-        window.setRoot(new Shell);
-        new ToastHost(&window);
-        window.resize(size);
-        window.show();
-        settle();
+        std::unique_ptr<Navigator> window = openWindow(size);
         if (withSummary) {
-            showDailySummary(&window, today);
+            showDailySummary(window.get(), today);
             settle();
         }
-        saveScreen(&window, name);
+        saveScreen(window.get(), name);
+    }
+
+    static int xIn(const QWidget* window, const QString& name)
+    {
+        const auto* view = window->findChild<QWidget*>(name);
+        return view ? view->mapTo(window, QPoint()).x() : -1;
     }
 };
 
@@ -75,6 +97,70 @@ TEST_F(HomePictures, NarrowAtTwiceTheTextSize)
 {
     applyTheme(*qApp, buildTheme(false, 2.0));
     picture(QStringLiteral("home_large_text"), {800, 1400});
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(HomePictures, AppBarStandsInLineWithTheColumnAtEveryWidth)
+{
+    for (int width : {500, 719, 720, 900, 1099, 1100, 1280, 1600}) {
+        SCOPED_TRACE(width);
+        auto window = openWindow({width, 900});
+        const int column = xIn(window.get(), QStringLiteral("homeColumns"));
+        ASSERT_GE(column, 0);
+        EXPECT_EQ(xIn(window.get(), QStringLiteral("homeGreeting")), column);
+        // The action's right edge stays as far inside the column's as at a narrow width.
+        const auto* columns = window->findChild<QWidget*>(QStringLiteral("homeColumns"));
+        const auto* action = window->findChild<QWidget*>(QStringLiteral("summaryAction"));
+        const int columnRight = column + columns->width();
+        const int actionRight = action->mapTo(window.get(), QPoint()).x() + action->width();
+        EXPECT_EQ(columnRight - actionRight, -4);
+    }
+}
+
+// The whole window after a Tab and a click on a rail item and a button: no frame stays.
+TEST_F(HomePictures, WholeWindowAtTwoSizesAndTwoTextScales)
+{
+    const struct {
+        const char* name;
+        QSize size;
+        qreal textScale;
+    } cases[] = {
+        {"window_1280", {1280, 900}, 1.0},
+        {"window_700", {700, 900}, 1.0},
+        {"window_1280_large_text", {1280, 900}, 2.0},
+        {"window_700_large_text", {700, 900}, 2.0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        applyTheme(*qApp, buildTheme(false, c.textScale));
+        auto window = openWindow(c.size);
+        QTest::keyClick(window.get(), Qt::Key_Tab);
+        QList<NavDestination*> items;
+        for (NavDestination* item : window->findChildren<NavDestination*>())
+            if (item->isVisible())
+                items << item;
+        ASSERT_FALSE(items.isEmpty());
+        QTest::mouseClick(items.first(), Qt::LeftButton);
+        if (auto* eat = window->findChild<QPushButton*>(QStringLiteral("whatCanIEat"))) {
+            // Pressed and released outside, so it takes the focus without opening its page.
+            QTest::mousePress(eat, Qt::LeftButton);
+            QTest::mouseRelease(eat, Qt::LeftButton, {}, QPoint(-10, -10));
+            EXPECT_TRUE(eat->hasFocus());
+        }
+        settle();
+        for (NavDestination* item : items)
+            EXPECT_FALSE(item->showsFocusRing());
+        EXPECT_FALSE(window->testAttribute(Qt::WA_KeyboardFocusChange));
+        saveScreen(window.get(), QString::fromLatin1(c.name));
+        const QStringList cut = clippedLabels(window.get());
+        EXPECT_TRUE(cut.isEmpty()) << cut.join(QStringLiteral("; ")).toStdString();
+        // The rings, painted by hand, lie wholly inside their row.
+        for (const MacroRing* ring : window->findChildren<MacroRing*>())
+            EXPECT_TRUE(ring->parentWidget()->rect().contains(ring->geometry())) << ring->objectName().toStdString();
+    }
 }
 
 } // namespace

@@ -254,7 +254,7 @@ TEST(DailyTargetCardRings, DiameterFollowsTheCardsWidth)
     const struct {
         int cardWidth;
         double diameter;
-    } cases[] = {{304, 62}, {400, 86}, {440, 96}, {700, 96}};
+    } cases[] = {{304, 62}, {400, 80}, {440, 90}, {464, 96}, {700, 96}};
     for (const auto& c : cases) {
         // A bare card needs the state only while it builds.
         StateFixture fixture;

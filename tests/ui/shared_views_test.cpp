@@ -13,6 +13,7 @@
 #include "ui/common/section_header.h"
 #include "ui/common/tag_editor.h"
 
+#include "support/clipped_text.h"
 #include "support/ui_fixture.h"
 
 #include <QAccessible>
@@ -142,7 +143,7 @@ TEST_F(SharedViewsTest, WarningBannerAlwaysShowsTheWarningIcon)
     InfoBanner info(QStringLiteral("Targets update after each check-in."), MaterialIcon::calendarToday);
     InfoBanner warning(QStringLiteral("Below 1,200 kcal a day is not advised."), MaterialIcon::calendarToday, true);
     EXPECT_EQ(info.shownIcon(), MaterialIcon::calendarToday);
-    EXPECT_EQ(warning.shownIcon(), MaterialIcon::warningAmber);
+    EXPECT_EQ(warning.shownIcon(), MaterialIcon::warning);
     EXPECT_EQ(info.accent(), TdTheme::colors().primary);
     EXPECT_EQ(warning.accent(), TdTheme::td().warning);
     QAccessibleInterface* node = QAccessible::queryAccessibleInterface(&warning);
@@ -212,7 +213,7 @@ std::unique_ptr<Page> samplePage()
         new InfoBanner(QStringLiteral("Targets update after each weekly check-in, from your trend weight.")));
     body->addWidget(new Gap(12));
     body->addWidget(new InfoBanner(QStringLiteral("Below 1,200 kcal a day is not advised without medical advice."),
-                                   MaterialIcon::infoOutline, true));
+                                   MaterialIcon::info, true));
     body->addWidget(new SectionHeader(QStringLiteral("Your goal"), QStringLiteral("See all")));
     auto* goal = new ChoiceCard(QStringLiteral("Lose weight"), QStringLiteral("About 0.5 kg a week"));
     goal->setSelected(true);
@@ -253,16 +254,6 @@ std::unique_ptr<Page> samplePage()
     return page;
 }
 
-// Every label gets the height its text needs at its width.
-void expectNoClippedText(QWidget* root)
-{
-    for (QLabel* label : root->findChildren<QLabel*>()) {
-        if (!label->isVisible() || !label->wordWrap())
-            continue;
-        EXPECT_GE(label->height(), label->heightForWidth(label->width())) << label->text().toStdString();
-    }
-}
-
 void grabSample(const QString& name, QSize size)
 {
     std::unique_ptr<Page> page = samplePage();
@@ -273,7 +264,8 @@ void grabSample(const QString& name, QSize size)
     // The whole column, not only what the window shows.
     page->resize(size.width(), size.height() + body->widget()->height() - body->viewport()->height());
     saveScreen(page.get(), name);
-    expectNoClippedText(page.get());
+    const QStringList cut = clippedLabels(page.get());
+    EXPECT_TRUE(cut.isEmpty()) << name.toStdString() << ": " << cut.join(QStringLiteral("; ")).toStdString();
 }
 
 TEST_F(SharedViewsTest, ScreensOfEveryView)
@@ -282,6 +274,9 @@ TEST_F(SharedViewsTest, ScreensOfEveryView)
     grabSample(QStringLiteral("shared_views_narrow"), QSize(360, 700));
     applyTheme(*qApp, buildTheme(true));
     grabSample(QStringLiteral("shared_views_contrast"), QSize(820, 700));
+    applyTheme(*qApp, buildTheme(false, 2.0));
+    grabSample(QStringLiteral("shared_views_large_text"), QSize(820, 700));
+    grabSample(QStringLiteral("shared_views_large_text_narrow"), QSize(360, 700));
 }
 
 } // namespace

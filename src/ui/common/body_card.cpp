@@ -5,7 +5,6 @@
 #include "ui/common/asset_image.h"
 #include "ui/common/material_icon.h"
 
-#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -63,18 +62,6 @@ void BodyCard::keyPressEvent(QKeyEvent* event)
         return;
     }
     QAbstractButton::keyPressEvent(event); // Space
-}
-
-void BodyCard::focusInEvent(QFocusEvent* event)
-{
-    keyboardFocus_ = event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason;
-    QAbstractButton::focusInEvent(event);
-}
-
-void BodyCard::focusOutEvent(QFocusEvent* event)
-{
-    keyboardFocus_ = false;
-    QAbstractButton::focusOutEvent(event);
 }
 
 int BodyCard::labelHeight(int width) const
@@ -144,7 +131,7 @@ void BodyCard::paintEvent(QPaintEvent*)
     p.setPen(s.onSurface);
     p.drawText(labelBox, Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, text());
 
-    if (isDown() || (hasFocus() && keyboardFocus_)) {
+    if (isDown() || hoverFocus_.focusRing()) {
         QColor layer = s.onSurface;
         layer.setAlphaF(0.10);
         p.fillPath(shape, layer);
@@ -154,7 +141,7 @@ void BodyCard::paintEvent(QPaintEvent*)
     p.setPen(QPen(mixed(s.outlineVariant, s.primary, fade_.progress()), borderWidth));
     p.setBrush(Qt::NoBrush);
     p.drawPath(shape);
-    if (hasFocus() && keyboardFocus_) {
+    if (hoverFocus_.focusRing()) {
         p.setPen(QPen(s.onSurface, 1, Qt::DotLine));
         p.drawRoundedRect(outer.adjusted(4, 4, -4, -4), radius - 4, radius - 4);
     }

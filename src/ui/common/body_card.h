@@ -5,6 +5,7 @@
 
 #include "domain/models/enums.h"
 
+#include "ui/common/hover_focus.h"
 #include "ui/common/selection_fade.h"
 
 #include <QAbstractButton>
@@ -35,8 +36,6 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void nextCheckState() override;
     void keyPressEvent(QKeyEvent* event) override;
-    void focusInEvent(QFocusEvent* event) override;
-    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     QRectF pictureBox() const;
@@ -44,6 +43,6 @@ private:
 
     BodyStyle style_;
     QImage picture_;
-    bool keyboardFocus_ = false;
+    HoverFocus hoverFocus_{*this};
     SelectionFade fade_{*this};
 };

@@ -18,7 +18,7 @@ InfoBanner::InfoBanner(const QString& text, MaterialIcon icon, bool warning, QWi
     row->setSpacing(12);
 
     icon_ = new IconView(
-        warning ? MaterialIcon::warningAmber : icon, 22, [this] { return accent(); }, this);
+        warning ? MaterialIcon::warning : icon, 22, [this] { return accent(); }, this);
     icon_->setObjectName(QStringLiteral("infoBannerIcon"));
     row->addWidget(icon_, 0, Qt::AlignTop);
 

@@ -13,7 +13,7 @@ class IconView;
 class InfoBanner : public QWidget {
     Q_OBJECT
 public:
-    explicit InfoBanner(const QString& text, MaterialIcon icon = MaterialIcon::infoOutline, bool warning = false,
+    explicit InfoBanner(const QString& text, MaterialIcon icon = MaterialIcon::info, bool warning = false,
                         QWidget* parent = nullptr);
 
     void setText(const QString& text);

@@ -8,11 +8,11 @@ namespace {
 QString iconFamily()
 {
     static const QString family = [] {
-        const int id = QFontDatabase::addApplicationFont(QStringLiteral(":/assets/fonts/material-icons.ttf"));
+        const int id = QFontDatabase::addApplicationFont(QStringLiteral(":/assets/fonts/material-symbols.ttf"));
         const QStringList families = QFontDatabase::applicationFontFamilies(id);
         if (families.isEmpty()) {
             qWarning("Material icon font could not be loaded");
-            return QStringLiteral("Material Icons");
+            return QStringLiteral("Tandelo Material Symbols");
         }
         return families.first();
     }();

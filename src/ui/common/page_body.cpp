@@ -86,6 +86,7 @@ void PageBody::addWidget(QWidget* widget, Qt::Alignment alignment)
 void PageBody::setMaxWidth(int maxWidth)
 {
     columnWidget_->setMaximumWidth(maxWidth);
+    placeAlignedBar();
 }
 
 int PageBody::maxWidth() const
@@ -106,4 +107,28 @@ QMargins PageBody::padding() const
 void PageBody::scrollToTop()
 {
     verticalScrollBar()->setValue(0);
+}
+
+void PageBody::alignWithColumn(QLayout* barLayout)
+{
+    alignedBar_ = barLayout;
+    alignedBarMargins_ = barLayout ? barLayout->contentsMargins() : QMargins();
+    placeAlignedBar();
+}
+
+void PageBody::resizeEvent(QResizeEvent* event)
+{
+    QScrollArea::resizeEvent(event);
+    placeAlignedBar();
+}
+
+void PageBody::placeAlignedBar()
+{
+    if (!alignedBar_)
+        return;
+    // The scroll bar lies over the content, so the column is centred in the whole width.
+    const QRect area = contentsRect();
+    const int left = columnRect(area, maxWidth()).x() - area.x();
+    const int right = area.width() - left - std::min(area.width(), maxWidth());
+    alignedBar_->setContentsMargins(alignedBarMargins_ + QMargins(left, 0, right, 0));
 }

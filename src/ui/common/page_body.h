@@ -4,9 +4,11 @@
 // the scrolling area. The scroll bar stays at the edge of the page, not of the column.
 
 #include <QMargins>
+#include <QPointer>
 #include <QRect>
 #include <QScrollArea>
 
+class QLayout;
 class QVBoxLayout;
 
 class PageBody : public QScrollArea {
@@ -30,10 +32,22 @@ public:
 
     void scrollToTop();
 
+    // Keeps an app bar's content in line with the column: the side margins `barLayout` has
+    // now grow by the room left beside the column, so the title stands above the cards'
+    // edge at every width.
+    void alignWithColumn(QLayout* barLayout);
+
     // The column's place in an area: as wide as the area up to maxWidth, centred.
     static QRect columnRect(const QRect& area, int maxWidth);
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
+    void placeAlignedBar();
+
     QWidget* columnWidget_;
     QVBoxLayout* column_;
+    QPointer<QLayout> alignedBar_;
+    QMargins alignedBarMargins_;
 };

@@ -10,7 +10,7 @@ QWidget* makePlaceholderBody(const QString& title, const QString& purpose)
     auto* layout = new QVBoxLayout(body);
     layout->addStretch(1);
     auto* empty =
-        new EmptyState(MaterialIcon::infoOutline, title, purpose + QStringLiteral("\nThis screen is not there yet."));
+        new EmptyState(MaterialIcon::info, title, purpose + QStringLiteral("\nThis screen is not there yet."));
     empty->setObjectName(QStringLiteral("placeholder"));
     layout->addWidget(empty);
     layout->addStretch(2);

@@ -50,7 +50,9 @@ public:
         remove->setObjectName(QStringLiteral("tagRemove"));
         remove->setMetrics(30, 18);
         row->addWidget(remove);
-        setFixedHeight(32);
+        // 32 high, taller only when large text needs it.
+        setMinimumHeight(32);
+        setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     }
 
     IconButton* remove;
@@ -85,7 +87,7 @@ TagEditor::TagEditor(const QString& label, const QStringList& tags, const QStrin
     auto* row = new QHBoxLayout;
     row->setSpacing(4);
     row->addWidget(field_, 1);
-    add_ = new IconButton(MaterialIcon::addCircleOutline, tr("Add"), this);
+    add_ = new IconButton(MaterialIcon::addCircle, tr("Add"), this);
     add_->setObjectName(QStringLiteral("tagAdd"));
     add_->setColorSource([] { return TdTheme::colors().primary; });
     row->addWidget(add_);

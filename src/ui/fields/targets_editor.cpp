@@ -59,9 +59,9 @@ TargetsEditor::TargetsEditor(Fields fields, QWidget* parent) : Page(fields.title
     summaryColumn->setSpacing(8);
     totalCarbs_ = wrappingLabel(QStringLiteral("targetsTotalCarbs"), TdTextRole::bodyMedium, summary);
     shares_ = wrappingLabel(QStringLiteral("targetsShares"), TdTextRole::bodyMedium, summary);
-    mismatch_ = new InfoBanner({}, MaterialIcon::warningAmber, true, summary);
+    mismatch_ = new InfoBanner({}, MaterialIcon::warning, true, summary);
     mismatch_->setObjectName(QStringLiteral("targetsMismatchWarning"));
-    belowFloor_ = new InfoBanner({}, MaterialIcon::warningAmber, true, summary);
+    belowFloor_ = new InfoBanner({}, MaterialIcon::warning, true, summary);
     belowFloor_->setObjectName(QStringLiteral("targetsFloorWarning"));
     for (QWidget* w : {static_cast<QWidget*>(totalCarbs_), static_cast<QWidget*>(shares_),
                        static_cast<QWidget*>(mismatch_), static_cast<QWidget*>(belowFloor_)})
@@ -84,7 +84,7 @@ TargetsEditor::TargetsEditor(Fields fields, QWidget* parent) : Page(fields.title
     auto* restoreButton = new QPushButton(QStringLiteral("Restore recommended targets"), buttons);
     restoreButton->setObjectName(QStringLiteral("targetsRestore"));
     TdTheme::setComponent(restoreButton, TdComponent::outlinedButton);
-    restoreButton->setIcon(glyphIcon(MaterialIcon::restore, 18, TdTheme::colors().primary));
+    restoreButton->setIcon(glyphIcon(MaterialIcon::history, 18, TdTheme::colors().primary));
     restoreButton->setIconSize(QSize(18, 18));
     connect(restoreButton, &QPushButton::clicked, this, &TargetsEditor::restoreRecommended);
     buttonColumn->addWidget(restoreButton);

@@ -31,7 +31,12 @@ public:
             ring->setParent(this);
     }
 
-    QSize sizeHint() const override { return QSize(int(4 * HomeTexts::maxRingDiameter + 24), heightForWidth(408)); }
+    // As wide as the largest rings need with their gaps, and as high as they are there.
+    QSize sizeHint() const override
+    {
+        const int width = int(std::ceil(4 * HomeTexts::maxRingDiameter + 3 * HomeTexts::minRingGap));
+        return QSize(width, heightForWidth(width));
+    }
     QSize minimumSizeHint() const override { return QSize(int(4 * HomeTexts::minRingDiameter), heightForWidth(0)); }
     bool hasHeightForWidth() const override { return true; }
     int heightForWidth(int width) const override { return ringHeight(HomeTexts::ringDiameter(width)); }

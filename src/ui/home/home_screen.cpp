@@ -75,6 +75,7 @@ HomeScreen::HomeScreen(QWidget* parent) : QWidget(parent)
 
     body_ = new PageBody;
     body_->setPadding(PageBody::defaultPadding);
+    body_->alignWithColumn(bar);
     connect(body_->verticalScrollBar(), &QScrollBar::valueChanged, appBar, [appBar](int value) {
         if (appBar->property("scrolledUnder").toBool() == (value > 0))
             return;

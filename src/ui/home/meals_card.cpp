@@ -77,7 +77,7 @@ TapSurface* mealRow(AppState& state, const QString& day, MealType meal)
 
     QString spoken = title + QStringLiteral(", ") + subtitle;
     if (entries.isEmpty()) {
-        layout->addWidget(new IconView(MaterialIcon::addCircleOutline, 24, [] { return TdTheme::colors().primary; }), 0,
+        layout->addWidget(new IconView(MaterialIcon::addCircle, 24, [] { return TdTheme::colors().primary; }), 0,
                           Qt::AlignVCenter);
     } else {
         const Nutrients n = state.mealNutrients(day, meal);

@@ -41,22 +41,38 @@ RemainingCellView::RemainingCellView(HomeTexts::RemainingCell cell, QWidget* par
     : QWidget(parent), cell_(std::move(cell))
 {
     // The five cells share the row equally, whatever their texts.
-    setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    QSizePolicy policy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    policy.setHeightForWidth(true);
+    setSizePolicy(policy);
     makeAccessibleLeaf(this, QAccessible::StaticText);
     setAccessibleName(cell_.spoken);
 }
 
-QSize RemainingCellView::sizeHint() const
+QStringList RemainingCellView::labelLines(qreal width) const
+{
+    // "Net Carbs" keeps to one line like its neighbours where the cell has room for it.
+    const QString whole = cell_.labelLines.join(QLatin1Char(' '));
+    if (cell_.labelLines.size() <= 1 || paintedTextWidth(labelStyle(), whole) <= width)
+        return {whole};
+    return cell_.labelLines;
+}
+
+int RemainingCellView::heightForWidth(int width) const
 {
     // The number's box is one title-large line whatever the number, so the five line up.
     const qreal height = paintedLineHeight(numberStyle()) + paintedLineHeight(unitStyle()) + kLineGap +
-                         cell_.labelLines.size() * paintedLineHeight(labelStyle());
-    return QSize(48, int(std::ceil(height)));
+                         labelLines(width).size() * paintedLineHeight(labelStyle());
+    return int(std::ceil(height));
+}
+
+QSize RemainingCellView::sizeHint() const
+{
+    return QSize(48, heightForWidth(width()));
 }
 
 QSize RemainingCellView::minimumSizeHint() const
 {
-    return QSize(0, sizeHint().height());
+    return QSize(0, heightForWidth(width()));
 }
 
 void RemainingCellView::paintEvent(QPaintEvent*)
@@ -72,11 +88,12 @@ void RemainingCellView::paintEvent(QPaintEvent*)
     drawFittedLine(p, QRectF(0, y, w, paintedLineHeight(unitStyle())), cell_.unitLine, unitStyle(), unitColour);
     y += paintedLineHeight(unitStyle()) + kLineGap;
     // The label's lines shrink together, so that "Net" and "Carbs" keep one size.
+    const QStringList lines = labelLines(w);
     qreal widest = 0;
-    for (const QString& line : cell_.labelLines)
+    for (const QString& line : lines)
         widest = std::max(widest, paintedTextWidth(labelStyle(), line));
     const qreal scale = shrinkToFit(widest, w);
-    for (const QString& line : cell_.labelLines) {
+    for (const QString& line : lines) {
         const qreal lineWidth = paintedTextWidth(labelStyle(), line) * scale;
         drawTextLine(p, QPointF((w - lineWidth) / 2, y), line, labelStyle(), TdTheme::colors().onSurface, scale);
         y += paintedLineHeight(labelStyle()) * scale;
@@ -118,7 +135,7 @@ QWidget* RemainingCard::build(AppState& state)
 
     auto* eat = new QPushButton(QStringLiteral("What Can I Eat?"));
     eat->setObjectName(QStringLiteral("whatCanIEat"));
-    eat->setIcon(glyphIcon(MaterialIcon::lightbulbOutline, 20, TdTheme::colors().onPrimary));
+    eat->setIcon(glyphIcon(MaterialIcon::lightbulb, 20, TdTheme::colors().onPrimary));
     eat->setIconSize(QSize(20, 20));
     eat->setMinimumHeight(56);
     TdTheme::setTextRole(eat, TdTextRole::titleMedium);

@@ -21,6 +21,10 @@ public:
     const HomeTexts::RemainingCell& cell() const { return cell_; }
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override;
+    // The label as drawn in a cell `width` wide: one line while it fits, else a line per word.
+    QStringList labelLines(qreal width) const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

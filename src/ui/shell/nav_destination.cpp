@@ -12,8 +12,8 @@ constexpr int pillWidth = 56;
 constexpr int pillHeight = 32;
 } // namespace
 
-NavDestination::NavDestination(MaterialIcon icon, const QString& label, QWidget* parent)
-    : QAbstractButton(parent), icon_(icon)
+NavDestination::NavDestination(MaterialIcon icon, MaterialIcon selectedIcon, const QString& label, QWidget* parent)
+    : QAbstractButton(parent), icon_(icon), selectedIcon_(selectedIcon)
 {
     setText(label);
     setCheckable(true);
@@ -77,14 +77,14 @@ void NavDestination::paintEvent(QPaintEvent*)
         QPainterPath path;
         path.addRoundedRect(pill, pill.height() / 2, pill.height() / 2);
         p.fillPath(path, scheme.secondaryContainer);
-    } else if (underMouse()) {
+    } else if (hoverFocus_.hovered()) {
         QPainterPath path;
         path.addRoundedRect(pill, pill.height() / 2, pill.height() / 2);
         QColor hover = scheme.onSurface;
         hover.setAlphaF(0.08);
         p.fillPath(path, hover);
     }
-    if (hasFocus()) {
+    if (hoverFocus_.focusRing()) {
         // A ring, not a fill: a filled pill would read as a second selected destination.
         p.setPen(QPen(scheme.secondary, 2));
         p.setBrush(Qt::NoBrush);
@@ -93,7 +93,7 @@ void NavDestination::paintEvent(QPaintEvent*)
     }
     p.setPen(ink);
     p.setFont(materialIconFont(kIconPx));
-    p.drawText(iconRect, Qt::AlignCenter, materialIconText(icon_));
+    p.drawText(iconRect, Qt::AlignCenter, materialIconText(shownIcon()));
     p.setFont(font);
     p.setPen(selected ? scheme.onSurface : scheme.onSurfaceVariant);
     // Six labels in a narrow window at a large text size may not fit: shorten, never cut.

@@ -1,6 +1,8 @@
 #pragma once
 // One destination of the navigation rail or bar: a Material icon and its label, drawn
-// stacked (rail, bar) or side by side (extended rail), with the selected pill.
+// stacked (rail, bar) or side by side (extended rail), with the selected pill. The selected
+// destination shows its filled icon; the focus ring shows only after keyboard focus.
+#include "ui/common/hover_focus.h"
 #include "ui/common/material_icon.h"
 
 #include <QAbstractButton>
@@ -9,13 +11,16 @@ class NavDestination : public QAbstractButton {
     Q_OBJECT
 public:
     enum class Shape { stacked, beside };
-    NavDestination(MaterialIcon icon, const QString& label, QWidget* parent = nullptr);
+    NavDestination(MaterialIcon icon, MaterialIcon selectedIcon, const QString& label, QWidget* parent = nullptr);
 
     void setShape(Shape shape);
     Shape shape() const { return shape_; }
     QSize sizeHint() const override;
     // The label's font in the current theme and state (bold when selected).
     QFont labelFont() const;
+    // The icon drawn now: the selected one while checked.
+    MaterialIcon shownIcon() const { return isChecked() ? selectedIcon_ : icon_; }
+    bool showsFocusRing() const { return hoverFocus_.focusRing(); }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -23,5 +28,7 @@ protected:
 
 private:
     MaterialIcon icon_;
+    MaterialIcon selectedIcon_;
+    HoverFocus hoverFocus_{*this};
     Shape shape_ = Shape::stacked;
 };

@@ -23,11 +23,16 @@ namespace {
 struct TabInfo {
     const char* label;
     MaterialIcon icon;
+    MaterialIcon selectedIcon;
 };
+// The set has no filled form of some icons; those tabs keep the outlined one when selected.
 constexpr TabInfo kTabs[Shell::tabCount] = {
-    {"Home", MaterialIcon::home},         {"Meals", MaterialIcon::restaurant},
-    {"Recipes", MaterialIcon::menuBook},  {"Exercise", MaterialIcon::fitnessCenter},
-    {"Progress", MaterialIcon::insights}, {"More", MaterialIcon::keyboardControl},
+    {"Home", MaterialIcon::home, MaterialIcon::homeFilled},
+    {"Meals", MaterialIcon::restaurant, MaterialIcon::restaurant},
+    {"Recipes", MaterialIcon::menuBook, MaterialIcon::menuBookFilled},
+    {"Exercise", MaterialIcon::fitnessCenter, MaterialIcon::fitnessCenter},
+    {"Progress", MaterialIcon::insights, MaterialIcon::insights},
+    {"More", MaterialIcon::moreHoriz, MaterialIcon::moreHoriz},
 };
 
 QWidget* makeTabView(int index)
@@ -129,9 +134,9 @@ Shell::Shell(QWidget* parent) : QWidget(parent)
 
     for (int i = 0; i < tabCount; ++i) {
         const QString label = QString::fromLatin1(kTabs[i].label);
-        auto* railItem = new NavDestination(kTabs[i].icon, label);
+        auto* railItem = new NavDestination(kTabs[i].icon, kTabs[i].selectedIcon, label);
         railItem->setObjectName(QStringLiteral("rail_") + label);
-        auto* barItem = new NavDestination(kTabs[i].icon, label);
+        auto* barItem = new NavDestination(kTabs[i].icon, kTabs[i].selectedIcon, label);
         barItem->setObjectName(QStringLiteral("bar_") + label);
         barItem->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
         for (NavDestination* item : {railItem, barItem})
