@@ -217,7 +217,8 @@ QComboBox QAbstractItemView {
     selection-background-color: @onSurface%8@;
     selection-color: @onSurface@;
 }
-QComboBox QAbstractItemView::item { min-height: 40px; padding: 0px 12px; }
+QComboBox QAbstractItemView::item { min-height: 40px; padding-left: 12px; padding-right: 12px; border: none; }
+QComboBox QAbstractItemView::item:selected { background-color: @onSurface%8@; color: @onSurface@; }
 /* ---- end of controls ---- */
 )QSS";
 

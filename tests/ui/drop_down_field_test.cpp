@@ -3,10 +3,12 @@
 
 #include "support/ui_fixture.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QLabel>
 #include <QSignalSpy>
 #include <QTest>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -104,6 +106,23 @@ TEST_F(DropDownFieldTest, Pictures)
         category->setItems(kAisles);
         category->setError(QStringLiteral("Choose a category"));
     });
+}
+
+TEST_F(DropDownFieldTest, OpenListPicture)
+{
+    QWidget page;
+    auto* aisle = new DropDownField(QStringLiteral("Category"));
+    aisle->setItems(kAisles);
+    aisle->setValue(QStringLiteral("Meat"));
+    (new QVBoxLayout(&page))->addWidget(aisle);
+    page.resize(360, 300);
+    page.show();
+    aisle->comboBox()->showPopup();
+    QApplication::processEvents();
+    QWidget* list = aisle->comboBox()->view()->window();
+    ASSERT_TRUE(list->isVisible());
+    saveScreen(list, QStringLiteral("drop_down_list"));
+    aisle->comboBox()->hidePopup();
 }
 
 } // namespace

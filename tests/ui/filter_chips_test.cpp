@@ -49,8 +49,10 @@ TEST_F(FilterChipsTest, TapsToggleEachChipAndReportTheWholeSet)
     EXPECT_EQ(changed.at(0).at(0).value<QList<int>>(), (QList<int>{0, 1, 2}));
     EXPECT_EQ(changed.at(1).at(0).value<QList<int>>(), (QList<int>{1, 2}));
     EXPECT_EQ(view.value(), (QList<int>{1, 2, 3}));
-    for (int i = 0; i < view.count(); ++i)
+    for (int i = 0; i < view.count(); ++i) {
         EXPECT_EQ(view.chip(i)->isChecked(), view.isSelected(i)) << i;
+        EXPECT_EQ(view.chip(i)->icon().isNull(), !view.isSelected(i)) << i; // the check of a selected chip
+    }
 }
 
 TEST_F(FilterChipsTest, SetValueShowsTheCallersSetQuietly)

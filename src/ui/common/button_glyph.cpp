@@ -48,6 +48,12 @@ void setButtonGlyph(QAbstractButton* button, MaterialIcon icon, int size, ThemeC
     glyph->set(icon, size, color);
 }
 
+void clearButtonGlyph(QAbstractButton* button)
+{
+    delete button->findChild<ButtonGlyph*>(QString(), Qt::FindDirectChildrenOnly);
+    button->setIcon(QIcon());
+}
+
 int glyphSizeForText(int size)
 {
     const int now = TdTheme::text()[TdTextRole::labelLarge].pixelSize;

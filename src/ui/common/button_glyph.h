@@ -10,5 +10,8 @@ class QAbstractButton;
 // `size` is the glyph's size beside text of the normal size; it grows with the text size.
 void setButtonGlyph(QAbstractButton* button, MaterialIcon icon, int size, ThemeColor color);
 
+// Takes the glyph away again.
+void clearButtonGlyph(QAbstractButton* button);
+
 // A glyph size of the normal text size, grown like a button's label at the current one.
 int glyphSizeForText(int size);

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QStyleOptionComboBox>
 #include <QStylePainter>
+#include <QStyledItemDelegate>
 #include <QVBoxLayout>
 
 namespace {
@@ -44,6 +45,8 @@ DropDownField::DropDownField(const QString& label, QWidget* parent) : QWidget(pa
     combo_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     combo_->setMinimumContentsLength(4);
     combo_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    // The list's rows as the theme draws them, not as a menu of the platform style.
+    combo_->setItemDelegate(new QStyledItemDelegate(combo_));
     label_ = makeFieldLabel(label, combo_, this);
     label_->setVisible(!label.isEmpty());
     column->addWidget(label_);

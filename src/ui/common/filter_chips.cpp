@@ -1,5 +1,7 @@
 #include "ui/common/filter_chips.h"
 
+#include "ui/common/button_glyph.h"
+
 #include <QPushButton>
 
 FilterChips::FilterChips(const QStringList& labels, const QList<int>& value, ChipFlow flow, QWidget* parent)
@@ -45,6 +47,12 @@ void FilterChips::sync()
 {
     for (int i = 0; i < count(); ++i) {
         QPushButton* chip = chips_[size_t(i)];
-        chip->setChecked(value_.contains(i));
+        const bool selected = value_.contains(i);
+        chip->setChecked(selected);
+        // The check tells these toggles from a one-of-many choice.
+        if (selected)
+            setButtonGlyph(chip, MaterialIcon::check, 18, &TdColorScheme::onSecondaryContainer);
+        else
+            clearButtonGlyph(chip);
     }
 }

@@ -1,7 +1,8 @@
 #pragma once
 // A many-of-many choice as a row of chips: each chip is a toggle, and the value is the set of
-// selected chips (their indices, ascending). A tap toggles its chip and emits changed() with
-// the new set; setValue() shows the caller's set without emitting.
+// selected chips (their indices, ascending); a selected chip leads with a check. A tap
+// toggles its chip and emits changed() with the new set; setValue() shows the caller's set
+// without emitting.
 //
 // Exclusive chips keep at most one selected: selecting one clears the others, and a tap on
 // the selected one leaves none (a "main ingredient" that may also be unset).

@@ -19,6 +19,7 @@ enum class MaterialIcon : char16_t {
     arrowBack = 0xE5C4,
     calendarToday = 0xE935,
     cancel = 0xE5C9,
+    check = 0xE5CA, // a selected filter chip
     checkBox = 0xE834,
     checkBoxOutlineBlank = 0xE835,
     checkCircle = 0xE86C,
