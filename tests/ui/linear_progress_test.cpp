@@ -62,6 +62,24 @@ TEST_F(LinearProgressTest, PaintsTheShareInItsColour)
     }
 }
 
+TEST_F(LinearProgressTest, TrackIsTheColourFaint)
+{
+    const QColor green(0x1B, 0x8A, 0x4B);
+    for (const qreal opacity : {kThemeTrackOpacity, 0.15}) {
+        QImage image(100, 10, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        paintProgressBar(painter, QRectF(0, 0, 100, 10), 0.1, green, opacity);
+        painter.end();
+        // The track over white is the colour laid on it at that opacity.
+        const QColor track = image.pixelColor(80, 5);
+        auto over = [opacity](int c) { return qRound(255 * (1 - opacity) + c * opacity); };
+        EXPECT_NEAR(track.red(), over(green.red()), 1) << opacity;
+        EXPECT_NEAR(track.green(), over(green.green()), 1) << opacity;
+        EXPECT_NEAR(track.blue(), over(green.blue()), 1) << opacity;
+    }
+}
+
 TEST_F(LinearProgressTest, OneNamedNodeOfItsThickness)
 {
     LinearProgress bar;
@@ -87,7 +105,7 @@ TEST_F(LinearProgressTest, Pictures)
         goal->setBarHeight(10);
         goal->setValue(0.4);
         auto* fibre = page.add(new LinearProgress);
-        fibre->setColor(&TdColors::fibre);
+        fibre->setColor(&TdColors::fibre, 0.15);
         fibre->setValue(0.8);
     });
 }

@@ -8,13 +8,13 @@
 #include <algorithm>
 #include <cmath>
 
-void paintProgressBar(QPainter& painter, const QRectF& bar, double share, const QColor& color)
+void paintProgressBar(QPainter& painter, const QRectF& bar, double share, const QColor& color, qreal trackOpacity)
 {
     const qreal radius = bar.height() / 2;
     QPainterPath track;
     track.addRoundedRect(bar, radius, radius);
     QColor faint = color;
-    faint.setAlphaF(color.alphaF() * 0.15f);
+    faint.setAlphaF(color.alphaF() * float(trackOpacity));
     painter.fillPath(track, faint);
     const double filled = std::isfinite(share) ? std::clamp(share, 0.0, 1.0) : 0.0;
     if (filled > 0) {
@@ -48,9 +48,10 @@ void LinearProgress::setBarHeight(int height)
     update();
 }
 
-void LinearProgress::setColor(ThemeColor color)
+void LinearProgress::setColor(ThemeColor color, qreal trackOpacity)
 {
     color_ = color;
+    trackOpacity_ = trackOpacity;
     update();
 }
 
@@ -68,5 +69,6 @@ void LinearProgress::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    paintProgressBar(painter, QRectF(0, (height() - height_) / 2.0, width(), height_), value_, color_.resolve());
+    paintProgressBar(painter, QRectF(0, (height() - height_) / 2.0, width(), height_), value_, color_.resolve(),
+                     trackOpacity_);
 }

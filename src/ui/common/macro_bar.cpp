@@ -123,7 +123,8 @@ void MacroBar::paintEvent(QPaintEvent*)
     drawTextLine(painter, l.value.topLeft(), MacroText::barValueText(fields_.value, fields_.target, fields_.unit),
                  valueStyle(), onSurface);
 
-    paintProgressBar(painter, l.bar, MacroText::progress(fields_.value, fields_.target), fields_.color.resolve());
+    // The track in the bar's colour at 15 %.
+    paintProgressBar(painter, l.bar, MacroText::progress(fields_.value, fields_.target), fields_.color.resolve(), 0.15);
 
     if (fields_.showRemaining) {
         const MacroText::Remaining r = MacroText::remaining(fields_.value, fields_.target, fields_.unit);

@@ -21,13 +21,6 @@ QLabel* rowText(QWidget* parent, const QString& name)
     return label;
 }
 
-// A column width for rows of sliders that line up; a larger text keeps its own width rather
-// than being cut.
-void setTextWidth(QLabel* label, int width)
-{
-    label->setMinimumWidth(std::max(0, width));
-}
-
 } // namespace
 
 ValueSlider::ValueSlider(double min, double max, int divisions, QWidget* parent)
@@ -77,14 +70,14 @@ void ValueSlider::setLabel(const QString& label, int width)
 {
     label_->setText(label);
     label_->setVisible(!label.isEmpty());
-    setTextWidth(label_, width);
+    label_->setMinimumWidth(std::max(0, width)); // a longer text widens it rather than being cut
     refresh();
 }
 
 void ValueSlider::setValueFormat(Format format, int width)
 {
     format_ = std::move(format);
-    setTextWidth(valueLabel_, width);
+    valueLabel_->setMinimumWidth(std::max(0, width));
     refresh();
 }
 
