@@ -115,4 +115,16 @@ TEST_F(ButtonsTest, Pictures)
         });
 }
 
+TEST_F(ButtonsTest, HighContrastPicture)
+{
+    applyTheme(*qApp, buildTheme(true));
+    ScreenPage page(360);
+    page.add(makeTonalButton(QStringLiteral("Start Cook Mode"), MaterialIcon::add), Qt::AlignLeft);
+    auto* stage = page.add(new QWidget);
+    stage->setMinimumHeight(100);
+    (new ExtendedFab(MaterialIcon::add, QStringLiteral("New recipe")))->anchorTo(stage);
+    page.settle();
+    saveScreen(&page, QStringLiteral("buttons_contrast"));
+}
+
 } // namespace
