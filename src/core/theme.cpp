@@ -45,9 +45,9 @@ constexpr std::array kComponentNames{
     "filledButton", "outlinedButton", "textButton", "destructiveButton", "chip",           "switch",
     "card",         "appBar",         "navBar",     "navRail",           "sheet",          "dialog",
     "snackBar",     "listRow",        "navBarItem", "navRailItem",       "snackBarAction", "dragHandle",
-    "divider",
+    "divider",      "tonalButton",    "segment",
 };
-static_assert(kComponentNames.size() == static_cast<size_t>(TdComponent::divider) + 1);
+static_assert(kComponentNames.size() == static_cast<size_t>(TdComponent::segment) + 1);
 
 constexpr std::array kToneNames{"muted", "primary", "error", "warning", "success"};
 static_assert(kToneNames.size() == static_cast<size_t>(TdTextTone::success) + 1);

@@ -79,7 +79,9 @@ enum class TdComponent {
     navRailItem,    // checkable QToolButton
     snackBarAction, // QPushButton on a snack bar
     dragHandle,
-    divider, // QFrame
+    divider,     // QFrame
+    tonalButton, // QPushButton
+    segment,     // checkable QPushButton of a SegmentedChoice
 };
 QString componentName(TdComponent component);
 

@@ -6,6 +6,9 @@
 #include <QRegularExpression>
 #include <QtGlobal>
 
+#include <algorithm>
+#include <cmath>
+
 namespace {
 
 // Colours are written as @name@ (a colour of the scheme, of TdColors or the page
@@ -61,7 +64,7 @@ QPushButton[component="snackBarAction"] { color: @inversePrimary@; }
 QPushButton[component="snackBarAction"]:hover { background-color: @inversePrimary%8@; }
 QPushButton[component="snackBarAction"]:pressed { background-color: @inversePrimary%10@; }
 
-/* Chips: a pill 32 high; selected ones are filled. */
+/* Chips: a pill 32 high (taller only for a larger text size); selected ones are filled. */
 QPushButton[component="chip"] {
     background-color: @surface@;
     color: @onSurfaceVariant@;
@@ -70,7 +73,6 @@ QPushButton[component="chip"] {
     padding: 0px 15px;
     min-width: 0px;
     min-height: 30px;
-    max-height: 30px;
 }
 QPushButton[component="chip"]:hover { background-color: @surface>onSurfaceVariant%8@; }
 QPushButton[component="chip"]:pressed { background-color: @surface>onSurfaceVariant%10@; }
@@ -179,6 +181,45 @@ QLabel[textTone="primary"] { color: @primary@; }
 QLabel[textTone="error"] { color: @error@; }
 QLabel[textTone="warning"] { color: @warning@; }
 QLabel[textTone="success"] { color: @success@; }
+/* ---- Controls: tonal buttons, segmented choices, drop-down lists ---- */
+QPushButton[component="tonalButton"] { background-color: @secondaryContainer@; color: @onSecondaryContainer@; }
+QPushButton[component="tonalButton"]:hover { background-color: @secondaryContainer>onSecondaryContainer%8@; }
+QPushButton[component="tonalButton"]:pressed { background-color: @secondaryContainer>onSecondaryContainer%10@; }
+QPushButton[component="tonalButton"]:disabled { background-color: @onSurface%12@; color: @onSurface%38@; }
+
+/* Segments sit edge to edge; only the outer ends are rounded, and the inner borders are single. */
+QPushButton[component="segment"] {
+    background-color: transparent;
+    color: @onSurface@;
+    border: 1px solid @outline@;
+    border-radius: 0px;
+    padding: 0px 14px;
+    min-width: 24px;
+    min-height: 30px;
+}
+QPushButton[component="segment"][segmentEdge="first"] { border-top-left-radius: 16px; border-bottom-left-radius: 16px; }
+QPushButton[component="segment"][segmentEdge="middle"], QPushButton[component="segment"][segmentEdge="last"] {
+    border-left: none;
+}
+QPushButton[component="segment"][segmentEdge="last"] { border-top-right-radius: 16px; border-bottom-right-radius: 16px; }
+QPushButton[component="segment"]:hover { background-color: @onSurface%8@; }
+QPushButton[component="segment"]:checked { background-color: @secondaryContainer@; color: @onSecondaryContainer@; }
+QPushButton[component="segment"]:checked:hover { background-color: @secondaryContainer>onSecondaryContainer%8@; }
+QPushButton[component="segment"]:disabled { color: @onSurface%38@; border-color: @onSurface%12@; }
+
+/* The list of a drop-down field: the surface, roomy rows, the chosen row tinted. */
+QComboBox QAbstractItemView {
+    background-color: @surface@;
+    color: @onSurface@;
+    border: 1px solid @outlineVariant@;
+    padding: 4px 0px;
+    outline: none;
+    selection-background-color: @onSurface%8@;
+    selection-color: @onSurface@;
+}
+QComboBox QAbstractItemView::item { min-height: 40px; padding-left: 12px; padding-right: 12px; border: none; }
+QComboBox QAbstractItemView::item:selected { background-color: @onSurface%8@; color: @onSurface@; }
+/* ---- end of controls ---- */
 )QSS";
 
 // Fonts of the components, from the text styles: a size or weight of 0 keeps the style's.
@@ -215,8 +256,11 @@ QString fontRules(const TdTextStyles& text)
     QString rules = QStringLiteral("\n/* Fonts. */\n");
     for (const ComponentFont& c : kComponentFonts) {
         TdTextStyle style = text[c.role];
-        if (c.size)
-            style = style.withSize(c.size);
+        if (c.size) {
+            // The size is that of the normal text scale: it grows with the role's own.
+            const double scale = double(style.pixelSize) / TdTextStyles::standard()[c.role].pixelSize;
+            style = style.withSize(std::max(1, int(std::lround(c.size * scale))));
+        }
         if (c.weight)
             style = style.withWeight(c.weight);
         rules += fontRule(QLatin1String(c.selector), style);

@@ -9,6 +9,8 @@
 #include <QVBoxLayout>
 #include <QWidget>
 
+#include <functional>
+
 #include <gtest/gtest.h>
 
 class UiTest : public ::testing::Test {
@@ -67,3 +69,22 @@ public:
 private:
     QVBoxLayout* column_;
 };
+
+// The page that `build` fills, saved at the normal and at twice the text size
+// (<name>_1x, <name>_2x), for views whose text must fit at both. `check` looks at each page
+// before it goes. The normal theme is back afterwards.
+inline void saveAtTextScales(const QString& name, int width, const std::function<void(ScreenPage&)>& build,
+                             const std::function<void(ScreenPage&, double)>& check = {})
+{
+    for (const double scale : {1.0, 2.0}) {
+        applyTheme(*qApp, buildTheme(false, scale));
+        ScreenPage page(width);
+        build(page);
+        page.settle();
+        QApplication::processEvents();
+        if (check)
+            check(page, scale);
+        saveScreen(&page, name + (scale == 1.0 ? QStringLiteral("_1x") : QStringLiteral("_2x")));
+    }
+    applyTheme(*qApp, buildTheme(false));
+}

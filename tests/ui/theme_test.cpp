@@ -508,6 +508,14 @@ TEST_F(ThemeTest, ComponentsGetTheirLabelFonts)
     EXPECT_EQ(home->font().weight(), 700);
     home->setChecked(false);
     EXPECT_EQ(home->font().weight(), 500);
+
+    // They grow with the text size like every other text.
+    applyTheme(*qApp, buildTheme(false, 2.0));
+    QApplication::processEvents();
+    EXPECT_EQ(button->font().pixelSize(), 30);
+    EXPECT_EQ(chip->font().pixelSize(), 28);
+    EXPECT_EQ(home->font().pixelSize(), 24);
+    EXPECT_EQ(field->font().pixelSize(), 32);
 }
 
 TEST_F(ThemeTest, HighContrastCardsHaveAHeavierBorderAndNoShadow)

@@ -1,28 +1,11 @@
 #include "ui/common/chip_choice.h"
 
-#include "core/theme.h"
-#include "ui/common/flow_layout.h"
-
 #include <QPushButton>
 
-ChipChoice::ChipChoice(const QStringList& labels, std::optional<int> value, QWidget* parent) : QWidget(parent)
+ChipChoice::ChipChoice(const QStringList& labels, std::optional<int> value, ChipFlow flow, QWidget* parent)
+    : ChipRow(labels, true, flow, parent)
 {
     setObjectName(QStringLiteral("chipChoice"));
-    auto* flow = new FlowLayout(this, 8, 4);
-    for (int i = 0; i < labels.size(); ++i) {
-        auto* chip = new QPushButton(labels.at(i), this);
-        chip->setObjectName(QStringLiteral("chip%1").arg(i));
-        chip->setCheckable(true);
-        chip->setAutoDefault(false);
-        TdTheme::setComponent(chip, TdComponent::chip);
-        connect(chip, &QPushButton::clicked, this, [this, i] {
-            value_ = i;
-            sync(); // also puts back the check that a click on the selected chip took away
-            Q_EMIT chosen(i);
-        });
-        flow->addWidget(chip);
-        chips_.push_back(chip);
-    }
     setValue(value);
 }
 
@@ -32,9 +15,11 @@ void ChipChoice::setValue(std::optional<int> index)
     sync();
 }
 
-QPushButton* ChipChoice::chip(int index) const
+void ChipChoice::chipClicked(int index)
 {
-    return index >= 0 && index < count() ? chips_[size_t(index)] : nullptr;
+    value_ = index;
+    sync(); // also puts back the check that a click on the selected chip took away
+    Q_EMIT chosen(index);
 }
 
 void ChipChoice::sync()

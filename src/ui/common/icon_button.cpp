@@ -1,6 +1,7 @@
 #include "ui/common/icon_button.h"
 
 #include "core/theme.h"
+#include "ui/common/enter_press.h"
 
 #include <QKeyEvent>
 #include <QPainter>
@@ -72,10 +73,6 @@ void IconButton::paintEvent(QPaintEvent*)
 
 void IconButton::keyPressEvent(QKeyEvent* event)
 {
-    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && !event->isAutoRepeat()) {
-        click();
-        event->accept();
-        return;
-    }
-    QAbstractButton::keyPressEvent(event);
+    if (!pressOnEnter(*this, event))
+        QAbstractButton::keyPressEvent(event);
 }

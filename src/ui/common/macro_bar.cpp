@@ -1,11 +1,11 @@
 #include "ui/common/macro_bar.h"
 
 #include "ui/common/accessible_leaf.h"
+#include "ui/common/linear_progress.h"
 #include "ui/common/macro_text.h"
 #include "ui/common/painted_text.h"
 
 #include <QPainter>
-#include <QPainterPath>
 
 #include <algorithm>
 #include <cmath>
@@ -123,20 +123,8 @@ void MacroBar::paintEvent(QPaintEvent*)
     drawTextLine(painter, l.value.topLeft(), MacroText::barValueText(fields_.value, fields_.target, fields_.unit),
                  valueStyle(), onSurface);
 
-    // The track in the bar's colour at 15 %, the filled part clipped to its rounded ends.
-    const QColor color = fields_.color.resolve();
-    QPainterPath track;
-    track.addRoundedRect(l.bar, kBarHeight / 2, kBarHeight / 2);
-    QColor faint = color;
-    faint.setAlphaF(color.alphaF() * 0.15f);
-    painter.fillPath(track, faint);
-    const double progress = MacroText::progress(fields_.value, fields_.target);
-    if (progress > 0) {
-        painter.save();
-        painter.setClipPath(track);
-        painter.fillRect(QRectF(l.bar.left(), l.bar.top(), l.bar.width() * progress, l.bar.height()), color);
-        painter.restore();
-    }
+    // The track in the bar's colour at 15 %.
+    paintProgressBar(painter, l.bar, MacroText::progress(fields_.value, fields_.target), fields_.color.resolve(), 0.15);
 
     if (fields_.showRemaining) {
         const MacroText::Remaining r = MacroText::remaining(fields_.value, fields_.target, fields_.unit);

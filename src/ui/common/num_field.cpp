@@ -49,14 +49,8 @@ NumField::NumField(const QString& label, QWidget* parent) : QWidget(parent)
     suffix_->hide();
     edit_->installEventFilter(this);
 
-    caption_ = new QLabel(this);
-    caption_->setObjectName(QStringLiteral("numFieldCaption"));
-    caption_->setTextFormat(Qt::PlainText);
-    caption_->setWordWrap(true);
-    TdTheme::setTextRole(caption_, TdTextRole::bodySmall);
-    TdTheme::setTextTone(caption_, TdTextTone::muted);
-    caption_->hide();
-    column->addWidget(caption_);
+    message_ = std::make_unique<FieldMessage>(edit_, this, QStringLiteral("numFieldCaption"));
+    column->addWidget(message_->label());
 
     connect(edit_, &QLineEdit::textEdited, this, [this](const QString& text) {
         checking_ = true;
@@ -93,14 +87,13 @@ void NumField::setLabel(const QString& label)
 void NumField::setSuffix(const QString& suffix)
 {
     suffix_->setText(suffix);
-    edit_->setAccessibleDescription(suffix);
+    message_->setDescription(suffix);
     placeSuffix();
 }
 
 void NumField::setCaption(const QString& caption)
 {
-    captionText_ = caption;
-    showMessage(errorText_.isEmpty() ? std::nullopt : std::optional<QString>(errorText_));
+    message_->setCaption(caption);
 }
 
 void NumField::setRequired(bool required)
@@ -133,34 +126,17 @@ bool NumField::validate()
 {
     checking_ = true;
     recheck();
-    return errorText_.isEmpty();
+    return message_->error().isEmpty();
 }
 
 QString NumField::errorText() const
 {
-    return errorText_;
+    return message_->error();
 }
 
 void NumField::recheck()
 {
-    showMessage(numFieldMessage(edit_->text(), required_, min_, max_));
-}
-
-void NumField::showMessage(const std::optional<QString>& message)
-{
-    errorText_ = message.value_or(QString());
-    const bool hasError = message.has_value();
-    caption_->setText(hasError ? *message : captionText_);
-    caption_->setVisible(!caption_->text().isEmpty());
-    TdTheme::setTextTone(caption_, hasError ? TdTextTone::error : TdTextTone::muted);
-    if (edit_->property("hasError").toBool() != hasError) {
-        edit_->setProperty("hasError", hasError);
-        TdTheme::restyle(edit_);
-    }
-    if (hasError)
-        edit_->setAccessibleDescription(*message);
-    else
-        edit_->setAccessibleDescription(suffix_->text());
+    message_->setError(numFieldMessage(edit_->text(), required_, min_, max_).value_or(QString()));
 }
 
 bool NumField::eventFilter(QObject* watched, QEvent* event)

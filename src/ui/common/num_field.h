@@ -7,9 +7,12 @@
 // validate() is called (the form's Save). The caller reads and writes the text through
 // text()/setText() and learns of edits from edited().
 
+#include "ui/common/field_message.h"
+
 #include <QString>
 #include <QWidget>
 
+#include <memory>
 #include <optional>
 
 class QLabel;
@@ -52,15 +55,12 @@ protected:
 
 private:
     void placeSuffix();
-    void showMessage(const std::optional<QString>& message);
     void recheck();
 
     QLabel* label_;
     QLineEdit* edit_;
     QLabel* suffix_;
-    QLabel* caption_;
-    QString captionText_;
-    QString errorText_;
+    std::unique_ptr<FieldMessage> message_;
     bool required_ = false;
     double min_ = 0;
     std::optional<double> max_;

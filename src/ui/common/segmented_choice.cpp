@@ -1,0 +1,87 @@
+#include "ui/common/segmented_choice.h"
+
+#include "core/theme.h"
+
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QPushButton>
+
+#include <algorithm>
+
+namespace {
+
+QString edgeOf(int index, int count)
+{
+    if (index == 0)
+        return QStringLiteral("first");
+    return index == count - 1 ? QStringLiteral("last") : QStringLiteral("middle");
+}
+
+} // namespace
+
+SegmentedChoice::SegmentedChoice(const QStringList& labels, int value, QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("segmentedChoice"));
+    auto* row = new QHBoxLayout(this);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(0);
+    for (int i = 0; i < labels.size(); ++i) {
+        auto* segment = new QPushButton(labels.at(i), this);
+        segment->setObjectName(QStringLiteral("segment%1").arg(i));
+        segment->setCheckable(true);
+        segment->setAutoDefault(false);
+        segment->setProperty("segmentEdge", edgeOf(i, int(labels.size())));
+        TdTheme::setComponent(segment, TdComponent::segment);
+        segment->installEventFilter(this);
+        connect(segment, &QPushButton::clicked, this, [this, i] { choose(i); });
+        row->addWidget(segment);
+        segments_.push_back(segment);
+    }
+    setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
+    setValue(value);
+}
+
+void SegmentedChoice::setValue(int index)
+{
+    value_ = std::clamp(index, 0, std::max(0, count() - 1));
+    sync();
+}
+
+QPushButton* SegmentedChoice::segment(int index) const
+{
+    return index >= 0 && index < count() ? segments_[size_t(index)] : nullptr;
+}
+
+void SegmentedChoice::choose(int index)
+{
+    const bool changed = index != value_;
+    value_ = index;
+    sync(); // a click on the selected segment took its check away
+    if (changed)
+        Q_EMIT chosen(index);
+}
+
+void SegmentedChoice::sync()
+{
+    for (int i = 0; i < count(); ++i)
+        segments_[size_t(i)]->setChecked(i == value_);
+}
+
+bool SegmentedChoice::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        const auto it = std::find(segments_.begin(), segments_.end(), watched);
+        if (it != segments_.end() && (key == Qt::Key_Left || key == Qt::Key_Right)) {
+            // Right-to-left layouts mirror the segments, and the arrows with them.
+            const int step = (key == Qt::Key_Right) != (layoutDirection() == Qt::RightToLeft) ? 1 : -1;
+            const int next = int(it - segments_.begin()) + step;
+            if (next >= 0 && next < count()) {
+                segments_[size_t(next)]->setFocus(Qt::TabFocusReason);
+                choose(next);
+            }
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}

@@ -1,0 +1,16 @@
+#include "ui/common/tonal_button.h"
+
+#include "core/theme.h"
+#include "ui/common/button_glyph.h"
+
+#include <QPushButton>
+
+QPushButton* makeTonalButton(const QString& label, std::optional<MaterialIcon> icon, QWidget* parent)
+{
+    auto* button = new QPushButton(label, parent);
+    button->setAutoDefault(false);
+    TdTheme::setComponent(button, TdComponent::tonalButton);
+    if (icon)
+        setButtonGlyph(button, *icon, 18, &TdColorScheme::onSecondaryContainer);
+    return button;
+}

@@ -1,0 +1,130 @@
+// The tonal button and the extended floating action button.
+#include "ui/common/extended_fab.h"
+#include "ui/common/tonal_button.h"
+
+#include "support/ui_fixture.h"
+#include "ui/common/flow_layout.h"
+
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+
+namespace {
+
+class ButtonsTest : public UiTest {};
+
+TEST_F(ButtonsTest, TonalButtonIsATonalPushButtonWithItsGlyph)
+{
+    std::unique_ptr<QPushButton> plain(makeTonalButton(QStringLiteral("Add Recipe")));
+    std::unique_ptr<QPushButton> withIcon(makeTonalButton(QStringLiteral("Add Food"), MaterialIcon::add));
+    EXPECT_EQ(withIcon->text(), QStringLiteral("Add Food"));
+    EXPECT_EQ(withIcon->property(TdTheme::componentProperty).toString(), QStringLiteral("tonalButton"));
+    EXPECT_TRUE(plain->icon().isNull());
+    EXPECT_FALSE(withIcon->icon().isNull());
+    EXPECT_FALSE(withIcon->autoDefault()); // Enter in a dialog's field must not press it
+}
+
+TEST_F(ButtonsTest, TonalButtonGlyphIsRedrawnForANewTheme)
+{
+    std::unique_ptr<QPushButton> button(makeTonalButton(QStringLiteral("Log Weight"), MaterialIcon::add));
+    const qint64 before = button->icon().cacheKey();
+    applyTheme(*qApp, buildTheme(true));
+    EXPECT_NE(button->icon().cacheKey(), before);
+    EXPECT_EQ(button->iconSize(), QSize(18, 18));
+    applyTheme(*qApp, buildTheme(false, 2.0)); // the glyph grows with the label
+    EXPECT_EQ(button->iconSize(), QSize(36, 36));
+}
+
+TEST_F(ButtonsTest, ExtendedFabPressesOnClickEnterAndSpace)
+{
+    QWidget host;
+    auto* fab = new ExtendedFab(MaterialIcon::add, QStringLiteral("Log Weight"));
+    fab->anchorTo(&host);
+    host.resize(400, 300);
+    host.show();
+    EXPECT_EQ(fab->accessibleName(), QStringLiteral("Log Weight"));
+    EXPECT_EQ(fab->focusPolicy(), Qt::StrongFocus);
+
+    QSignalSpy clicked(fab, &QAbstractButton::clicked);
+    QTest::mouseClick(fab, Qt::LeftButton);
+    fab->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(fab, Qt::Key_Return);
+    QTest::keyClick(fab, Qt::Key_Enter);
+    QTest::keyClick(fab, Qt::Key_Space);
+    EXPECT_EQ(clicked.count(), 4);
+}
+
+TEST_F(ButtonsTest, ExtendedFabStaysAtTheHostsCornerAboveLaterChildren)
+{
+    QWidget host;
+    host.resize(400, 300);
+    auto* fab = new ExtendedFab(MaterialIcon::add, QStringLiteral("Add Exercise"));
+    fab->anchorTo(&host);
+    host.show();
+    auto bodyGap = [&] {
+        // The shadow lies outside the margin; the painted body keeps 16 from both edges.
+        return QPoint(host.width() - fab->geometry().right() - 1, host.height() - fab->geometry().bottom() - 1);
+    };
+    const QPoint gap = bodyGap();
+    EXPECT_LE(gap.x(), ExtendedFab::margin);
+    EXPECT_GE(gap.x(), ExtendedFab::margin - 4);
+    EXPECT_LE(gap.y(), ExtendedFab::margin);
+
+    host.resize(700, 500);
+    QApplication::processEvents();
+    EXPECT_EQ(bodyGap(), gap);
+
+    auto* later = new QWidget(&host);
+    later->setGeometry(host.rect());
+    later->show();
+    EXPECT_EQ(host.childAt(fab->geometry().center()), fab);
+}
+
+TEST_F(ButtonsTest, ExtendedFabGrowsWithTheText)
+{
+    ExtendedFab fab(MaterialIcon::add, QStringLiteral("Start Check-In"));
+    const QSize normal = fab.sizeHint();
+    EXPECT_GE(normal.height(), 56);
+    applyTheme(*qApp, buildTheme(false, 2.0));
+    EXPECT_GT(fab.sizeHint().width(), normal.width());
+    EXPECT_GT(fab.sizeHint().height(), normal.height());
+    EXPECT_EQ(fab.size(), fab.sizeHint());
+}
+
+TEST_F(ButtonsTest, Pictures)
+{
+    saveAtTextScales(
+        QStringLiteral("buttons"), 420,
+        [](ScreenPage& page) {
+            auto* row = new QWidget;
+            auto* layout = new FlowLayout(row, 8, 4);
+            layout->addWidget(makeTonalButton(QStringLiteral("Add Food"), MaterialIcon::add));
+            layout->addWidget(makeTonalButton(QStringLiteral("Log Weight")));
+            page.add(row);
+            auto* disabled = makeTonalButton(QStringLiteral("Build a Meal for Me"));
+            disabled->setEnabled(false);
+            page.add(disabled, Qt::AlignLeft);
+            auto* stage = new QWidget;
+            stage->setMinimumHeight(120);
+            page.add(stage);
+            (new ExtendedFab(MaterialIcon::add, QStringLiteral("Log Weight")))->anchorTo(stage);
+        },
+        [](ScreenPage& page, double scale) {
+            for (auto* button : page.findChildren<QPushButton*>())
+                EXPECT_GE(button->width(), button->sizeHint().width()) << button->text().toStdString() << scale;
+        });
+}
+
+TEST_F(ButtonsTest, HighContrastPicture)
+{
+    applyTheme(*qApp, buildTheme(true));
+    ScreenPage page(360);
+    page.add(makeTonalButton(QStringLiteral("Start Cook Mode"), MaterialIcon::add), Qt::AlignLeft);
+    auto* stage = page.add(new QWidget);
+    stage->setMinimumHeight(100);
+    (new ExtendedFab(MaterialIcon::add, QStringLiteral("New recipe")))->anchorTo(stage);
+    page.settle();
+    saveScreen(&page, QStringLiteral("buttons_contrast"));
+}
+
+} // namespace
