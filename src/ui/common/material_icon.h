@@ -50,6 +50,8 @@ enum class MaterialIcon : char16_t {
     directionsRun = 0xE566,
     directionsWalk = 0xE536,
     monitorWeight = 0xF05F,
+    // Rows: a link that opens outside the application.
+    openInNew = 0xE89E,
 };
 
 // The icon font at `pixelSize`; the font is loaded from the resources on first use.

@@ -1,0 +1,31 @@
+#pragma once
+// A plain-text label that keeps to at most `maxLines` lines of the width it gets: the text
+// wraps at word boundaries and the last line that fits ends in an ellipsis. fullText() is
+// always the whole text, also while a cut one is shown.
+
+#include <QLabel>
+
+class ElidedLabel : public QLabel {
+    Q_OBJECT
+public:
+    explicit ElidedLabel(const QString& text = {}, int maxLines = 1, QWidget* parent = nullptr);
+
+    void setFullText(const QString& text);
+    QString fullText() const { return full_; }
+    void setMaxLines(int lines);
+    int maxLines() const { return maxLines_; }
+
+    // `text` as shown in `font` at `width` in at most `maxLines` lines; lines after the first
+    // are separated by line breaks where it had to wrap.
+    static QString fitted(const QString& text, const QFont& font, int width, int maxLines);
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    void refit();
+
+    QString full_;
+    int maxLines_;
+};

@@ -1,0 +1,18 @@
+#include "ui/common/list_heading.h"
+
+#include "core/theme.h"
+#include "ui/common/accessible_leaf.h"
+#include "ui/common/text_label.h"
+
+#include <QLabel>
+
+QLabel* listHeading(const QString& title, QWidget* parent)
+{
+    QLabel* heading =
+        textLabel(title, TdTextRole::titleSmall, {.wrap = true, .objectName = QStringLiteral("listHeading")}, parent);
+    TdTheme::setTextTone(heading, TdTextTone::primary);
+    // The rows' text starts 12 in; a heading starts a group, so more room above than below.
+    heading->setContentsMargins(12, 16, 12, 8);
+    markHeading(heading);
+    return heading;
+}
