@@ -206,9 +206,11 @@ TEST_F(ListRowsTest, LabelValueRowPutsTheValueAtTheRightAndReadsAsOne)
 
 TEST_F(ListRowsTest, ListHeadingIsAHeadingInThePrimaryColour)
 {
-    std::unique_ptr<QLabel> heading(listHeading(QStringLiteral("Earlier")));
-    EXPECT_EQ(accessible(heading.get())->role(), QAccessible::Heading);
-    EXPECT_EQ(accessible(heading.get())->text(QAccessible::Name), QStringLiteral("Earlier"));
+    QWidget list;
+    QLabel* heading = listHeading(QStringLiteral("Earlier"), &list);
+    list.show();
+    EXPECT_EQ(accessible(heading)->role(), QAccessible::Heading);
+    EXPECT_EQ(accessible(heading)->text(QAccessible::Name), QStringLiteral("Earlier"));
     EXPECT_EQ(heading->property("textTone").toString(), textToneName(TdTextTone::primary));
 }
 

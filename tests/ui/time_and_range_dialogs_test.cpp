@@ -80,7 +80,7 @@ TEST_F(PickTimeTest, OpensOnTheTimeInTwelveHourFormAndAnswersTheTypedOne)
     EXPECT_FALSE(find("timePickerAm")->isChecked());
     EXPECT_EQ(hour->accessibleName(), QStringLiteral("Hour"));
     EXPECT_EQ(minute->accessibleName(), QStringLiteral("Minute"));
-    EXPECT_TRUE(hour->hasFocus());
+    EXPECT_EQ(dialog->focusWidget(), hour);
 
     QTest::keyClicks(hour, QStringLiteral("1")); // the hour is selected: typing replaces it
     minute->selectAll();

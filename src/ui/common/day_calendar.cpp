@@ -8,6 +8,7 @@
 #include <QTextCharFormat>
 #include <QToolButton>
 
+#include <algorithm>
 #include <tuple>
 
 namespace {
@@ -47,7 +48,11 @@ QCalendarWidget* dayCalendar(const QDate& first, const QDate& last, QWidget* par
     calendar->setHorizontalHeaderFormat(QCalendarWidget::SingleLetterDayNames);
     calendar->setGridVisible(false);
     calendar->setDateRange(first, last);
-    calendar->setMinimumSize(300, 260);
+    // At least its own smallest size in its text size, which grows with the text scale and
+    // is known once the style sheet is applied (a size set by hand would override it).
+    calendar->ensurePolished();
+    const QSize smallest = calendar->minimumSizeHint();
+    calendar->setMinimumSize(std::max(300, smallest.width()), std::max(260, smallest.height()));
     styleCalendar(calendar);
     return calendar;
 }

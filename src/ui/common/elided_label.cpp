@@ -54,11 +54,23 @@ QString ElidedLabel::fitted(const QString& text, const QFont& font, int width, i
         lastStart = line.textStart() + line.textLength();
     }
     layout.endLayout();
-    if (lastStart >= text.size())
+    if (lastStart >= text.size() || metrics.horizontalAdvance(text.mid(lastStart).trimmed()) <= width)
         return text; // it fits as it is
     // Breaks where the layout made them, so that the label wraps exactly there.
     lines.append(metrics.elidedText(text.mid(lastStart).trimmed(), Qt::ElideRight, width));
     return lines.join(QLatin1Char('\n'));
+}
+
+int ElidedLabel::heightForWidth(int width) const
+{
+    if (!wordWrap())
+        return QLabel::heightForWidth(width);
+    const QMargins margins = contentsMargins();
+    const int textWidth = width - margins.left() - margins.right() - 2 * margin();
+    const QString shown = fitted(full_, font(), textWidth, maxLines_);
+    const QRect bounds = fontMetrics().boundingRect(QRect(0, 0, std::max(textWidth, 1), 1 << 20),
+                                                    int(alignment()) | Qt::TextWordWrap, shown);
+    return bounds.height() + margins.top() + margins.bottom() + 2 * margin();
 }
 
 void ElidedLabel::resizeEvent(QResizeEvent* event)

@@ -19,6 +19,10 @@ public:
     // are separated by line breaks where it had to wrap.
     static QString fitted(const QString& text, const QFont& font, int width, int maxLines);
 
+    // The height of the text as it would be shown at `width`, so that layouts give the label
+    // the room of the cut text, not that of the whole one.
+    int heightForWidth(int width) const override;
+
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;

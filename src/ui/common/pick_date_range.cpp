@@ -148,6 +148,8 @@ QDialog* pickDateRange(const QWidget* context, const DayRange& initial,
 
     answerWhenClosed<DayRange>(
         dialog, context, [editor] { return editor->range(); }, std::move(onResult));
+    // The calendar's size follows the text size, known once the style sheet is applied.
+    dialog->ensurePolished();
     dialog->openModal(calendar);
     return dialog;
 }

@@ -27,8 +27,10 @@ public:
         setWrapping(true);
         setButtonSymbols(QAbstractSpinBox::NoButtons);
         setAlignment(Qt::AlignCenter);
-        setFixedWidth(96);
-        TdTheme::setTextRole(this, TdTextRole::displaySmall);
+        // At least a square of the field's height; wider when the text is large.
+        setMinimumWidth(96);
+        setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+        TdTheme::setTextRole(this, TdTextRole::headlineLarge);
     }
     std::function<void()> onEnter;
 
@@ -58,6 +60,7 @@ QPushButton* periodButton(const QString& text, const QString& name, QWidget* par
     button->setObjectName(name);
     button->setCheckable(true);
     button->setAccessibleName(text);
+    button->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed); // never cut its text
     TdTheme::setComponent(button, TdComponent::chip);
     return button;
 }
@@ -86,7 +89,7 @@ QDialog* pickTime(const QWidget* context, TimeOfDay initial, std::function<void(
     auto* content = new QWidget(dialog);
     auto* row = new QHBoxLayout(content);
     row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(8);
+    row->setSpacing(4);
     auto* hour = new ClockField(1, 12, false, content);
     hour->setObjectName(QStringLiteral("timePickerHour"));
     hour->setAccessibleName(QObject::tr("Hour"));
@@ -97,7 +100,7 @@ QDialog* pickTime(const QWidget* context, TimeOfDay initial, std::function<void(
     minute->setValue(shown.minute);
     row->addStretch(1);
     row->addWidget(hour);
-    row->addWidget(textLabel(QStringLiteral(":"), TdTextRole::displaySmall, {.alignment = Qt::AlignCenter}, content));
+    row->addWidget(textLabel(QStringLiteral(":"), TdTextRole::headlineLarge, {.alignment = Qt::AlignCenter}, content));
     row->addWidget(minute);
     row->addSpacing(12);
 
@@ -127,6 +130,7 @@ QDialog* pickTime(const QWidget* context, TimeOfDay initial, std::function<void(
             return fromTwelveHour({hour->value(), minute->value(), pm->isChecked()});
         },
         std::move(onResult));
+    dialog->ensurePolished();
     dialog->openModal(hour);
     hour->selectAll();
     return dialog;
