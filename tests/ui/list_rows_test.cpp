@@ -2,6 +2,7 @@
 // helper: what they show, what they answer to and what assistive technology reads; one
 // PNG of them at 1x and 2x text.
 #include "ui/common/elided_label.h"
+#include "ui/common/icon_button.h"
 #include "ui/common/label_value_row.h"
 #include "ui/common/list_heading.h"
 #include "ui/common/list_row.h"
@@ -138,6 +139,11 @@ TEST_F(ListRowsTest, FittedTextIsWholeWhenItFitsAndCutOtherwise)
     EXPECT_EQ(two.count(QLatin1Char('\n')), 1);
     EXPECT_TRUE(two.endsWith(QChar(0x2026)));
     EXPECT_TRUE(longText.startsWith(two.section(QLatin1Char('\n'), 0, 0)));
+    // Layouts give a cut label the room of what it shows, not of the whole text.
+    ElidedLabel label(longText, 2);
+    label.setFont(font);
+    EXPECT_LE(label.heightForWidth(200), 2 * QFontMetrics(font).lineSpacing() + 2);
+    EXPECT_GT(label.heightForWidth(200), QFontMetrics(font).lineSpacing());
     // Wide enough for two lines: nothing is cut.
     EXPECT_EQ(ElidedLabel::fitted(longText, font, QFontMetrics(font).horizontalAdvance(longText) / 2 + 60, 2),
               longText);
@@ -169,6 +175,24 @@ TEST_F(ListRowsTest, SwitchRowTogglesFromAnywhereAndReportsOnlyTheUsersChanges)
     row.setChecked(false);
     EXPECT_FALSE(accessible(&row)->state().checked);
     EXPECT_EQ(toggled.count(), 3);
+}
+
+TEST_F(ListRowsTest, AControlInTheSwitchRowActsAloneWithoutTogglingIt)
+{
+    SwitchRow row(QStringLiteral("Water Reminder"), QStringLiteral("Daily at 2:00 PM"));
+    auto* changeTime = new IconButton(MaterialIcon::eventNote, QStringLiteral("Change time"));
+    row.setLeading(changeTime);
+    row.resize(400, 72);
+    row.show();
+    QApplication::processEvents();
+    QSignalSpy toggled(&row, &SwitchRow::toggled);
+    QSignalSpy clicked(changeTime, &IconButton::clicked);
+    QTest::mouseClick(changeTime, Qt::LeftButton);
+    changeTime->setFocus();
+    QTest::keyClick(changeTime, Qt::Key_Space);
+    EXPECT_EQ(clicked.count(), 2);
+    EXPECT_EQ(toggled.count(), 0);
+    EXPECT_FALSE(row.isChecked());
 }
 
 TEST_F(ListRowsTest, ValueAndLinkRowsShowWhereTheyLead)

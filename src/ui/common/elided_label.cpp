@@ -29,13 +29,15 @@ void ElidedLabel::setMaxLines(int lines)
     refit();
 }
 
-QString ElidedLabel::fitted(const QString& text, const QFont& font, int width, int maxLines)
+QString ElidedLabel::fitted(const QString& whole, const QFont& font, int width, int maxLines)
 {
     const QFontMetrics metrics(font);
     if (width <= 0)
-        return text;
-    if (maxLines <= 1 || text.contains(QLatin1Char('\n')))
-        return metrics.elidedText(QString(text).replace(QLatin1Char('\n'), QLatin1Char(' ')), Qt::ElideRight, width);
+        return whole;
+    // The label's own breaks would count as lines the layout below does not see.
+    const QString text = QString(whole).replace(QLatin1Char('\n'), QLatin1Char(' '));
+    if (maxLines <= 1)
+        return metrics.elidedText(text, Qt::ElideRight, width);
 
     QTextLayout layout(text, font);
     QTextOption option;
