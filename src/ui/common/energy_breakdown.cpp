@@ -83,13 +83,12 @@ EnergyBreakdown::EnergyBreakdown(const EnergyEstimate& estimate, Goal goal, cons
         auto* texts = new QVBoxLayout;
         texts->setSpacing(2);
         texts->addWidget(textLabel(row.title, TdTextRole::titleSmall, {}, line));
-        QLabel* caption = textLabel(row.caption, TdTextRole::bodySmall, {}, line);
-        caption->setWordWrap(true);
+        QLabel* caption = textLabel(row.caption, TdTextRole::bodySmall, {.wrap = true}, line);
         TdTheme::setTextTone(caption, TdTextTone::muted);
         texts->addWidget(caption);
         layout->addLayout(texts, 1);
-        QLabel* value = textLabel(row.value, TdTextRole::titleSmall, {}, line);
-        value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        QLabel* value =
+            textLabel(row.value, TdTextRole::titleSmall, {.alignment = Qt::AlignRight | Qt::AlignVCenter}, line);
         layout->addWidget(value, 0, Qt::AlignVCenter);
         line->setAccessibleName(row.title + QStringLiteral(": ") + row.value + QStringLiteral(". ") + row.caption);
         makeAccessibleLeaf(line, QAccessible::StaticText);

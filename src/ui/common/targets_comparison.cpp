@@ -40,10 +40,6 @@ std::array<ComparisonRow, 6> comparisonRows(const Targets& before, const Targets
     return rows;
 }
 
-namespace {
-
-} // namespace
-
 TargetsComparison::TargetsComparison(const Targets& before, const Targets& after, const QString& beforeLabel,
                                      const QString& afterLabel, QWidget* parent)
     : QWidget(parent)
