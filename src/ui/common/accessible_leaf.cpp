@@ -44,6 +44,10 @@ public:
             s.checkable = button->isCheckable();
             s.checked = button->isChecked();
             s.pressed = button->isDown();
+        } else if (const QVariant checked = widget()->property("checked"); checked.isValid()) {
+            // A view that toggles as a whole (a switch row) declares a "checked" property.
+            s.checkable = true;
+            s.checked = checked.toBool();
         }
         return s;
     }

@@ -3,6 +3,7 @@
 #include "core/theme.h"
 #include "ui/common/glyph_icon.h"
 #include "ui/common/icon_view.h"
+#include "ui/common/text_label.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -10,15 +11,7 @@
 
 namespace {
 
-QLabel* centredLabel(const QString& text, TdTextRole role, QWidget* parent)
-{
-    auto* label = new QLabel(text, parent);
-    label->setTextFormat(Qt::PlainText);
-    label->setWordWrap(true);
-    label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    TdTheme::setTextRole(label, role);
-    return label;
-}
+const TextLabelOptions centred{.wrap = true, .alignment = Qt::AlignHCenter | Qt::AlignTop};
 
 } // namespace
 
@@ -36,13 +29,13 @@ EmptyState::EmptyState(MaterialIcon icon, const QString& title, const QString& m
     column->addWidget(iconView, 0, Qt::AlignHCenter);
     column->addSpacing(12);
 
-    QLabel* heading = centredLabel(title, TdTextRole::titleMedium, this);
+    QLabel* heading = textLabel(title, TdTextRole::titleMedium, centred, this);
     heading->setObjectName(QStringLiteral("emptyStateTitle"));
     column->addWidget(heading);
 
     if (!message.isEmpty()) {
         column->addSpacing(4);
-        QLabel* text = centredLabel(message, TdTextRole::bodyMedium, this);
+        QLabel* text = textLabel(message, TdTextRole::bodyMedium, centred, this);
         text->setObjectName(QStringLiteral("emptyStateMessage"));
         TdTheme::setTextTone(text, TdTextTone::muted);
         column->addWidget(text);

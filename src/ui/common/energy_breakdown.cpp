@@ -3,6 +3,7 @@
 #include "core/theme.h"
 #include "core/units.h"
 #include "ui/common/accessible_leaf.h"
+#include "ui/common/text_label.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -52,14 +53,6 @@ QString kcalText(double kcal)
     return Fmt::thousands(kcal) + QStringLiteral(" kcal");
 }
 
-QLabel* styledLabel(const QString& text, TdTextRole role, QWidget* parent)
-{
-    auto* label = new QLabel(text, parent);
-    label->setTextFormat(Qt::PlainText);
-    TdTheme::setTextRole(label, role);
-    return label;
-}
-
 } // namespace
 
 std::array<EnergyRow, 4> energyRows(const EnergyEstimate& e, Goal goal, const QString& equation)
@@ -89,14 +82,13 @@ EnergyBreakdown::EnergyBreakdown(const EnergyEstimate& estimate, Goal goal, cons
         layout->setSpacing(12);
         auto* texts = new QVBoxLayout;
         texts->setSpacing(2);
-        texts->addWidget(styledLabel(row.title, TdTextRole::titleSmall, line));
-        QLabel* caption = styledLabel(row.caption, TdTextRole::bodySmall, line);
-        caption->setWordWrap(true);
+        texts->addWidget(textLabel(row.title, TdTextRole::titleSmall, {}, line));
+        QLabel* caption = textLabel(row.caption, TdTextRole::bodySmall, {.wrap = true}, line);
         TdTheme::setTextTone(caption, TdTextTone::muted);
         texts->addWidget(caption);
         layout->addLayout(texts, 1);
-        QLabel* value = styledLabel(row.value, TdTextRole::titleSmall, line);
-        value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        QLabel* value =
+            textLabel(row.value, TdTextRole::titleSmall, {.alignment = Qt::AlignRight | Qt::AlignVCenter}, line);
         layout->addWidget(value, 0, Qt::AlignVCenter);
         line->setAccessibleName(row.title + QStringLiteral(": ") + row.value + QStringLiteral(". ") + row.caption);
         makeAccessibleLeaf(line, QAccessible::StaticText);

@@ -1,45 +1,13 @@
 #include "ui/common/pick_day.h"
 
 #include "core/units.h"
-#include "ui/common/glyph_icon.h"
+#include "ui/common/day_calendar.h"
 #include "ui/common/td_dialog.h"
 
 #include <QCalendarWidget>
-#include <QLocale>
 #include <QPushButton>
-#include <QTextCharFormat>
-#include <QToolButton>
 
 #include <algorithm>
-#include <tuple>
-
-namespace {
-
-// The calendar in the dialog's colours: a plain month bar, weekends like other days.
-void styleCalendar(QCalendarWidget* calendar)
-{
-    const TdColorScheme& s = TdTheme::colors();
-    calendar->setStyleSheet(QStringLiteral("QWidget#qt_calendar_navigationbar { background-color: %1; }"
-                                           "QWidget#qt_calendar_navigationbar QToolButton { color: %2; }")
-                                .arg(s.surface.name(), s.onSurface.name()));
-    QTextCharFormat weekend;
-    weekend.setForeground(s.onSurface);
-    calendar->setWeekdayTextFormat(Qt::Saturday, weekend);
-    calendar->setWeekdayTextFormat(Qt::Sunday, weekend);
-    QTextCharFormat header;
-    header.setForeground(s.onSurfaceVariant);
-    calendar->setHeaderTextFormat(header);
-    for (auto [name, icon, label] : {std::tuple{"qt_calendar_prevmonth", MaterialIcon::chevronLeft, "Previous month"},
-                                     std::tuple{"qt_calendar_nextmonth", MaterialIcon::chevronRight, "Next month"}}) {
-        if (auto* button = calendar->findChild<QToolButton*>(QString::fromLatin1(name))) {
-            button->setIcon(glyphIcon(icon, 24, s.onSurfaceVariant));
-            button->setIconSize(QSize(24, 24));
-            button->setAccessibleName(QObject::tr(label));
-        }
-    }
-}
-
-} // namespace
 
 DayRange pickDayRange(const QDate& today)
 {
@@ -62,17 +30,9 @@ QDialog* pickDay(const QWidget* context, const QString& dayKey, std::function<vo
     auto* dialog = new TdDialog(context, QObject::tr("Select date"));
     dialog->setObjectName(QStringLiteral("dayPickerDialog"));
 
-    auto* calendar = new QCalendarWidget(dialog);
+    QCalendarWidget* calendar = dayCalendar(range.first, range.last, dialog);
     calendar->setObjectName(QStringLiteral("dayPickerCalendar"));
-    calendar->setLocale(QLocale(QLocale::English, QLocale::UnitedStates));
-    calendar->setFirstDayOfWeek(Qt::Monday);
-    calendar->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
-    calendar->setHorizontalHeaderFormat(QCalendarWidget::SingleLetterDayNames);
-    calendar->setGridVisible(false);
-    calendar->setDateRange(range.first, range.last);
     calendar->setSelectedDate(pickDayInitial(dayKey, range));
-    calendar->setMinimumSize(300, 260);
-    styleCalendar(calendar);
     dialog->setContent(calendar);
 
     QPushButton* cancel = dialog->addButton(QObject::tr("Cancel"), TdComponent::textButton);

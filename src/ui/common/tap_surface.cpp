@@ -15,14 +15,28 @@ TapSurface::TapSurface(int cornerRadius, QWidget* parent) : QWidget(parent), rad
     makeAccessibleLeaf(this, QAccessible::Button);
 }
 
+void TapSurface::setTappable(bool tappable)
+{
+    tappable_ = tappable;
+    setFocusPolicy(tappable ? Qt::StrongFocus : Qt::NoFocus);
+    if (tappable)
+        setCursor(Qt::PointingHandCursor);
+    else
+        unsetCursor();
+    pressed_ = false;
+    update();
+}
+
 void TapSurface::click()
 {
-    if (isEnabled())
+    if (isEnabled() && tappable_)
         Q_EMIT tapped();
 }
 
 void TapSurface::paintEvent(QPaintEvent*)
 {
+    if (!tappable_)
+        return;
     const bool ring = hoverFocus_.focusRing();
     const qreal layer = hoverFocus_.layerOpacity(pressed_);
     if (layer == 0)
@@ -43,7 +57,7 @@ void TapSurface::paintEvent(QPaintEvent*)
 
 void TapSurface::mousePressEvent(QMouseEvent* event)
 {
-    if (event->button() != Qt::LeftButton) {
+    if (event->button() != Qt::LeftButton || !tappable_) {
         QWidget::mousePressEvent(event);
         return;
     }

@@ -13,6 +13,11 @@ class TapSurface : public QWidget {
 public:
     explicit TapSurface(int cornerRadius, QWidget* parent = nullptr);
 
+    // A surface that is not tappable (a row that only shows something) takes no focus,
+    // shows no layers and ignores clicks.
+    void setTappable(bool tappable);
+    bool isTappable() const { return tappable_; }
+
 public Q_SLOTS:
     void click();
 
@@ -29,5 +34,6 @@ protected:
 private:
     int radius_;
     bool pressed_ = false;
+    bool tappable_ = true;
     HoverFocus hoverFocus_{*this};
 };

@@ -3,6 +3,7 @@
 #include "core/theme.h"
 #include "core/units.h"
 #include "ui/common/icon_view.h"
+#include "ui/common/text_label.h"
 
 #include <QFrame>
 #include <QGridLayout>
@@ -39,18 +40,6 @@ std::array<ComparisonRow, 6> comparisonRows(const Targets& before, const Targets
     return rows;
 }
 
-namespace {
-
-QLabel* cell(const QString& text, TdTextRole role, QWidget* parent)
-{
-    auto* label = new QLabel(text, parent);
-    label->setTextFormat(Qt::PlainText);
-    TdTheme::setTextRole(label, role);
-    return label;
-}
-
-} // namespace
-
 TargetsComparison::TargetsComparison(const Targets& before, const Targets& after, const QString& beforeLabel,
                                      const QString& afterLabel, QWidget* parent)
     : QWidget(parent)
@@ -64,7 +53,7 @@ TargetsComparison::TargetsComparison(const Targets& before, const Targets& after
 
     const QString headers[] = {QStringLiteral("Nutrition"), beforeLabel, afterLabel};
     for (int c = 0; c < 3; ++c) {
-        QLabel* header = cell(headers[c], TdTextRole::labelLarge, this);
+        QLabel* header = textLabel(headers[c], TdTextRole::labelLarge, {}, this);
         TdTheme::setTextTone(header, TdTextTone::muted);
         grid->addWidget(header, 0, c, c == 0 ? Qt::AlignLeft : Qt::AlignRight);
     }
@@ -75,8 +64,8 @@ TargetsComparison::TargetsComparison(const Targets& before, const Targets& after
         TdTheme::setComponent(rule, TdComponent::divider);
         grid->addWidget(rule, r++, 0, 1, 3);
 
-        grid->addWidget(cell(row.label, TdTextRole::titleSmall, this), r, 0);
-        grid->addWidget(cell(row.before, TdTextRole::bodyMedium, this), r, 1, Qt::AlignRight);
+        grid->addWidget(textLabel(row.label, TdTextRole::titleSmall, {}, this), r, 0);
+        grid->addWidget(textLabel(row.before, TdTextRole::bodyMedium, {}, this), r, 1, Qt::AlignRight);
 
         auto* afterCell = new QWidget(this);
         auto* afterRow = new QHBoxLayout(afterCell);
@@ -90,7 +79,7 @@ TargetsComparison::TargetsComparison(const Targets& before, const Targets& after
             arrow->setAccessibleName(row.higher ? QStringLiteral("higher") : QStringLiteral("lower"));
             afterRow->addWidget(arrow, 0, Qt::AlignVCenter);
         }
-        QLabel* value = cell(row.after, TdTextRole::bodyMedium, afterCell);
+        QLabel* value = textLabel(row.after, TdTextRole::bodyMedium, {}, afterCell);
         value->setObjectName(QStringLiteral("comparisonAfter"));
         if (row.changed) {
             // Bold over the body style: the sheet sets the font of text roles, so a weight of

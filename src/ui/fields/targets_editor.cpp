@@ -6,25 +6,12 @@
 #include "ui/common/num_field.h"
 #include "ui/common/page_body.h"
 #include "ui/common/section_card.h"
+#include "ui/common/text_label.h"
 #include "ui/common/toast.h"
 
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
-
-namespace {
-
-QLabel* wrappingLabel(const QString& objectName, TdTextRole role, QWidget* parent)
-{
-    auto* label = new QLabel(parent);
-    label->setObjectName(objectName);
-    label->setTextFormat(Qt::PlainText);
-    label->setWordWrap(true);
-    TdTheme::setTextRole(label, role);
-    return label;
-}
-
-} // namespace
 
 TargetsEditor::TargetsEditor(Fields fields, QWidget* parent) : Page(fields.title, parent), fields_(std::move(fields))
 {
@@ -32,7 +19,8 @@ TargetsEditor::TargetsEditor(Fields fields, QWidget* parent) : Page(fields.title
     auto* body = new PageBody;
     body->column()->setSpacing(16);
 
-    QLabel* intro = wrappingLabel(QStringLiteral("targetsIntro"), TdTextRole::bodyMedium, body);
+    QLabel* intro =
+        textLabel({}, TdTextRole::bodyMedium, {.wrap = true, .objectName = QStringLiteral("targetsIntro")}, body);
     intro->setText(QStringLiteral("These start as calculated recommendations. Any value you change is kept as your "
                                   "own until you restore the recommendations."));
     TdTheme::setTextTone(intro, TdTextTone::muted);
@@ -57,8 +45,10 @@ TargetsEditor::TargetsEditor(Fields fields, QWidget* parent) : Page(fields.title
     auto* summaryColumn = new QVBoxLayout(summary);
     summaryColumn->setContentsMargins(0, 0, 0, 0);
     summaryColumn->setSpacing(8);
-    totalCarbs_ = wrappingLabel(QStringLiteral("targetsTotalCarbs"), TdTextRole::bodyMedium, summary);
-    shares_ = wrappingLabel(QStringLiteral("targetsShares"), TdTextRole::bodyMedium, summary);
+    totalCarbs_ = textLabel({}, TdTextRole::bodyMedium,
+                            {.wrap = true, .objectName = QStringLiteral("targetsTotalCarbs")}, summary);
+    shares_ =
+        textLabel({}, TdTextRole::bodyMedium, {.wrap = true, .objectName = QStringLiteral("targetsShares")}, summary);
     mismatch_ = new InfoBanner({}, MaterialIcon::warning, true, summary);
     mismatch_->setObjectName(QStringLiteral("targetsMismatchWarning"));
     belowFloor_ = new InfoBanner({}, MaterialIcon::warning, true, summary);

@@ -10,6 +10,7 @@
 #include "ui/common/shell_nav.h"
 #include "ui/common/state_access.h"
 #include "ui/common/tap_surface.h"
+#include "ui/common/text_label.h"
 #include "ui/common/toast.h"
 #include "ui/home/home_texts.h"
 #include "ui/trackers/steps_prompt.h"
@@ -24,16 +25,7 @@
 namespace {
 
 constexpr int kTileRadius = 14;
-
-QLabel* centred(const QString& text, TdTextRole role)
-{
-    auto* label = new QLabel(text);
-    label->setTextFormat(Qt::PlainText);
-    label->setWordWrap(true);
-    label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    TdTheme::setTextRole(label, role);
-    return label;
-}
+const TextLabelOptions centred{.wrap = true, .alignment = Qt::AlignHCenter | Qt::AlignTop};
 
 TapSurface* tile(const QString& name, MaterialIcon icon, IconView::ColorSource colour, const QString& label,
                  const QString& value)
@@ -47,8 +39,8 @@ TapSurface* tile(const QString& name, MaterialIcon icon, IconView::ColorSource c
     column->setSpacing(0);
     column->addWidget(new IconView(icon, 26, std::move(colour)), 0, Qt::AlignHCenter);
     column->addSpacing(4);
-    column->addWidget(centred(label, TdTextRole::labelLarge));
-    auto* valueLabel = centred(value, TdTextRole::bodyMedium);
+    column->addWidget(textLabel(label, TdTextRole::labelLarge, centred));
+    auto* valueLabel = textLabel(value, TdTextRole::bodyMedium, centred);
     valueLabel->setObjectName(name + QStringLiteral("Value"));
     column->addWidget(valueLabel);
     column->addStretch(1);

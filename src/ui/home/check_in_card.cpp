@@ -6,6 +6,7 @@
 #include "ui/common/icon_view.h"
 #include "ui/common/navigator.h"
 #include "ui/common/section_card.h"
+#include "ui/common/text_label.h"
 #include "ui/home/home_texts.h"
 
 #include <QHBoxLayout>
@@ -37,15 +38,6 @@ protected:
     }
 };
 
-QLabel* textLabel(const QString& text, TdTextRole role, QWidget* parent = nullptr)
-{
-    auto* label = new QLabel(text, parent);
-    label->setTextFormat(Qt::PlainText);
-    label->setWordWrap(true);
-    TdTheme::setTextRole(label, role);
-    return label;
-}
-
 IconView::ColorSource primaryColour()
 {
     return [] { return TdTheme::colors().primary; };
@@ -69,10 +61,11 @@ QWidget* dueCard(const Profile& profile)
     row->addWidget(new IconView(MaterialIcon::eventAvailable, 28, primaryColour()), 0, Qt::AlignTop);
     auto* texts = new QVBoxLayout;
     texts->setSpacing(4);
-    auto* title = textLabel(HomeTexts::checkInReadyTitle(profile.checkInDays), TdTextRole::titleMedium);
+    auto* title = textLabel(HomeTexts::checkInReadyTitle(profile.checkInDays), TdTextRole::titleMedium, {.wrap = true});
     title->setObjectName(QStringLiteral("checkInTitle"));
     texts->addWidget(title);
-    texts->addWidget(textLabel(QStringLiteral("Complete it whenever it suits you."), TdTextRole::bodyMedium));
+    texts->addWidget(
+        textLabel(QStringLiteral("Complete it whenever it suits you."), TdTextRole::bodyMedium, {.wrap = true}));
     row->addLayout(texts, 1);
     column->addLayout(row);
     column->addSpacing(12);
@@ -94,8 +87,8 @@ QWidget* scheduleCard(std::optional<int> days)
     auto* texts = new QVBoxLayout;
     texts->setSpacing(2);
     const QString caption = QStringLiteral("Next Progress Check-In");
-    texts->addWidget(textLabel(caption, TdTextRole::bodyMedium));
-    auto* value = textLabel(HomeTexts::checkInValue(days), TdTextRole::titleLarge);
+    texts->addWidget(textLabel(caption, TdTextRole::bodyMedium, {.wrap = true}));
+    auto* value = textLabel(HomeTexts::checkInValue(days), TdTextRole::titleLarge, {.wrap = true});
     value->setObjectName(QStringLiteral("checkInValue"));
     texts->addWidget(value);
     row->addLayout(texts, 1);

@@ -5,6 +5,7 @@
 #include "domain/calc/day_energy.h"
 #include "ui/common/bottom_sheet.h"
 #include "ui/common/state_card.h"
+#include "ui/common/text_label.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -13,15 +14,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-QLabel* text(const QString& value, TdTextRole role)
-{
-    auto* label = new QLabel(value);
-    label->setTextFormat(Qt::PlainText);
-    label->setWordWrap(true);
-    TdTheme::setTextRole(label, role);
-    return label;
-}
 
 // A scroll area that asks for the whole height of its content, so that the sheet is only
 // as tall as the summary (the sheet itself caps it to the window).
@@ -54,9 +46,9 @@ void addRows(QVBoxLayout* column, const QList<HomeTexts::SummaryRow>& rows)
         auto* layout = new QHBoxLayout(row);
         layout->setContentsMargins(0, 7, 0, 7);
         layout->setSpacing(12);
-        auto* label = text(r.label, TdTextRole::titleSmall);
+        auto* label = textLabel(r.label, TdTextRole::titleSmall, {.wrap = true});
         label->setObjectName(QStringLiteral("summaryLabel"));
-        auto* value = text(r.value, TdTextRole::bodyLarge);
+        auto* value = textLabel(r.value, TdTextRole::bodyLarge, {.wrap = true});
         value->setObjectName(QStringLiteral("summaryValue"));
         value->setWordWrap(false);
         value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -85,10 +77,10 @@ protected:
         auto* column = new QVBoxLayout(body);
         column->setContentsMargins(0, 0, 0, 0);
         column->setSpacing(0);
-        auto* title = text(Day::relative(day, state.today()), TdTextRole::headlineSmall);
+        auto* title = textLabel(Day::relative(day, state.today()), TdTextRole::headlineSmall, {.wrap = true});
         title->setObjectName(QStringLiteral("summaryTitle"));
         column->addWidget(title);
-        auto* longDate = text(Day::longText(day), TdTextRole::bodyMedium);
+        auto* longDate = textLabel(Day::longText(day), TdTextRole::bodyMedium, {.wrap = true});
         longDate->setObjectName(QStringLiteral("summaryDate"));
         column->addWidget(longDate);
         column->addSpacing(12);
@@ -101,9 +93,9 @@ protected:
         column->addSpacing(12);
         addRows(column, HomeTexts::summaryActivityRows(figures));
         column->addSpacing(8);
-        auto* note =
-            text(QStringLiteral("Every day is useful information. Exercise energy and calorie needs are estimates."),
-                 TdTextRole::bodySmall);
+        auto* note = textLabel(
+            QStringLiteral("Every day is useful information. Exercise energy and calorie needs are estimates."),
+            TdTextRole::bodySmall, {.wrap = true});
         TdTheme::setTextTone(note, TdTextTone::muted);
         column->addWidget(note);
         return body;

@@ -3,52 +3,22 @@
 #include "core/enum_names.h"
 #include "core/theme.h"
 #include "data/app_state/app_state.h"
+#include "ui/common/elided_label.h"
 #include "ui/common/icon_view.h"
 #include "ui/common/section_card.h"
 #include "ui/common/shell_nav.h"
 #include "ui/common/tap_surface.h"
+#include "ui/common/text_label.h"
 #include "ui/home/home_texts.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QResizeEvent>
 #include <QVBoxLayout>
 
 namespace {
 
-// One line of text cut with an ellipsis to the width it gets.
-class ElidedLabel : public QLabel {
-public:
-    explicit ElidedLabel(const QString& text) : full_(text)
-    {
-        setTextFormat(Qt::PlainText);
-        setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-        setText(text);
-    }
-    QString fullText() const { return full_; }
-
-protected:
-    void resizeEvent(QResizeEvent* event) override
-    {
-        QLabel::resizeEvent(event);
-        const QString shown = fontMetrics().elidedText(full_, Qt::ElideRight, width());
-        if (shown != text())
-            setText(shown);
-    }
-
-private:
-    QString full_;
-};
-
-QLabel* textLabel(const QString& text, TdTextRole role, Qt::Alignment alignment = Qt::AlignLeft)
-{
-    auto* view = new QLabel(text);
-    view->setTextFormat(Qt::PlainText);
-    view->setAlignment(alignment | Qt::AlignVCenter);
-    TdTheme::setTextRole(view, role);
-    return view;
-}
+const TextLabelOptions rightAligned{.alignment = Qt::AlignRight | Qt::AlignVCenter};
 
 TapSurface* mealRow(AppState& state, const QString& day, MealType meal)
 {
@@ -66,7 +36,7 @@ TapSurface* mealRow(AppState& state, const QString& day, MealType meal)
     auto* texts = new QVBoxLayout;
     texts->setSpacing(2);
     const QString title = label(meal);
-    texts->addWidget(textLabel(title, TdTextRole::titleSmall));
+    texts->addWidget(textLabel(title, TdTextRole::titleSmall, {.alignment = Qt::AlignLeft | Qt::AlignVCenter}));
     const QString subtitle = HomeTexts::mealSubtitle(names);
     auto* sub = new ElidedLabel(subtitle);
     sub->setObjectName(QStringLiteral("mealSubtitle"));
@@ -85,8 +55,8 @@ TapSurface* mealRow(AppState& state, const QString& day, MealType meal)
         const QString net = HomeTexts::mealNetText(n.netCarbs(state.profile.sugarAlcohol));
         auto* figures = new QVBoxLayout;
         figures->setSpacing(0);
-        figures->addWidget(textLabel(kcal, TdTextRole::titleSmall, Qt::AlignRight));
-        auto* netLabel = textLabel(net, TdTextRole::bodySmall, Qt::AlignRight);
+        figures->addWidget(textLabel(kcal, TdTextRole::titleSmall, rightAligned));
+        auto* netLabel = textLabel(net, TdTextRole::bodySmall, rightAligned);
         TdTheme::setTextTone(netLabel, TdTextTone::muted);
         figures->addWidget(netLabel);
         layout->addLayout(figures);

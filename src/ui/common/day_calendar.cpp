@@ -1,0 +1,58 @@
+#include "ui/common/day_calendar.h"
+
+#include "core/theme.h"
+#include "ui/common/glyph_icon.h"
+
+#include <QCalendarWidget>
+#include <QLocale>
+#include <QTextCharFormat>
+#include <QToolButton>
+
+#include <algorithm>
+#include <tuple>
+
+namespace {
+
+// A plain month bar, weekends like other days.
+void styleCalendar(QCalendarWidget* calendar)
+{
+    const TdColorScheme& s = TdTheme::colors();
+    calendar->setStyleSheet(QStringLiteral("QWidget#qt_calendar_navigationbar { background-color: %1; }"
+                                           "QWidget#qt_calendar_navigationbar QToolButton { color: %2; }")
+                                .arg(s.surface.name(), s.onSurface.name()));
+    QTextCharFormat weekend;
+    weekend.setForeground(s.onSurface);
+    calendar->setWeekdayTextFormat(Qt::Saturday, weekend);
+    calendar->setWeekdayTextFormat(Qt::Sunday, weekend);
+    QTextCharFormat header;
+    header.setForeground(s.onSurfaceVariant);
+    calendar->setHeaderTextFormat(header);
+    for (auto [name, icon, label] : {std::tuple{"qt_calendar_prevmonth", MaterialIcon::chevronLeft, "Previous month"},
+                                     std::tuple{"qt_calendar_nextmonth", MaterialIcon::chevronRight, "Next month"}}) {
+        if (auto* button = calendar->findChild<QToolButton*>(QString::fromLatin1(name))) {
+            button->setIcon(glyphIcon(icon, 24, s.onSurfaceVariant));
+            button->setIconSize(QSize(24, 24));
+            button->setAccessibleName(QObject::tr(label));
+        }
+    }
+}
+
+} // namespace
+
+QCalendarWidget* dayCalendar(const QDate& first, const QDate& last, QWidget* parent)
+{
+    auto* calendar = new QCalendarWidget(parent);
+    calendar->setLocale(QLocale(QLocale::English, QLocale::UnitedStates));
+    calendar->setFirstDayOfWeek(Qt::Monday);
+    calendar->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+    calendar->setHorizontalHeaderFormat(QCalendarWidget::SingleLetterDayNames);
+    calendar->setGridVisible(false);
+    calendar->setDateRange(first, last);
+    // At least its own smallest size in its text size, which grows with the text scale and
+    // is known once the style sheet is applied (a size set by hand would override it).
+    calendar->ensurePolished();
+    const QSize smallest = calendar->minimumSizeHint();
+    calendar->setMinimumSize(std::max(300, smallest.width()), std::max(260, smallest.height()));
+    styleCalendar(calendar);
+    return calendar;
+}

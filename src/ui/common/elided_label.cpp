@@ -1,0 +1,96 @@
+#include "ui/common/elided_label.h"
+
+#include <QEvent>
+#include <QFontMetrics>
+#include <QTextLayout>
+
+#include <algorithm>
+
+ElidedLabel::ElidedLabel(const QString& text, int maxLines, QWidget* parent)
+    : QLabel(parent), full_(text), maxLines_(std::max(1, maxLines))
+{
+    setTextFormat(Qt::PlainText);
+    // The label takes the width it is given; its text adapts, never the other way round.
+    setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    setWordWrap(maxLines_ > 1);
+    setText(text);
+}
+
+void ElidedLabel::setFullText(const QString& text)
+{
+    full_ = text;
+    refit();
+}
+
+void ElidedLabel::setMaxLines(int lines)
+{
+    maxLines_ = std::max(1, lines);
+    setWordWrap(maxLines_ > 1);
+    refit();
+}
+
+QString ElidedLabel::fitted(const QString& whole, const QFont& font, int width, int maxLines)
+{
+    const QFontMetrics metrics(font);
+    if (width <= 0)
+        return whole;
+    // The label's own breaks would count as lines the layout below does not see.
+    const QString text = QString(whole).replace(QLatin1Char('\n'), QLatin1Char(' '));
+    if (maxLines <= 1)
+        return metrics.elidedText(text, Qt::ElideRight, width);
+
+    QTextLayout layout(text, font);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    QStringList lines;
+    int lastStart = 0;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        if (lines.size() == maxLines - 1) {
+            lastStart = line.textStart();
+            break;
+        }
+        lines.append(text.mid(line.textStart(), line.textLength()).trimmed());
+        lastStart = line.textStart() + line.textLength();
+    }
+    layout.endLayout();
+    if (lastStart >= text.size() || metrics.horizontalAdvance(text.mid(lastStart).trimmed()) <= width)
+        return text; // it fits as it is
+    // Breaks where the layout made them, so that the label wraps exactly there.
+    lines.append(metrics.elidedText(text.mid(lastStart).trimmed(), Qt::ElideRight, width));
+    return lines.join(QLatin1Char('\n'));
+}
+
+int ElidedLabel::heightForWidth(int width) const
+{
+    if (!wordWrap())
+        return QLabel::heightForWidth(width);
+    const QMargins margins = contentsMargins();
+    const int textWidth = width - margins.left() - margins.right() - 2 * margin();
+    const QString shown = fitted(full_, font(), textWidth, maxLines_);
+    const QRect bounds = fontMetrics().boundingRect(QRect(0, 0, std::max(textWidth, 1), 1 << 20),
+                                                    int(alignment()) | Qt::TextWordWrap, shown);
+    return bounds.height() + margins.top() + margins.bottom() + 2 * margin();
+}
+
+void ElidedLabel::resizeEvent(QResizeEvent* event)
+{
+    QLabel::resizeEvent(event);
+    refit();
+}
+
+void ElidedLabel::changeEvent(QEvent* event)
+{
+    QLabel::changeEvent(event);
+    if (event->type() == QEvent::FontChange)
+        refit();
+}
+
+void ElidedLabel::refit()
+{
+    const QString shown = fitted(full_, font(), contentsRect().width(), maxLines_);
+    if (shown != text())
+        setText(shown);
+}

@@ -1,0 +1,35 @@
+#pragma once
+// A plain-text label that keeps to at most `maxLines` lines of the width it gets: the text
+// wraps at word boundaries and the last line that fits ends in an ellipsis. fullText() is
+// always the whole text, also while a cut one is shown.
+
+#include <QLabel>
+
+class ElidedLabel : public QLabel {
+    Q_OBJECT
+public:
+    explicit ElidedLabel(const QString& text = {}, int maxLines = 1, QWidget* parent = nullptr);
+
+    void setFullText(const QString& text);
+    QString fullText() const { return full_; }
+    void setMaxLines(int lines);
+    int maxLines() const { return maxLines_; }
+
+    // `text` as shown in `font` at `width` in at most `maxLines` lines; lines after the first
+    // are separated by line breaks where it had to wrap.
+    static QString fitted(const QString& text, const QFont& font, int width, int maxLines);
+
+    // The height of the text as it would be shown at `width`, so that layouts give the label
+    // the room of the cut text, not that of the whole one.
+    int heightForWidth(int width) const override;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    void refit();
+
+    QString full_;
+    int maxLines_;
+};

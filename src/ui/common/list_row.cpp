@@ -1,0 +1,152 @@
+#include "ui/common/list_row.h"
+
+#include "core/theme.h"
+#include "ui/common/accessible_leaf.h"
+#include "ui/common/elided_label.h"
+#include "ui/common/text_label.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int kCornerRadius = 12;
+constexpr int kTextLines = 2;
+
+} // namespace
+
+ListRow::ListRow(const QString& title, const QString& subtitle, QWidget* parent) : TapSurface(kCornerRadius, parent)
+{
+    setMinimumHeight(minHeight);
+    layout_ = new QHBoxLayout(this);
+    layout_->setContentsMargins(12, 8, 12, 8);
+    layout_->setSpacing(16);
+
+    auto* texts = new QVBoxLayout;
+    texts->setContentsMargins(0, 0, 0, 0);
+    texts->setSpacing(2);
+    title_ = new ElidedLabel(title, kTextLines, this);
+    title_->setObjectName(QStringLiteral("listRowTitle"));
+    TdTheme::setTextRole(title_, TdTextRole::bodyLarge);
+    subtitle_ = new ElidedLabel(subtitle, kTextLines, this);
+    subtitle_->setObjectName(QStringLiteral("listRowSubtitle"));
+    TdTheme::setTextRole(subtitle_, TdTextRole::bodyMedium);
+    TdTheme::setTextTone(subtitle_, TdTextTone::muted);
+    subtitle_->setVisible(!subtitle.isEmpty());
+    texts->addWidget(title_);
+    texts->addWidget(subtitle_);
+    layout_->addLayout(texts, 1);
+
+    trailingText_ = textLabel(
+        {}, TdTextRole::bodyMedium,
+        {.alignment = Qt::AlignRight | Qt::AlignVCenter, .objectName = QStringLiteral("listRowTrailingText")}, this);
+    TdTheme::setTextTone(trailingText_, TdTextTone::muted);
+    trailingText_->hide();
+    layout_->addWidget(trailingText_);
+
+    trailingIcon_ = new IconView(MaterialIcon::chevronRight, iconSize, {}, this);
+    trailingIcon_->setObjectName(QStringLiteral("listRowTrailingIcon"));
+    trailingIcon_->hide();
+    layout_->addWidget(trailingIcon_, 0, Qt::AlignVCenter);
+
+    updateSpokenName();
+}
+
+void ListRow::setTitle(const QString& title)
+{
+    title_->setFullText(title);
+    updateSpokenName();
+}
+
+QString ListRow::title() const
+{
+    return title_->fullText();
+}
+
+void ListRow::setSubtitle(const QString& subtitle)
+{
+    subtitle_->setFullText(subtitle);
+    subtitle_->setVisible(!subtitle.isEmpty());
+    updateSpokenName();
+}
+
+QString ListRow::subtitle() const
+{
+    return subtitle_->fullText();
+}
+
+QLabel* ListRow::titleLabel() const
+{
+    return title_;
+}
+
+QLabel* ListRow::subtitleLabel() const
+{
+    return subtitle_;
+}
+
+void ListRow::setLeadingIcon(MaterialIcon icon, IconView::ColorSource color)
+{
+    auto* view = new IconView(icon, iconSize, std::move(color));
+    view->setObjectName(QStringLiteral("listRowLeadingIcon"));
+    setLeading(view);
+}
+
+void ListRow::setLeading(QWidget* view)
+{
+    replace(leading_, view, 0);
+}
+
+void ListRow::setTrailingText(const QString& text)
+{
+    trailingText_->setText(text);
+    trailingText_->setVisible(!text.isEmpty());
+    updateSpokenName();
+}
+
+void ListRow::setTrailing(QWidget* control)
+{
+    replace(trailing_, control, layout_->indexOf(trailingIcon_));
+}
+
+void ListRow::setTrailingIcon(std::optional<MaterialIcon> icon)
+{
+    if (icon)
+        trailingIcon_->setIcon(*icon);
+    trailingIcon_->setVisible(icon.has_value());
+}
+
+void ListRow::setChevron(bool shown)
+{
+    setTrailingIcon(shown ? std::optional(MaterialIcon::chevronRight) : std::nullopt);
+}
+
+bool ListRow::hasChevron() const
+{
+    return !trailingIcon_->isHidden() && trailingIcon_->icon() == MaterialIcon::chevronRight;
+}
+
+void ListRow::setTappable(bool tappable)
+{
+    TapSurface::setTappable(tappable);
+    makeAccessibleLeaf(this, tappable ? QAccessible::Button : QAccessible::ListItem);
+}
+
+void ListRow::replace(QPointer<QWidget>& slot, QWidget* view, int index)
+{
+    delete slot.data();
+    slot = view;
+    if (view)
+        layout_->insertWidget(index, view, 0, Qt::AlignVCenter);
+}
+
+void ListRow::updateSpokenName()
+{
+    QStringList parts{title_->fullText()};
+    for (const QString& part : {subtitle_->fullText(), trailingText_->text()}) {
+        if (!part.isEmpty())
+            parts.append(part);
+    }
+    setAccessibleName(parts.join(QStringLiteral(", ")));
+}

@@ -1,0 +1,67 @@
+#pragma once
+// One row of a short list or a settings card: an optional leading icon or view (an avatar,
+// a picture, an icon button), the title and an optional subtitle (each at most two lines,
+// cut with an ellipsis), and at the end an optional text, an optional control and an
+// optional icon (a chevron for a row that opens something).
+//
+// A row is tappable unless told otherwise: it takes the focus and emits tapped() on a click,
+// Enter or Space. Assistive technology reads it as one node named "title, subtitle, trailing
+// text"; the setters keep that name up to date.
+
+#include "ui/common/icon_view.h"
+#include "ui/common/tap_surface.h"
+
+#include <QPointer>
+
+#include <optional>
+
+class ElidedLabel;
+class QHBoxLayout;
+class QLabel;
+
+class ListRow : public TapSurface {
+    Q_OBJECT
+public:
+    static constexpr int minHeight = 56;
+    static constexpr int iconSize = 24;
+
+    explicit ListRow(const QString& title, const QString& subtitle = {}, QWidget* parent = nullptr);
+
+    void setTitle(const QString& title);
+    QString title() const;
+    // An empty subtitle hides its line.
+    void setSubtitle(const QString& subtitle);
+    QString subtitle() const;
+    QLabel* titleLabel() const;
+    QLabel* subtitleLabel() const;
+
+    // Without a colour source the icon is in the scheme's on-surface-variant.
+    void setLeadingIcon(MaterialIcon icon, IconView::ColorSource color = {});
+    // Any view in front of the title; the row owns it. Null removes it.
+    void setLeading(QWidget* view);
+    QWidget* leading() const { return leading_; }
+
+    // An empty text hides it.
+    void setTrailingText(const QString& text);
+    QLabel* trailingTextLabel() const { return trailingText_; }
+    // A control before the trailing icon (a switch, a remove button); the row owns it.
+    void setTrailing(QWidget* control);
+    QWidget* trailing() const { return trailing_; }
+    void setTrailingIcon(std::optional<MaterialIcon> icon);
+    void setChevron(bool shown);
+    bool hasChevron() const;
+
+    void setTappable(bool tappable);
+
+private:
+    void replace(QPointer<QWidget>& slot, QWidget* view, int index);
+    void updateSpokenName();
+
+    QHBoxLayout* layout_;
+    ElidedLabel* title_;
+    ElidedLabel* subtitle_;
+    QLabel* trailingText_;
+    IconView* trailingIcon_;
+    QPointer<QWidget> leading_;
+    QPointer<QWidget> trailing_;
+};

@@ -1,0 +1,20 @@
+#pragma once
+// A plain-text label in one of the theme's text roles: the one way views make their texts,
+// so that every text is plain (never read as rich text) and styled by its role.
+
+#include "core/theme_text.h"
+
+#include <QString>
+#include <Qt>
+
+class QLabel;
+class QWidget;
+
+struct TextLabelOptions {
+    bool wrap = false;
+    Qt::Alignment alignment = {}; // the label's default (left, centred vertically) when none
+    QString objectName;
+};
+
+QLabel* textLabel(const QString& text, TdTextRole role, const TextLabelOptions& options = {},
+                  QWidget* parent = nullptr);

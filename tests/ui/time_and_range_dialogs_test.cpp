@@ -1,0 +1,261 @@
+// The time dialog and the date-range dialog: the twelve-hour form, the range rules, the
+// answers by keyboard and buttons, and answers that outlive the view that asked.
+#include "ui/common/pick_date_range.h"
+#include "ui/common/pick_time.h"
+
+#include "support/ui_fixture.h"
+
+#include <QAbstractItemView>
+#include <QCalendarWidget>
+#include <QDialog>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+TEST(TwelveHourTimeTest, ShowsTheHourAsOnAClock)
+{
+    const struct {
+        TimeOfDay time;
+        TwelveHourTime shown;
+    } cases[] = {
+        {{0, 0}, {12, 0, false}},   {{0, 59}, {12, 59, false}}, {{8, 0}, {8, 0, false}}, {{11, 59}, {11, 59, false}},
+        {{12, 0}, {12, 0, true}},   {{12, 30}, {12, 30, true}}, {{13, 5}, {1, 5, true}}, {{23, 59}, {11, 59, true}},
+        {{-3, -1}, {12, 0, false}}, {{24, 60}, {11, 59, true}}, // out of range: clamped
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(toTwelveHour(c.time), c.shown) << c.time.hour << ':' << c.time.minute;
+    for (int hour = 0; hour < 24; ++hour) {
+        for (int minute : {0, 7, 59})
+            EXPECT_EQ(fromTwelveHour(toTwelveHour({hour, minute})), (TimeOfDay{hour, minute})) << hour;
+    }
+    EXPECT_EQ(fromTwelveHour({0, 75, true}), (TimeOfDay{13, 59}));
+}
+
+class DialogTest : public UiTest {
+protected:
+    void SetUp() override
+    {
+        UiTest::SetUp();
+        window = std::make_unique<QWidget>();
+        window->resize(600, 700);
+        opener = new QWidget(window.get());
+        window->show();
+    }
+    template <class T = QPushButton>
+    T* find(const char* name) const
+    {
+        return dialog->findChild<T*>(QString::fromLatin1(name));
+    }
+
+    std::unique_ptr<QWidget> window;
+    QWidget* opener = nullptr;
+    QPointer<QDialog> dialog;
+};
+
+class PickTimeTest : public DialogTest {
+protected:
+    void open(TimeOfDay time)
+    {
+        dialog = pickTime(opener, time, [this](std::optional<TimeOfDay> t) { answers.push_back(t); });
+        hour = find<QSpinBox>("timePickerHour");
+        minute = find<QSpinBox>("timePickerMinute");
+    }
+    std::vector<std::optional<TimeOfDay>> answers;
+    QSpinBox* hour = nullptr;
+    QSpinBox* minute = nullptr;
+};
+
+TEST_F(PickTimeTest, OpensOnTheTimeInTwelveHourFormAndAnswersTheTypedOne)
+{
+    open({18, 5});
+    ASSERT_TRUE(hour && minute);
+    EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Select time"));
+    EXPECT_EQ(hour->text(), QStringLiteral("6"));
+    EXPECT_EQ(minute->text(), QStringLiteral("05"));
+    EXPECT_TRUE(find("timePickerPm")->isChecked());
+    EXPECT_FALSE(find("timePickerAm")->isChecked());
+    EXPECT_EQ(hour->accessibleName(), QStringLiteral("Hour"));
+    EXPECT_EQ(minute->accessibleName(), QStringLiteral("Minute"));
+    EXPECT_EQ(dialog->focusWidget(), hour);
+
+    QTest::keyClicks(hour, QStringLiteral("1")); // the hour is selected: typing replaces it
+    minute->selectAll();
+    QTest::keyClicks(minute, QStringLiteral("5"));
+    QTest::keyClick(minute, Qt::Key_Up); // 06
+    QTest::mouseClick(find("timePickerOk"), Qt::LeftButton);
+    EXPECT_EQ(answers, (std::vector<std::optional<TimeOfDay>>{TimeOfDay{13, 6}}));
+}
+
+TEST_F(PickTimeTest, EnterAnswersAndAmOrPmChoosesTheHalfOfTheDay)
+{
+    open({13, 5});
+    QTest::mouseClick(find("timePickerAm"), Qt::LeftButton);
+    EXPECT_FALSE(find("timePickerPm")->isChecked());
+    QTest::keyClick(minute, Qt::Key_Return);
+    open({0, 0});
+    QTest::keyClick(hour, Qt::Key_Down); // wraps round to 11
+    QTest::mouseClick(find("timePickerPm"), Qt::LeftButton);
+    QTest::keyClick(hour, Qt::Key_Enter);
+    EXPECT_EQ(answers, (std::vector<std::optional<TimeOfDay>>{TimeOfDay{1, 5}, TimeOfDay{23, 0}}));
+}
+
+TEST_F(PickTimeTest, CancelAndEscAnswerNothing)
+{
+    open({8, 0});
+    QTest::mouseClick(find("timePickerCancel"), Qt::LeftButton);
+    open({8, 0});
+    QTest::keyClick(dialog, Qt::Key_Escape);
+    EXPECT_EQ(answers, (std::vector<std::optional<TimeOfDay>>{std::nullopt, std::nullopt}));
+}
+
+TEST_F(PickTimeTest, TheAnswerArrivesAfterTheOpenerWasRebuilt)
+{
+    open({7, 30});
+    delete opener; // a refresh rebuilt the view that asked
+    opener = nullptr;
+    QTest::keyClick(hour, Qt::Key_Return);
+    EXPECT_EQ(answers, (std::vector<std::optional<TimeOfDay>>{TimeOfDay{7, 30}}));
+}
+
+TEST_F(PickTimeTest, Pictures)
+{
+    open({14, 0});
+    saveScreen(dialog, QStringLiteral("pick_time"));
+    dialog->reject();
+    applyTheme(*qApp, buildTheme(false, 2.0));
+    open({14, 0});
+    saveScreen(dialog, QStringLiteral("pick_time_large_text"));
+    // The fields show their numbers whole at both sizes.
+    EXPECT_GE(hour->height(), hour->fontMetrics().height());
+    EXPECT_GE(minute->width(), minute->fontMetrics().horizontalAdvance(QStringLiteral("00")));
+    dialog->reject();
+}
+
+TEST(DateRangeRulesTest, InitialRangeLiesInTheOfferedDaysInOrder)
+{
+    const DayRange offered = pickDayRange(QDate(2025, 3, 5));
+    const struct {
+        DayRange initial;
+        DayRange expected;
+    } cases[] = {
+        {{QDate(2025, 2, 28), QDate(2025, 3, 5)}, {QDate(2025, 2, 28), QDate(2025, 3, 5)}},
+        {{QDate(2025, 3, 1), QDate(2025, 4, 1)}, {QDate(2025, 3, 1), QDate(2025, 3, 5)}}, // after today
+        {{QDate(2001, 1, 1), QDate(2002, 1, 1)}, {QDate(2015, 1, 1), QDate(2015, 1, 1)}}, // too long ago
+        {{QDate(2025, 3, 4), QDate(2025, 3, 1)}, {QDate(2025, 3, 4), QDate(2025, 3, 4)}}, // end before start
+        {{QDate(), QDate()}, {QDate(2025, 3, 5), QDate(2025, 3, 5)}},
+    };
+    for (const auto& c : cases) {
+        const DayRange r = rangeInitial(c.initial, offered);
+        EXPECT_EQ(r.first, c.expected.first) << c.initial.first.toString().toStdString();
+        EXPECT_EQ(r.last, c.expected.last) << c.initial.first.toString().toStdString();
+    }
+}
+
+TEST(DateRangeRulesTest, TheLastDayIsNeverBeforeTheFirst)
+{
+    const DayRange range{QDate(2025, 3, 1), QDate(2025, 3, 5)};
+    const struct {
+        RangeEnd end;
+        QDate day;
+        DayRange expected;
+    } cases[] = {
+        {RangeEnd::first, QDate(2025, 2, 20), {QDate(2025, 2, 20), QDate(2025, 3, 5)}},
+        {RangeEnd::first, QDate(2025, 3, 9), {QDate(2025, 3, 9), QDate(2025, 3, 9)}},
+        {RangeEnd::last, QDate(2025, 3, 3), {QDate(2025, 3, 1), QDate(2025, 3, 3)}},
+        {RangeEnd::last, QDate(2025, 2, 27), {QDate(2025, 2, 27), QDate(2025, 2, 27)}},
+    };
+    for (const auto& c : cases) {
+        const DayRange r = withRangeEnd(range, c.end, c.day);
+        EXPECT_EQ(r.first, c.expected.first) << c.day.toString().toStdString();
+        EXPECT_EQ(r.last, c.expected.last) << c.day.toString().toStdString();
+    }
+}
+
+class PickDateRangeTest : public DialogTest {
+protected:
+    void open(DayRange initial)
+    {
+        dialog = pickDateRange(
+            opener, initial, [this](std::optional<DayRange> r) { answers.push_back(r); }, QDate(2025, 3, 5));
+        calendar = find<QCalendarWidget>("rangePickerCalendar");
+    }
+    void pressInCalendar(Qt::Key key)
+    {
+        QWidget* grid = calendar->findChild<QAbstractItemView*>();
+        ASSERT_TRUE(grid);
+        QTest::keyClick(grid, key);
+    }
+    std::vector<std::optional<DayRange>> answers;
+    QCalendarWidget* calendar = nullptr;
+};
+
+TEST_F(PickDateRangeTest, ChoosesTheFirstThenTheLastDayByKeyboard)
+{
+    open({QDate(2025, 2, 28), QDate(2025, 3, 5)});
+    ASSERT_TRUE(calendar);
+    EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Select date range"));
+    EXPECT_EQ(calendar->minimumDate(), QDate(2015, 1, 1));
+    EXPECT_EQ(calendar->maximumDate(), QDate(2025, 3, 5));
+    EXPECT_EQ(calendar->selectedDate(), QDate(2025, 2, 28));
+    EXPECT_EQ(find("rangePickerStart")->text(), QStringLiteral("Start: Feb 28, 2025"));
+    EXPECT_EQ(find("rangePickerEnd")->text(), QStringLiteral("End: Mar 5, 2025"));
+    EXPECT_TRUE(find("rangePickerStart")->isChecked());
+
+    pressInCalendar(Qt::Key_Left); // Feb 27
+    pressInCalendar(Qt::Key_Return);
+    EXPECT_TRUE(answers.empty());
+    EXPECT_TRUE(find("rangePickerEnd")->isChecked());
+    EXPECT_EQ(find("rangePickerStart")->text(), QStringLiteral("Start: Feb 27, 2025"));
+    // Editing the last day offers nothing before the first.
+    EXPECT_EQ(calendar->minimumDate(), QDate(2025, 2, 27));
+    EXPECT_EQ(calendar->selectedDate(), QDate(2025, 3, 5));
+    pressInCalendar(Qt::Key_Left); // Mar 4
+    pressInCalendar(Qt::Key_Return);
+    ASSERT_EQ(answers.size(), 1u);
+    ASSERT_TRUE(answers[0]);
+    EXPECT_EQ(answers[0]->first, QDate(2025, 2, 27));
+    EXPECT_EQ(answers[0]->last, QDate(2025, 3, 4));
+}
+
+TEST_F(PickDateRangeTest, OkAnswersTheRangeShownAndCancelNothing)
+{
+    open({QDate(2025, 3, 1), QDate(2025, 3, 3)});
+    QTest::mouseClick(find("rangePickerEnd"), Qt::LeftButton);
+    EXPECT_EQ(calendar->selectedDate(), QDate(2025, 3, 3));
+    EXPECT_EQ(calendar->minimumDate(), QDate(2025, 3, 1));
+    QTest::mouseClick(find("rangePickerStart"), Qt::LeftButton);
+    EXPECT_EQ(calendar->minimumDate(), QDate(2015, 1, 1));
+    Q_EMIT calendar->clicked(QDate(2025, 3, 4)); // a first day after the last takes the last along
+    EXPECT_EQ(find("rangePickerEnd")->text(), QStringLiteral("End: Mar 4, 2025"));
+    QTest::mouseClick(find("rangePickerOk"), Qt::LeftButton);
+
+    open({QDate(2025, 3, 1), QDate(2025, 3, 3)});
+    QTest::mouseClick(find("rangePickerCancel"), Qt::LeftButton);
+    open({QDate(2025, 3, 1), QDate(2025, 3, 3)});
+    delete opener; // the answer still arrives
+    opener = nullptr;
+    QTest::keyClick(dialog, Qt::Key_Escape);
+    ASSERT_EQ(answers.size(), 3u);
+    ASSERT_TRUE(answers[0]);
+    EXPECT_EQ(answers[0]->first, QDate(2025, 3, 4));
+    EXPECT_EQ(answers[0]->last, QDate(2025, 3, 4));
+    EXPECT_FALSE(answers[1]);
+    EXPECT_FALSE(answers[2]);
+}
+
+TEST_F(PickDateRangeTest, Pictures)
+{
+    open({QDate(2025, 2, 24), QDate(2025, 3, 5)});
+    saveScreen(dialog, QStringLiteral("pick_date_range"));
+    dialog->reject();
+    applyTheme(*qApp, buildTheme(false, 2.0));
+    open({QDate(2025, 2, 24), QDate(2025, 3, 5)});
+    saveScreen(dialog, QStringLiteral("pick_date_range_large_text"));
+    dialog->reject();
+}
+
+} // namespace
