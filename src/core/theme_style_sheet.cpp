@@ -179,6 +179,11 @@ QLabel[textTone="primary"] { color: @primary@; }
 QLabel[textTone="error"] { color: @error@; }
 QLabel[textTone="warning"] { color: @warning@; }
 QLabel[textTone="success"] { color: @success@; }
+
+/* --- Dialogs, sheets and pages (shared mechanisms) --- */
+/* A themed dialog paints its own rounded surface; its corners stay see-through. */
+QDialog[component="dialog"] { background-color: transparent; }
+/* --- end of dialogs, sheets and pages --- */
 )QSS";
 
 // Fonts of the components, from the text styles: a size or weight of 0 keeps the style's.

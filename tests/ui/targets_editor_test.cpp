@@ -130,7 +130,7 @@ protected:
                                     .title = QStringLiteral("Calorie & Macro Targets"),
                                     .saveLabel = QStringLiteral("Save targets"),
                                     .minKcal = minKcal});
-        navigator->push<Targets>(editor, [this](std::optional<Targets> t) { results.push_back(std::move(t)); });
+        navigator->push<Targets>(editor.data(), [this](std::optional<Targets> t) { results.push_back(std::move(t)); });
         QApplication::processEvents();
         return editor;
     }
@@ -231,7 +231,8 @@ TEST_F(TargetsEditorTest, BelowTheFloorWarnsButSavesWhileOutOfRangeIsRefused)
     type("kcal", "1100");
     type("protein", "150");
     type("fat", "55");
-    press("targetsSave");
+    editor->field("fat")->lineEdit()->setFocus();
+    QTest::keyClick(editor->field("fat")->lineEdit(), Qt::Key_Return); // Enter saves like the button
     QApplication::processEvents();
     ASSERT_EQ(results.size(), 1u);
     ASSERT_TRUE(results[0]);

@@ -29,6 +29,7 @@ Page::Page(const QString& title, QWidget* parent) : QWidget(parent)
     backButton_->setObjectName(QStringLiteral("pageBack"));
     backButton_->setColorSource([] { return TdTheme::colors().onSurface; });
     connect(backButton_, &QAbstractButton::clicked, this, &Page::requestBack);
+    backButton_->hide(); // a tab has nowhere to go back to
     barLayout_->addWidget(backButton_);
 
     title_ = new QLabel(title, appBar_);
@@ -63,7 +64,7 @@ void Page::setBody(QWidget* body)
     body_ = body;
     if (!body_)
         return;
-    layout_->addWidget(body_, 1);
+    layout_->insertWidget(footer_ ? layout_->indexOf(footer_) : layout_->count(), body_, 1);
     if (auto* scroll = qobject_cast<QAbstractScrollArea*>(body_)) {
         connect(scroll->verticalScrollBar(), &QScrollBar::valueChanged, this,
                 [this](int value) { setScrolledUnder(value > 0); });
@@ -75,7 +76,22 @@ void Page::addBarWidget(QWidget* widget)
     barLayout_->addWidget(widget);
 }
 
-void Page::finish(std::any value)
+void Page::addUnderBar(QWidget* widget)
+{
+    const int bodyIndex = body_ ? layout_->indexOf(body_) : footer_ ? layout_->indexOf(footer_) : layout_->count();
+    layout_->insertWidget(bodyIndex, widget);
+}
+
+void Page::setFooter(QWidget* footer)
+{
+    if (footer_)
+        footer_->deleteLater();
+    footer_ = footer;
+    if (footer_)
+        layout_->addWidget(footer_);
+}
+
+void Page::finishWithValue(std::any value)
 {
     if (Navigator* navigator = Navigator::of(this))
         navigator->close(this, std::move(value));
@@ -87,6 +103,14 @@ void Page::back()
         navigator->close(this, std::optional<std::any>());
 }
 
+void Page::setPushed(bool pushed)
+{
+    pushed_ = pushed;
+    backButton_->setVisible(pushed);
+    // The title keeps its place next to the back button; as a tab it starts where the body does.
+    barLayout_->setContentsMargins(pushed ? 4 : 16, 4, 12, 4);
+}
+
 void Page::requestBack()
 {
     back();
@@ -94,7 +118,7 @@ void Page::requestBack()
 
 void Page::keyPressEvent(QKeyEvent* event)
 {
-    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+    if (pushed_ && event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
         event->accept();
         requestBack();
         return;
