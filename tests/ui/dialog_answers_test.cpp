@@ -6,9 +6,7 @@
 #include "ui/common/prompt_text.h"
 
 #include "core/units.h"
-#include "data/app_state/app_state.h"
-#include "support/state_fixture.h"
-#include "support/ui_fixture.h"
+#include "home_fixture.h"
 #include "ui/common/scrim.h"
 #include "ui/common/state_access.h"
 #include "ui/common/state_card.h"
@@ -26,8 +24,6 @@
 #include <memory>
 
 namespace {
-
-const QString today = QStringLiteral("2025-03-05"); // the fixture's clock
 
 // A card with one button that opens a dialog, rebuilt after every change of the state.
 class NoteCard : public StateCard {
@@ -47,13 +43,11 @@ private:
     std::function<void(QWidget*)> ask_;
 };
 
-class DialogAnswersTest : public UiTest {
+class DialogAnswersTest : public HomeTest {
 protected:
     void SetUp() override
     {
-        UiTest::SetUp();
-        state = fixture.makeState();
-        AppScope::install(state.get());
+        HomeTest::SetUp();
         window = std::make_unique<QWidget>();
         window->resize(480, 640);
         new QVBoxLayout(window.get());
@@ -62,9 +56,7 @@ protected:
     void TearDown() override
     {
         window.reset();
-        state->dispose();
-        AppScope::install(nullptr);
-        UiTest::TearDown();
+        HomeTest::TearDown();
     }
 
     // Opens the card's dialog, then changes the state so that the card rebuilds.
@@ -84,8 +76,6 @@ protected:
         return dialog;
     }
 
-    StateFixture fixture;
-    std::unique_ptr<AppState> state;
     std::unique_ptr<QWidget> window;
 };
 

@@ -9,6 +9,7 @@
 #include "ui/common/tag_editor.h"
 #include "ui/common/toast.h"
 
+#include "navigator_window.h"
 #include "support/ui_fixture.h"
 
 #include <QLabel>
@@ -83,16 +84,10 @@ protected:
     void SetUp() override
     {
         UiTest::SetUp();
-        window = std::make_unique<QWidget>();
-        window->resize(480, 760);
-        auto* layout = new QVBoxLayout(window.get());
-        layout->setContentsMargins(0, 0, 0, 0);
-        navigator = new Navigator(window.get());
-        layout->addWidget(navigator);
-        navigator->setRoot(new QWidget);
-        host = new ToastHost(window.get());
-        window->show();
-        QApplication::setActiveWindow(window.get());
+        frame = std::make_unique<NavigatorWindow>(QSize(480, 760));
+        window = frame->window.get();
+        navigator = frame->navigator;
+        host = frame->host;
         form = new ServingForm;
         navigator->push(form.data(), [this](std::optional<ServingDraft> d) { results.push_back(std::move(d)); });
         QApplication::processEvents();
@@ -106,7 +101,8 @@ protected:
         QTest::keyClicks(edit, text);
     }
 
-    std::unique_ptr<QWidget> window;
+    std::unique_ptr<NavigatorWindow> frame;
+    QWidget* window = nullptr;
     Navigator* navigator = nullptr;
     ToastHost* host = nullptr;
     QPointer<ServingForm> form;
@@ -124,7 +120,7 @@ TEST_F(FormPageTest, ARefusedSaveShowsEveryMessageAndKeepsWhatWasTyped)
     EXPECT_EQ(form->grams_->errorText(), "Must be 5000 or less");
     EXPECT_EQ(form->grams_->text(), "9000");
     EXPECT_EQ(host->currentMessage(), QString());
-    saveScreen(window.get(), QStringLiteral("form_page_refused"));
+    saveScreen(window, QStringLiteral("form_page_refused"));
 
     type(form->name_, QStringLiteral(" Slice "));
     type(form->grams_->lineEdit(), QStringLiteral("30"));

@@ -6,6 +6,7 @@
 #include "ui/common/navigator.h"
 #include "ui/common/page_body.h"
 
+#include "navigator_window.h"
 #include "support/ui_fixture.h"
 
 #include <QAccessible>
@@ -89,15 +90,9 @@ protected:
     void SetUp() override
     {
         UiTest::SetUp();
-        window = std::make_unique<QWidget>();
-        window->resize(480, 640);
-        auto* layout = new QVBoxLayout(window.get());
-        layout->setContentsMargins(0, 0, 0, 0);
-        navigator = new Navigator(window.get());
-        layout->addWidget(navigator);
-        navigator->setRoot(new QWidget);
-        window->show();
-        QApplication::setActiveWindow(window.get());
+        frame = std::make_unique<NavigatorWindow>(QSize(480, 640));
+        window = frame->window.get();
+        navigator = frame->navigator;
     }
 
     void openFlow()
@@ -109,7 +104,8 @@ protected:
     QPushButton* button(const char* name) const { return flow->findChild<QPushButton*>(QString::fromLatin1(name)); }
     QString stepText() const { return flow->findChild<QLabel*>(QStringLiteral("stepText"))->text(); }
 
-    std::unique_ptr<QWidget> window;
+    std::unique_ptr<NavigatorWindow> frame;
+    QWidget* window = nullptr;
     Navigator* navigator = nullptr;
     QPointer<ExampleFlow> flow;
 };
@@ -129,7 +125,7 @@ TEST_F(StepFrameTest, NextChecksTheStepAndShowsItsWarningAboveTheButtons)
     auto* banner = flow->findChild<InfoBanner*>(QStringLiteral("stepWarning"));
     EXPECT_TRUE(banner->isWarning());
     EXPECT_LT(banner->mapTo(flow, QPoint(0, banner->height())).y(), button("stepMain")->mapTo(flow, QPoint()).y());
-    saveScreen(window.get(), QStringLiteral("step_frame_warning"));
+    saveScreen(window, QStringLiteral("step_frame_warning"));
 
     QTest::keyClicks(flow->findChild<QLineEdit*>(QStringLiteral("flowName")), QStringLiteral("Ada"));
     QTest::mouseClick(button("stepMain"), Qt::LeftButton);
@@ -177,11 +173,12 @@ TEST_F(StepFrameTest, EachStepStartsAtTheTopAndFitsAtTwiceTheTextSize)
         QTest::mouseClick(button("stepMain"), Qt::LeftButton);
         QApplication::processEvents();
         EXPECT_EQ(flow->pageBody()->verticalScrollBar()->value(), 0);
+        EXPECT_FALSE(flow->appBar()->property("scrolledUnder").toBool());
         const QLabel* text = flow->findChild<QLabel*>(QStringLiteral("stepText"));
         EXPECT_GE(text->height(), text->sizeHint().height());
         QPushButton* main = button("stepMain");
         EXPECT_GE(main->width(), main->sizeHint().width());
-        saveScreen(window.get(), scale == 1 ? QStringLiteral("step_frame") : QStringLiteral("step_frame_large_text"));
+        saveScreen(window, scale == 1 ? QStringLiteral("step_frame") : QStringLiteral("step_frame_large_text"));
         navigator->popToRoot();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }

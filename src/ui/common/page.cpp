@@ -13,6 +13,20 @@
 #include <QScrollBar>
 #include <QVBoxLayout>
 
+namespace {
+
+// Out of the layout at once: deleted later, the widget must not share the page meanwhile.
+void discard(QVBoxLayout* layout, QWidget* widget)
+{
+    if (!widget)
+        return;
+    layout->removeWidget(widget);
+    widget->hide();
+    widget->deleteLater();
+}
+
+} // namespace
+
 Page::Page(const QString& title, QWidget* parent) : QWidget(parent)
 {
     setAutoFillBackground(true);
@@ -22,7 +36,7 @@ Page::Page(const QString& title, QWidget* parent) : QWidget(parent)
     appBar_->setObjectName(QStringLiteral("pageAppBar"));
     TdTheme::setComponent(appBar_, TdComponent::appBar);
     barLayout_ = new QHBoxLayout(appBar_);
-    barLayout_->setContentsMargins(4, 4, 12, 4);
+    barLayout_->setContentsMargins(16, 4, 12, 4); // as a tab; setPushed makes room for the back button
     barLayout_->setSpacing(4);
 
     backButton_ = new IconButton(MaterialIcon::arrowBack, tr("Back"), appBar_);
@@ -59,8 +73,8 @@ void Page::setTitle(const QString& title)
 
 void Page::setBody(QWidget* body)
 {
-    if (body_)
-        body_->deleteLater();
+    discard(layout_, body_);
+    setScrolledUnder(false); // the new body starts at its top
     body_ = body;
     if (!body_)
         return;
@@ -84,8 +98,7 @@ void Page::addUnderBar(QWidget* widget)
 
 void Page::setFooter(QWidget* footer)
 {
-    if (footer_)
-        footer_->deleteLater();
+    discard(layout_, footer_);
     footer_ = footer;
     if (footer_)
         layout_->addWidget(footer_);
