@@ -121,6 +121,9 @@ TEST_F(FormPageTest, ARefusedSaveShowsEveryMessageAndKeepsWhatWasTyped)
     EXPECT_EQ(form->grams_->text(), "9000");
     EXPECT_EQ(host->currentMessage(), QString());
     saveScreen(window, QStringLiteral("form_page_refused"));
+    applyTheme(*qApp, buildTheme(false, 2.0));
+    saveScreen(window, QStringLiteral("form_page_refused_large_text"));
+    EXPECT_GE(form->nameError_->height(), form->nameError_->sizeHint().height());
 
     type(form->name_, QStringLiteral(" Slice "));
     type(form->grams_->lineEdit(), QStringLiteral("30"));

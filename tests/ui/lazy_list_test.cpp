@@ -153,4 +153,26 @@ TEST_F(LazyListTest, NewRowsKeepTheScrollPositionAndTheFocusedRow)
     EXPECT_EQ(list->verticalScrollBar()->maximum(), 0);
 }
 
+TEST_F(LazyListTest, WithoutAGivenHeightRowsAreAsTallAsTheirTextNeeds)
+{
+    for (const double scale : {1.0, 2.0}) {
+        SCOPED_TRACE(scale);
+        applyTheme(*qApp, buildTheme(false, scale));
+        auto* measured = new LazyList(0, window.get());
+        delete window->layout()->replaceWidget(list, measured); // the old item is ours
+        delete list;
+        list = measured;
+        setRows(200);
+        QApplication::processEvents();
+        QWidget* first = list->row(0);
+        ASSERT_TRUE(first);
+        EXPECT_GE(list->rowHeight(), first->sizeHint().height());
+        for (const QLabel* label : first->findChildren<QLabel*>())
+            EXPECT_GE(label->height(), label->sizeHint().height()) << label->text().toStdString();
+        EXPECT_EQ(list->row(1)->geometry().top(), list->rowHeight());
+        saveScreen(window.get(),
+                   scale == 1 ? QStringLiteral("lazy_list_measured") : QStringLiteral("lazy_list_measured_large_text"));
+    }
+}
+
 } // namespace

@@ -6,7 +6,8 @@
 
 #include <algorithm>
 
-LazyList::LazyList(int rowHeight, QWidget* parent) : QAbstractScrollArea(parent), rowHeight_(std::max(1, rowHeight))
+LazyList::LazyList(int rowHeight, QWidget* parent)
+    : QAbstractScrollArea(parent), measured_(rowHeight <= 0), rowHeight_(std::max(1, rowHeight))
 {
     setObjectName(QStringLiteral("lazyList"));
     setFrameShape(QFrame::NoFrame);
@@ -24,6 +25,7 @@ void LazyList::setRows(int count, RowFactory factory)
     while (!rows_.empty())
         dropRow(rows_.begin());
     current_ = std::clamp(focused >= 0 ? focused : current_, 0, std::max(0, count_ - 1));
+    measureRows();
     updateRange();
     layoutRows();
     if (focused >= 0 && count_ > 0)
@@ -81,6 +83,32 @@ void LazyList::dropRow(std::map<int, QWidget*>::iterator it)
     w->deleteLater();
 }
 
+void LazyList::measureRows()
+{
+    if (!measured_ || count_ == 0 || !factory_)
+        return;
+    QWidget* first = buildRow(0);
+    if (!first)
+        return;
+    first->ensurePolished();
+    const int width = viewport()->width();
+    rowHeight_ = std::max({1, first->hasHeightForWidth() ? first->heightForWidth(width) : first->sizeHint().height(),
+                           first->minimumSizeHint().height()});
+    verticalScrollBar()->setSingleStep(rowHeight_);
+}
+
+QWidget* LazyList::buildRow(int index)
+{
+    QWidget* w = factory_(index);
+    if (!w)
+        return nullptr;
+    w->setParent(viewport());
+    // The list is the Tab stop; its rows take the focus from the keyboard's arrows.
+    w->setFocusPolicy(Qt::ClickFocus);
+    rows_[index] = w;
+    return w;
+}
+
 void LazyList::updateRange()
 {
     QScrollBar* bar = verticalScrollBar();
@@ -102,15 +130,8 @@ void LazyList::layoutRows()
             ++it;
     }
     for (int i = first; i <= last && factory_; ++i) {
-        if (rows_.count(i))
-            continue;
-        QWidget* w = factory_(i);
-        if (!w)
-            continue;
-        w->setParent(viewport());
-        // The list is the Tab stop; its rows take the focus from the keyboard's arrows.
-        w->setFocusPolicy(Qt::ClickFocus);
-        rows_[i] = w;
+        if (!rows_.count(i))
+            buildRow(i);
     }
     for (const auto& [index, w] : rows_) {
         w->setGeometry(0, index * rowHeight_ - offset, viewport()->width(), rowHeight_);

@@ -1,10 +1,10 @@
 #pragma once
 // A long list (food search, weight history, recipes, history) whose rows exist only while
 // they are in view, and a few around them: a list of thousands costs what a screenful
-// does. Every row has the same height. The list builds a row from its index when it
-// scrolls into view and deletes it when it has scrolled well out (never the one with the
-// focus); setRows after a change of the state rebuilds what is in view and keeps the
-// scroll position.
+// does. Every row has the same height: the one given, or, without one, the height the
+// first row asks for at the list's width (so that it follows the text size). The list builds a row from its index when
+// it scrolls into view and deletes it when it has scrolled well out (never the one with the focus); setRows after a
+// change of the state rebuilds what is in view and keeps the scroll position.
 //
 // Keyboard: the list is one Tab stop; it gives the focus to the current row (the first at
 // the start). Up and Down move between rows, Home and End go to the ends, and Tab leaves
@@ -23,7 +23,8 @@ public:
     using RowFactory = std::function<QWidget*(int index)>;
     static constexpr int overscan = 3; // rows built beyond each edge of the view
 
-    explicit LazyList(int rowHeight, QWidget* parent = nullptr);
+    // A rowHeight of 0: the first row's own height, measured again on every setRows.
+    explicit LazyList(int rowHeight = 0, QWidget* parent = nullptr);
 
     // The list's rows: how many, and how to build the one at an index (the list owns it).
     void setRows(int count, RowFactory factory);
@@ -54,7 +55,10 @@ private:
     void layoutRows();
     int focusedIndex() const;
     void dropRow(std::map<int, QWidget*>::iterator it);
+    void measureRows();
+    QWidget* buildRow(int index);
 
+    bool measured_; // the row height comes from the first row
     int rowHeight_;
     int count_ = 0;
     int current_ = 0;
