@@ -157,7 +157,8 @@ TEST_F(NavigatorTest, BackArrowAndEscOnlyWhilePushed)
 {
     // The same page as a tab (inside the shell) and pushed, as the meals screen is.
     auto* tab = new IntPage(QStringLiteral("Meals"), shell);
-    shell->layout()->addWidget(tab);
+    tab->setBody(new QLabel(QStringLiteral("Breakfast, lunch and dinner")));
+    static_cast<QVBoxLayout*>(shell->layout())->addWidget(tab, 1);
     QApplication::processEvents();
     auto* back = tab->findChild<QAbstractButton*>(QStringLiteral("pageBack"));
     ASSERT_TRUE(back);
@@ -170,6 +171,7 @@ TEST_F(NavigatorTest, BackArrowAndEscOnlyWhilePushed)
 
     int closed = 0;
     QPointer<IntPage> pushed = new IntPage(QStringLiteral("Meals"));
+    pushed->setBody(new QLabel(QStringLiteral("Breakfast, lunch and dinner")));
     navigator->push(pushed.data(), [&](std::optional<int> v) { closed += v ? 100 : 1; });
     QApplication::processEvents();
     EXPECT_TRUE(pushed->isPushed());

@@ -58,7 +58,7 @@ Page::Page(const QString& title, QWidget* parent) : QWidget(parent)
     layout_ = new QVBoxLayout(this);
     layout_->setContentsMargins(0, 0, 0, 0);
     layout_->setSpacing(0);
-    layout_->addWidget(appBar_);
+    layout_->addWidget(appBar_, 0, Qt::AlignTop); // at the top also while there is no body
 }
 
 QString Page::title() const
