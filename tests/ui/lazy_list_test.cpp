@@ -147,6 +147,12 @@ TEST_F(LazyListTest, NewRowsKeepTheScrollPositionAndTheFocusedRow)
     setRows(100);
     QApplication::processEvents();
     EXPECT_EQ(focusedRow(), 99);
+    // A row that goes by itself is forgotten, and built again when it is next in view.
+    delete list->row(98);
+    EXPECT_FALSE(list->row(98));
+    list->scrollToRow(0);
+    list->scrollToRow(98);
+    EXPECT_TRUE(list->row(98));
     setRows(0);
     QApplication::processEvents();
     EXPECT_EQ(list->builtCount(), 0);

@@ -151,8 +151,8 @@ BottomSheet::BottomSheet(QWidget* window, QWidget* content, std::function<void()
             if (w->focusPolicy() & Qt::TabFocus)
                 last = w;
         }
-        if (QWidget* first = options_.actions->focusPolicy() & Qt::TabFocus ? options_.actions
-                                                                            : options_.actions->findChild<QWidget*>();
+        if (QWidget* first =
+                options_.actions->focusPolicy() & Qt::TabFocus ? options_.actions : firstTabStop(options_.actions);
             first && last != content)
             QWidget::setTabOrder(last, first);
     }

@@ -17,6 +17,13 @@ LazyList::LazyList(int rowHeight, QWidget* parent)
     verticalScrollBar()->setSingleStep(rowHeight_);
 }
 
+LazyList::~LazyList()
+{
+    // The rows die after the list, with the viewport: nobody is left to tell.
+    for (QObject* row : viewport()->children())
+        disconnect(row, nullptr, this, nullptr);
+}
+
 void LazyList::setRows(int count, RowFactory factory)
 {
     const int focused = focusedIndex();
@@ -106,6 +113,11 @@ QWidget* LazyList::buildRow(int index)
     // The list is the Tab stop; its rows take the focus from the keyboard's arrows.
     w->setFocusPolicy(Qt::ClickFocus);
     rows_[index] = w;
+    // A row deleted by someone else is built again when next in view.
+    connect(w, &QObject::destroyed, this, [this, index, w] {
+        if (const auto it = rows_.find(index); it != rows_.end() && it->second == w)
+            rows_.erase(it);
+    });
     return w;
 }
 

@@ -25,6 +25,7 @@ public:
 
     // A rowHeight of 0: the first row's own height, measured again on every setRows.
     explicit LazyList(int rowHeight = 0, QWidget* parent = nullptr);
+    ~LazyList() override;
 
     // The list's rows: how many, and how to build the one at an index (the list owns it).
     void setRows(int count, RowFactory factory);
