@@ -220,6 +220,11 @@ QComboBox QAbstractItemView {
 QComboBox QAbstractItemView::item { min-height: 40px; padding-left: 12px; padding-right: 12px; border: none; }
 QComboBox QAbstractItemView::item:selected { background-color: @onSurface%8@; color: @onSurface@; }
 /* ---- end of controls ---- */
+
+/* --- Dialogs, sheets and pages (shared mechanisms) --- */
+/* A themed dialog paints its own rounded surface; its corners stay see-through. */
+QDialog[component="dialog"] { background-color: transparent; }
+/* --- end of dialogs, sheets and pages --- */
 )QSS";
 
 // Fonts of the components, from the text styles: a size or weight of 0 keeps the style's.

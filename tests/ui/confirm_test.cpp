@@ -2,6 +2,7 @@
 #include "ui/common/confirm.h"
 
 #include "support/ui_fixture.h"
+#include "ui/common/page.h"
 
 #include <QDialog>
 #include <QLabel>
@@ -119,14 +120,25 @@ TEST_F(ConfirmTest, DestructiveConfirmingButtonIsInTheErrorColour)
     EXPECT_EQ(normal.pixelColor(8, normal.height() / 2).rgb(), TdTheme::colors().primary.rgb());
 }
 
-TEST_F(ConfirmTest, NoAnswerReachesAViewThatIsGone)
+TEST_F(ConfirmTest, TheAnswerIsTiedToThePageNotToTheView)
 {
+    // A view rebuilt while the dialog is open does not take the answer with it...
+    auto* page = new Page(QStringLiteral("Diary"), window.get());
+    context = new QLabel(QStringLiteral("Entry"), page);
     open();
     delete context;
+    ASSERT_TRUE(dialog);
+    QTest::mouseClick(button("confirmAccept"), Qt::LeftButton);
+    EXPECT_EQ(answers, std::vector<bool>{true});
+
+    // ...but once the page that asked has gone, nobody is left to answer.
+    context = new QLabel(QStringLiteral("Entry"), page);
+    open();
+    delete page;
     context = nullptr;
     ASSERT_TRUE(dialog);
     QTest::mouseClick(button("confirmAccept"), Qt::LeftButton);
-    EXPECT_TRUE(answers.empty());
+    EXPECT_EQ(answers.size(), 1u);
 }
 
 } // namespace

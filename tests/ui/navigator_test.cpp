@@ -2,6 +2,8 @@
 #include "ui/common/guarded.h"
 #include "ui/common/navigator.h"
 #include "ui/common/page.h"
+#include "ui/common/page_results.h"
+#include "ui/common/result_page.h"
 #include "ui/common/text_page.h"
 
 #include "support/ui_fixture.h"
@@ -17,10 +19,39 @@
 
 namespace {
 
+using DoublePage = ResultPage<double>;
+using IntPage = ResultPage<int>;
+using TextResultPage = ResultPage<QString>;
+
+// A result of the wrong type does not compile: the callback must take the page's very type.
+template <class T, class P>
+concept Pushable = requires(Navigator& n, P* page, std::function<void(std::optional<T>)> onResult)
+{
+    n.template push<T>(page, onResult);
+};
+static_assert(Pushable<double, DoublePage>);
+static_assert(!Pushable<int, DoublePage>);
+static_assert(!Pushable<QString, DoublePage>);
+static_assert(!Pushable<int, Page>); // a plain page closes with nothing
+static_assert(Pushable<RecipeResult, ResultPage<RecipeResult>>);
+static_assert(!Pushable<std::shared_ptr<Recipe>, ResultPage<RecipeResult>>);
+static_assert(!Pushable<std::shared_ptr<const Food>, ResultPage<FoodResult>>);
+static_assert(!Pushable<std::shared_ptr<const DiaryEntry>, ResultPage<DiaryResult>>);
+// A page finishes with its own type only.
+template <class P, class V>
+concept Finishable = requires(P* page, V value)
+{
+    page->finish(value);
+};
+static_assert(Finishable<DoublePage, double>);
+static_assert(!Finishable<DoublePage, QString>);
+static_assert(!Finishable<ResultPage<FoodResult>, std::shared_ptr<const Food>>);
+static_assert(!Finishable<Page, int>);
+
 // A page that keeps Back from closing it until allowed, as one with unsaved edits does.
-class GuardedPage : public Page {
+class GuardedPage : public IntPage {
 public:
-    using Page::Page;
+    using IntPage::IntPage;
     int asked = 0;
     bool mayLeave = false;
 
@@ -53,9 +84,9 @@ protected:
         QApplication::setActiveWindow(window.get());
     }
 
-    Page* pushDouble(const QString& title, std::vector<std::optional<double>>& results)
+    DoublePage* pushDouble(const QString& title, std::vector<std::optional<double>>& results)
     {
-        auto* page = new Page(title);
+        auto* page = new DoublePage(title);
         navigator->push<double>(page, [&results](std::optional<double> v) { results.push_back(v); });
         return page;
     }
@@ -69,7 +100,7 @@ protected:
 TEST_F(NavigatorTest, PageClosesWithItsValue)
 {
     std::vector<std::optional<double>> results;
-    QPointer<Page> page = pushDouble(QStringLiteral("Weight"), results);
+    QPointer<DoublePage> page = pushDouble(QStringLiteral("Weight"), results);
     EXPECT_EQ(navigator->depth(), 1);
     EXPECT_EQ(navigator->top(), page.data());
     EXPECT_TRUE(page->isVisible());
@@ -91,7 +122,7 @@ TEST_F(NavigatorTest, PageClosesWithItsValue)
 TEST_F(NavigatorTest, BackButtonAndEscCloseWithNothing)
 {
     std::vector<std::optional<double>> results;
-    Page* page = pushDouble(QStringLiteral("Weight"), results);
+    DoublePage* page = pushDouble(QStringLiteral("Weight"), results);
     auto* back = page->findChild<QAbstractButton*>(QStringLiteral("pageBack"));
     ASSERT_TRUE(back);
     EXPECT_EQ(back->accessibleName(), QStringLiteral("Back"));
@@ -122,19 +153,40 @@ TEST_F(NavigatorTest, PageMayKeepBackAndEscWaiting)
     EXPECT_EQ(closed, 1);
 }
 
-TEST_F(NavigatorTest, ValueOfAnotherTypeArrivesAsNothing)
+TEST_F(NavigatorTest, BackArrowAndEscOnlyWhilePushed)
 {
-    std::vector<std::optional<double>> results;
-    Page* page = pushDouble(QStringLiteral("Weight"), results);
-    page->finish(QStringLiteral("72.5"));
-    EXPECT_EQ(results, (std::vector<std::optional<double>>{std::nullopt}));
+    // The same page as a tab (inside the shell) and pushed, as the meals screen is.
+    auto* tab = new IntPage(QStringLiteral("Meals"), shell);
+    tab->setBody(new QLabel(QStringLiteral("Breakfast, lunch and dinner")));
+    static_cast<QVBoxLayout*>(shell->layout())->addWidget(tab, 1);
+    QApplication::processEvents();
+    auto* back = tab->findChild<QAbstractButton*>(QStringLiteral("pageBack"));
+    ASSERT_TRUE(back);
+    EXPECT_FALSE(tab->isPushed());
+    EXPECT_FALSE(back->isVisible());
+    saveScreen(window.get(), QStringLiteral("page_as_tab"));
+    tab->setFocus();
+    QTest::keyClick(tab, Qt::Key_Escape);
+    EXPECT_TRUE(tab->isVisible()); // Esc on a tab goes nowhere
+
+    int closed = 0;
+    QPointer<IntPage> pushed = new IntPage(QStringLiteral("Meals"));
+    pushed->setBody(new QLabel(QStringLiteral("Breakfast, lunch and dinner")));
+    navigator->push(pushed.data(), [&](std::optional<int> v) { closed += v ? 100 : 1; });
+    QApplication::processEvents();
+    EXPECT_TRUE(pushed->isPushed());
+    EXPECT_TRUE(pushed->findChild<QAbstractButton*>(QStringLiteral("pageBack"))->isVisible());
+    saveScreen(window.get(), QStringLiteral("page_pushed"));
+    QTest::keyClick(pushed, Qt::Key_Escape);
+    EXPECT_EQ(closed, 1);
+    EXPECT_EQ(navigator->depth(), 0);
 }
 
 TEST_F(NavigatorTest, ClosingALowerPageClosesThoseAboveItFirst)
 {
     std::vector<QString> order;
-    auto* lower = new Page(QStringLiteral("Lower"));
-    auto* upper = new Page(QStringLiteral("Upper"));
+    auto* lower = new TextResultPage(QStringLiteral("Lower"));
+    auto* upper = new TextResultPage(QStringLiteral("Upper"));
     navigator->push<QString>(lower,
                              [&](std::optional<QString> v) { order.push_back(v.value_or(QStringLiteral("-"))); });
     navigator->push<QString>(upper,
@@ -150,7 +202,7 @@ TEST_F(NavigatorTest, PopToRootClosesEveryPageTopFirst)
 {
     std::vector<int> order;
     for (int i = 1; i <= 3; ++i)
-        navigator->push<int>(new Page, [&order, i](std::optional<int> v) { order.push_back(v ? -1 : i); });
+        navigator->push<int>(new IntPage, [&order, i](std::optional<int> v) { order.push_back(v ? -1 : i); });
     navigator->popToRoot();
     EXPECT_EQ(order, (std::vector<int>{3, 2, 1}));
     EXPECT_EQ(navigator->depth(), 0);
@@ -161,7 +213,7 @@ TEST_F(NavigatorTest, PopToRootClosesEveryPageTopFirst)
 
 TEST_F(NavigatorTest, CallbackMayOpenTheNextPage)
 {
-    auto* first = new Page(QStringLiteral("First"));
+    auto* first = new IntPage(QStringLiteral("First"));
     QPointer<Page> second;
     navigator->push<int>(first, [&](std::optional<int>) {
         second = new Page(QStringLiteral("Second"));
@@ -176,7 +228,7 @@ TEST_F(NavigatorTest, CallbackMayOpenTheNextPage)
 TEST_F(NavigatorTest, PageDeletedByOthersCountsAsClosedWithNothing)
 {
     std::vector<std::optional<double>> results;
-    Page* page = pushDouble(QStringLiteral("Weight"), results);
+    DoublePage* page = pushDouble(QStringLiteral("Weight"), results);
     delete page;
     EXPECT_EQ(results, (std::vector<std::optional<double>>{std::nullopt}));
     EXPECT_EQ(navigator->depth(), 0);
@@ -198,7 +250,7 @@ TEST_F(NavigatorTest, GuardedCallbackSkipsAnOwnerThatIsGone)
 {
     auto owner = std::make_unique<QObject>();
     int calls = 0;
-    auto* page = new Page;
+    auto* page = new IntPage;
     navigator->push<int>(page, guarded(owner.get(), [&](std::optional<int>) { ++calls; }));
     owner.reset();
     page->finish(3);

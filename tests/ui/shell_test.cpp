@@ -4,6 +4,7 @@
 
 #include "data/app_state/app_state.h"
 #include "ui/common/page.h"
+#include "ui/common/result_page.h"
 #include "ui/common/state_access.h"
 
 #include <QLineEdit>
@@ -57,7 +58,7 @@ protected:
 
     Page* pushPage(const QString& title, int* closedWithNothing)
     {
-        auto* page = new Page(title);
+        auto* page = new ResultPage<int>(title);
         app->navigator()->push<int>(page, [closedWithNothing](std::optional<int> value) {
             if (!value)
                 ++*closedWithNothing;

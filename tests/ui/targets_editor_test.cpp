@@ -8,6 +8,7 @@
 #include "ui/fields/targets_editor.h"
 #include "ui/fields/targets_form.h"
 
+#include "navigator_window.h"
 #include "support/ui_fixture.h"
 
 #include <QLabel>
@@ -112,15 +113,10 @@ protected:
     void SetUp() override
     {
         UiTest::SetUp();
-        window = std::make_unique<QWidget>();
-        window->resize(480, 900);
-        auto* layout = new QVBoxLayout(window.get());
-        layout->setContentsMargins(0, 0, 0, 0);
-        navigator = new Navigator(window.get());
-        layout->addWidget(navigator);
-        navigator->setRoot(new QWidget);
-        host = new ToastHost(window.get());
-        window->show();
+        frame = std::make_unique<NavigatorWindow>(QSize(480, 900));
+        window = frame->window.get();
+        navigator = frame->navigator;
+        host = frame->host;
     }
 
     TargetsEditor* open(Targets current, double minKcal = 1200)
@@ -130,7 +126,7 @@ protected:
                                     .title = QStringLiteral("Calorie & Macro Targets"),
                                     .saveLabel = QStringLiteral("Save targets"),
                                     .minKcal = minKcal});
-        navigator->push<Targets>(editor, [this](std::optional<Targets> t) { results.push_back(std::move(t)); });
+        navigator->push<Targets>(editor.data(), [this](std::optional<Targets> t) { results.push_back(std::move(t)); });
         QApplication::processEvents();
         return editor;
     }
@@ -155,7 +151,8 @@ protected:
         QTest::mouseClick(editor->findChild<QPushButton*>(QString::fromLatin1(name)), Qt::LeftButton);
     }
 
-    std::unique_ptr<QWidget> window;
+    std::unique_ptr<NavigatorWindow> frame;
+    QWidget* window = nullptr;
     Navigator* navigator = nullptr;
     ToastHost* host = nullptr;
     QPointer<TargetsEditor> editor;
@@ -169,7 +166,7 @@ TEST_F(TargetsEditorTest, SavingAtOnceGivesTheRecommendationWithNoCustomSet)
     EXPECT_EQ(editor->findChild<QPushButton*>("targetsSave")->text(), "Save targets");
     EXPECT_EQ(editor->field("kcal")->text(), "1850");
     EXPECT_EQ(caption("kcal"), "Calculated recommendation");
-    saveScreen(window.get(), "targets_editor");
+    saveScreen(window, "targets_editor");
     press("targetsSave");
     QApplication::processEvents();
     ASSERT_EQ(results.size(), 1u);
@@ -215,11 +212,11 @@ TEST_F(TargetsEditorTest, BelowTheFloorWarnsButSavesWhileOutOfRangeIsRefused)
     ASSERT_TRUE(body);
     QApplication::processEvents(); // the banner that just appeared lengthens the page
     body->verticalScrollBar()->setValue(body->verticalScrollBar()->maximum());
-    saveScreen(window.get(), "targets_editor_warnings");
+    saveScreen(window, "targets_editor_warnings");
     type("kcal", "790");
     type("protein", "601");
     type("fat", "");
-    saveScreen(window.get(), "targets_editor_errors");
+    saveScreen(window, "targets_editor_errors");
     press("targetsSave");
     QApplication::processEvents();
     EXPECT_TRUE(results.empty());
@@ -231,7 +228,8 @@ TEST_F(TargetsEditorTest, BelowTheFloorWarnsButSavesWhileOutOfRangeIsRefused)
     type("kcal", "1100");
     type("protein", "150");
     type("fat", "55");
-    press("targetsSave");
+    editor->field("fat")->lineEdit()->setFocus();
+    QTest::keyClick(editor->field("fat")->lineEdit(), Qt::Key_Return); // Enter saves like the button
     QApplication::processEvents();
     ASSERT_EQ(results.size(), 1u);
     ASSERT_TRUE(results[0]);

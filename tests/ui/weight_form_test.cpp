@@ -71,7 +71,7 @@ protected:
     template <class T>
     T* child(const char* name) const
     {
-        return form->findChild<T*>(QString::fromLatin1(name));
+        return sheet->findChild<T*>(QString::fromLatin1(name)); // Save sits in the sheet's actions
     }
     NumField* weightField() const { return child<WeightField>("weightKg")->numField(); }
     NumField* waistField() const { return child<LengthField>("weightWaist")->numField(); }
@@ -369,7 +369,7 @@ TEST_F(WeightFormTest, EveryControlIsReachableByTabAndEnterSaves)
     EXPECT_FALSE(sheetOpen());
 }
 
-TEST_F(WeightFormTest, AtTwiceTheTextSizeTheSheetScrollsInsteadOfClipping)
+TEST_F(WeightFormTest, AtTwiceTheTextSizeTheFieldsScrollAndSaveStaysInView)
 {
     applyTheme(*qApp, buildTheme(false, 2.0));
     window->resize(420, 560);
@@ -377,17 +377,55 @@ TEST_F(WeightFormTest, AtTwiceTheTextSizeTheSheetScrollsInsteadOfClipping)
     open();
     QApplication::processEvents();
     saveScreen(window.get(), QStringLiteral("weight_form_large_text"));
-    auto* scroll = sheet->findChild<QAbstractScrollArea*>(QStringLiteral("weightFormScroll"));
+    auto* scroll = sheet->scrollArea();
     ASSERT_TRUE(scroll);
-    EXPECT_LE(sheet->findChild<QWidget*>(QStringLiteral("sheetPanel"))->height(), window->height());
+    EXPECT_LE(sheet->panel()->height(), window->height());
     EXPECT_GT(scroll->verticalScrollBar()->maximum(), 0);
-    // Tabbing to Save brings it into view.
+    const QPushButton* save = child<QPushButton>("weightSave");
+    EXPECT_TRUE(window->rect().contains(QRect(save->mapTo(window.get(), QPoint(0, 0)), save->size())));
+    // Tabbing from the last field reaches Save.
     notesField()->setFocus(Qt::TabFocusReason);
     QTest::keyClick(notesField(), Qt::Key_Tab);
-    QApplication::processEvents();
-    const QPushButton* save = child<QPushButton>("weightSave");
-    const QRect inView(save->mapTo(scroll->viewport(), QPoint(0, 0)), save->size());
-    EXPECT_TRUE(scroll->viewport()->rect().contains(inView));
+    EXPECT_EQ(window->focusWidget(), save);
+}
+
+TEST_F(WeightFormTest, InALowWindowAnErrorLeavesSaveInViewAboveTheToastAndEnterSaves)
+{
+    for (const double scale : {1.0, 2.0}) {
+        SCOPED_TRACE(scale);
+        const auto before = state->weights.size();
+        const double kg = 70 + scale;
+        applyTheme(*qApp, buildTheme(false, scale));
+        window->resize(600, 500);
+        open();
+        retype(weightField(), QStringLiteral("12"));
+        pressSave();
+        QApplication::processEvents();
+        EXPECT_EQ(state->weights.size(), before);
+        EXPECT_EQ(weightField()->errorText(), QStringLiteral("Must be at least 30"));
+        EXPECT_EQ(toastShown(), QStringLiteral("Please enter a valid weight."));
+        const QPushButton* save = child<QPushButton>("weightSave");
+        const QRect saveRect(save->mapTo(window.get(), QPoint(0, 0)), save->size());
+        EXPECT_TRUE(window->rect().contains(saveRect));
+        EXPECT_TRUE(sheet->panel()->geometry().contains(saveRect));
+        const QWidget* bar = ToastHost::of(window.get())->currentBar();
+        ASSERT_TRUE(bar);
+        const QRect toastRect(bar->mapTo(window.get(), QPoint(0, 0)), bar->size());
+        EXPECT_FALSE(toastRect.intersects(saveRect));
+        EXPECT_TRUE(window->rect().contains(toastRect));
+        saveScreen(window.get(), scale == 1 ? QStringLiteral("weight_form_error_600x500")
+                                            : QStringLiteral("weight_form_error_600x500_large_text"));
+
+        // Enter in the weight field saves once the weight is right.
+        retype(weightField(), QString::number(kg));
+        weightField()->lineEdit()->setFocus();
+        QTest::keyClick(weightField()->lineEdit(), Qt::Key_Return);
+        const Shared<WeightEntry> stored = state->weightOn(today);
+        ASSERT_TRUE(stored);
+        EXPECT_DOUBLE_EQ(stored->kg, kg);
+        EXPECT_FALSE(sheetOpen());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "ui/common/confirm.h"
 
+#include "ui/common/answer_owner.h"
 #include "ui/common/td_dialog.h"
 
 #include <QLabel>
@@ -27,7 +28,8 @@ QDialog* confirm(const QWidget* context, const QString& confirmLabel, const QStr
 
     QObject::connect(cancel, &QPushButton::clicked, dialog, &QDialog::reject);
     QObject::connect(accept, &QPushButton::clicked, dialog, &QDialog::accept);
-    const QObject* receiver = context ? static_cast<const QObject*>(context) : dialog;
+    const QObject* owner = answerOwner(context);
+    const QObject* receiver = owner ? owner : dialog;
     QObject::connect(dialog, &QDialog::finished, receiver, [onResult = std::move(onResult)](int result) {
         if (onResult)
             onResult(result == QDialog::Accepted);

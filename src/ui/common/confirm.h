@@ -5,8 +5,8 @@
 //
 // Enter never confirms: "Cancel" is the default button whatever has the focus, so a
 // deletion takes a click or Space on the confirming button. Every way of closing without
-// a choice (Esc, the window's close button) answers false. onResult runs once, and only
-// while `context` still exists.
+// a choice (Esc) answers false. onResult runs once, and only while the page, sheet or
+// window of `context` still exists (answer_owner.h): it must not use `context` itself.
 
 #include <QString>
 

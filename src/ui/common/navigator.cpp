@@ -54,6 +54,7 @@ void Navigator::pushAny(Page* page, AnyResult onResult)
     entries_.push_back({page, std::move(onResult), isAncestorOf(focused) ? focused : nullptr});
     connect(page, &QObject::destroyed, this, &Navigator::forget);
     stack_->addWidget(page);
+    page->setPushed(true);
     showTop();
     page->setFocus(Qt::OtherFocusReason);
     Q_EMIT depthChanged(depth());
@@ -83,6 +84,7 @@ void Navigator::close(Page* page, std::optional<std::any> value)
     entries_.pop_back();
     disconnect(page, nullptr, this, nullptr);
     stack_->removeWidget(page);
+    page->setPushed(false);
     page->hide();
     page->deleteLater();
     showTop();
@@ -117,5 +119,6 @@ void Navigator::showTop()
 
 void Navigator::warnWrongType(const std::any& value, const char* expected)
 {
-    qWarning("Navigator: a page closed with a %s where the opener expects a %s", value.type().name(), expected);
+    qCritical("Navigator: a page closed with a %s where the opener expects a %s", value.type().name(), expected);
+    Q_ASSERT_X(false, "Navigator", "a page closed with a value of another type");
 }

@@ -1,10 +1,12 @@
 #pragma once
 // The window-level stack of pages over the shell. The root (the shell) stays at the bottom;
 // push() shows a page over it, and the opener is called back once, when that page closes:
-// with the value it closed with, or with nothing (Back, Esc, popToRoot, a value of another
-// type). Pages below the top keep their state. Nothing here runs a nested event loop.
+// with the value it closed with, or with nothing (Back, Esc, popToRoot). Only a ResultPage
+// closes with a value, and the callback must take exactly its Result type: anything else
+// does not compile. Pages below the top keep their state. Nothing here runs a nested event
+// loop.
 //
-//     Navigator::of(this)->push<double>(new WeightPage, guarded(this, [this](std::optional<double> kg) {
+//     Navigator::of(this)->push(new WeightPage, guarded(this, [this](std::optional<double> kg) {
 //         if (kg) ...;
 //     }));
 //
@@ -14,12 +16,25 @@
 #include <QWidget>
 
 #include <any>
+#include <concepts>
 #include <functional>
 #include <optional>
 #include <vector>
 
 class QStackedLayout;
 class Page;
+
+// A page type that closes with a value of type T (see result_page.h).
+template <class P, class T>
+concept ClosesWith = std::derived_from<P, Page> && requires
+{
+    typename P::Result;
+} && std::same_as<typename P::Result, T>;
+template <class P>
+concept HasResult = std::derived_from<P, Page> && requires
+{
+    typename P::Result;
+};
 
 class Navigator : public QWidget {
     Q_OBJECT
@@ -38,9 +53,13 @@ public:
 
     // Shows `page` on top; the navigator owns it from here on.
     void push(Page* page);
-    template <class T>
-    void push(Page* page, std::function<void(std::optional<T>)> onResult);
-    void pushAny(Page* page, AnyResult onResult);
+    // The same, calling `onResult` back with the page's value or nothing. The result type
+    // may be named (push<Targets>(...)) or taken from the page.
+    template <class T, class P>
+    requires ClosesWith<P, T>
+    void push(P* page, std::function<void(std::optional<T>)> onResult);
+    template <HasResult P>
+    void push(P* page, std::function<void(std::optional<typename P::Result>)> onResult);
 
     // Pages over the root, and the one on top (null with none).
     int depth() const { return int(entries_.size()); }
@@ -60,6 +79,7 @@ private:
         QPointer<QWidget> focusBefore; // given back when the page closes
     };
 
+    void pushAny(Page* page, AnyResult onResult);
     // Closes `page` and every page above it; those above close without a value.
     void close(Page* page, std::optional<std::any> value);
     void forget(QObject* page);
@@ -71,8 +91,9 @@ private:
     std::vector<Entry> entries_;
 };
 
-template <class T>
-void Navigator::push(Page* page, std::function<void(std::optional<T>)> onResult)
+template <class T, class P>
+requires ClosesWith<P, T>
+void Navigator::push(P* page, std::function<void(std::optional<T>)> onResult)
 {
     pushAny(page, [onResult = std::move(onResult)](std::optional<std::any> value) {
         if (!onResult)
@@ -82,8 +103,14 @@ void Navigator::push(Page* page, std::function<void(std::optional<T>)> onResult)
                 onResult(*typed);
                 return;
             }
-            warnWrongType(*value, typeid(T).name());
+            warnWrongType(*value, typeid(T).name()); // a ResultPage cannot get here
         }
         onResult(std::nullopt);
     });
+}
+
+template <HasResult P>
+void Navigator::push(P* page, std::function<void(std::optional<typename P::Result>)> onResult)
+{
+    push<typename P::Result, P>(page, std::move(onResult));
 }

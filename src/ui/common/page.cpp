@@ -13,6 +13,20 @@
 #include <QScrollBar>
 #include <QVBoxLayout>
 
+namespace {
+
+// Out of the layout at once: deleted later, the widget must not share the page meanwhile.
+void discard(QVBoxLayout* layout, QWidget* widget)
+{
+    if (!widget)
+        return;
+    layout->removeWidget(widget);
+    widget->hide();
+    widget->deleteLater();
+}
+
+} // namespace
+
 Page::Page(const QString& title, QWidget* parent) : QWidget(parent)
 {
     setAutoFillBackground(true);
@@ -22,13 +36,14 @@ Page::Page(const QString& title, QWidget* parent) : QWidget(parent)
     appBar_->setObjectName(QStringLiteral("pageAppBar"));
     TdTheme::setComponent(appBar_, TdComponent::appBar);
     barLayout_ = new QHBoxLayout(appBar_);
-    barLayout_->setContentsMargins(4, 4, 12, 4);
+    barLayout_->setContentsMargins(16, 4, 12, 4); // as a tab; setPushed makes room for the back button
     barLayout_->setSpacing(4);
 
     backButton_ = new IconButton(MaterialIcon::arrowBack, tr("Back"), appBar_);
     backButton_->setObjectName(QStringLiteral("pageBack"));
     backButton_->setColorSource([] { return TdTheme::colors().onSurface; });
     connect(backButton_, &QAbstractButton::clicked, this, &Page::requestBack);
+    backButton_->hide(); // a tab has nowhere to go back to
     barLayout_->addWidget(backButton_);
 
     title_ = new QLabel(title, appBar_);
@@ -43,7 +58,7 @@ Page::Page(const QString& title, QWidget* parent) : QWidget(parent)
     layout_ = new QVBoxLayout(this);
     layout_->setContentsMargins(0, 0, 0, 0);
     layout_->setSpacing(0);
-    layout_->addWidget(appBar_);
+    layout_->addWidget(appBar_, 0, Qt::AlignTop); // at the top also while there is no body
 }
 
 QString Page::title() const
@@ -58,12 +73,12 @@ void Page::setTitle(const QString& title)
 
 void Page::setBody(QWidget* body)
 {
-    if (body_)
-        body_->deleteLater();
+    discard(layout_, body_);
+    setScrolledUnder(false); // the new body starts at its top
     body_ = body;
     if (!body_)
         return;
-    layout_->addWidget(body_, 1);
+    layout_->insertWidget(footer_ ? layout_->indexOf(footer_) : layout_->count(), body_, 1);
     if (auto* scroll = qobject_cast<QAbstractScrollArea*>(body_)) {
         connect(scroll->verticalScrollBar(), &QScrollBar::valueChanged, this,
                 [this](int value) { setScrolledUnder(value > 0); });
@@ -75,7 +90,21 @@ void Page::addBarWidget(QWidget* widget)
     barLayout_->addWidget(widget);
 }
 
-void Page::finish(std::any value)
+void Page::addUnderBar(QWidget* widget)
+{
+    const int bodyIndex = body_ ? layout_->indexOf(body_) : footer_ ? layout_->indexOf(footer_) : layout_->count();
+    layout_->insertWidget(bodyIndex, widget);
+}
+
+void Page::setFooter(QWidget* footer)
+{
+    discard(layout_, footer_);
+    footer_ = footer;
+    if (footer_)
+        layout_->addWidget(footer_);
+}
+
+void Page::finishWithValue(std::any value)
 {
     if (Navigator* navigator = Navigator::of(this))
         navigator->close(this, std::move(value));
@@ -87,6 +116,14 @@ void Page::back()
         navigator->close(this, std::optional<std::any>());
 }
 
+void Page::setPushed(bool pushed)
+{
+    pushed_ = pushed;
+    backButton_->setVisible(pushed);
+    // The title keeps its place next to the back button; as a tab it starts where the body does.
+    barLayout_->setContentsMargins(pushed ? 4 : 16, 4, 12, 4);
+}
+
 void Page::requestBack()
 {
     back();
@@ -94,7 +131,7 @@ void Page::requestBack()
 
 void Page::keyPressEvent(QKeyEvent* event)
 {
-    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+    if (pushed_ && event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
         event->accept();
         requestBack();
         return;

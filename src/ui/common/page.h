@@ -1,8 +1,9 @@
 #pragma once
-// A full-window page pushed on the Navigator: a title bar with a back button and the title,
-// room for actions at its end, and a body below. A page closes itself with a value
-// (finish) or without one (back); the Navigator then removes it, deletes it later and calls
-// the opener back.
+// A full-window page: a title bar with the title and room for actions at its end, and a
+// body below. The same page serves as a tab of the shell and pushed on the Navigator: the
+// back button shows, and Esc goes back, only while it is pushed. A page closes itself
+// without a value (back); one that closes with a value is a ResultPage (result_page.h).
+// The Navigator then removes it, deletes it later and calls the opener back.
 //
 // Back and Esc ask requestBack(); a page that must confirm leaving (unsaved edits)
 // overrides it and calls back() when it may close.
@@ -33,18 +34,26 @@ public:
 
     // Adds a widget at the end of the title bar (an action button).
     void addBarWidget(QWidget* widget);
+    // Places a widget right under the title bar (a flow's progress); the page owns it.
+    void addUnderBar(QWidget* widget);
+    // A bar fixed under the body (a flow's buttons); replaces the one set before.
+    void setFooter(QWidget* footer);
     QFrame* appBar() const { return appBar_; }
 
-    // Closes the page with `value`; the opener receives it if it asked for that type.
-    void finish(std::any value);
     // Closes the page without a value.
     void back();
+    // True while the page is on a Navigator's stack.
+    bool isPushed() const { return pushed_; }
 
 protected:
+    // Closes the page with `value`; ResultPage gives the typed form.
+    void finishWithValue(std::any value);
     virtual void requestBack();
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    friend class Navigator;
+    void setPushed(bool pushed);
     void setScrolledUnder(bool scrolledUnder);
 
     QFrame* appBar_;
@@ -53,4 +62,6 @@ private:
     QLabel* title_;
     QVBoxLayout* layout_;
     QWidget* body_ = nullptr;
+    QWidget* footer_ = nullptr;
+    bool pushed_ = false;
 };

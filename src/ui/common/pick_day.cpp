@@ -2,6 +2,8 @@
 
 #include "core/units.h"
 #include "ui/common/day_calendar.h"
+#include "ui/common/answer_owner.h"
+#include "ui/common/glyph_icon.h"
 #include "ui/common/td_dialog.h"
 
 #include <QCalendarWidget>
@@ -45,7 +47,8 @@ QDialog* pickDay(const QWidget* context, const QString& dayKey, std::function<vo
     // Enter or a double click on a day chooses it.
     QObject::connect(calendar, &QCalendarWidget::activated, dialog, &QDialog::accept);
 
-    const QObject* receiver = context ? static_cast<const QObject*>(context) : dialog;
+    const QObject* owner = answerOwner(context);
+    const QObject* receiver = owner ? owner : dialog;
     QObject::connect(dialog, &QDialog::finished, receiver, [calendar, onResult = std::move(onResult)](int result) {
         if (!onResult)
             return;

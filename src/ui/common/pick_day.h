@@ -2,8 +2,9 @@
 // The date picker that answers with a day key. It offers the days from 1 January ten years
 // before today's year up to today, and opens on the given day; a day outside that range
 // (a planned day after today) or a text that is not a day key opens on the nearest
-// offered day. Cancelling answers nothing. onResult runs once, and only while `context`
-// still exists.
+// offered day. Cancelling answers nothing. onResult runs once, and only while the page,
+// sheet or window of `context` still exists (answer_owner.h): it must not use `context`
+// itself.
 //
 // `today` is the caller's today (the state's clock); the system date when not given.
 

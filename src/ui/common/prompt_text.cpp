@@ -1,5 +1,6 @@
 #include "ui/common/prompt_text.h"
 
+#include "ui/common/answer_owner.h"
 #include "ui/common/field_label.h"
 #include "ui/common/td_dialog.h"
 
@@ -65,7 +66,8 @@ QDialog* promptText(const QWidget* context, const QString& title, const PromptTe
     if (auto* line = qobject_cast<QLineEdit*>(field))
         QObject::connect(line, &QLineEdit::returnPressed, dialog, saveAndClose);
 
-    const QObject* receiver = context ? static_cast<const QObject*>(context) : dialog;
+    const QObject* owner = answerOwner(context);
+    const QObject* receiver = owner ? owner : dialog;
     QObject::connect(dialog, &QDialog::finished, receiver, [answer, onResult = std::move(onResult)](int result) {
         if (onResult)
             onResult(result == QDialog::Accepted ? *answer : std::nullopt);

@@ -2,7 +2,8 @@
 // The one-field text dialog: "Cancel" answers nothing, "Save" the field's text as typed
 // (untrimmed; callers trim and validate). With one line, Enter also saves; with more,
 // Enter starts a new line. Closing any other way answers nothing. onResult runs once, and
-// only while `context` still exists.
+// only while the page, sheet or window of `context` still exists (answer_owner.h): it must
+// not use `context` itself.
 
 #include <QString>
 #include <Qt>

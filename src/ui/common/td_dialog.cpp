@@ -1,9 +1,13 @@
 #include "ui/common/td_dialog.h"
 
 #include "ui/common/accessible_leaf.h"
+#include "ui/common/scrim.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -13,6 +17,10 @@ TdDialog::TdDialog(const QWidget* context, const QString& title)
     : QDialog(context ? const_cast<QWidget*>(context)->window() : nullptr)
 {
     setAttribute(Qt::WA_DeleteOnClose);
+    // The rounded surface is painted here; the corners outside it show the scrim.
+    setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
+    setAttribute(Qt::WA_TranslucentBackground);
+    TdTheme::setComponent(this, TdComponent::dialog);
     setWindowTitle(title);
     setAccessibleName(title);
     setMinimumWidth(minWidth);
@@ -58,7 +66,21 @@ void TdDialog::openModal(QWidget* focus)
     // Wrapping texts would otherwise make the dialog as narrow as they can be.
     const int width = std::clamp(std::max(preferredWidth, minimumSizeHint().width()), minWidth, maxWidth);
     resize(width, std::max(heightForWidth(width), minimumSizeHint().height()));
+    if (QWidget* owner = parentWidget()) {
+        QPointer<Scrim> scrim = new Scrim(owner);
+        connect(this, &QDialog::finished, scrim, &QObject::deleteLater);
+        connect(this, &QObject::destroyed, scrim, &QObject::deleteLater);
+    }
     open();
     if (focus)
         focus->setFocus(Qt::OtherFocusReason);
+}
+
+void TdDialog::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    QPainterPath shape;
+    shape.addRoundedRect(QRectF(rect()), cornerRadius, cornerRadius);
+    p.fillPath(shape, TdTheme::colors().surface);
 }

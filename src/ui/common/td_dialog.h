@@ -1,8 +1,9 @@
 #pragma once
 // The look shared by the application's dialogs: a heading, the content, and a row of
-// buttons at the end. It opens window-modal over the window of the view that asked, with
-// QDialog::open() (no nested event loop), and deletes itself once closed. Esc and the
-// window's close button reject it.
+// buttons at the end, on the theme's rounded dialog surface with no window frame. It opens
+// window-modal over the window of the view that asked, with QDialog::open() (no nested
+// event loop), dims that window with a scrim while open, and deletes itself once closed.
+// Esc rejects it.
 //
 // Buttons never become the default by focus; a dialog chooses its default button itself,
 // so that Enter does only what that dialog allows.
@@ -22,6 +23,7 @@ public:
     static constexpr int minWidth = 320;
     static constexpr int preferredWidth = 400;
     static constexpr int maxWidth = 560;
+    static constexpr int cornerRadius = 20;
 
     TdDialog(const QWidget* context, const QString& title);
 
@@ -30,6 +32,9 @@ public:
 
     // Opens the dialog window-modal, giving the focus to `focus` (or the first control).
     void openModal(QWidget* focus = nullptr);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     QVBoxLayout* layout_;

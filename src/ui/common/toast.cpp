@@ -121,6 +121,14 @@ void ToastHost::setBottomInset(int inset)
     place();
 }
 
+void ToastHost::setOverlayInset(int inset)
+{
+    overlayInset_ = inset;
+    place();
+    if (bar_)
+        raise(); // over the overlay that asked
+}
+
 QRect ToastHost::barGeometry(QSize window, int barHeight, int bottomInset)
 {
     const int width = std::max(0, std::min(window.width() - 2 * margin, maxBarWidth));
@@ -134,9 +142,10 @@ void ToastHost::place()
     if (!bar_ || !parentWidget())
         return;
     const QSize window = parentWidget()->size();
-    const int width = barGeometry(window, 0, bottomInset_).width();
+    const int inset = std::max(bottomInset_, overlayInset_);
+    const int width = barGeometry(window, 0, inset).width();
     const int height = bar_->hasHeightForWidth() ? bar_->heightForWidth(width) : bar_->sizeHint().height();
-    const QRect geometry = barGeometry(window, std::max(height, bar_->minimumSizeHint().height()), bottomInset_);
+    const QRect geometry = barGeometry(window, std::max(height, bar_->minimumSizeHint().height()), inset);
     setGeometry(geometry);
     bar_->setGeometry(rect());
 }

@@ -42,6 +42,9 @@ public:
 
     // Space kept free under the toasts (a bottom navigation bar).
     void setBottomInset(int inset);
+    // Space an overlay (an open sheet's actions) keeps free for now; 0 when none. Toasts
+    // stay above the larger of the two insets.
+    void setOverlayInset(int inset);
 
     QFrame* currentBar() const;
     QString currentMessage() const;
@@ -58,4 +61,5 @@ private:
     QPointer<QFrame> bar_;
     QTimer* timer_;
     int bottomInset_ = 0;
+    int overlayInset_ = 0;
 };

@@ -13,7 +13,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-TargetsEditor::TargetsEditor(Fields fields, QWidget* parent) : Page(fields.title, parent), fields_(std::move(fields))
+TargetsEditor::TargetsEditor(Fields fields, QWidget* parent)
+    : ResultPage(fields.title, parent), fields_(std::move(fields))
 {
     setObjectName(QStringLiteral("targetsEditor"));
     auto* body = new PageBody;
@@ -37,6 +38,7 @@ TargetsEditor::TargetsEditor(Fields fields, QWidget* parent) : Page(fields.title
         field->setRequired(true);
         field->setText(start[i]);
         connect(field, &NumField::edited, this, &TargetsEditor::refresh);
+        addField(field);
         numFields_[i] = field;
         body->addWidget(field);
     }
@@ -65,10 +67,8 @@ TargetsEditor::TargetsEditor(Fields fields, QWidget* parent) : Page(fields.title
     auto* buttonColumn = new QVBoxLayout(buttons);
     buttonColumn->setContentsMargins(0, 0, 0, 0);
     buttonColumn->setSpacing(8);
-    auto* saveButton = new QPushButton(fields_.saveLabel, buttons);
+    QPushButton* saveButton = makeSaveButton(fields_.saveLabel, buttons);
     saveButton->setObjectName(QStringLiteral("targetsSave"));
-    TdTheme::setComponent(saveButton, TdComponent::filledButton);
-    connect(saveButton, &QPushButton::clicked, this, &TargetsEditor::save);
     buttonColumn->addWidget(saveButton);
 
     auto* restoreButton = new QPushButton(QStringLiteral("Restore recommended targets"), buttons);
@@ -123,13 +123,10 @@ void TargetsEditor::refresh()
     belowFloor_->setVisible(floor.has_value());
 }
 
-void TargetsEditor::save()
+bool TargetsEditor::submit()
 {
-    bool valid = true;
-    for (NumField* field : numFields_)
-        valid = field->validate() && valid; // every field shows its message, not just the first
-    if (valid)
-        finish(valuesInForce());
+    finish(valuesInForce());
+    return true;
 }
 
 void TargetsEditor::restoreRecommended()

@@ -3,13 +3,14 @@
 // closes with the new Targets on save, or with nothing on Back or Esc; it stores nothing
 // itself (the opener does):
 //
-//     Navigator::of(this)->push<Targets>(new TargetsEditor({...}), guarded(this, [](std::optional<Targets> t) {..}));
+//     Navigator::of(this)->push(new TargetsEditor({...}), guarded(this, [](std::optional<Targets> t) {..}));
 //
 // Captions, the summary and the warnings follow every keystroke; the fields' range
-// messages show once the user has edited them, and all of them on save.
+// messages show once the user has edited them, and all of them on save (or Enter).
 
 #include "domain/models/targets.h"
-#include "ui/common/page.h"
+#include "ui/common/form_page.h"
+#include "ui/common/result_page.h"
 #include "ui/fields/targets_form.h"
 
 #include <array>
@@ -19,7 +20,7 @@ class NumField;
 class QLabel;
 class QPushButton;
 
-class TargetsEditor : public Page {
+class TargetsEditor : public ResultPage<Targets, FormPage> {
     Q_OBJECT
 public:
     struct Fields {
@@ -36,10 +37,11 @@ public:
     Targets valuesInForce() const;
     NumField* field(const QString& key) const;
 
-    // Validates every field and closes with the values in force when all are valid.
-    void save();
     // Writes the recommendation back into every field; nothing is saved until save().
     void restoreRecommended();
+
+protected:
+    bool submit() override;
 
 private:
     TargetTexts texts() const;

@@ -10,33 +10,10 @@
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QScrollArea>
 #include <QVBoxLayout>
 
 namespace {
 
-// A scroll area that asks for the whole height of its content, so that the sheet is only
-// as tall as the summary (the sheet itself caps it to the window).
-class SummaryScroll : public QScrollArea {
-public:
-    SummaryScroll()
-    {
-        setObjectName(QStringLiteral("dailySummary"));
-        setFrameShape(QFrame::NoFrame);
-        setWidgetResizable(true);
-        setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        viewport()->setAutoFillBackground(false);
-    }
-    QSize sizeHint() const override
-    {
-        QWidget* content = widget();
-        if (!content)
-            return QScrollArea::sizeHint();
-        const int width = std::max(viewport()->width(), 320);
-        const int height = content->hasHeightForWidth() ? content->heightForWidth(width) : content->sizeHint().height();
-        return QSize(content->sizeHint().width(), height);
-    }
-};
 
 void addRows(QVBoxLayout* column, const QList<HomeTexts::SummaryRow>& rows)
 {
@@ -132,9 +109,5 @@ HomeTexts::DaySummaryFigures daySummaryFigures(AppState& state, const QString& d
 
 void showDailySummary(QWidget* context, const QString& day, std::function<void()> onClosed)
 {
-    auto* content = new DailySummaryContent(day);
-    auto* scroll = new SummaryScroll;
-    scroll->setWidget(content);
-    content->setAutoFillBackground(false); // setWidget turns it on; the sheet's surface shows through
-    BottomSheet::open(context, scroll, std::move(onClosed));
+    BottomSheet::open(context, new DailySummaryContent(day), std::move(onClosed));
 }

@@ -10,6 +10,7 @@
 #include "ui/common/parse_number.h"
 #include "ui/common/pick_day.h"
 #include "ui/common/state_access.h"
+#include "ui/common/submit_on_enter.h"
 #include "ui/common/toast.h"
 #include "ui/fields/length_field.h"
 #include "ui/fields/weight_field.h"
@@ -87,7 +88,6 @@ WeightForm::WeightForm(std::shared_ptr<const WeightEntry> entry, QWidget* parent
     column->addWidget(makeFieldLabel(tr("Notes (optional)"), notes_, this));
     column->addSpacing(6);
     column->addWidget(notes_);
-    column->addSpacing(24);
 
     save_ = new QPushButton(tr("Save"), this);
     save_->setObjectName(QStringLiteral("weightSave"));
@@ -95,7 +95,7 @@ WeightForm::WeightForm(std::shared_ptr<const WeightEntry> entry, QWidget* parent
     save_->setAutoDefault(true); // Enter presses it once it has the focus
     save_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     connect(save_, &QPushButton::clicked, this, [this] { save(); });
-    column->addWidget(save_);
+    submitOnEnter(this, [this] { save(); });
 
     refresh();
 }

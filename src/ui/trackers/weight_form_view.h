@@ -1,7 +1,8 @@
 #pragma once
 // The content of the weight sheet: the day, the weight, the optional waist, body fat and
 // note, and Save. It keeps what was typed (the weight and waist already in kg and cm) and
-// stores the record only on Save; showWeightForm puts it in a bottom sheet.
+// stores the record only on Save (or Enter in a field); showWeightForm puts it in a bottom
+// sheet, with Save among the sheet's actions.
 
 #include "domain/models/log_entries.h"
 
@@ -33,6 +34,8 @@ public:
     // Stores the record and emits saved(); refuses a missing or out-of-range weight with a
     // toast and keeps everything typed. True when stored.
     bool save();
+    // The main button; the form does not place it (the sheet keeps it in view).
+    QPushButton* saveButton() const { return save_; }
 
 Q_SIGNALS:
     void saved();

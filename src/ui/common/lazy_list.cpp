@@ -1,0 +1,226 @@
+#include "ui/common/lazy_list.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QScrollBar>
+
+#include <algorithm>
+
+LazyList::LazyList(int rowHeight, QWidget* parent)
+    : QAbstractScrollArea(parent), measured_(rowHeight <= 0), rowHeight_(std::max(1, rowHeight))
+{
+    setObjectName(QStringLiteral("lazyList"));
+    setFrameShape(QFrame::NoFrame);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setFocusPolicy(Qt::StrongFocus);
+    viewport()->setAutoFillBackground(false);
+    verticalScrollBar()->setSingleStep(rowHeight_);
+}
+
+LazyList::~LazyList()
+{
+    // The rows die after the list, with the viewport: nobody is left to tell.
+    for (QObject* row : viewport()->children())
+        disconnect(row, nullptr, this, nullptr);
+}
+
+void LazyList::setRows(int count, RowFactory factory)
+{
+    const int focused = focusedIndex();
+    count_ = std::max(0, count);
+    factory_ = std::move(factory);
+    while (!rows_.empty())
+        dropRow(rows_.begin());
+    current_ = std::clamp(focused >= 0 ? focused : current_, 0, std::max(0, count_ - 1));
+    measureRows();
+    updateRange();
+    layoutRows();
+    if (focused >= 0 && count_ > 0)
+        focusRow(current_);
+}
+
+QWidget* LazyList::row(int index) const
+{
+    const auto it = rows_.find(index);
+    return it == rows_.end() ? nullptr : it->second;
+}
+
+void LazyList::scrollToRow(int index)
+{
+    if (index < 0 || index >= count_)
+        return;
+    QScrollBar* bar = verticalScrollBar();
+    const int top = index * rowHeight_;
+    const int bottom = top + rowHeight_;
+    if (top < bar->value())
+        bar->setValue(top);
+    else if (bottom > bar->value() + viewport()->height())
+        bar->setValue(bottom - viewport()->height());
+    layoutRows();
+}
+
+void LazyList::focusRow(int index)
+{
+    if (count_ == 0)
+        return;
+    current_ = std::clamp(index, 0, count_ - 1);
+    scrollToRow(current_);
+    if (QWidget* w = row(current_))
+        w->setFocus(Qt::OtherFocusReason);
+}
+
+int LazyList::focusedIndex() const
+{
+    const QWidget* focus = QApplication::focusWidget();
+    if (!focus || !viewport()->isAncestorOf(focus))
+        return -1;
+    for (const auto& [index, w] : rows_) {
+        if (w == focus || w->isAncestorOf(focus))
+            return index;
+    }
+    return -1;
+}
+
+void LazyList::dropRow(std::map<int, QWidget*>::iterator it)
+{
+    QWidget* w = it->second;
+    rows_.erase(it);
+    // Later: the row may be the one whose handler caused the change.
+    w->hide();
+    w->deleteLater();
+}
+
+void LazyList::measureRows()
+{
+    if (!measured_ || count_ == 0 || !factory_)
+        return;
+    QWidget* first = buildRow(0);
+    if (!first)
+        return;
+    first->ensurePolished();
+    const int width = viewport()->width();
+    rowHeight_ = std::max({1, first->hasHeightForWidth() ? first->heightForWidth(width) : first->sizeHint().height(),
+                           first->minimumSizeHint().height()});
+    verticalScrollBar()->setSingleStep(rowHeight_);
+}
+
+QWidget* LazyList::buildRow(int index)
+{
+    QWidget* w = factory_(index);
+    if (!w)
+        return nullptr;
+    w->setParent(viewport());
+    // The list is the Tab stop; its rows take the focus from the keyboard's arrows.
+    w->setFocusPolicy(Qt::ClickFocus);
+    rows_[index] = w;
+    // A row deleted by someone else is built again when next in view.
+    connect(w, &QObject::destroyed, this, [this, index, w] {
+        if (const auto it = rows_.find(index); it != rows_.end() && it->second == w)
+            rows_.erase(it);
+    });
+    return w;
+}
+
+void LazyList::updateRange()
+{
+    QScrollBar* bar = verticalScrollBar();
+    bar->setPageStep(viewport()->height());
+    bar->setRange(0, std::max(0, count_ * rowHeight_ - viewport()->height()));
+}
+
+void LazyList::layoutRows()
+{
+    const int offset = verticalScrollBar()->value();
+    const int first = std::max(0, offset / rowHeight_ - overscan);
+    const int last = std::min(count_ - 1, (offset + viewport()->height()) / rowHeight_ + overscan);
+    const int focused = focusedIndex();
+    for (auto it = rows_.begin(); it != rows_.end();) {
+        const int index = it->first;
+        if ((index < first || index > last || index >= count_) && index != focused)
+            dropRow(it++);
+        else
+            ++it;
+    }
+    for (int i = first; i <= last && factory_; ++i) {
+        if (!rows_.count(i))
+            buildRow(i);
+    }
+    for (const auto& [index, w] : rows_) {
+        w->setGeometry(0, index * rowHeight_ - offset, viewport()->width(), rowHeight_);
+        w->show();
+    }
+}
+
+bool LazyList::focusNextPrevChild(bool next)
+{
+    const QWidget* focus = QApplication::focusWidget();
+    if (!focus || !isAncestorOf(focus))
+        return QAbstractScrollArea::focusNextPrevChild(next);
+    // Out of the list as a whole: the rows are not stops of their own, and rows built
+    // late sit at the end of the window's focus chain.
+    for (QWidget* w = next ? nextInFocusChain() : previousInFocusChain(); w && w != this;
+         w = next ? w->nextInFocusChain() : w->previousInFocusChain()) {
+        if (isAncestorOf(w) || !(w->focusPolicy() & Qt::TabFocus) || !w->isVisible() || !w->isEnabled())
+            continue;
+        w->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+        return true;
+    }
+    return false;
+}
+
+void LazyList::focusInEvent(QFocusEvent* event)
+{
+    QAbstractScrollArea::focusInEvent(event);
+    if (count_ > 0)
+        focusRow(current_);
+}
+
+void LazyList::keyPressEvent(QKeyEvent* event)
+{
+    const int focused = focusedIndex();
+    const int from = focused >= 0 ? focused : current_;
+    int to = -1;
+    switch (event->key()) {
+    case Qt::Key_Down:
+        to = from + 1;
+        break;
+    case Qt::Key_Up:
+        to = from - 1;
+        break;
+    case Qt::Key_Home:
+        to = 0;
+        break;
+    case Qt::Key_End:
+        to = count_ - 1;
+        break;
+    case Qt::Key_PageDown:
+        to = from + std::max(1, viewport()->height() / rowHeight_ - 1);
+        break;
+    case Qt::Key_PageUp:
+        to = from - std::max(1, viewport()->height() / rowHeight_ - 1);
+        break;
+    default:
+        QAbstractScrollArea::keyPressEvent(event);
+        return;
+    }
+    if (count_ > 0)
+        focusRow(to);
+    event->accept();
+}
+
+void LazyList::resizeEvent(QResizeEvent* event)
+{
+    QAbstractScrollArea::resizeEvent(event);
+    updateRange();
+    layoutRows();
+}
+
+void LazyList::scrollContentsBy(int, int)
+{
+    layoutRows();
+}
+
+QSize LazyList::viewportSizeHint() const
+{
+    return {viewport()->width(), count_ * rowHeight_};
+}

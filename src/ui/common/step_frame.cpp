@@ -1,0 +1,204 @@
+#include "ui/common/step_frame.h"
+
+#include "core/theme.h"
+#include "ui/common/accessible_leaf.h"
+#include "ui/common/first_tab_stop.h"
+#include "ui/common/glyph_icon.h"
+#include "ui/common/info_banner.h"
+#include "ui/common/page_body.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+// The flow's progress: a bar 6 high with fully rounded ends, primary on its own tint.
+// Painted here so that the frame needs no other view; a shared linear progress view can
+// take its place unchanged.
+class StepProgress : public QWidget {
+public:
+    explicit StepProgress(QWidget* parent) : QWidget(parent)
+    {
+        setObjectName(QStringLiteral("stepProgress"));
+        setFixedHeight(6);
+        setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    }
+    void setValue(double value)
+    {
+        value_ = std::clamp(value, 0.0, 1.0);
+        update();
+    }
+    double value() const { return value_; }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        const QColor primary = TdTheme::colors().primary;
+        QColor track = primary;
+        track.setAlphaF(0.15);
+        const qreal radius = height() / 2.0;
+        QPainterPath all;
+        all.addRoundedRect(QRectF(rect()), radius, radius);
+        p.fillPath(all, track);
+        if (value_ <= 0)
+            return;
+        QPainterPath done;
+        done.addRoundedRect(QRectF(0, 0, std::max(qreal(height()), width() * value_), height()), radius, radius);
+        p.fillPath(done, primary);
+    }
+
+private:
+    double value_ = 0;
+};
+
+namespace {
+
+// A column at most StepFrame::maxWidth wide, centred in the width it gets.
+QWidget* centred(QWidget* column)
+{
+    auto* row = new QWidget;
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(column, 1);
+    column->setMaximumWidth(StepFrame::maxWidth);
+    return row;
+}
+
+} // namespace
+
+StepFrame::StepFrame(bool showsStepText, QWidget* parent) : Page({}, parent), showsStepText_(showsStepText)
+{
+    setObjectName(QStringLiteral("stepFrame"));
+
+    progressBox_ = new QWidget;
+    progressBox_->setObjectName(QStringLiteral("stepProgressBox"));
+    auto* progressColumn = new QVBoxLayout(progressBox_);
+    progressColumn->setContentsMargins(16, 0, 16, 8);
+    progressColumn->setSpacing(6);
+    progress_ = new StepProgress(progressBox_);
+    progressColumn->addWidget(progress_);
+    stepLabel_ = new QLabel(progressBox_);
+    stepLabel_->setObjectName(QStringLiteral("stepText"));
+    stepLabel_->setTextFormat(Qt::PlainText);
+    TdTheme::setTextRole(stepLabel_, TdTextRole::bodySmall);
+    TdTheme::setTextTone(stepLabel_, TdTextTone::muted);
+    stepLabel_->setVisible(showsStepText_);
+    progressColumn->addWidget(stepLabel_);
+    // Bar and text are one element for a screen reader, named by the step text.
+    progressBox_->setAccessibleName(stepText());
+    makeAccessibleLeaf(progressBox_, QAccessible::ProgressBar);
+    addUnderBar(progressBox_);
+
+    bar_ = new QWidget;
+    bar_->setObjectName(QStringLiteral("stepBar"));
+    auto* barColumn = new QVBoxLayout(bar_);
+    barColumn->setContentsMargins(16, 8, 16, 16);
+    barColumn->setSpacing(8);
+    warning_ = new InfoBanner({}, MaterialIcon::warning, true, bar_);
+    warning_->setObjectName(QStringLiteral("stepWarning"));
+    warning_->hide();
+    barColumn->addWidget(warning_);
+    buttons_ = new QHBoxLayout;
+    buttons_->setSpacing(8);
+    back_ = new QPushButton(tr("Back"), bar_);
+    back_->setObjectName(QStringLiteral("stepBack"));
+    TdTheme::setComponent(back_, TdComponent::outlinedButton);
+    back_->setIcon(glyphIcon(MaterialIcon::chevronLeft, 18, TdTheme::colors().primary));
+    back_->setIconSize(QSize(18, 18));
+    connect(back_, &QPushButton::clicked, this, &StepFrame::backPressed);
+    buttons_->addWidget(back_);
+    buttons_->addStretch(1);
+    main_ = new QPushButton(bar_);
+    main_->setObjectName(QStringLiteral("stepMain"));
+    TdTheme::setComponent(main_, TdComponent::filledButton);
+    main_->setLayoutDirection(Qt::RightToLeft); // the icon after the label
+    connect(main_, &QPushButton::clicked, this, &StepFrame::mainPressed);
+    buttons_->addWidget(main_);
+    barColumn->addLayout(buttons_);
+    setFooter(centred(bar_));
+    setMainButton(tr("Next"));
+}
+
+void StepFrame::showStep(int index, int count, const QString& title, QWidget* body)
+{
+    count_ = std::max(1, count);
+    index_ = std::clamp(index, 0, count_ - 1);
+    setTitle(title);
+    progress_->setValue(double(index_ + 1) / count_);
+    stepLabel_->setText(stepText());
+    progressBox_->setAccessibleName(stepText());
+    back_->setVisible(index_ > 0);
+
+    pageBody_ = new PageBody;
+    pageBody_->setMaxWidth(maxWidth);
+    stepBody_ = body;
+    if (body)
+        pageBody_->addWidget(body);
+    setBody(pageBody_); // deletes the previous step's body
+    pageBody_->show();
+    if (body)
+        body->show();
+    focusFirstControl();
+}
+
+QString StepFrame::stepText() const
+{
+    return tr("Step %1 of %2").arg(index_ + 1).arg(count_);
+}
+
+void StepFrame::setWarning(const QString& text)
+{
+    warning_->setText(text);
+    warning_->setVisible(!text.isEmpty());
+}
+
+QString StepFrame::warning() const
+{
+    return warning_->isHidden() ? QString() : warning_->text();
+}
+
+void StepFrame::setMainButton(const QString& label, std::optional<MaterialIcon> icon)
+{
+    main_->setText(label);
+    main_->setIcon(icon ? glyphIcon(*icon, 18, TdTheme::colors().onPrimary) : QIcon());
+    main_->setIconSize(QSize(18, 18));
+}
+
+void StepFrame::addExtraButton(QPushButton* button)
+{
+    button->setParent(bar_);
+    buttons_->insertWidget(buttons_->indexOf(main_), button);
+}
+
+void StepFrame::setButtonBarVisible(bool visible)
+{
+    bar_->parentWidget()->setVisible(visible);
+}
+
+void StepFrame::requestBack()
+{
+    if (index_ > 0)
+        Q_EMIT backPressed();
+    else
+        Page::requestBack();
+}
+
+void StepFrame::focusFirstControl()
+{
+    // The first control of the step, else the main button.
+    QWidget* first = firstTabStop(stepBody_);
+    (first ? first : main_)->setFocus(Qt::TabFocusReason);
+}
+
+void StepFrame::focusInEvent(QFocusEvent* event)
+{
+    // The frame itself gets the focus when pushed: it belongs to the step.
+    Page::focusInEvent(event);
+    focusFirstControl();
+}

@@ -1,0 +1,10 @@
+#pragma once
+// Enter (or the keypad's Enter) in a one-line field of `form` does what the form's main
+// button does. Multi-line fields keep Enter for new lines, buttons for themselves, and a
+// TagEditor's field adds its tag instead.
+
+#include <functional>
+
+class QWidget;
+
+void submitOnEnter(QWidget* form, std::function<void()> submit);
