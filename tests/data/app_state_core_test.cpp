@@ -192,12 +192,15 @@ TEST_F(AppStateCore, EveryFallbackAtLoadIsLoggedAndKeptForTheUser)
                                       "kept as %1logs.json%2")
                            .arg(dir, aside)));
 
-    // Sound files leave nothing to tell.
-    state->markDirty("diary");
-    state->markDirty("library");
+    // The documents read from their earlier copies get their own files again with the next
+    // save, so the next start finds nothing to tell.
+    EXPECT_EQ(state->dirtyDocuments(), QStringList({"diary", "library"}));
     state->flush();
-    state->reload();
-    EXPECT_TRUE(state->loadRecoveries().isEmpty());
+    auto next = makeState();
+    next->load();
+    EXPECT_TRUE(next->loadRecoveries().isEmpty());
+    EXPECT_EQ(next->entries.size(), 1);
+    EXPECT_EQ(next->ratings.value("r1"), 4);
 }
 
 TEST_F(AppStateCore, ReloadDropsPendingChangesAndDisposeWritesNothing)

@@ -53,6 +53,7 @@ void AppState::loadDocument(const QString& name, StateData& into)
                                                        ? QStringLiteral("; the damaged file was set aside as ") + *aside
                                                        : QString());
                     m_recoveries.append({name, backup, aside});
+                    markDirty(name); // the next save gives the document its own file again
                 }
                 return;
             } catch (const std::exception& e) {

@@ -57,8 +57,9 @@ public:
         std::optional<QString> setAside;
     };
     const QList<LoadRecovery>& loadRecoveries() const { return m_recoveries; }
-    // Reads the five documents (a damaged one falls back to its ".bak", and an unreadable
-    // one is set aside and starts empty), then sets loaded and notifies once.
+    // Reads the five documents (a damaged one falls back to its ".bak" and is marked to be
+    // saved again, and an unreadable one is set aside and starts empty), then sets loaded
+    // and notifies once.
     void load();
     // Empties the state and loads it again; unsaved changes are dropped.
     void reload();
