@@ -7,6 +7,7 @@
 #include "ui/shell/storage_notices.h"
 
 #include <QFrame>
+#include <QLabel>
 #include <QTest>
 #include <QTimer>
 
@@ -118,6 +119,22 @@ TEST_F(StorageNoticesTest, DamagedDataSetAsideIsToldWhenTheWindowSawTheLoad)
     settle();
     EXPECT_EQ(shownMessage(),
               QStringLiteral("Some of your saved data couldn't be read and was set aside, so that part starts empty."));
+}
+
+TEST_F(StorageNoticesTest, TheSaveNoticeWrapsAtTheLargestTextScale)
+{
+    writeDocument(QStringLiteral("profile"), R"({"profile":{"firstName":"Ana","onboarded":true,"textScale":2}})");
+    open({600, 700});
+    ops->failAt = FailingFileOps::Step::write;
+    changeAndSave(QStringLiteral("first"));
+    QFrame* bar = ToastHost::of(app.get())->currentBar();
+    ASSERT_NE(bar, nullptr);
+    auto* label = bar->findChild<QLabel*>(QStringLiteral("toastMessage"));
+    ASSERT_NE(label, nullptr);
+    // Every line of the message fits in the bar, which stays inside the window.
+    EXPECT_GE(label->height(), label->heightForWidth(label->width()));
+    EXPECT_TRUE(app->rect().contains(bar->mapTo(app.get(), bar->rect().bottomRight())));
+    saveScreen(app.get(), QStringLiteral("storage_save_failed_2x"));
 }
 
 TEST_F(StorageNoticesTest, SoundDataAtStartUpTellsNothing)
