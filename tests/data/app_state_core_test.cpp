@@ -1,4 +1,5 @@
 #include "data/app_state/app_state.h"
+#include "support/log_capture.h"
 #include "support/qt_printers.h"
 #include "support/state_fixture.h"
 
@@ -145,6 +146,61 @@ TEST_F(AppStateCore, DamagedDocumentFallsBackOrIsSetAside)
     state->flush();
     QFile bak(tmp.path() + "/data/diary.json.bak");
     EXPECT_FALSE(bak.exists() && bak.open(QIODevice::ReadOnly) && bak.readAll().contains("\"id\":1"));
+}
+
+TEST_F(AppStateCore, EveryFallbackAtLoadIsLoggedAndKeptForTheUser)
+{
+    const QString dir = tmp.path() + "/data/";
+    // The diary's file is damaged and its ".bak" good; the library has only its ".bak"; both
+    // copies of the logs are damaged; the other documents are sound.
+    writeFile("profile.json", R"({"profile":{"firstName":"Ana"}})");
+    writeFile("diary.json", R"({"entries":[{"id":1}]})");
+    writeFile("diary.json.bak",
+              R"({"entries":[{"id":"e1","date":"2025-03-01","name":"Egg","qty":1,"unit":"g","n":{}}]})");
+    writeFile("library.json.bak", R"({"ratings":{"r1":4}})");
+    writeFile("logs.json", "{\"weights\": [");
+    auto state = makeState();
+    LogCapture log;
+    state->load();
+
+    const QString aside = ".corrupt-20250305-093000";
+    const QList<AppState::LoadRecovery>& recoveries = state->loadRecoveries();
+    ASSERT_EQ(recoveries.size(), 3);
+    EXPECT_EQ(recoveries[0].document, "diary");
+    EXPECT_EQ(recoveries[0].usedCopy, dir + "diary.json.bak");
+    EXPECT_EQ(recoveries[0].setAside, dir + "diary.json" + aside);
+    EXPECT_EQ(recoveries[1].document, "logs");
+    EXPECT_EQ(recoveries[1].usedCopy, std::nullopt);
+    EXPECT_EQ(recoveries[1].setAside, dir + "logs.json" + aside);
+    EXPECT_EQ(recoveries[2].document, "library");
+    EXPECT_EQ(recoveries[2].usedCopy, dir + "library.json.bak");
+    EXPECT_EQ(recoveries[2].setAside, std::nullopt);
+    EXPECT_EQ(state->ratings.value("r1"), 4);
+
+    const QStringList lines = log.lines();
+    const auto logged = [&lines](const QString& line) {
+        return lines.contains(line) ? ::testing::AssertionSuccess()
+                                    : ::testing::AssertionFailure() << lines.join('\n').toStdString();
+    };
+    EXPECT_TRUE(logged(QStringLiteral("The diary document could not be read from %1diary.json; the earlier copy "
+                                      "%1diary.json.bak was used; the damaged file was set aside as %1diary.json%2")
+                           .arg(dir, aside)));
+    EXPECT_TRUE(logged(QStringLiteral("The library document could not be read from %1library.json; the earlier copy "
+                                      "%1library.json.bak was used")
+                           .arg(dir)));
+    EXPECT_TRUE(logged(QStringLiteral("The logs document could not be read and starts empty; the damaged file was "
+                                      "kept as %1logs.json%2")
+                           .arg(dir, aside)));
+
+    // The documents read from their earlier copies get their own files again with the next
+    // save, so the next start finds nothing to tell.
+    EXPECT_EQ(state->dirtyDocuments(), QStringList({"diary", "library"}));
+    state->flush();
+    auto next = makeState();
+    next->load();
+    EXPECT_TRUE(next->loadRecoveries().isEmpty());
+    EXPECT_EQ(next->entries.size(), 1);
+    EXPECT_EQ(next->ratings.value("r1"), 4);
 }
 
 TEST_F(AppStateCore, ReloadDropsPendingChangesAndDisposeWritesNothing)

@@ -2,28 +2,44 @@
 #include "data/services/backup.h"
 #include "data/services/export_service.h"
 #include "support/fake_file_dialogs.h"
+#include "support/file_size_limit.h"
 #include "support/qt_printers.h"
 #include "support/state_fixture.h"
 
 #include <QDir>
 #include <QFile>
+#include <QMap>
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
 
 namespace {
 
-// Fails the write of one temporary file once, as a disk that fills up part-way through a restore.
+// Fails once at one temporary file: its write cut short half-way, as a disk that fills up
+// part-way through a restore leaves it, or (atRename) its rename over the document refused.
 struct FailOnceFileOps : CountingFileOps {
     QString failing; // e.g. "logs.json.tmp"
+    bool atRename = false;
+    bool ours(const QString& path) const { return !failing.isEmpty() && path.endsWith(QLatin1Char('/') + failing); }
     bool writeDurably(const QString& path, const QByteArray& bytes, QString* error) override
     {
-        if (!failing.isEmpty() && path.endsWith(QLatin1Char('/') + failing)) {
+        if (!atRename && ours(path)) {
             failing.clear();
+            QString ignored;
+            FileOps::system()->writeDurably(path, bytes.left(bytes.size() / 2), &ignored);
             *error = QStringLiteral("No space left on device");
             return false;
         }
         return CountingFileOps::writeDurably(path, bytes, error);
+    }
+    bool renameReplacing(const QString& from, const QString& to, QString* error) override
+    {
+        if (atRename && ours(from)) {
+            failing.clear();
+            *error = QStringLiteral("Permission denied");
+            return false;
+        }
+        return CountingFileOps::renameReplacing(from, to, error);
     }
 };
 
@@ -85,6 +101,16 @@ protected:
     {
         QFile f(dataDir() + "/" + document + ".json");
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    // Every file of the data folder by name, with its bytes.
+    QMap<QString, QByteArray> folder() const
+    {
+        QMap<QString, QByteArray> out;
+        for (const QString& name : dataFiles()) {
+            QFile f(dataDir() + "/" + name);
+            out.insert(name, f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>"));
+        }
+        return out;
     }
     QList<QByteArray> allFileBytes() const
     {
@@ -288,6 +314,76 @@ TEST_F(BackupOps, AWriteFailingPartWayPutsThePreviousDocumentsBack)
     for (const QString& name : documents)
         EXPECT_EQ(reread->documentJson(name), state->documentJson(name)) << name.toStdString();
 }
+
+TEST_F(BackupOps, ARestoreFailingAtAnyDocumentLeavesEveryDocumentAsBeforeAndNoTemporaryFile)
+{
+    auto failing = std::make_shared<FailOnceFileOps>();
+    ops = failing;
+    auto state = makeState();
+    populate(*state);
+    populate(*state); // every document has its ".bak" copy too
+    Json backup = state->exportAll();
+    backup["profile"]["profile"]["firstName"] = "Bea";
+    backup["diary"]["entries"] = Json::array();
+    backup["logs"]["notes"] = Json::object();
+    backup["library"]["foods"] = Json::array();
+    backup["checkins"]["items"] = Json::array();
+    const QMap<QString, QByteArray> before = folder();
+
+    for (const bool atRename : {false, true}) {
+        for (const QString& name : documents) {
+            SCOPED_TRACE((atRename ? "rename of " : "write of ") + name.toStdString());
+            failing->failing = name + ".json.tmp";
+            failing->atRename = atRename;
+
+            const StoreResult result = state->importAll(backup);
+
+            EXPECT_FALSE(result.ok);
+            EXPECT_EQ(result.error, QStringLiteral("Restore failed for %1: %2")
+                                        .arg(name, atRename ? "Permission denied" : "No space left on device"));
+            EXPECT_EQ(state->profile.firstName, "Ana");
+            const QMap<QString, QByteArray> after = folder();
+            if (!atRename) {
+                EXPECT_EQ(after, before); // the ".bak" copies too: nothing was replaced
+            } else {
+                EXPECT_EQ(after.keys(), before.keys()); // no temporary file left
+                for (const QString& document : documents)
+                    EXPECT_EQ(after.value(document + ".json"), before.value(document + ".json"))
+                        << document.toStdString();
+            }
+            EXPECT_TRUE(state->dirtyDocuments().isEmpty());
+        }
+    }
+    // With the fault gone the same backup restores.
+    ASSERT_TRUE(state->importAll(backup).ok);
+    EXPECT_EQ(state->profile.firstName, "Bea");
+}
+
+#ifndef _WIN32
+TEST_F(BackupOps, ARestoreOnAFullFileSystemNamesTheDocumentAndTheSystemsReason)
+{
+    auto state = makeState();
+    populate(*state);
+    Json backup = state->exportAll();
+    Json entry = backup["diary"]["entries"][0];
+    for (int i = 0; i < 2000; ++i) {
+        entry["id"] = "e" + std::to_string(i);
+        backup["diary"]["entries"].push_back(entry);
+    }
+    const qint64 diaryBytes = qint64(backup["diary"].dump().size());
+    const QMap<QString, QByteArray> before = folder();
+    StoreResult result;
+    {
+        // Profile fits, the diary's temporary file is cut short by the file system itself.
+        const FileSizeLimit limit(rlim_t(diaryBytes / 2));
+        result = state->importAll(backup);
+    }
+    EXPECT_FALSE(result.ok);
+    EXPECT_EQ(result.error, "Restore failed for diary: File too large");
+    EXPECT_EQ(folder(), before);
+    EXPECT_EQ(state->entries.size(), 1);
+}
+#endif
 
 TEST_F(BackupOps, RestoreDropsAPendingSaveSoItCannotOverwriteTheRestoredData)
 {

@@ -167,6 +167,81 @@ TEST(BarcodeLookupNoServerTest, RefusedConnectionIsUnreachable)
     EXPECT_TRUE(out.error && out.error->startsWith(QStringLiteral("We couldn't reach the food database.")));
 }
 
+namespace {
+
+// Hostile answers: a body far past any product's size, and redirects within and out of
+// the origin asked. "Elsewhere" is another origin (another port) holding a product.
+class BarcodeBoundsTest : public ::testing::Test {
+protected:
+    // Made once: copying 50 MB is most of what these cases cost.
+    static const QByteArray& hugeProductBody()
+    {
+        static const QByteArray body =
+            R"({"status":1,"product":{"product_name":")" + QByteArray(50 * 1024 * 1024, 'x') + R"("}})";
+        return body;
+    }
+    static QByteArray redirectTo(const QUrl& url)
+    {
+        return "HTTP/1.1 302 Found\r\nLocation: " + url.toEncoded() +
+               "\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
+    }
+    QUrl productUrl(const LoopbackHttpServer& at, const char* code) const
+    {
+        return QUrl(at.baseUrl().toString() + QStringLiteral("/api/v2/product/%1.json").arg(QLatin1String(code)));
+    }
+
+    LoopbackHttpServer elsewhere{[](const QByteArray&) -> std::optional<QByteArray> {
+        return LoopbackHttpServer::response(200, "OK", foundBody);
+    }};
+    LoopbackHttpServer origin{[this](const QByteArray& target) -> std::optional<QByteArray> {
+        const QString code = QString::fromLatin1(target).section('/', 4, 4).section('.', 0, 0);
+        if (code == "12345678")
+            return LoopbackHttpServer::response(200, "OK", foundBody);
+        if (code == "51000000") { // announced by its length
+            static const QByteArray withLength = LoopbackHttpServer::response(200, "OK", hugeProductBody());
+            return withLength;
+        }
+        if (code == "51000001") { // no length: the body runs until the connection closes
+            static const QByteArray withoutLength =
+                "HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nConnection: close\r\n\r\n" + hugeProductBody();
+            return withoutLength;
+        }
+        if (code == "30200000")
+            return redirectTo(productUrl(elsewhere, "12345678"));
+        if (code == "30200001")
+            return redirectTo(productUrl(origin, "12345678"));
+        return std::nullopt;
+    }};
+    QtHttpClient client;
+    BarcodeService service{client, origin.baseUrl()};
+};
+
+} // namespace
+
+TEST_F(BarcodeBoundsTest, ABodyPastTheLimitOrACrossOriginRedirectFailsWithoutATimeOut)
+{
+    const QString serverError = QStringLiteral("We couldn't retrieve that food information. Please try again.");
+    for (const char* code : {"51000000", "51000001", "30200000"}) {
+        const Outcome out = lookup(service, QString::fromLatin1(code));
+        EXPECT_FALSE(out.product) << code;
+        EXPECT_EQ(out.error, serverError) << code;
+    }
+    EXPECT_TRUE(elsewhere.requests().isEmpty()) << "the redirect to another origin was followed";
+    // The fake client holds a body to the same limit.
+    FakeHttpClient fake;
+    fake.answer = {200, hugeProductBody(), {}};
+    EXPECT_EQ(lookup(BarcodeService(fake), QStringLiteral("12345678")).error, serverError);
+}
+
+TEST_F(BarcodeBoundsTest, ARedirectWithinTheOriginIsFollowed)
+{
+    const Outcome out = lookup(service, QStringLiteral("30200001"));
+    ASSERT_FALSE(out.error) << out.error->toStdString();
+    ASSERT_TRUE(out.product);
+    EXPECT_EQ(out.product->name, QStringLiteral("Oat Biscuits"));
+    EXPECT_EQ(origin.requests().size(), 2);
+}
+
 // ---- reading bodies ----
 
 namespace {

@@ -103,6 +103,30 @@ TEST_F(FileStoreTest, AFailedWriteLosesNothing)
     EXPECT_EQ(store.read("profile"), doc(4));
 }
 
+TEST_F(FileStoreTest, TemporaryFilesGoWithTheFailedSaveOrTheNextSuccessfulOne)
+{
+    const auto temporaries = [this] {
+        return QDir(store.dir()).entryList({"diary.json*.tmp"}, QDir::Files | QDir::Hidden);
+    };
+    ASSERT_TRUE(store.write("diary", doc(1)).ok);
+    // A full disk: the temporary file is made and nothing fits in it.
+    ops->failAt = FailingFileOps::Step::write;
+    ops->bytesBeforeFailure = 0;
+    EXPECT_FALSE(store.write("diary", doc(2)).ok);
+    EXPECT_EQ(temporaries(), QStringList());
+    ops->failAt = FailingFileOps::Step::none;
+
+    // What a process killed in the middle of saving leaves: empty temporary files of the
+    // document and of its ".bak" copy.
+    put("diary.json.tmp", "");
+    put("diary.json.bak.tmp", "");
+    ASSERT_EQ(temporaries().size(), 2);
+    ASSERT_TRUE(store.write("diary", doc(3)).ok);
+    EXPECT_EQ(temporaries(), QStringList());
+    EXPECT_EQ(store.read("diary"), doc(3));
+    EXPECT_EQ(contents("diary.json.bak"), R"({"version":1,"name":"ü"})");
+}
+
 TEST_F(FileStoreTest, AFolderWhereTheTemporaryFileGoesFailsTheWrite)
 {
     ASSERT_TRUE(store.write("library", doc(1)).ok);

@@ -4,6 +4,8 @@
 // log it; a failed ".bak" copy must neither stop the save nor damage the older ".bak".
 #include "data/app_state/app_state.h"
 #include "support/failing_file_ops.h"
+#include "support/file_size_limit.h"
+#include "support/log_capture.h"
 #include "support/qt_printers.h"
 #include "support/quota_file_ops.h"
 
@@ -16,11 +18,6 @@
 #include <functional>
 #include <iostream>
 #include <iterator>
-
-#ifndef _WIN32
-#include <csignal>
-#include <sys/resource.h>
-#endif
 
 namespace {
 
@@ -50,24 +47,6 @@ struct FaultSwitch : FileOps {
         return on(to).renameReplacing(from, to, error);
     }
     void syncFolder(const QString& folder) override { FileOps::system()->syncFolder(folder); }
-};
-
-// The debug log while it lives.
-class LogCapture {
-public:
-    LogCapture()
-    {
-        s_lines = &m_lines;
-        m_previous = qInstallMessageHandler(&LogCapture::collect);
-    }
-    ~LogCapture() { qInstallMessageHandler(m_previous); }
-    const QStringList& lines() const { return m_lines; }
-
-private:
-    static void collect(QtMsgType, const QMessageLogContext&, const QString& m) { s_lines->append(m); }
-    static inline QStringList* s_lines = nullptr;
-    QStringList m_lines;
-    QtMessageHandler m_previous = nullptr;
 };
 
 // The folder and the state one case works on.
@@ -118,31 +97,6 @@ std::string version(const QString& text)
         return "mixed";
     return QStringLiteral("%1 x%2").arg(text[0]).arg(text.size()).toStdString();
 }
-
-#ifndef _WIN32
-// A real file system refusing to let any file grow past `bytes` (the process's file-size
-// limit), as a disk that fills up does; a write past it fails with "File too large".
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        getrlimit(RLIMIT_FSIZE, &m_saved);
-        m_signal = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = m_saved;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &m_saved);
-        std::signal(SIGXFSZ, m_signal);
-    }
-
-private:
-    rlimit m_saved{};
-    void (*m_signal)(int) = nullptr;
-};
-#endif
 
 struct FaultCase {
     const char* name;

@@ -19,10 +19,12 @@ public:
     SaveAnswer saveAnswer = SaveAnswer::choose;
     QList<SaveRequest> saves; // every request, in order
 
-    // The open dialog gives these bytes, or cancels when none are set, or fails with openError.
+    // The open dialog gives these bytes, or cancels when none are set, or fails with openError;
+    // bytes over the request's limit are refused as too large, as the real dialog does.
     std::optional<QByteArray> openBytes;
     QString openError;
     QList<QStringList> opens; // the extensions of every request
+    QList<qint64> openLimits; // the byte limit of every request
 
     void save(const QString& suggestedName, const QByteArray& bytes, std::function<void(SaveOutcome)> done) override
     {
@@ -40,11 +42,14 @@ public:
         }
     }
 
-    void open(const QStringList& extensions, std::function<void(OpenOutcome)> done) override
+    void open(const QStringList& extensions, qint64 maxBytes, std::function<void(OpenOutcome)> done) override
     {
         opens.append(extensions);
+        openLimits.append(maxBytes);
         if (!openError.isEmpty())
             done({std::nullopt, openError});
+        else if (openBytes && openBytes->size() > maxBytes)
+            done({std::nullopt, {}, true});
         else
             done({openBytes, {}});
     }

@@ -9,9 +9,15 @@ struct FakeHttpClient : HttpClient {
     HttpResponse answer{200, "{}", {}};
     QList<QUrl> requested;
 
-    void get(const QUrl& url, const HttpHeaders&, Callback done) override
+    // A body over the limit comes back refused, as from the real client.
+    void get(const QUrl& url, const HttpHeaders&, qint64 maxBodyBytes, Callback done) override
     {
         requested.append(url);
-        QTimer::singleShot(0, [done = std::move(done), response = answer] { done(response); });
+        HttpResponse response = answer;
+        if (response.body.size() > maxBodyBytes) {
+            response.body.clear();
+            response.tooLarge = true;
+        }
+        QTimer::singleShot(0, [done = std::move(done), response] { done(response); });
     }
 };

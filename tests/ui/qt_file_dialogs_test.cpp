@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -18,6 +19,22 @@ QFileDialog* openDialog()
             return d;
     }
     return nullptr;
+}
+
+// Opens `path` through the open dialog with that limit; the outcome, or none when no
+// dialog showed or it reported nothing.
+std::optional<OpenOutcome> openThrough(QtFileDialogs& dialogs, const QString& path, qint64 limit)
+{
+    std::optional<OpenOutcome> outcome;
+    dialogs.open({"json"}, limit, [&](OpenOutcome o) { outcome = std::move(o); });
+    QFileDialog* dialog = openDialog();
+    if (!dialog)
+        return std::nullopt;
+    dialog->setNameFilter(QStringLiteral("*"));
+    dialog->setDirectory(QFileInfo(path).absolutePath());
+    dialog->selectFile(path);
+    static_cast<QDialog*>(dialog)->accept(); // QFileDialog::accept, through the public slot
+    return outcome;
 }
 
 } // namespace
@@ -62,7 +79,7 @@ TEST(QtFileDialogs, OpenGivesTheChosenFilesBytesOrNothing)
     }
     QtFileDialogs dialogs;
     std::optional<OpenOutcome> outcome;
-    dialogs.open({"json"}, [&](OpenOutcome o) { outcome = o; });
+    dialogs.open({"json"}, 1024, [&](OpenOutcome o) { outcome = o; });
     QFileDialog* dialog = openDialog();
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(dialog->fileMode(), QFileDialog::ExistingFile);
@@ -75,10 +92,56 @@ TEST(QtFileDialogs, OpenGivesTheChosenFilesBytesOrNothing)
     EXPECT_EQ(*outcome->bytes, QByteArray("{\"format\": 1}"));
 
     outcome.reset();
-    dialogs.open({"json"}, [&](OpenOutcome o) { outcome = o; });
+    dialogs.open({"json"}, 1024, [&](OpenOutcome o) { outcome = o; });
     ASSERT_NE(openDialog(), nullptr);
     openDialog()->reject();
     ASSERT_TRUE(outcome);
     EXPECT_FALSE(outcome->bytes);
     EXPECT_FALSE(outcome->failed());
 }
+
+TEST(QtFileDialogs, OpenRefusesAFileOverTheLimitWithoutReadingIt)
+{
+    QTemporaryDir dir;
+    struct Case {
+        const char* name;
+        qint64 size;
+        qint64 limit;
+        bool refused;
+    };
+    // Sparse files: their size costs no disk, and reading one whole would take gigabytes.
+    const Case cases[] = {
+        {"2 GB", qint64(2) << 30, qint64(64) << 20, true},
+        {"one byte over", 1025, 1024, true},
+        {"right at the limit", 1024, 1024, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = dir.filePath(QStringLiteral("big-%1.json").arg(c.size));
+        {
+            QFile f(path);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            ASSERT_TRUE(f.resize(c.size));
+        }
+        QtFileDialogs dialogs;
+        const std::optional<OpenOutcome> outcome = openThrough(dialogs, path, c.limit);
+        ASSERT_TRUE(outcome);
+        EXPECT_FALSE(outcome->failed()) << outcome->error.toStdString();
+        EXPECT_EQ(outcome->tooLarge, c.refused);
+        EXPECT_EQ(outcome->bytes.has_value(), !c.refused);
+        if (outcome->bytes)
+            EXPECT_EQ(outcome->bytes->size(), c.size);
+    }
+}
+
+#ifndef _WIN32
+TEST(QtFileDialogs, OpenReadsAFileWithoutASizeOnlyUpToTheLimit)
+{
+    // A character device reports no size and never ends: the limit alone stops the read.
+    QtFileDialogs dialogs;
+    const std::optional<OpenOutcome> outcome = openThrough(dialogs, QStringLiteral("/dev/zero"), 4096);
+    ASSERT_TRUE(outcome);
+    EXPECT_TRUE(outcome->tooLarge) << outcome->error.toStdString();
+    EXPECT_FALSE(outcome->bytes);
+}
+#endif

@@ -41,8 +41,20 @@ void AppState::loadDocument(const QString& name, StateData& into)
         if (object) {
             try {
                 StateDocuments::read(name, *object, into);
+                std::optional<QString> aside;
                 if (mainDamaged) // never let the next save copy the damaged file over this good copy
-                    m_store.setAside(main, now().toString(QStringLiteral("yyyyMMdd-HHmmss")));
+                    aside = m_store.setAside(main, now().toString(QStringLiteral("yyyyMMdd-HHmmss")));
+                if (path == backup) {
+                    qDebug().noquote() << QStringLiteral(
+                                              "The %1 document could not be read from %2; the earlier copy %3 "
+                                              "was used%4")
+                                              .arg(name, main, backup,
+                                                   aside
+                                                       ? QStringLiteral("; the damaged file was set aside as ") + *aside
+                                                       : QString());
+                    m_recoveries.append({name, backup, aside});
+                    markDirty(name); // the next save gives the document its own file again
+                }
                 return;
             } catch (const std::exception& e) {
                 qDebug().noquote() << QStringLiteral("Cannot read %1: %2").arg(path, QString::fromUtf8(e.what()));
@@ -56,12 +68,14 @@ void AppState::loadDocument(const QString& name, StateData& into)
         qDebug().noquote() << QStringLiteral("The %1 document could not be read and starts empty%2")
                                   .arg(name,
                                        aside ? QStringLiteral("; the damaged file was kept as ") + *aside : QString());
+        m_recoveries.append({name, std::nullopt, aside});
     }
     StateDocuments::clear(name, into);
 }
 
 void AppState::load()
 {
+    m_recoveries.clear();
     StateData fresh;
     for (const QString& name : StateDocuments::names)
         loadDocument(name, fresh);
@@ -126,6 +140,7 @@ void AppState::flush()
 {
     m_saveTimer.stop();
     const QStringList names = std::exchange(m_dirty, {});
+    bool allSaved = true;
     // Saves are synchronous on the event loop, so two writes of one document never overlap.
     for (const QString& name : names) {
         StoreResult result;
@@ -137,8 +152,12 @@ void AppState::flush()
         if (!result.ok) {
             markDirty(name);
             qDebug().noquote() << QStringLiteral("Save failed for %1: %2").arg(name, result.error);
+            allSaved = false;
+            Q_EMIT saveFailed(name, result.error);
         }
     }
+    if (allSaved && !names.isEmpty())
+        Q_EMIT saveSucceeded();
 }
 
 Json AppState::documentJson(const QString& name) const

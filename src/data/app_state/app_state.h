@@ -48,8 +48,18 @@ public:
     QString today() const;
 
     bool loaded() const { return m_loaded; }
-    // Reads the five documents (a damaged one falls back to its ".bak", and an unreadable
-    // one is set aside and starts empty), then sets loaded and notifies once.
+    // A document that the last load could not take from its own file (each is logged too):
+    // the earlier copy it was read from instead, none when it starts empty, and where the
+    // damaged file was set aside.
+    struct LoadRecovery {
+        QString document;
+        std::optional<QString> usedCopy;
+        std::optional<QString> setAside;
+    };
+    const QList<LoadRecovery>& loadRecoveries() const { return m_recoveries; }
+    // Reads the five documents (a damaged one falls back to its ".bak" and is marked to be
+    // saved again, and an unreadable one is set aside and starts empty), then sets loaded
+    // and notifies once.
     void load();
     // Empties the state and loads it again; unsaved changes are dropped.
     void reload();
@@ -267,9 +277,10 @@ public:
     static std::optional<QString> validateBackup(const Json& backup);
     // Replaces all stored data with the backup, all or nothing: every document is read first
     // and nothing is written (nor any pending save dropped) unless all read. Pending saves are
-    // dropped before the writes; a write failing part-way puts the previous documents back.
-    // Reloads afterwards, which resyncs the reminders. A missing or non-object document
-    // restores as an empty one.
+    // dropped before the writes. On disk too: no document is replaced before every one is
+    // written, and a failure (its message names the document and the system's reason) leaves
+    // the previous documents and the unsaved changes in place. Reloads after a restore, which
+    // resyncs the reminders. A missing or non-object document restores as an empty one.
     StoreResult importAll(const Json& backup);
     // Drops pending saves, deletes every file of the data folder and reloads: the state
     // starts again from onboarding. Reloads after a failed deletion too, so it shows what is left.
@@ -287,6 +298,11 @@ public:
 
 Q_SIGNALS:
     void changed();
+    // A document could not be saved (the failure is logged too); it stays dirty and is
+    // written again by the next flush.
+    void saveFailed(const QString& document, const QString& error);
+    // A flush wrote every document it had to write.
+    void saveSucceeded();
 
 private:
     void loadDocument(const QString& name, StateData& into);
@@ -296,4 +312,5 @@ private:
     bool m_loaded = false;
     QStringList m_dirty;
     QTimer m_saveTimer;
+    QList<LoadRecovery> m_recoveries;
 };

@@ -72,7 +72,7 @@ StoreResult AppState::importAll(const Json& backup)
         return StoreResult::failure(QStringLiteral("Not a backup file"));
     // Every document is read with the record readers before anything is written, so a
     // broken record refuses the whole backup and the current files stay as they are.
-    QList<Json> documents;
+    QList<std::pair<QString, Json>> documents;
     {
         StateData scratch;
         for (const QString& name : StateDocuments::names) {
@@ -86,11 +86,11 @@ StoreResult AppState::importAll(const Json& backup)
                 return StoreResult::failure(
                     QStringLiteral("The backup's %1 data cannot be read: %2").arg(name, QString::fromUtf8(e.what())));
             }
-            documents.append(std::move(document));
+            documents.append({name, std::move(document)});
         }
     }
 
-    // What the user has now, unsaved changes included: it goes back if a write fails.
+    // What the user has now, unsaved changes included: it goes back if the restore fails.
     QList<Json> previous;
     for (const QString& name : StateDocuments::names)
         previous.append(documentJson(name));
@@ -98,35 +98,29 @@ StoreResult AppState::importAll(const Json& backup)
     // A save still waiting must not land over the restored documents.
     discardPendingSaves();
 
-    for (qsizetype i = 0; i < StateDocuments::names.size(); ++i) {
-        const QString& name = StateDocuments::names[i];
-        const StoreResult written = m_store.write(name, documents[i]);
-        if (written.ok)
-            continue;
-        // Put back the documents already replaced, and write the unsaved ones as they were.
-        QStringList notBack;
-        for (qsizetype j = 0; j < StateDocuments::names.size(); ++j) {
-            const QString& other = StateDocuments::names[j];
-            if (j >= i && !unsaved.contains(other))
-                continue;
-            const StoreResult back = m_store.write(other, previous[j]);
-            if (!back.ok) {
-                notBack.append(other);
-                qDebug().noquote() << QStringLiteral("Save failed for %1: %2").arg(other, back.error);
-            }
-        }
-        if (notBack.isEmpty()) {
-            reload();
-        } else {
-            // The fields still hold the previous data: keep it and let the next save retry.
-            for (const QString& other : notBack)
-                markDirty(other);
-            m_saveTimer.start();
-        }
-        return StoreResult::failure(QStringLiteral("Restore failed for %1: %2").arg(name, written.error));
+    QStringList replaced;
+    const StoreResult written = m_store.writeAll(documents, &replaced);
+    if (written.ok) {
+        reload();
+        return {};
     }
-    reload();
-    return {};
+    // Every document is as it was unless a refused rename stopped the restore part-way: put
+    // back those it replaced, and write the unsaved changes as they were. The fields still
+    // hold the previous data, so whatever cannot be written now waits for the next save.
+    for (qsizetype j = 0; j < StateDocuments::names.size(); ++j) {
+        const QString& name = StateDocuments::names[j];
+        if (!replaced.contains(name) && !unsaved.contains(name))
+            continue;
+        const StoreResult back = m_store.write(name, previous[j]);
+        if (!back.ok) {
+            markDirty(name);
+            qDebug().noquote() << QStringLiteral("Save failed for %1: %2").arg(name, back.error);
+        }
+    }
+    if (!m_dirty.isEmpty())
+        m_saveTimer.start();
+    return StoreResult::failure(QStringLiteral("Restore failed for %1: %2").arg(written.document, written.error),
+                                written.document);
 }
 
 StoreResult AppState::deleteAllData()

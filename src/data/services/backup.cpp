@@ -29,7 +29,7 @@ QByteArray encode(const Json& backup)
 Json decode(const QByteArray& bytes)
 {
     if (bytes.size() > maxBytes)
-        throw std::runtime_error("The file is too large to be a Tandelo backup (over 64 MB).");
+        throw std::runtime_error(tooLargeMessage);
     QStringDecoder utf8(QStringDecoder::Utf8);
     const QString text = utf8(bytes);
     if (utf8.hasError())

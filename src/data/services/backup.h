@@ -21,6 +21,7 @@ inline constexpr int version = 1;
 // A larger file is refused before it is decoded. Five years of heavy daily use make a
 // backup of about 16 MB; decoding 64 MiB already takes on the order of a gigabyte.
 inline constexpr qsizetype maxBytes = qsizetype(64) * 1024 * 1024;
+inline constexpr const char* tooLargeMessage = "The file is too large to be a Tandelo backup (over 64 MB).";
 // No backup nests deeper than about ten levels (backup, document, list, record, value).
 // The limit keeps the recursive JSON operations (copy, write, compare) far from the end
 // of the stack.

@@ -123,8 +123,10 @@ void BarcodeService::lookup(const QString& code, Found found, Failed failed) con
         return;
     }
     // Nothing below touches the service: the callbacks may run after it is gone.
-    m_client.get(requestUrl(code), {{QByteArrayLiteral("User-Agent"), userAgent()}},
+    m_client.get(requestUrl(code), {{QByteArrayLiteral("User-Agent"), userAgent()}}, maxBodyBytes,
                  [found = std::move(found), failed = std::move(failed)](const HttpResponse& response) {
+                     if (response.tooLarge) // no product answer is that large
+                         return failed(BarcodeLookupException(BarcodeLookupException::serverErrorMessage()));
                      if (response.status == 404)
                          return found(std::nullopt);
                      if (response.status && *response.status != 200)

@@ -15,6 +15,9 @@ class BarcodeService {
 public:
     static const QUrl& defaultBaseUrl(); // the database's world instance, https
     static const QByteArray& userAgent();
+    // An answer holds five fields of one product, a few kilobytes; a larger body is refused
+    // before it is read, since it is parsed on the UI thread.
+    static constexpr qint64 maxBodyBytes = qint64(4) * 1024 * 1024;
 
     // The client is the caller's and must outlive every lookup started through it.
     explicit BarcodeService(HttpClient& client, QUrl baseUrl = defaultBaseUrl());
@@ -25,7 +28,8 @@ public:
     using Found = std::function<void(std::optional<BarcodeProduct>)>; // none: not in the database
     using Failed = std::function<void(const BarcodeLookupException&)>;
     // Exactly one of the callbacks runs, always later from the event loop. A code that
-    // isValidCode rejects fails without a request. The callbacks may outlive the service.
+    // isValidCode rejects fails without a request; a body over maxBodyBytes fails like an
+    // unexpected status. The callbacks may outlive the service.
     void lookup(const QString& code, Found found, Failed failed) const;
 
     // One response body; none when it describes no product. Throws std::runtime_error

@@ -49,7 +49,11 @@ void ExportService::pickBackup(std::function<void(BackupPick)> done)
         done({std::nullopt, QStringLiteral("No file dialog is available")});
         return;
     }
-    dialogs->open({QStringLiteral("json")}, [done = std::move(done)](OpenOutcome outcome) {
+    dialogs->open({QStringLiteral("json")}, Backup::maxBytes, [done = std::move(done)](OpenOutcome outcome) {
+        if (outcome.tooLarge) {
+            done({std::nullopt, QString::fromUtf8(Backup::tooLargeMessage)});
+            return;
+        }
         if (outcome.failed()) {
             done({std::nullopt, outcome.error});
             return;

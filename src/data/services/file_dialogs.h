@@ -25,10 +25,12 @@ struct SaveOutcome {
 };
 
 // What an open dialog gave: the chosen file's bytes, nothing when cancelled, or an error
-// when the file could not be read.
+// when the file could not be read. A file over the caller's limit is refused unread: no
+// bytes, and tooLarge set.
 struct OpenOutcome {
     std::optional<QByteArray> bytes;
     QString error;
+    bool tooLarge = false;
 
     bool failed() const { return !error.isEmpty(); }
 };
@@ -38,8 +40,9 @@ public:
     virtual ~FileDialogs() = default;
     // Offers `bytes` under the suggested file name and writes them to the path the user chooses.
     virtual void save(const QString& suggestedName, const QByteArray& bytes, std::function<void(SaveOutcome)> done) = 0;
-    // Lets the user choose one file whose name ends in one of `extensions` ("json", no dot).
-    virtual void open(const QStringList& extensions, std::function<void(OpenOutcome)> done) = 0;
+    // Lets the user choose one file whose name ends in one of `extensions` ("json", no dot)
+    // and reads it, unless it holds more than `maxBytes`.
+    virtual void open(const QStringList& extensions, qint64 maxBytes, std::function<void(OpenOutcome)> done) = 0;
 
     // The dialogs in use, or null when none is installed.
     static FileDialogs* current();

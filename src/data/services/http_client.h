@@ -1,6 +1,6 @@
 #pragma once
-// The platform seam for HTTP: one GET with request headers and a limit on the whole
-// request. The barcode lookup is the only user; tests use a loopback server or a fake.
+// The platform seam for HTTP: one GET with request headers, a limit on the whole request's
+// time and one on its body. The barcode lookup is the only user; tests use a loopback server or a fake.
 
 #include <QByteArray>
 #include <QList>
@@ -16,7 +16,8 @@ struct HttpResponse {
     // none when the request never got an answer (no connection, time-out, abort).
     std::optional<int> status;
     QByteArray body;
-    QString error; // why there is no answer; empty when there is one
+    QString error;         // why there is no answer; empty when there is one
+    bool tooLarge = false; // the body passed the request's limit: the transfer was stopped, no body
 };
 
 using HttpHeaders = QList<QPair<QByteArray, QByteArray>>;
@@ -25,6 +26,8 @@ class HttpClient {
 public:
     using Callback = std::function<void(const HttpResponse&)>;
     virtual ~HttpClient() = default;
-    // Sends the request and calls `done` exactly once, later, from the event loop.
-    virtual void get(const QUrl& url, const HttpHeaders& headers, Callback done) = 0;
+    // Sends the request and calls `done` exactly once, later, from the event loop. Redirects
+    // are followed only within the request's origin (scheme, host and port); a body of more
+    // than `maxBodyBytes` is not taken (tooLarge).
+    virtual void get(const QUrl& url, const HttpHeaders& headers, qint64 maxBodyBytes, Callback done) = 0;
 };

@@ -13,7 +13,7 @@ public:
     QtHttpClient();
     ~QtHttpClient() override;
 
-    void get(const QUrl& url, const HttpHeaders& headers, Callback done) override;
+    void get(const QUrl& url, const HttpHeaders& headers, qint64 maxBodyBytes, Callback done) override;
     void setTimeoutMs(int ms) { m_timeoutMs = ms; }
 
 private:

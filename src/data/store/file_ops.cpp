@@ -30,14 +30,21 @@ class SystemFileOps final : public FileOps {
 public:
     bool writeDurably(const QString& path, const QByteArray& bytes, QString* error) override
     {
+        // Unbuffered, and written until every byte is in: a write cut short by a full disk
+        // returns the bytes that fitted without an error, and only the next attempt gives
+        // the system's reason ("No space left on device") instead of "Unknown error".
         QFile file(path);
-        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered)) {
             *error = file.errorString();
             return false;
         }
-        if (file.write(bytes) != bytes.size() || !file.flush()) {
-            *error = file.errorString();
-            return false;
+        for (qsizetype done = 0; done < bytes.size();) {
+            const qint64 written = file.write(bytes.constData() + done, bytes.size() - done);
+            if (written <= 0) {
+                *error = file.errorString();
+                return false;
+            }
+            done += qsizetype(written);
         }
 #ifdef _WIN32
         if (_commit(file.handle()) != 0) {

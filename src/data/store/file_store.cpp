@@ -62,25 +62,77 @@ std::optional<Json> FileStore::read(const QString& document) const
     return readObject(backupFile(document));
 }
 
+namespace {
+
+// Compact JSON, or false with the encoder's message (a text that is no UTF-8).
+bool encode(const Json& object, QByteArray* bytes, QString* error)
+{
+    try {
+        const std::string text = object.dump();
+        *bytes = QByteArray(text.data(), qsizetype(text.size()));
+        return true;
+    } catch (const Json::exception& e) {
+        *error = QString::fromUtf8(e.what());
+        return false;
+    }
+}
+
+} // namespace
+
 StoreResult FileStore::write(const QString& document, const Json& object) const
 {
-    std::string text;
-    try {
-        text = object.dump();
-    } catch (const Json::exception& e) {
-        return StoreResult::failure(QString::fromUtf8(e.what()));
-    }
-    const QString target = file(document);
-    const QString temporary = target + QStringLiteral(".tmp");
+    QByteArray bytes;
     QString error;
-    if (!m_ops->writeDurably(temporary, QByteArray(text.data(), qsizetype(text.size())), &error))
-        return StoreResult::failure(error);
-    if (QFileInfo::exists(target)) {
-        QString ignored; // a missing ".bak" costs only the older copy, never the save
-        m_ops->copyReplacing(target, backupFile(document), &ignored);
+    if (!encode(object, &bytes, &error))
+        return StoreResult::failure(error, document);
+    return writeEncoded({{document, std::move(bytes)}}, nullptr);
+}
+
+StoreResult FileStore::writeAll(const QList<std::pair<QString, Json>>& documents, QStringList* replaced) const
+{
+    QList<std::pair<QString, QByteArray>> encoded;
+    QString error;
+    for (const auto& document : documents) {
+        QByteArray bytes;
+        if (!encode(document.second, &bytes, &error))
+            return StoreResult::failure(error, document.first);
+        encoded.append({document.first, std::move(bytes)});
     }
-    if (!m_ops->renameReplacing(temporary, target, &error))
-        return StoreResult::failure(error);
+    return writeEncoded(encoded, replaced);
+}
+
+StoreResult FileStore::writeEncoded(const QList<std::pair<QString, QByteArray>>& documents, QStringList* replaced) const
+{
+    const auto temporary = [this](const QString& document) { return file(document) + QStringLiteral(".tmp"); };
+    // From `first` on, the temporary files not yet renamed: none may stay behind to fill the disk.
+    const auto removeTemporaries = [&](qsizetype first) {
+        for (qsizetype i = first; i < documents.size(); ++i)
+            QFile::remove(temporary(documents[i].first));
+    };
+    QString error;
+    for (const auto& document : documents) {
+        if (!m_ops->writeDurably(temporary(document.first), document.second, &error)) {
+            removeTemporaries(0);
+            return StoreResult::failure(error, document.first);
+        }
+    }
+    for (qsizetype i = 0; i < documents.size(); ++i) {
+        const QString& document = documents[i].first;
+        const QString target = file(document);
+        if (QFileInfo::exists(target)) {
+            QString ignored; // a missing ".bak" costs only the older copy, never the save
+            m_ops->copyReplacing(target, backupFile(document), &ignored);
+        }
+        if (!m_ops->renameReplacing(temporary(document), target, &error)) {
+            removeTemporaries(i);
+            m_ops->syncFolder(m_dir);
+            return StoreResult::failure(error, document);
+        }
+        // What an earlier copy cut short by a kill may have left; the save above needs none of it.
+        QFile::remove(backupFile(document) + QStringLiteral(".tmp"));
+        if (replaced)
+            replaced->append(document);
+    }
     m_ops->syncFolder(m_dir);
     return {};
 }

@@ -6,7 +6,9 @@
 #include "core/json_read.h"
 #include "data/store/file_ops.h"
 
+#include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 #include <optional>
@@ -14,7 +16,11 @@
 struct StoreResult {
     bool ok = true;
     QString error;
-    static StoreResult failure(QString message) { return {false, std::move(message)}; }
+    QString document; // the document that failed, when several were written together
+    static StoreResult failure(QString message, QString document = {})
+    {
+        return {false, std::move(message), std::move(document)};
+    }
 };
 
 class FileStore {
@@ -37,6 +43,12 @@ public:
 
     // Replaces the document; on failure the previous document file is untouched.
     StoreResult write(const QString& document, const Json& object) const;
+    // Replaces several documents together: every temporary file is written and synced
+    // before the first document is replaced, so a failure while writing them (a full disk)
+    // leaves every document as it was. A failure removes every temporary file and names
+    // its document; `replaced` gets the documents already replaced by then, which only a
+    // refused rename leaves.
+    StoreResult writeAll(const QList<std::pair<QString, Json>>& documents, QStringList* replaced = nullptr) const;
     // Deletes every file directly in the data folder (documents and their companions).
     StoreResult deleteAll() const;
     // Moves an unreadable file aside ("<file>.corrupt-<stamp>") so that no later save
@@ -44,6 +56,9 @@ public:
     std::optional<QString> setAside(const QString& path, const QString& stamp) const;
 
 private:
+    // Every temporary file, then every rename; the documents' bytes already encoded.
+    StoreResult writeEncoded(const QList<std::pair<QString, QByteArray>>& documents, QStringList* replaced) const;
+
     FileStore(QString dir, std::shared_ptr<FileOps> ops) : m_dir(std::move(dir)), m_ops(std::move(ops)) {}
     QString m_dir;
     std::shared_ptr<FileOps> m_ops;

@@ -67,8 +67,8 @@ void ToastHost::showToast(const QString& message, ToastOptions options)
     TdTheme::setTextRole(label, TdTextRole::bodyMedium);
     row->addWidget(label, 1);
 
-    const bool persistent = !options.actionLabel.isEmpty();
-    if (persistent) {
+    const bool persistent = !options.actionLabel.isEmpty() || options.untilDismissed;
+    if (!options.actionLabel.isEmpty()) {
         auto* action = new QPushButton(options.actionLabel, bar);
         action->setObjectName(QStringLiteral("toastAction"));
         TdTheme::setComponent(action, TdComponent::snackBarAction);
@@ -82,7 +82,8 @@ void ToastHost::showToast(const QString& message, ToastOptions options)
                 onAction();
         });
         row->addWidget(action);
-
+    }
+    if (persistent) {
         // The only other way out of a toast that does not time out.
         auto* close = new IconButton(MaterialIcon::close, tr("Dismiss"), bar);
         close->setObjectName(QStringLiteral("toastDismiss"));

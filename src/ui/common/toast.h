@@ -1,8 +1,8 @@
 #pragma once
 // Short messages at the bottom of the window. Each window has one ToastHost; a new toast
 // replaces the one showing. A plain toast closes itself after plainDurationMs; one with an
-// action (the diary's "Undo") stays until its action is used, it is dismissed or another
-// toast replaces it.
+// action (the diary's "Undo"), or one shown until dismissed, stays until its action is used,
+// it is dismissed or another toast replaces it.
 //
 //     toast(this, tr("Saved"));
 //     toast(this, tr("Entry deleted"), {.actionLabel = tr("Undo"), .onAction = [..] { .. }});
@@ -19,6 +19,7 @@ class QTimer;
 struct ToastOptions {
     QString actionLabel;            // empty: a plain toast
     std::function<void()> onAction; // runs once, when the action is pressed
+    bool untilDismissed = false;    // without an action too: stays until dismissed or replaced
 };
 
 // Shows `message` in the message host of the context's window; without a host, nothing.

@@ -61,7 +61,7 @@ void QtFileDialogs::save(const QString& suggestedName, const QByteArray& bytes, 
     dialog->open();
 }
 
-void QtFileDialogs::open(const QStringList& extensions, std::function<void(OpenOutcome)> done)
+void QtFileDialogs::open(const QStringList& extensions, qint64 maxBytes, std::function<void(OpenOutcome)> done)
 {
     QFileDialog* dialog = makeDialog(parentWindow(), QFileDialog::AcceptOpen);
     dialog->setFileMode(QFileDialog::ExistingFile);
@@ -69,7 +69,7 @@ void QtFileDialogs::open(const QStringList& extensions, std::function<void(OpenO
     for (const QString& extension : extensions)
         patterns.append(QStringLiteral("*.") + extension);
     dialog->setNameFilter(patterns.join(QLatin1Char(' ')));
-    QObject::connect(dialog, &QDialog::finished, dialog, [dialog, done = std::move(done)](int result) {
+    QObject::connect(dialog, &QDialog::finished, dialog, [dialog, maxBytes, done = std::move(done)](int result) {
         const std::optional<QString> path = chosenPath(dialog, result);
         if (!path) {
             done({});
@@ -80,7 +80,22 @@ void QtFileDialogs::open(const QStringList& extensions, std::function<void(OpenO
             done({std::nullopt, QStringLiteral("Cannot read %1: %2").arg(*path, file.errorString())});
             return;
         }
-        done({file.readAll(), {}});
+        // The size first, then at most one byte past the limit: neither a huge file nor one
+        // without a size (a device, a pipe) nor one that grows meanwhile is read whole.
+        if (file.size() > maxBytes) {
+            done({std::nullopt, {}, true});
+            return;
+        }
+        QByteArray bytes = file.read(maxBytes + 1);
+        if (file.error() != QFileDevice::NoError) {
+            done({std::nullopt, QStringLiteral("Cannot read %1: %2").arg(*path, file.errorString())});
+            return;
+        }
+        if (bytes.size() > maxBytes) {
+            done({std::nullopt, {}, true});
+            return;
+        }
+        done({std::move(bytes), {}});
     });
     dialog->open();
 }

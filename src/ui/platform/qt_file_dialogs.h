@@ -13,7 +13,7 @@ public:
     explicit QtFileDialogs(QWidget* parent = nullptr) : m_parent(parent) {}
 
     void save(const QString& suggestedName, const QByteArray& bytes, std::function<void(SaveOutcome)> done) override;
-    void open(const QStringList& extensions, std::function<void(OpenOutcome)> done) override;
+    void open(const QStringList& extensions, qint64 maxBytes, std::function<void(OpenOutcome)> done) override;
 
     // Object name of the dialogs, for finding them in tests.
     static constexpr const char* dialogObjectName = "tandeloFileDialog";

@@ -8,6 +8,7 @@
 #include "ui/onboarding/onboarding_flow.h"
 #include "ui/shell/shell.h"
 #include "ui/shell/splash_page.h"
+#include "ui/shell/storage_notices.h"
 #include "ui/shell/text_scale.h"
 
 #include <QCloseEvent>
@@ -27,6 +28,7 @@ TandeloApp::TandeloApp(AppState& state, NotificationService* notifications, TdTh
     navigator_ = new Navigator;
     layout->addWidget(navigator_);
     toasts_ = new ToastHost(this);
+    storageNotices_ = new StorageNotices(state, toasts_, this);
 
     StateAccess::app(this, [this] { refresh(); });
     refresh();
@@ -34,6 +36,7 @@ TandeloApp::TandeloApp(AppState& state, NotificationService* notifications, TdTh
 
 TandeloApp::~TandeloApp()
 {
+    delete storageNotices_; // a window on its way out tells nothing
     state_.flush();
     // The views go while the scope still holds the state; after them nothing may reach a
     // state whose owner is about to end it.

@@ -1,14 +1,16 @@
 #pragma once
 // The application window: the page navigator with the home view at its bottom (a splash
 // until the state has loaded, onboarding until the profile is set up, then the shell), the
-// theme and text scale of the profile, and the message host. Closing the window and
-// quitting write every pending change before the process ends.
+// theme and text scale of the profile, and the message host, which also tells of saves that
+// fail and of damaged data found at start-up. Closing the window and quitting write every
+// pending change before the process ends.
 #include <QPointer>
 #include <QWidget>
 
 class AppState;
 class Navigator;
 class NotificationService;
+class StorageNotices;
 class TdThemeSwitcher;
 class ToastHost;
 
@@ -34,6 +36,7 @@ private:
     TdThemeSwitcher* theme_;
     Navigator* navigator_;
     ToastHost* toasts_;
+    StorageNotices* storageNotices_;
     Home home_ = Home::splash;
     bool homeBuilt_ = false;
 };

@@ -1,0 +1,67 @@
+#include "ui/shell/storage_notices.h"
+
+#include "ui/common/toast.h"
+
+#include <algorithm>
+
+StorageNotices::StorageNotices(AppState& state, ToastHost* toasts, QObject* parent)
+    : QObject(parent), state_(state), toasts_(toasts)
+{
+    connect(&state_, &AppState::saveFailed, this,
+            [this](const QString&, const QString& reason) { onSaveFailed(reason); });
+    connect(&state_, &AppState::saveSucceeded, this, &StorageNotices::onSaveSucceeded);
+    if (state_.loaded())
+        tellRecoveries();
+    else
+        waitForLoad_ = connect(&state_, &AppState::changed, this, [this] {
+            if (state_.loaded()) {
+                disconnect(waitForLoad_);
+                tellRecoveries();
+            }
+        });
+}
+
+QString StorageNotices::saveFailedMessage(const QString& reason)
+{
+    QString why = reason.trimmed();
+    while (why.endsWith(QLatin1Char('.')))
+        why.chop(1);
+    if (why.isEmpty())
+        why = tr("the file could not be written");
+    return tr("Your data couldn't be saved: %1. Your changes are kept and will be saved when possible.").arg(why);
+}
+
+QString StorageNotices::recoveryMessage(const QList<AppState::LoadRecovery>& recoveries)
+{
+    if (recoveries.isEmpty())
+        return {};
+    const bool startedEmpty =
+        std::any_of(recoveries.begin(), recoveries.end(), [](const AppState::LoadRecovery& r) { return !r.usedCopy; });
+    if (startedEmpty)
+        return tr("Some of your saved data couldn't be read and was set aside, so that part starts empty.");
+    return tr("Your latest saved data couldn't be read, so an earlier copy was used. Your most recent changes may "
+              "be missing.");
+}
+
+void StorageNotices::onSaveFailed(const QString& reason)
+{
+    if (!shownSaveNotice_.isEmpty() || !toasts_)
+        return;
+    shownSaveNotice_ = saveFailedMessage(reason);
+    toasts_->showToast(shownSaveNotice_, {.untilDismissed = true});
+}
+
+void StorageNotices::onSaveSucceeded()
+{
+    // Everything is on disk again: a notice still showing would tell of changes not yet saved.
+    if (toasts_ && !shownSaveNotice_.isEmpty() && toasts_->currentMessage() == shownSaveNotice_)
+        toasts_->dismiss();
+    shownSaveNotice_.clear();
+}
+
+void StorageNotices::tellRecoveries()
+{
+    const QString message = recoveryMessage(state_.loadRecoveries());
+    if (!message.isEmpty() && toasts_)
+        toasts_->showToast(message, {.untilDismissed = true});
+}
