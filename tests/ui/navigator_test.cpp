@@ -2,6 +2,7 @@
 #include "ui/common/guarded.h"
 #include "ui/common/navigator.h"
 #include "ui/common/page.h"
+#include "ui/common/page_body.h"
 #include "ui/common/page_results.h"
 #include "ui/common/result_page.h"
 #include "ui/common/text_page.h"
@@ -180,6 +181,41 @@ TEST_F(NavigatorTest, BackArrowAndEscOnlyWhilePushed)
     QTest::keyClick(pushed, Qt::Key_Escape);
     EXPECT_EQ(closed, 1);
     EXPECT_EQ(navigator->depth(), 0);
+}
+
+// Where the body's column is centred, the title starts above the column's edge, as a tab
+// and pushed (the back arrow then stands just before the column).
+TEST_F(NavigatorTest, TitleStandsInLineWithACentredColumn)
+{
+    window->resize(1000, 600);
+    auto pageWithColumn = [] {
+        auto* page = new IntPage(QStringLiteral("Meals"));
+        auto* body = new PageBody;
+        body->setMaxWidth(600);
+        auto* card = new QLabel(QStringLiteral("Breakfast"));
+        card->setObjectName(QStringLiteral("card"));
+        body->addWidget(card);
+        page->setBody(body);
+        return page;
+    };
+    auto xOf = [this](const QWidget* w) { return w->mapTo(window.get(), QPoint()).x(); };
+
+    IntPage* tab = pageWithColumn();
+    tab->setParent(shell);
+    static_cast<QVBoxLayout*>(shell->layout())->addWidget(tab, 1);
+    // Twice: the bar's new margins are laid out on the turn after the body's resize.
+    QApplication::processEvents();
+    QApplication::processEvents();
+    const int column = xOf(tab->findChild<QWidget*>(QStringLiteral("card")));
+    EXPECT_GT(column, 150);
+    EXPECT_EQ(xOf(tab->findChild<QLabel*>(QStringLiteral("pageTitle"))), column);
+
+    IntPage* pushed = pageWithColumn();
+    navigator->push(pushed, [](std::optional<int>) {});
+    QApplication::processEvents();
+    QApplication::processEvents();
+    const auto* back = pushed->findChild<QAbstractButton*>(QStringLiteral("pageBack"));
+    EXPECT_EQ(xOf(back), xOf(pushed->findChild<QWidget*>(QStringLiteral("card"))) - 16 + 4);
 }
 
 TEST_F(NavigatorTest, ClosingALowerPageClosesThoseAboveItFirst)

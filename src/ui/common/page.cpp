@@ -4,6 +4,7 @@
 #include "ui/common/accessible_leaf.h"
 #include "ui/common/icon_button.h"
 #include "ui/common/navigator.h"
+#include "ui/common/page_body.h"
 
 #include <QAbstractScrollArea>
 #include <QFrame>
@@ -79,6 +80,7 @@ void Page::setBody(QWidget* body)
     if (!body_)
         return;
     layout_->insertWidget(footer_ ? layout_->indexOf(footer_) : layout_->count(), body_, 1);
+    alignBarWithBody();
     if (auto* scroll = qobject_cast<QAbstractScrollArea*>(body_)) {
         connect(scroll->verticalScrollBar(), &QScrollBar::valueChanged, this,
                 [this](int value) { setScrolledUnder(value > 0); });
@@ -122,6 +124,14 @@ void Page::setPushed(bool pushed)
     backButton_->setVisible(pushed);
     // The title keeps its place next to the back button; as a tab it starts where the body does.
     barLayout_->setContentsMargins(pushed ? 4 : 16, 4, 12, 4);
+    alignBarWithBody();
+}
+
+void Page::alignBarWithBody()
+{
+    // A centred column moves the bar's content in by the room beside it.
+    if (auto* column = qobject_cast<PageBody*>(body_))
+        column->alignWithColumn(barLayout_);
 }
 
 void Page::requestBack()

@@ -55,6 +55,7 @@ private:
     friend class Navigator;
     void setPushed(bool pushed);
     void setScrolledUnder(bool scrolledUnder);
+    void alignBarWithBody();
 
     QFrame* appBar_;
     QHBoxLayout* barLayout_;

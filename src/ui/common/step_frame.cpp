@@ -5,6 +5,7 @@
 #include "ui/common/first_tab_stop.h"
 #include "ui/common/glyph_icon.h"
 #include "ui/common/info_banner.h"
+#include "ui/common/linear_progress.h"
 #include "ui/common/page_body.h"
 
 #include <QHBoxLayout>
@@ -15,47 +16,6 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
-
-// The flow's progress: a bar 6 high with fully rounded ends, primary on its own tint.
-// Painted here so that the frame needs no other view; a shared linear progress view can
-// take its place unchanged.
-class StepProgress : public QWidget {
-public:
-    explicit StepProgress(QWidget* parent) : QWidget(parent)
-    {
-        setObjectName(QStringLiteral("stepProgress"));
-        setFixedHeight(6);
-        setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    }
-    void setValue(double value)
-    {
-        value_ = std::clamp(value, 0.0, 1.0);
-        update();
-    }
-    double value() const { return value_; }
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter p(this);
-        p.setRenderHint(QPainter::Antialiasing);
-        const QColor primary = TdTheme::colors().primary;
-        QColor track = primary;
-        track.setAlphaF(0.15);
-        const qreal radius = height() / 2.0;
-        QPainterPath all;
-        all.addRoundedRect(QRectF(rect()), radius, radius);
-        p.fillPath(all, track);
-        if (value_ <= 0)
-            return;
-        QPainterPath done;
-        done.addRoundedRect(QRectF(0, 0, std::max(qreal(height()), width() * value_), height()), radius, radius);
-        p.fillPath(done, primary);
-    }
-
-private:
-    double value_ = 0;
-};
 
 namespace {
 
@@ -81,7 +41,9 @@ StepFrame::StepFrame(bool showsStepText, QWidget* parent) : Page({}, parent), sh
     auto* progressColumn = new QVBoxLayout(progressBox_);
     progressColumn->setContentsMargins(16, 0, 16, 8);
     progressColumn->setSpacing(6);
-    progress_ = new StepProgress(progressBox_);
+    progress_ = new LinearProgress(progressBox_);
+    progress_->setObjectName(QStringLiteral("stepProgress"));
+    progress_->setBarHeight(6);
     progressColumn->addWidget(progress_);
     stepLabel_ = new QLabel(progressBox_);
     stepLabel_->setObjectName(QStringLiteral("stepText"));

@@ -22,7 +22,7 @@ class PageBody;
 class QHBoxLayout;
 class QLabel;
 class QPushButton;
-class StepProgress;
+class LinearProgress;
 
 class StepFrame : public Page {
     Q_OBJECT
@@ -70,7 +70,7 @@ private:
     int index_ = 0;
     int count_ = 1;
     QWidget* progressBox_;
-    StepProgress* progress_;
+    LinearProgress* progress_;
     QLabel* stepLabel_;
     PageBody* pageBody_ = nullptr;
     QWidget* stepBody_ = nullptr;
