@@ -5,13 +5,14 @@
 
 namespace {
 
-QList<IngredientLine> readIngredients(const Json* list)
+// `list` points to a list (a Json pointer or an optional json::Array), or is empty.
+template <typename L>
+QList<IngredientLine> readIngredients(const L& list)
 {
     QList<IngredientLine> lines;
     if (!list)
         return lines;
-    lines.reserve(qsizetype(list->size()));
-    for (const Json& value : *list)
+    for (const auto& value : *list)
         lines.append(IngredientLine::fromJson(value));
     return lines;
 }
@@ -45,13 +46,14 @@ Json IngredientLine::toJson() const
     return j;
 }
 
-IngredientLine IngredientLine::fromJson(const Json& value)
+template <typename J>
+IngredientLine IngredientLine::fromJson(const J& value)
 {
-    if (value.is_object())
-        return {true, json::requiredText(value, "h")};
-    if (!value.is_string())
+    if (json::isObject(value))
+        return {true, json::requiredText(json::asObject(value), "h")};
+    if (!json::isText(value))
         throw JsonReadError(QStringLiteral("ing"), QStringLiteral("expected a text or a heading object"));
-    return {false, json::toQString(value.get_ref<const std::string&>())};
+    return {false, json::asText(value)};
 }
 
 Json RecipeFoodItem::toJson() const
@@ -65,7 +67,8 @@ Json RecipeFoodItem::toJson() const
     return j;
 }
 
-RecipeFoodItem RecipeFoodItem::fromJson(const Json& j)
+template <typename J>
+RecipeFoodItem RecipeFoodItem::fromJson(const J& j)
 {
     json::requireObject(j, "items");
     RecipeFoodItem item;
@@ -165,7 +168,8 @@ Json Recipe::toJson() const
     return j;
 }
 
-Recipe Recipe::fromJson(const Json& j)
+template <typename J>
+Recipe Recipe::fromJson(const J& j)
 {
     json::requireObject(j, "recipe");
     Recipe r;
@@ -187,14 +191,15 @@ Recipe Recipe::fromJson(const Json& j)
     r.source = model::_enum(j, "source", DataSource::userEntered);
     r.custom = json::boolOr(j, "custom", true);
     r.description = json::optionalText(j, "desc");
-    if (const Json* list = json::optionalArray(j, "items")) {
-        for (const Json& item : *list)
-            r.items.append(RecipeFoodItem::fromJson(item));
+    if (const auto list = json::optionalArray(j, "items")) {
+        for (const auto& item : *list)
+            r.items.append(RecipeFoodItem::fromJson(json::requireObject(item, "items")));
     }
     return r;
 }
 
-Recipe Recipe::fromAsset(const Json& row)
+template <typename J>
+Recipe Recipe::fromAsset(const J& row)
 {
     json::requireObject(row, "recipes");
     Recipe r;
@@ -212,7 +217,8 @@ Recipe Recipe::fromAsset(const Json& row)
     r.total = json::optionalInt(row, "total");
     r.cuisine = json::optionalText(row, "cuisine");
     r.url = json::optionalText(row, "url");
-    r.ingredients = readIngredients(&json::requiredArray(row, "ing"));
+    const Json* ingredients = &json::requiredArray(row, "ing");
+    r.ingredients = readIngredients(ingredients);
     r.steps = model::_sl(row, "steps");
     r.imageName = json::optionalText(row, "img");
     r.imageAlt = json::optionalText(row, "alt");
@@ -231,3 +237,11 @@ Recipe Recipe::fromAsset(const Json& row)
     r.custom = false;
     return r;
 }
+
+template IngredientLine IngredientLine::fromJson(const Json&);
+template IngredientLine IngredientLine::fromJson(const json::Value&);
+template RecipeFoodItem RecipeFoodItem::fromJson(const Json&);
+template RecipeFoodItem RecipeFoodItem::fromJson(const json::Object&);
+template Recipe Recipe::fromJson(const Json&);
+template Recipe Recipe::fromJson(const json::Object&);
+template Recipe Recipe::fromAsset(const Json&);
