@@ -43,10 +43,14 @@ const char* skipString(const char* p)
 {
     ++p;
     for (;;) {
-        const char c = *p;
-        if (c == '"')
-            return p + 1;
-        p += c == '\\' ? 2 : 1;
+        // The next quote ends the string unless an odd run of backslashes escapes it.
+        const char* quote = static_cast<const char*>(std::memchr(p, '"', std::size_t(-1) >> 1));
+        const char* back = quote;
+        while (back > p && back[-1] == '\\')
+            --back;
+        if ((quote - back) % 2 == 0)
+            return quote + 1;
+        p = quote + 1;
     }
 }
 
@@ -484,9 +488,19 @@ bool Value::isUnsigned() const
 double Value::number() const
 {
     // A whole number is read as one and then widened, as a tree keeps it: "-0" is 0.
-    if (isInteger())
-        return isUnsigned() ? double(unsignedInteger()) : double(integer());
-    return readDouble(raw());
+    const std::string_view text = raw();
+    if (text.find_first_of(".eE") == std::string_view::npos) {
+        if (*m_begin == '-') {
+            std::int64_t i = 0;
+            if (std::from_chars(m_begin, m_end, i).ec == std::errc())
+                return double(i);
+        } else {
+            std::uint64_t u = 0;
+            if (std::from_chars(m_begin, m_end, u).ec == std::errc())
+                return double(u);
+        }
+    }
+    return readDouble(text);
 }
 
 std::int64_t Value::integer() const
