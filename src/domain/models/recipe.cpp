@@ -17,12 +17,24 @@ QList<IngredientLine> readIngredients(const L& list)
     return lines;
 }
 
-// One [°F, °C] pair; both must be whole numbers.
-std::pair<int, int> readTemperature(const Json& value)
+// One [°F, °C] pair; both must be whole numbers (anything after them is ignored).
+template <typename V>
+std::pair<int, int> readTemperature(const V& value)
 {
-    if (!value.is_array() || value.size() < 2 || !value[0].is_number_integer() || !value[1].is_number_integer())
+    std::optional<int> degrees[2];
+    if (json::isArray(value)) {
+        int at = 0;
+        for (const auto& item : json::asArray(value)) {
+            if (at == 2)
+                break;
+            if (json::isInteger(item))
+                degrees[at] = json::toInt(item, "temps");
+            ++at;
+        }
+    }
+    if (!degrees[0] || !degrees[1])
         throw JsonReadError(QStringLiteral("temps"), QStringLiteral("expected a list of [F, C] whole numbers"));
-    return {json::toInt(value[0], "temps"), json::toInt(value[1], "temps")};
+    return {*degrees[0], *degrees[1]};
 }
 
 Json optionalInt(const std::optional<int>& value)
@@ -217,8 +229,8 @@ Recipe Recipe::fromAsset(const J& row)
     r.total = json::optionalInt(row, "total");
     r.cuisine = json::optionalText(row, "cuisine");
     r.url = json::optionalText(row, "url");
-    const Json* ingredients = &json::requiredArray(row, "ing");
-    r.ingredients = readIngredients(ingredients);
+    json::requiredArray(row, "ing");
+    r.ingredients = readIngredients(json::optionalArray(row, "ing"));
     r.steps = model::_sl(row, "steps");
     r.imageName = json::optionalText(row, "img");
     r.imageAlt = json::optionalText(row, "alt");
@@ -227,8 +239,8 @@ Recipe Recipe::fromAsset(const J& row)
     r.allergens = model::_sl(row, "allergens");
     r.contains = model::_sl(row, "contains");
     r.equipment = model::_sl(row, "equip");
-    if (const Json* temps = json::optionalArray(row, "temps")) {
-        for (const Json& pair : *temps)
+    if (const auto temps = json::optionalArray(row, "temps")) {
+        for (const auto& pair : *temps)
             r.temperatures.append(readTemperature(pair));
     }
     r.keys = model::_sl(row, "keys");
@@ -245,3 +257,4 @@ template RecipeFoodItem RecipeFoodItem::fromJson(const json::Object&);
 template Recipe Recipe::fromJson(const Json&);
 template Recipe Recipe::fromJson(const json::Object&);
 template Recipe Recipe::fromAsset(const Json&);
+template Recipe Recipe::fromAsset(const json::Object&);
