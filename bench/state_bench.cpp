@@ -1,13 +1,16 @@
 // The state over a heavy user (five years of daily use), side by side with bare
 // baselines: loading the five documents against QJsonDocument::fromJson of the same
-// files, the food search against a plain case-insensitive scan of every name, an
-// uncached day total against a cached one; the save after one added entry in ms and
-// bytes; and the peak memory of the loaded state. Prints the ratios at its end.
+// files (and, for the diary, the check of its text, its records read in place and its
+// records read through a tree, each against the same baseline), the food search against
+// a plain case-insensitive scan of every name, an uncached day total against a cached
+// one; the save after one added entry in ms and bytes; and the peak memory of the loaded
+// state. Prints the ratios at its end.
 //
 // The heavy user is written by a child run of this program, so that the generator's
 // own memory never counts in the peak measured here.
 #include "core/units.h"
 #include "data/app_state/app_state.h"
+#include "data/app_state/state_documents.h"
 #include "data/catalog/catalog.h"
 #include "support/fastest_run_reporter.h"
 #include "support/heavy_user.h"
@@ -91,6 +94,54 @@ void LoadState(benchmark::State& state)
     }
 }
 BENCHMARK(LoadState)->Unit(benchmark::kMillisecond)->Repetitions(5);
+
+// Where the load's time goes, on the largest document: the check of its text alone, the
+// records read in place after it, and the records read from a tree as they once were.
+QByteArray diaryBytes()
+{
+    QFile file(fixture->folder + QStringLiteral("/diary.json"));
+    file.open(QIODevice::ReadOnly);
+    return file.readAll();
+}
+
+void DiaryCheckOnly(benchmark::State& state)
+{
+    const QByteArray bytes = diaryBytes();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(json::Document::parse(bytes));
+}
+BENCHMARK(DiaryCheckOnly)->Unit(benchmark::kMillisecond)->Repetitions(5);
+
+void DiaryReadInPlace(benchmark::State& state)
+{
+    const QByteArray bytes = diaryBytes();
+    for (auto _ : state) {
+        StateData data;
+        StateDocuments::read(QStringLiteral("diary"), json::Document::parse(bytes)->root(), data);
+        benchmark::DoNotOptimize(data.entries.size());
+    }
+}
+BENCHMARK(DiaryReadInPlace)->Unit(benchmark::kMillisecond)->Repetitions(5);
+
+void DiaryReadThroughTree(benchmark::State& state)
+{
+    const QByteArray bytes = diaryBytes();
+    for (auto _ : state) {
+        StateData data;
+        StateDocuments::read(QStringLiteral("diary"), Json::parse(bytes.constData(), bytes.constData() + bytes.size()),
+                             data);
+        benchmark::DoNotOptimize(data.entries.size());
+    }
+}
+BENCHMARK(DiaryReadThroughTree)->Unit(benchmark::kMillisecond)->Repetitions(5);
+
+void DiaryBaselineQJsonDocument(benchmark::State& state)
+{
+    const QByteArray bytes = diaryBytes();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(QJsonDocument::fromJson(bytes));
+}
+BENCHMARK(DiaryBaselineQJsonDocument)->Unit(benchmark::kMillisecond)->Repetitions(5);
 
 void FlushAfterOneEntry(benchmark::State& state)
 {
@@ -219,6 +270,12 @@ int main(int argc, char** argv)
             "Load of the five documents / QJsonDocument::fromJson of the same files: %.2fx (%.1f ms vs %.1f ms)\n",
             reporter.ratio("LoadState", "LoadBaselineQJsonDocument"), reporter.fastest("LoadState"),
             reporter.fastest("LoadBaselineQJsonDocument"));
+    for (const char* part : {"DiaryCheckOnly", "DiaryReadInPlace", "DiaryReadThroughTree"}) {
+        if (ran(part, "DiaryBaselineQJsonDocument"))
+            std::printf("%s / QJsonDocument::fromJson of diary.json: %.2fx (%.1f ms vs %.1f ms)\n", part,
+                        reporter.ratio(part, "DiaryBaselineQJsonDocument"), reporter.fastest(part),
+                        reporter.fastest("DiaryBaselineQJsonDocument"));
+    }
     if (reporter.fastest("FlushAfterOneEntry") > 0)
         std::printf("Flush after one added entry: %.2f ms, %lld bytes written (profile + diary)\n",
                     reporter.fastest("FlushAfterOneEntry"), documentBytes(fx.flushFolder, {"profile", "diary"}));

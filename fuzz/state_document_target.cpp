@@ -8,7 +8,8 @@
 
 namespace {
 
-void readAsLoaded(const QString& name, const Json& document, StateData& into)
+template <typename D>
+void readAsLoaded(const QString& name, const D& document, StateData& into)
 {
     StateDocuments::read(name, document, into);
     StateDocuments::addDefaultReminders(into);
@@ -32,18 +33,31 @@ int fuzzStateDocument(const QString& name, const std::uint8_t* data, std::size_t
             fuzz::broken("the scratch file can be written", file.errorString());
         file.write(fuzz::bytes(data, size));
     }
-    const std::optional<Json> document = FileStore::readObject(path);
-    if (!document)
+    const FileStore::Loaded loaded = FileStore::readDocument(path);
+    if (!loaded.document)
         return 0;
 
     StateData state;
     try {
-        readAsLoaded(name, *document, state);
+        readAsLoaded(name, loaded.document->root(), state);
     } catch (const JsonReadError&) {
         return 0;
     }
 
     const Json saved = StateDocuments::write(name, state);
+    // The tree reader is the reference: it reads the same text to the same records.
+    if (const std::optional<Json> tree = FileStore::readObject(path)) {
+        StateData fromTree;
+        try {
+            readAsLoaded(name, *tree, fromTree);
+        } catch (const std::exception& e) {
+            fuzz::broken("the tree reader reads what was read in place", QString::fromUtf8(e.what()));
+        }
+        if (StateDocuments::write(name, fromTree) != saved)
+            fuzz::broken("both readers read the same records", shown(saved));
+    } else {
+        fuzz::broken("the tree reader accepts what was read in place", name);
+    }
     try {
         (void)saved.dump(); // what FileStore::write does first
     } catch (const Json::exception& e) {

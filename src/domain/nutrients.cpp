@@ -204,7 +204,8 @@ Json Nutrients::toJson() const
     return j;
 }
 
-Nutrients Nutrients::fromJson(const Json& j)
+template <typename J>
+Nutrients Nutrients::fromJson(const J& j)
 {
     json::requireObject(j, "n");
     NutrientAmounts r;
@@ -231,3 +232,6 @@ bool Nutrients::operator==(const Nutrients& o) const
            a.monoFat == b.monoFat && a.polyFat == b.polyFat && a.sugarAlcohols == b.sugarAlcohols &&
            a.erythritol == b.erythritol && a.fibreKnown == b.fibreKnown && a.incomplete == b.incomplete;
 }
+
+template Nutrients Nutrients::fromJson(const Json&);
+template Nutrients Nutrients::fromJson(const json::Object&);

@@ -58,7 +58,8 @@ public:
     explicit Nutrients(NutrientAmounts amounts);
 
     static const Nutrients& zero();
-    static Nutrients fromJson(const Json& json);
+    template <typename J>
+    static Nutrients fromJson(const J& json);
     Json toJson() const;
 
     template <typename Range>

@@ -14,13 +14,6 @@ namespace {
 
 class AppStateCore : public ::testing::Test, protected StateFixture {
 protected:
-    void writeFile(const QString& name, const QByteArray& bytes)
-    {
-        QDir().mkpath(tmp.path() + "/data");
-        QFile f(tmp.path() + "/data/" + name);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(bytes);
-    }
     QStringList dataFiles() const { return QDir(tmp.path() + "/data").entryList(QDir::Files, QDir::Name); }
 };
 

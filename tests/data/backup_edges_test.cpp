@@ -99,6 +99,8 @@ TEST_F(BackupEdges, FilesThatCannotBeABackupAreRefusedWhenPicked)
         {"100000 '[' never closed", QByteArray(100000, '['), notJson},
         {"100000 nested lists", nested(100000), QStringLiteral("Not a backup file")},
         {"a backup holding 100000 nested lists", head.chopped(1) + R"(, "x": )" + nested(100000) + "}", tooDeep},
+        {"100000 nested lists with a key after them", head.chopped(1) + R"(, "x": )" + nested(100000) + R"(, "y": 1})",
+         tooDeep},
         {"a backup holding 100000 nested objects",
          head.chopped(1) + R"(, "x": )" + nested(100000, R"({"a":)", "}").replace(R"({"a":})", "{}") + "}", tooDeep},
         {"one nesting level past the limit", head.chopped(1) + R"(, "x": )" + nested(Backup::maxDepth) + "}", tooDeep},

@@ -3,7 +3,11 @@
 #include "data/app_state/app_state.h"
 #include "support/failing_file_ops.h"
 
+#include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
+
+#include <gtest/gtest.h>
 
 #include <memory>
 
@@ -30,5 +34,14 @@ struct StateFixture {
         auto state = std::make_unique<AppState>(std::move(catalog), store());
         state->clock = [this] { return clockTime; };
         return state;
+    }
+
+    // A file of the data folder, written as a test's starting point.
+    void writeFile(const QString& name, const QByteArray& bytes) const
+    {
+        QDir().mkpath(tmp.path() + QStringLiteral("/data"));
+        QFile f(tmp.path() + QStringLiteral("/data/") + name);
+        if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size())
+            ADD_FAILURE() << "cannot write " << name.toStdString();
     }
 };

@@ -37,10 +37,12 @@ void AppState::loadDocument(const QString& name, StateData& into)
     bool mainDamaged = false;
     for (const QString& path : {main, backup}) {
         const bool exists = QFile::exists(path);
-        std::optional<Json> object = FileStore::readObject(path);
-        if (object) {
+        const FileStore::Loaded loaded = FileStore::readDocument(path);
+        if (!loaded.problem.isEmpty())
+            qDebug().noquote() << QStringLiteral("Cannot read %1: %2").arg(path, loaded.problem);
+        if (loaded.document) {
             try {
-                StateDocuments::read(name, *object, into);
+                StateDocuments::read(name, loaded.document->root(), into);
                 std::optional<QString> aside;
                 if (mainDamaged) // never let the next save copy the damaged file over this good copy
                     aside = m_store.setAside(main, now().toString(QStringLiteral("yyyyMMdd-HHmmss")));

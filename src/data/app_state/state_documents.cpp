@@ -8,18 +8,15 @@
 namespace StateDocuments {
 namespace {
 
-template <typename T>
-SharedList<T> readRecords(const Json& document, const char* key)
+template <typename T, typename D>
+SharedList<T> readRecords(const D& document, const char* key)
 {
     SharedList<T> out;
-    const Json* list = json::optionalArray(document, key);
+    const auto list = json::optionalArray(document, key);
     if (!list)
         return out;
-    out.reserve(qsizetype(list->size()));
-    for (const Json& item : *list) {
-        json::requireObject(item, key);
-        out.append(std::make_shared<T>(T::fromJson(item)));
-    }
+    for (const auto& item : *list)
+        out.append(std::make_shared<T>(T::fromJson(json::requireObject(item, key))));
     return out;
 }
 
@@ -32,34 +29,32 @@ Json writeRecords(const SharedList<T>& records)
     return out;
 }
 
-const Json* optionalObject(const Json& document, const char* key)
+// Calls f(key, value) for each member of the object under `key`, if there is one.
+template <typename D, typename F>
+void forEachOfMap(const D& document, const char* key, F&& f)
 {
-    const Json* v = json::find(document, key);
-    if (v && !v->is_object())
-        json::requireObject(*v, key);
-    return v;
+    if (const auto* v = json::find(document, key))
+        json::forEachMember(json::requireObject(*v, key), f);
 }
 
-OrderedMap<int> readWholeNumbers(const Json& document, const char* key)
+template <typename D>
+OrderedMap<int> readWholeNumbers(const D& document, const char* key)
 {
     OrderedMap<int> out;
-    if (const Json* object = optionalObject(document, key)) {
-        for (auto it = object->begin(); it != object->end(); ++it)
-            out.insert(json::toQString(it.key()), json::toInt(it.value(), key));
-    }
+    forEachOfMap(document, key,
+                 [&](const QString& name, const auto& value) { out.insert(name, json::toInt(value, key)); });
     return out;
 }
 
-OrderedMap<QString> readTexts(const Json& document, const char* key)
+template <typename D>
+OrderedMap<QString> readTexts(const D& document, const char* key)
 {
     OrderedMap<QString> out;
-    if (const Json* object = optionalObject(document, key)) {
-        for (auto it = object->begin(); it != object->end(); ++it) {
-            if (!it.value().is_string())
-                throw JsonReadError(QString::fromUtf8(key), QStringLiteral("expected texts"));
-            out.insert(json::toQString(it.key()), json::toQString(it.value().get_ref<const std::string&>()));
-        }
-    }
+    forEachOfMap(document, key, [&](const QString& name, const auto& value) {
+        if (!json::isText(value))
+            throw JsonReadError(QString::fromUtf8(key), QStringLiteral("expected texts"));
+        out.insert(name, json::asText(value));
+    });
     return out;
 }
 
@@ -79,15 +74,16 @@ Json writeTexts(const OrderedMap<QString>& map)
     return out;
 }
 
-void readProfile(const Json& d, StateData& into)
+template <typename D>
+void readProfile(const D& d, StateData& into)
 {
     Profile profile = Profile::fromJson(json::requiredObject(d, "profile"));
     std::optional<Targets> targets;
-    if (const Json* t = json::find(d, "targets"))
+    if (const auto* t = json::find(d, "targets"))
         targets = Targets::fromJson(json::requireObject(*t, "targets"));
     OrderedMap<Reminder> reminders;
-    if (const Json* list = json::optionalArray(d, "reminders")) {
-        for (const Json& item : *list) {
+    if (const auto list = json::optionalArray(d, "reminders")) {
+        for (const auto& item : *list) {
             Reminder r = Reminder::fromJson(json::requireObject(item, "reminders"));
             reminders.insert(r.kind, r);
         }
@@ -107,7 +103,8 @@ void readProfile(const Json& d, StateData& into)
     into.reminders = std::move(reminders);
 }
 
-void readLogs(const Json& d, StateData& into)
+template <typename D>
+void readLogs(const D& d, StateData& into)
 {
     auto exercise = readRecords<ExerciseEntry>(d, "exercise");
     auto weights = readRecords<WeightEntry>(d, "weights");
@@ -121,7 +118,8 @@ void readLogs(const Json& d, StateData& into)
     into.notes = std::move(notes);
 }
 
-void readLibrary(const Json& d, StateData& into)
+template <typename D>
+void readLibrary(const D& d, StateData& into)
 {
     auto foods = readRecords<Food>(d, "foods");
     auto recipes = readRecords<Recipe>(d, "recipes");
@@ -144,16 +142,9 @@ void readLibrary(const Json& d, StateData& into)
     throw std::invalid_argument("unknown document: " + name.toStdString());
 }
 
-} // namespace
-
-bool isDocument(const QString& name)
+template <typename D>
+void readDocument(const QString& name, const D& document, StateData& into)
 {
-    return names.contains(name);
-}
-
-void read(const QString& name, const Json& document, StateData& into)
-{
-    json::requireObject(document, "document");
     if (name == QLatin1String("profile"))
         readProfile(document, into);
     else if (name == QLatin1String("diary"))
@@ -166,6 +157,23 @@ void read(const QString& name, const Json& document, StateData& into)
         into.checkIns = readRecords<CheckIn>(document, "items");
     else
         unknown(name);
+}
+
+} // namespace
+
+bool isDocument(const QString& name)
+{
+    return names.contains(name);
+}
+
+void read(const QString& name, const Json& document, StateData& into)
+{
+    readDocument(name, json::requireObject(document, "document"), into);
+}
+
+void read(const QString& name, const json::Value& document, StateData& into)
+{
+    readDocument(name, json::requireObject(document, "document"), into);
 }
 
 void take(const QString& name, StateData& from, StateData& to)

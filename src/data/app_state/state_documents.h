@@ -16,6 +16,8 @@ bool isDocument(const QString& name);
 
 // Fills the fields of document `name` from its JSON object (throws on a bad record).
 void read(const QString& name, const Json& document, StateData& into);
+// The same, read in place from a checked text.
+void read(const QString& name, const json::Value& document, StateData& into);
 // Resets the fields of document `name` to their empty values.
 void clear(const QString& name, StateData& data);
 // Moves the fields of document `name` from `from` into `to`.

@@ -18,29 +18,27 @@ Catalog::Catalog(QList<RecipePtr> recipes, QList<FoodPtr> foods, QList<BuilderFo
 
 namespace {
 
-Json decode(const QByteArray& text, const char* asset)
+json::Document decode(const QByteArray& text, const char* asset)
 {
-    Json doc;
-    try {
-        doc = Json::parse(text.constData(), text.constData() + text.size());
-    } catch (const Json::exception& e) { // a syntax error, or a number too large for a double
-        throw CatalogError(
-            QStringLiteral("%1: not valid JSON (%2)").arg(QLatin1String(asset), QString::fromUtf8(e.what())));
-    }
-    if (!doc.is_object())
+    json::ParseError error;
+    std::optional<json::Document> doc = json::Document::parse(text, json::Document::defaultMaxDepth, &error);
+    if (!doc) // a syntax error, too deep, or a number too large for a double
+        throw CatalogError(QStringLiteral("%1: not valid JSON (%2)").arg(QLatin1String(asset), error.message()));
+    if (!doc->root().isObject())
         throw CatalogError(QStringLiteral("%1: expected a JSON object").arg(QLatin1String(asset)));
-    return doc;
+    return std::move(*doc);
 }
 
-QList<Catalog::RecipePtr> readRecipes(const Json& doc)
+QList<Catalog::RecipePtr> readRecipes(const json::Object& doc)
 {
-    const Json& rows = json::requiredArray(doc, "recipes");
+    const json::Array rows = json::requiredArray(doc, "recipes");
     QList<Catalog::RecipePtr> out;
-    out.reserve(qsizetype(rows.size()));
     qsizetype index = 0;
     try {
-        for (; index < qsizetype(rows.size()); ++index)
-            out.append(std::make_shared<const Recipe>(Recipe::fromAsset(rows[std::size_t(index)])));
+        for (const json::Value& row : rows) {
+            out.append(std::make_shared<const Recipe>(Recipe::fromAsset(json::requireObject(row, "recipes"))));
+            ++index;
+        }
     } catch (const JsonReadError& e) {
         throw CatalogError(
             QStringLiteral("recipes.json: \"recipes\"[%1]: %2").arg(index).arg(QString::fromUtf8(e.what())));
@@ -71,7 +69,8 @@ QByteArray readAsset(const QString& path)
 
 Catalog Catalog::parse(const QByteArray& recipesText, const QByteArray& foodsText)
 {
-    const Json recipesDoc = decode(recipesText, "recipes.json");
+    const json::Document recipesChecked = decode(recipesText, "recipes.json");
+    const json::Object recipesDoc(recipesChecked.root());
     FoodsAsset foods = readIn("foods.json", [&] { return readFoodsAsset(foodsText); });
     QList<RecipePtr> recipes = readIn("recipes.json", [&] { return readRecipes(recipesDoc); });
     QStringList pantry = readIn("recipes.json", [&] {

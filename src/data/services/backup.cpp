@@ -31,23 +31,30 @@ Json decode(const QByteArray& bytes)
     if (bytes.size() > maxBytes)
         throw std::runtime_error(tooLargeMessage);
     QStringDecoder utf8(QStringDecoder::Utf8);
-    const QString text = utf8(bytes);
+    const QString decoded = utf8(bytes); // decoded to find malformed UTF-8 before the JSON is read
+    Q_UNUSED(decoded);
     if (utf8.hasError())
         throw std::runtime_error("The file is not UTF-8 text");
-    Json value;
-    try {
-        value = Json::parse(text.toStdString());
-    } catch (const Json::parse_error& e) {
-        throw std::runtime_error("The file is not valid JSON: it is damaged or cut short at byte " +
-                                 std::to_string(e.byte) + ".");
-    } catch (const Json::out_of_range&) {
-        throw std::runtime_error("The file holds a number too large to read.");
+    // Checked in one pass before any tree is built, so that depth is refused while reading.
+    json::ParseError error;
+    const std::optional<json::Document> checked = json::Document::parse(bytes, maxDepth, &error);
+    if (!checked) {
+        switch (error.kind) {
+        case json::ParseError::Kind::syntax:
+            throw std::runtime_error("The file is not valid JSON: it is damaged or cut short at byte " +
+                                     std::to_string(error.byte) + ".");
+        case json::ParseError::Kind::numberTooLarge:
+            throw std::runtime_error("The file holds a number too large to read.");
+        case json::ParseError::Kind::tooDeep:
+            if (!bytes.trimmed().startsWith('{') && !bytes.startsWith("\xEF\xBB\xBF{"))
+                throw FormatError();
+            throw std::runtime_error("The file is nested too deeply to be a Tandelo backup.");
+        }
     }
-    if (!value.is_object())
+    if (!checked->root().isObject())
         throw FormatError();
-    if (inspect(value).tooDeep)
-        throw std::runtime_error("The file is nested too deeply to be a Tandelo backup.");
-    return value;
+    const std::string_view text = checked->root().raw();
+    return Json::parse(text.begin(), text.end());
 }
 
 Soundness inspect(const Json& value)

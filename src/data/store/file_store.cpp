@@ -41,18 +41,39 @@ QString FileStore::backupFile(const QString& document) const
     return file(document) + QStringLiteral(".bak");
 }
 
+FileStore::Loaded FileStore::readDocument(const QString& path)
+{
+    Loaded loaded;
+    QFile f(path);
+    if (!f.exists())
+        return loaded;
+    if (!f.open(QIODevice::ReadOnly)) {
+        loaded.problem = f.errorString();
+        return loaded;
+    }
+    QByteArray bytes = f.readAll();
+    if (bytes.trimmed().isEmpty())
+        return loaded;
+    json::ParseError error;
+    std::optional<json::Document> document =
+        json::Document::parse(std::move(bytes), json::Document::defaultMaxDepth, &error);
+    if (!document)
+        loaded.problem = error.message();
+    else if (!document->root().isObject())
+        loaded.problem = QStringLiteral("not a JSON object");
+    else
+        loaded.document = std::move(document);
+    return loaded;
+}
+
 std::optional<Json> FileStore::readObject(const QString& path)
 {
-    QFile f(path);
-    if (!f.exists() || !f.open(QIODevice::ReadOnly))
+    // Checked first: a tree is built only from a text of sound depth.
+    const Loaded loaded = readDocument(path);
+    if (!loaded.document)
         return std::nullopt;
-    const QByteArray bytes = f.readAll();
-    if (bytes.trimmed().isEmpty())
-        return std::nullopt;
-    Json doc = Json::parse(bytes.constData(), bytes.constData() + bytes.size(), nullptr, false);
-    if (doc.is_discarded() || !doc.is_object())
-        return std::nullopt;
-    return doc;
+    const std::string_view text = loaded.document->root().raw();
+    return Json::parse(text.begin(), text.end());
 }
 
 std::optional<Json> FileStore::read(const QString& document) const

@@ -40,6 +40,13 @@ public:
     std::optional<Json> read(const QString& document) const;
     // One file alone: its JSON object, or nothing when it is missing, blank, unreadable or no object.
     static std::optional<Json> readObject(const QString& path);
+    // One file alone, checked and read in place: a text whose top value is an object, or
+    // nothing when the file is missing or blank, or the reason when it cannot be read.
+    struct Loaded {
+        std::optional<json::Document> document;
+        QString problem; // set when the file exists but holds no readable object
+    };
+    static Loaded readDocument(const QString& path);
 
     // Replaces the document; on failure the previous document file is untouched.
     StoreResult write(const QString& document, const Json& object) const;

@@ -19,7 +19,8 @@ Json nameOrNull(const std::optional<E>& value)
 
 } // namespace
 
-CheckIn CheckIn::fromJson(const Json& j)
+template <typename J>
+CheckIn CheckIn::fromJson(const J& j)
 {
     json::requireObject(j, "check-in");
     CheckIn c;
@@ -73,3 +74,6 @@ Json CheckIn::toJson() const
     j["weekly"] = numberOrNull(weeklyChange);
     return j;
 }
+
+template CheckIn CheckIn::fromJson(const Json&);
+template CheckIn CheckIn::fromJson(const json::Object&);

@@ -34,7 +34,8 @@ struct CheckIn {
     std::optional<double> tdee;         // estimated maintenance energy, kcal
     std::optional<double> weeklyChange; // average weight change, kg per week
 
-    static CheckIn fromJson(const Json& json);
+    template <typename J>
+    static CheckIn fromJson(const J& json);
     Json toJson() const;
 
     bool operator==(const CheckIn&) const = default;

@@ -50,7 +50,8 @@ Json DiaryEntry::toJson() const
     return j;
 }
 
-DiaryEntry DiaryEntry::fromJson(const Json& j)
+template <typename J>
+DiaryEntry DiaryEntry::fromJson(const J& j)
 {
     json::requireObject(j, "entry");
     DiaryEntry e;
@@ -68,3 +69,6 @@ DiaryEntry DiaryEntry::fromJson(const Json& j)
     e.group = json::optionalText(j, "group");
     return e;
 }
+
+template DiaryEntry DiaryEntry::fromJson(const Json&);
+template DiaryEntry DiaryEntry::fromJson(const json::Object&);

@@ -36,7 +36,8 @@ struct DiaryEntry {
     QString quantityText() const;
 
     Json toJson() const;
-    static DiaryEntry fromJson(const Json& json);
+    template <typename J>
+    static DiaryEntry fromJson(const J& json);
 
     bool operator==(const DiaryEntry&) const = default;
 };

@@ -10,7 +10,8 @@ Json Measure::toJson() const
     return j;
 }
 
-Measure Measure::fromJson(const Json& j)
+template <typename J>
+Measure Measure::fromJson(const J& j)
 {
     json::requireObject(j, "measures");
     return Measure{json::requiredText(j, "l"), json::requiredNumber(j, "g")};
@@ -54,7 +55,8 @@ Json Food::toJson() const
     return j;
 }
 
-Food Food::fromJson(const Json& j)
+template <typename J>
+Food Food::fromJson(const J& j)
 {
     json::requireObject(j, "food");
     Food f;
@@ -65,9 +67,9 @@ Food Food::fromJson(const Json& j)
     f.basis = Nutrients::fromJson(json::requiredObject(j, "basis"));
     f.basisLabel = json::textOr(j, "basisLabel", QStringLiteral("1 serving"));
     f.basisGrams = model::_d(j, "basisGrams");
-    if (const Json* list = json::optionalArray(j, "measures")) {
-        for (const Json& m : *list)
-            f.measures.append(Measure::fromJson(m));
+    if (const auto list = json::optionalArray(j, "measures")) {
+        for (const auto& m : *list)
+            f.measures.append(Measure::fromJson(json::requireObject(m, "measures")));
     }
     f.source = model::_enum(j, "source", DataSource::userEntered);
     f.barcode = json::optionalText(j, "barcode");
@@ -86,3 +88,8 @@ const FoodUnit& FoodUnit::ounceUnit()
     static const FoodUnit unit{QStringLiteral("oz"), gramsPerOunce, 3};
     return unit;
 }
+
+template Measure Measure::fromJson(const Json&);
+template Measure Measure::fromJson(const json::Object&);
+template Food Food::fromJson(const Json&);
+template Food Food::fromJson(const json::Object&);

@@ -17,7 +17,8 @@ struct Measure {
     double grams = 0;
 
     Json toJson() const;
-    static Measure fromJson(const Json& json);
+    template <typename J>
+    static Measure fromJson(const J& json);
 
     bool operator==(const Measure&) const = default;
 };
@@ -44,7 +45,8 @@ struct Food {
     const QString& searchText() const;
 
     Json toJson() const;
-    static Food fromJson(const Json& json);
+    template <typename J>
+    static Food fromJson(const J& json);
 
     bool operator==(const Food&) const = default;
 

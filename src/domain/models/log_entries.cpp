@@ -4,7 +4,8 @@
 
 using namespace model;
 
-WaterEntry WaterEntry::fromJson(const Json& j)
+template <typename J>
+WaterEntry WaterEntry::fromJson(const J& j)
 {
     json::requireObject(j, "water entry");
     WaterEntry e;
@@ -23,7 +24,8 @@ Json WaterEntry::toJson() const
     return j;
 }
 
-WeightEntry WeightEntry::fromJson(const Json& j)
+template <typename J>
+WeightEntry WeightEntry::fromJson(const J& j)
 {
     json::requireObject(j, "weight entry");
     WeightEntry e;
@@ -51,7 +53,8 @@ Json WeightEntry::toJson() const
     return j;
 }
 
-ExerciseEntry ExerciseEntry::fromJson(const Json& j)
+template <typename J>
+ExerciseEntry ExerciseEntry::fromJson(const J& j)
 {
     json::requireObject(j, "exercise entry");
     ExerciseEntry e;
@@ -88,3 +91,10 @@ Json ExerciseEntry::toJson() const
         j["notes"] = json::text(*notes);
     return j;
 }
+
+template WaterEntry WaterEntry::fromJson(const Json&);
+template WaterEntry WaterEntry::fromJson(const json::Object&);
+template WeightEntry WeightEntry::fromJson(const Json&);
+template WeightEntry WeightEntry::fromJson(const json::Object&);
+template ExerciseEntry ExerciseEntry::fromJson(const Json&);
+template ExerciseEntry ExerciseEntry::fromJson(const json::Object&);

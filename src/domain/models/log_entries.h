@@ -14,7 +14,8 @@ struct WaterEntry {
     QString date; // day key
     double ml = 0;
 
-    static WaterEntry fromJson(const Json& json);
+    template <typename J>
+    static WaterEntry fromJson(const J& json);
     Json toJson() const;
 
     bool operator==(const WaterEntry&) const = default;
@@ -29,7 +30,8 @@ struct WeightEntry {
     std::optional<double> bodyFat; // percent
     std::optional<QString> notes;
 
-    static WeightEntry fromJson(const Json& json);
+    template <typename J>
+    static WeightEntry fromJson(const J& json);
     Json toJson() const;
 
     bool operator==(const WeightEntry&) const = default;
@@ -49,7 +51,8 @@ struct ExerciseEntry {
     std::optional<int> heartRate; // average, kept for the record only
     std::optional<QString> notes;
 
-    static ExerciseEntry fromJson(const Json& json);
+    template <typename J>
+    static ExerciseEntry fromJson(const J& json);
     Json toJson() const;
 
     bool operator==(const ExerciseEntry&) const = default;

@@ -2,7 +2,8 @@
 
 #include "domain/models/model_read.h"
 
-PlanItem PlanItem::fromJson(const Json& j)
+template <typename J>
+PlanItem PlanItem::fromJson(const J& j)
 {
     json::requireObject(j, "plan item");
     PlanItem p;
@@ -24,3 +25,6 @@ Json PlanItem::toJson() const
     j["servings"] = json::number(servings);
     return j;
 }
+
+template PlanItem PlanItem::fromJson(const Json&);
+template PlanItem PlanItem::fromJson(const json::Object&);

@@ -13,7 +13,8 @@ struct PlanItem {
     QString recipe; // the recipe's id
     double servings = 1;
 
-    static PlanItem fromJson(const Json& json);
+    template <typename J>
+    static PlanItem fromJson(const J& json);
     Json toJson() const;
 
     bool operator==(const PlanItem&) const = default;

@@ -58,23 +58,24 @@ using model::_d;
 using model::_enum;
 using model::_sl;
 
-MealSplit readMealSplit(const Json& j)
+template <typename J>
+MealSplit readMealSplit(const J& j)
 {
     MealSplit split;
-    const Json* v = json::find(j, "mealSplit");
+    const auto* v = json::find(j, "mealSplit");
     if (!v)
         return split;
-    json::requireObject(*v, "mealSplit");
-    for (auto it = v->begin(); it != v->end(); ++it) {
-        if (!it->is_number())
+    json::forEachMember(json::requireObject(*v, "mealSplit"), [&split](const QString& key, const auto& percent) {
+        if (!json::isNumber(percent))
             throw JsonReadError(QStringLiteral("mealSplit"), QStringLiteral("expected a number for each meal"));
-        const MealType meal = enumFromName<MealType>(json::toQString(it.key())).value_or(MealType::dinner);
-        split.set(meal, it->get<double>());
-    }
+        const MealType meal = enumFromName<MealType>(key).value_or(MealType::dinner);
+        split.set(meal, json::asNumber(percent));
+    });
     return split;
 }
 
-QList<DietPref> readDietPrefs(const Json& j)
+template <typename J>
+QList<DietPref> readDietPrefs(const J& j)
 {
     QList<DietPref> prefs;
     for (const QString& name : _sl(j, "dietPrefs")) {
@@ -87,7 +88,8 @@ QList<DietPref> readDietPrefs(const Json& j)
 
 // A birth date that is text but no real day reads as missing, so that a stored
 // profile always yields an age; a non-text value still fails like any wrong type.
-QString readBirthDate(const Json& j, const QString& fallback)
+template <typename J>
+QString readBirthDate(const J& j, const QString& fallback)
 {
     const std::optional<QString> text = json::optionalText(j, "birthDate");
     return text && Day::isValidKey(*text) ? *text : fallback;
@@ -100,7 +102,8 @@ Json textOrNull(const std::optional<QString>& value)
 
 } // namespace
 
-Profile Profile::fromJson(const Json& j)
+template <typename J>
+Profile Profile::fromJson(const J& j)
 {
     json::requireObject(j, "profile");
     Profile p;
@@ -130,7 +133,7 @@ Profile Profile::fromJson(const Json& j)
     p.bodyDate = json::optionalText(j, "bodyDate");
     p.startDate = json::textOr(j, "startDate", p.startDate);
     p.startBmi = _d(j, "startBmi").value_or(0);
-    if (const Json* t = json::find(j, "startTargets"))
+    if (const auto* t = json::find(j, "startTargets"))
         p.startTargets = Targets::fromJson(json::requireObject(*t, "startTargets"));
     p.checkInDays = json::intOr(j, "checkInDays", 7);
     p.lastCheckIn = json::optionalText(j, "lastCheckIn");
@@ -197,3 +200,6 @@ Json Profile::toJson() const
     j["disclaimer"] = disclaimer;
     return j;
 }
+
+template Profile Profile::fromJson(const Json&);
+template Profile Profile::fromJson(const json::Object&);

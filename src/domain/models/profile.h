@@ -82,7 +82,8 @@ struct Profile {
     // The meals the day plan shows, snacks last.
     QList<MealType> activeMeals() const;
 
-    static Profile fromJson(const Json& json);
+    template <typename J>
+    static Profile fromJson(const J& json);
     Json toJson() const;
 
     bool operator==(const Profile&) const = default;

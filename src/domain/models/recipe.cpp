@@ -5,23 +5,36 @@
 
 namespace {
 
-QList<IngredientLine> readIngredients(const Json* list)
+// `list` points to a list (a Json pointer or an optional json::Array), or is empty.
+template <typename L>
+QList<IngredientLine> readIngredients(const L& list)
 {
     QList<IngredientLine> lines;
     if (!list)
         return lines;
-    lines.reserve(qsizetype(list->size()));
-    for (const Json& value : *list)
+    for (const auto& value : *list)
         lines.append(IngredientLine::fromJson(value));
     return lines;
 }
 
-// One [°F, °C] pair; both must be whole numbers.
-std::pair<int, int> readTemperature(const Json& value)
+// One [°F, °C] pair; both must be whole numbers (anything after them is ignored).
+template <typename V>
+std::pair<int, int> readTemperature(const V& value)
 {
-    if (!value.is_array() || value.size() < 2 || !value[0].is_number_integer() || !value[1].is_number_integer())
+    std::optional<int> degrees[2];
+    if (json::isArray(value)) {
+        int at = 0;
+        for (const auto& item : json::asArray(value)) {
+            if (at == 2)
+                break;
+            if (json::isInteger(item))
+                degrees[at] = json::toInt(item, "temps");
+            ++at;
+        }
+    }
+    if (!degrees[0] || !degrees[1])
         throw JsonReadError(QStringLiteral("temps"), QStringLiteral("expected a list of [F, C] whole numbers"));
-    return {json::toInt(value[0], "temps"), json::toInt(value[1], "temps")};
+    return {*degrees[0], *degrees[1]};
 }
 
 Json optionalInt(const std::optional<int>& value)
@@ -45,13 +58,14 @@ Json IngredientLine::toJson() const
     return j;
 }
 
-IngredientLine IngredientLine::fromJson(const Json& value)
+template <typename J>
+IngredientLine IngredientLine::fromJson(const J& value)
 {
-    if (value.is_object())
-        return {true, json::requiredText(value, "h")};
-    if (!value.is_string())
+    if (json::isObject(value))
+        return {true, json::requiredText(json::asObject(value), "h")};
+    if (!json::isText(value))
         throw JsonReadError(QStringLiteral("ing"), QStringLiteral("expected a text or a heading object"));
-    return {false, json::toQString(value.get_ref<const std::string&>())};
+    return {false, json::asText(value)};
 }
 
 Json RecipeFoodItem::toJson() const
@@ -65,7 +79,8 @@ Json RecipeFoodItem::toJson() const
     return j;
 }
 
-RecipeFoodItem RecipeFoodItem::fromJson(const Json& j)
+template <typename J>
+RecipeFoodItem RecipeFoodItem::fromJson(const J& j)
 {
     json::requireObject(j, "items");
     RecipeFoodItem item;
@@ -165,7 +180,8 @@ Json Recipe::toJson() const
     return j;
 }
 
-Recipe Recipe::fromJson(const Json& j)
+template <typename J>
+Recipe Recipe::fromJson(const J& j)
 {
     json::requireObject(j, "recipe");
     Recipe r;
@@ -187,14 +203,15 @@ Recipe Recipe::fromJson(const Json& j)
     r.source = model::_enum(j, "source", DataSource::userEntered);
     r.custom = json::boolOr(j, "custom", true);
     r.description = json::optionalText(j, "desc");
-    if (const Json* list = json::optionalArray(j, "items")) {
-        for (const Json& item : *list)
-            r.items.append(RecipeFoodItem::fromJson(item));
+    if (const auto list = json::optionalArray(j, "items")) {
+        for (const auto& item : *list)
+            r.items.append(RecipeFoodItem::fromJson(json::requireObject(item, "items")));
     }
     return r;
 }
 
-Recipe Recipe::fromAsset(const Json& row)
+template <typename J>
+Recipe Recipe::fromAsset(const J& row)
 {
     json::requireObject(row, "recipes");
     Recipe r;
@@ -212,7 +229,8 @@ Recipe Recipe::fromAsset(const Json& row)
     r.total = json::optionalInt(row, "total");
     r.cuisine = json::optionalText(row, "cuisine");
     r.url = json::optionalText(row, "url");
-    r.ingredients = readIngredients(&json::requiredArray(row, "ing"));
+    json::requiredArray(row, "ing");
+    r.ingredients = readIngredients(json::optionalArray(row, "ing"));
     r.steps = model::_sl(row, "steps");
     r.imageName = json::optionalText(row, "img");
     r.imageAlt = json::optionalText(row, "alt");
@@ -221,8 +239,8 @@ Recipe Recipe::fromAsset(const Json& row)
     r.allergens = model::_sl(row, "allergens");
     r.contains = model::_sl(row, "contains");
     r.equipment = model::_sl(row, "equip");
-    if (const Json* temps = json::optionalArray(row, "temps")) {
-        for (const Json& pair : *temps)
+    if (const auto temps = json::optionalArray(row, "temps")) {
+        for (const auto& pair : *temps)
             r.temperatures.append(readTemperature(pair));
     }
     r.keys = model::_sl(row, "keys");
@@ -231,3 +249,12 @@ Recipe Recipe::fromAsset(const Json& row)
     r.custom = false;
     return r;
 }
+
+template IngredientLine IngredientLine::fromJson(const Json&);
+template IngredientLine IngredientLine::fromJson(const json::Value&);
+template RecipeFoodItem RecipeFoodItem::fromJson(const Json&);
+template RecipeFoodItem RecipeFoodItem::fromJson(const json::Object&);
+template Recipe Recipe::fromJson(const Json&);
+template Recipe Recipe::fromJson(const json::Object&);
+template Recipe Recipe::fromAsset(const Json&);
+template Recipe Recipe::fromAsset(const json::Object&);

@@ -20,7 +20,8 @@ struct IngredientLine {
     QString text;
 
     Json toJson() const;
-    static IngredientLine fromJson(const Json& value);
+    template <typename J>
+    static IngredientLine fromJson(const J& value);
 
     bool operator==(const IngredientLine&) const = default;
 };
@@ -34,7 +35,8 @@ struct RecipeFoodItem {
     Nutrients nutrients;
 
     Json toJson() const;
-    static RecipeFoodItem fromJson(const Json& json);
+    template <typename J>
+    static RecipeFoodItem fromJson(const J& json);
 
     bool operator==(const RecipeFoodItem&) const = default;
 };
@@ -84,9 +86,11 @@ struct Recipe {
 
     // The user's recipes.
     Json toJson() const;
-    static Recipe fromJson(const Json& json);
+    template <typename J>
+    static Recipe fromJson(const J& json);
     // One row of the catalog's recipes asset.
-    static Recipe fromAsset(const Json& row);
+    template <typename J>
+    static Recipe fromAsset(const J& row);
 
     bool operator==(const Recipe&) const = default;
 

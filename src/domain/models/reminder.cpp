@@ -2,7 +2,8 @@
 
 #include <algorithm>
 
-Reminder Reminder::fromJson(const Json& j)
+template <typename J>
+Reminder Reminder::fromJson(const J& j)
 {
     json::requireObject(j, "reminder");
     Reminder r;
@@ -24,3 +25,6 @@ Json Reminder::toJson() const
     j["m"] = minute;
     return j;
 }
+
+template Reminder Reminder::fromJson(const Json&);
+template Reminder Reminder::fromJson(const json::Object&);

@@ -12,7 +12,8 @@ struct Reminder {
     int hour = 8;   // 0 to 23
     int minute = 0; // 0 to 59
 
-    static Reminder fromJson(const Json& json);
+    template <typename J>
+    static Reminder fromJson(const J& json);
     Json toJson() const;
 
     bool operator==(const Reminder&) const = default;

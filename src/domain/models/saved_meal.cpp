@@ -21,14 +21,18 @@ Json SavedMeal::toJson() const
     return j;
 }
 
-SavedMeal SavedMeal::fromJson(const Json& j)
+template <typename J>
+SavedMeal SavedMeal::fromJson(const J& j)
 {
     json::requireObject(j, "meal");
     SavedMeal m;
     m.id = json::requiredText(j, "id");
     m.name = json::requiredText(j, "name");
     m.favourite = json::boolOr(j, "fav", false);
-    for (const Json& item : json::requiredArray(j, "items"))
-        m.items.append(DiaryEntry::fromJson(item));
+    for (const auto& item : json::requiredArray(j, "items"))
+        m.items.append(DiaryEntry::fromJson(json::requireObject(item, "entry")));
     return m;
 }
+
+template SavedMeal SavedMeal::fromJson(const Json&);
+template SavedMeal SavedMeal::fromJson(const json::Object&);

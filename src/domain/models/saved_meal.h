@@ -18,7 +18,8 @@ struct SavedMeal {
     Nutrients nutrients() const;
 
     Json toJson() const;
-    static SavedMeal fromJson(const Json& json);
+    template <typename J>
+    static SavedMeal fromJson(const J& json);
 
     bool operator==(const SavedMeal&) const = default;
 };

@@ -1,6 +1,7 @@
 #include "domain/models/shopping_item.h"
 
-ShoppingItem ShoppingItem::fromJson(const Json& j)
+template <typename J>
+ShoppingItem ShoppingItem::fromJson(const J& j)
 {
     json::requireObject(j, "shopping item");
     ShoppingItem s;
@@ -25,3 +26,6 @@ Json ShoppingItem::toJson() const
         j["recipe"] = json::text(*recipe);
     return j;
 }
+
+template ShoppingItem ShoppingItem::fromJson(const Json&);
+template ShoppingItem ShoppingItem::fromJson(const json::Object&);

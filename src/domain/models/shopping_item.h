@@ -15,7 +15,8 @@ struct ShoppingItem {
     bool done = false;                          // bought
     std::optional<QString> recipe;              // name of the recipe the row came from
 
-    static ShoppingItem fromJson(const Json& json);
+    template <typename J>
+    static ShoppingItem fromJson(const J& json);
     Json toJson() const;
 
     bool operator==(const ShoppingItem&) const = default;

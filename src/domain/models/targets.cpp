@@ -26,7 +26,8 @@ Json Targets::toJson() const
     return j;
 }
 
-Targets Targets::fromJson(const Json& j)
+template <typename J>
+Targets Targets::fromJson(const J& j)
 {
     json::requireObject(j, "targets");
     Targets t;
@@ -39,3 +40,6 @@ Targets Targets::fromJson(const Json& j)
     t.custom = json::textSet(j, "custom");
     return t;
 }
+
+template Targets Targets::fromJson(const Json&);
+template Targets Targets::fromJson(const json::Object&);

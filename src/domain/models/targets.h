@@ -26,7 +26,8 @@ struct Targets {
     Targets copyWith(QStringList customSet, const Changes& changes = {}) const;
 
     Json toJson() const;
-    static Targets fromJson(const Json& json);
+    template <typename J>
+    static Targets fromJson(const J& json);
 
     bool operator==(const Targets&) const = default;
 };

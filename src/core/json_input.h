@@ -1,0 +1,127 @@
+#pragma once
+// JSON text read in place, without building a tree. One strict pass over the whole text
+// checks it (syntax, UTF-8, the nesting depth, numbers a double can hold) without
+// recursion; after it, values are views into the text, decoded only when a record asks
+// for them. An object lists its members once, so a record finds its keys by a short
+// scan, and a map of any size is walked in one pass.
+
+#include <QByteArray>
+#include <QString>
+#include <QVarLengthArray>
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+namespace json {
+
+class Object;
+class Array;
+
+// One value inside a checked text.
+class Value {
+public:
+    Value() = default;
+    Value(const char* begin, const char* end) : m_begin(begin), m_end(end) {}
+
+    bool isNull() const { return *m_begin == 'n'; }
+    bool isBool() const { return *m_begin == 't' || *m_begin == 'f'; }
+    bool isNumber() const { return *m_begin == '-' || (*m_begin >= '0' && *m_begin <= '9'); }
+    bool isText() const { return *m_begin == '"'; }
+    bool isObject() const { return *m_begin == '{'; }
+    bool isArray() const { return *m_begin == '['; }
+    // A number written without fraction or exponent that fits 64 bits, as JSON readers
+    // commonly keep whole numbers.
+    bool isInteger() const;
+    bool isUnsigned() const; // an integer above the signed 64-bit range
+
+    bool boolean() const { return *m_begin == 't'; }
+    double number() const;
+    std::int64_t integer() const;
+    std::uint64_t unsignedInteger() const;
+    QString text() const;
+    std::string textUtf8() const;
+    std::string_view raw() const { return {m_begin, std::size_t(m_end - m_begin)}; }
+
+private:
+    const char* m_begin = nullptr;
+    const char* m_end = nullptr;
+};
+
+// The members of one object in their written order; a repeated key is found at its
+// last occurrence, as a JSON object keeps the last value.
+class Object {
+public:
+    explicit Object(const Value& object);
+
+    const Value* find(std::string_view key) const;
+    qsizetype size() const { return m_members.size(); }
+
+    template <typename F>
+    void forEachMember(F&& f) const // f(QString key, const Value& value)
+    {
+        for (const Member& m : m_members)
+            f(keyText(m), m.value);
+    }
+
+private:
+    struct Member {
+        std::string_view key; // as written, between the quotes
+        bool escaped;
+        Value value;
+    };
+    static QString keyText(const Member& m);
+    QVarLengthArray<Member, 16> m_members;
+};
+
+class Array {
+public:
+    explicit Array(const Value& array);
+
+    class iterator {
+    public:
+        iterator() = default;
+        explicit iterator(const char* at);
+        Value operator*() const { return m_value; }
+        iterator& operator++();
+        bool operator!=(const iterator& other) const { return m_at != other.m_at; }
+
+    private:
+        const char* m_at = nullptr; // the current element, null at the end
+        Value m_value;
+    };
+    iterator begin() const { return iterator(m_first); }
+    iterator end() const { return iterator(); }
+    qsizetype size() const;
+
+private:
+    const char* m_first = nullptr; // the first element, null when empty
+};
+
+// Why a text was refused.
+struct ParseError {
+    enum class Kind { syntax, tooDeep, numberTooLarge };
+    Kind kind = Kind::syntax;
+    qsizetype byte = 0; // 1-based position of the byte where reading stopped
+    QString message() const;
+};
+
+// A whole JSON text, checked. It keeps its bytes; every value read from it points into them.
+class Document {
+public:
+    // The deepest nesting a stored document may have; the top level is depth 1.
+    static constexpr int defaultMaxDepth = 64;
+
+    // The checked text, or nothing and the reason in `error`. A UTF-8 byte-order mark at the
+    // start is skipped; anything but white space after the value is an error.
+    static std::optional<Document> parse(QByteArray bytes, int maxDepth = defaultMaxDepth, ParseError* error = nullptr);
+
+    Value root() const { return m_root; }
+
+private:
+    Document(QByteArray bytes, Value root) : m_bytes(std::move(bytes)), m_root(root) {}
+    QByteArray m_bytes;
+    Value m_root;
+};
+
+} // namespace json

@@ -1,0 +1,197 @@
+// The in-place reader against nlohmann's parser as the reference: the same texts are
+// accepted and refused, and what is read is the same; nesting past the limit and very
+// large objects are read without recursion and in one pass.
+#include "core/json_read.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+std::optional<json::Document> parse(const QByteArray& text, int maxDepth = json::Document::defaultMaxDepth)
+{
+    return json::Document::parse(text, maxDepth);
+}
+
+QByteArray nested(int depth)
+{
+    return QByteArray(depth, '[') + QByteArray(depth, ']');
+}
+
+} // namespace
+
+TEST(JsonInput, AcceptsAndRefusesWhatTheReferenceParserDoes)
+{
+    const char* texts[] = {
+        "{}",
+        "[]",
+        " {\"a\":1} ",
+        "\xEF\xBB\xBF{\"a\":1}",
+        "{\"a\":[1,2,{\"b\":null}],\"c\":true,\"d\":false}",
+        "\"t\"",
+        "0",
+        "-0",
+        "-0.5e-3",
+        "1E+2",
+        "123456789012345678901234567890",
+        "1e308",
+        "1e309",
+        "-1e400",
+        "0.0000001e-400",
+        "01",
+        "1.",
+        ".5",
+        "-",
+        "+1",
+        "1e",
+        "1e+",
+        "0x10",
+        "NaN",
+        "Infinity",
+        "nul",
+        "truex",
+        "tru",
+        "{\"a\":1,}",
+        "[1,]",
+        "[,1]",
+        "{\"a\" 1}",
+        "{a:1}",
+        "{\"a\":1",
+        "[1,2",
+        "[1 2]",
+        "{}{}",
+        "{} x",
+        "\"\\u00e9\\n\\t\\\"\\\\\\/\\b\\f\\r\"",
+        "\"\\ud83d\\ude00\"",
+        "\"\\ud83d\"",
+        "\"\\ude00\"",
+        "\"\\ud83d\\u0041\"",
+        "\"\\x41\"",
+        "\"\\u12G4\"",
+        "\"a\tb\"",
+        "\"caf\xC3\xA9\"",
+        "\"\xC3\"",
+        "\"\xC0\xAF\"",
+        "\"\xED\xA0\x80\"",
+        "\"\xF4\x90\x80\x80\"",
+        "\"\xF0\x9F\x98\x80\"",
+        "\"\xE2\x82\"",
+        "",
+        "   ",
+        "[\"\x7F\"]",
+        "{\"\\u0061\":1}",
+        "\"unterminated",
+    };
+    for (const char* text : texts) {
+        const bool reference = Json::accept(text);
+        EXPECT_EQ(parse(text).has_value(), reference) << text;
+    }
+}
+
+TEST(JsonInput, ReadsValuesAsTheTreeHoldsThem)
+{
+    const QByteArray text = R"({"i":-42,"u":18446744073709551615,"big":18446744073709551616,"f":2.5e3,"z":-0,)"
+                            R"("s":"caf\u00e9 \ud83d\ude00 \"q\" \\ / \n","plain":"na\u00efve \u2013 ok","b":false,)"
+                            R"("n":null,"a":[1,"x",[2],{"k":3}],"dup":1,"dup":2})";
+    const Json tree = Json::parse(text.toStdString());
+    const auto document = parse(text);
+    ASSERT_TRUE(document);
+    const json::Object object(document->root());
+    for (const char* key : {"i", "u", "big", "f", "z"}) {
+        const json::Value* v = object.find(key);
+        ASSERT_TRUE(v) << key;
+        EXPECT_EQ(v->isInteger(), tree[key].is_number_integer()) << key;
+        EXPECT_EQ(v->isUnsigned(), tree[key].is_number_unsigned()) << key;
+        EXPECT_EQ(v->number(), tree[key].get<double>()) << key;
+        EXPECT_EQ(json::toInt(*v, key), json::toInt(tree[key], key)) << key;
+    }
+    EXPECT_EQ(json::requiredText(object, "s"), json::requiredText(tree, "s"));
+    EXPECT_EQ(object.find("s")->textUtf8(), tree["s"].get<std::string>());
+    EXPECT_EQ(json::requiredText(object, "plain"), json::requiredText(tree, "plain"));
+    EXPECT_FALSE(json::requiredBool(object, "b"));
+    EXPECT_EQ(json::find(object, "n"), nullptr);                           // null reads as missing
+    EXPECT_EQ(json::intOr(object, "dup", 0), json::intOr(tree, "dup", 0)); // the last repeated key wins
+
+    const json::Array list = json::requiredArray(object, "a");
+    EXPECT_EQ(list.size(), 4);
+    QStringList kinds;
+    for (const json::Value& item : list)
+        kinds << QString::fromLatin1(item.isNumber()  ? "number"
+                                     : item.isText()  ? "text"
+                                     : item.isArray() ? "list"
+                                                      : "object");
+    EXPECT_EQ(kinds, QStringList({"number", "text", "list", "object"}));
+    EXPECT_EQ(json::Array(*object.find("a")).size(), json::requiredArray(tree, "a").size());
+
+    const auto escapedKey = parse(R"({"\u0069d":"x"})");
+    const json::Object escaped(escapedKey->root());
+    EXPECT_EQ(json::requiredText(escaped, "id"), "x"); // a key is matched as decoded
+}
+
+TEST(JsonInput, AWrongTypeNamesItsKeyAsTheTreeReaderDoes)
+{
+    const QByteArray text = R"({"qty":"2","name":3,"tags":["a",1],"n":[],"day":"2025-02-30"})";
+    const Json tree = Json::parse(text.toStdString());
+    const auto document = parse(text); // the values point into it
+    const json::Object object(document->root());
+    auto message = [](const auto& read) -> std::string {
+        try {
+            read();
+        } catch (const JsonReadError& e) {
+            return e.what();
+        }
+        return "no failure";
+    };
+    EXPECT_EQ(message([&] { json::requiredNumber(object, "qty"); }), "\"qty\": expected a number");
+    EXPECT_EQ(message([&] { json::requiredNumber(object, "qty"); }),
+              message([&] { json::requiredNumber(tree, "qty"); }));
+    EXPECT_EQ(message([&] { json::optionalText(object, "name"); }), message([&] { json::optionalText(tree, "name"); }));
+    EXPECT_EQ(message([&] { json::textList(object, "tags"); }), message([&] { json::textList(tree, "tags"); }));
+    EXPECT_EQ(message([&] { json::requiredObject(object, "n"); }), message([&] { json::requiredObject(tree, "n"); }));
+    EXPECT_EQ(message([&] { json::requiredDayKey(object, "day"); }),
+              message([&] { json::requiredDayKey(tree, "day"); }));
+    EXPECT_EQ(message([&] { json::requiredText(object, "missing"); }), "\"missing\": required value is missing");
+}
+
+TEST(JsonInput, NestingPastTheLimitIsRefusedWhileReading)
+{
+    json::ParseError error;
+    EXPECT_TRUE(json::Document::parse(nested(64), 64, &error));
+    EXPECT_FALSE(json::Document::parse(nested(65), 64, &error));
+    EXPECT_EQ(error.kind, json::ParseError::Kind::tooDeep);
+
+    // Far deeper than any stack allows a recursive reader, with a key after the deep value.
+    const QByteArray deep = "{\"entries\":[],\"x\":" + nested(100000) + ",\"y\":1}";
+    EXPECT_FALSE(json::Document::parse(deep, 64, &error));
+    EXPECT_EQ(error.kind, json::ParseError::Kind::tooDeep);
+    EXPECT_EQ(error.message(), "nested too deeply");
+
+    EXPECT_FALSE(json::Document::parse("[1e400]", 64, &error));
+    EXPECT_EQ(error.kind, json::ParseError::Kind::numberTooLarge);
+    EXPECT_FALSE(json::Document::parse("[1,2", 64, &error));
+    EXPECT_EQ(error.kind, json::ParseError::Kind::syntax);
+    EXPECT_EQ(error.byte, 5); // cut short: the byte after the end
+}
+
+TEST(JsonInput, AnObjectOfManyKeysIsReadWhole)
+{
+    // The size of a logs document whose steps map holds 160,000 days.
+    QByteArray text = "{";
+    for (int i = 0; i < 160000; ++i)
+        text += (i ? ",\"" : "\"") + QByteArray::number(i) + "\":" + QByteArray::number(i % 20000);
+    text += "}";
+    const auto document = parse(text);
+    ASSERT_TRUE(document);
+    const json::Object object(document->root());
+    EXPECT_EQ(object.size(), 160000);
+    qint64 sum = 0;
+    int count = 0;
+    json::forEachMember(object, [&](const QString&, const json::Value& v) {
+        sum += json::toInt(v, "steps");
+        ++count;
+    });
+    EXPECT_EQ(count, 160000);
+    EXPECT_EQ(sum, qint64(8) * (19999 * 20000 / 2));
+    EXPECT_EQ(json::requiredInt(object, "159999"), 159999 % 20000);
+}
