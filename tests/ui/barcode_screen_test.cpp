@@ -6,8 +6,10 @@
 #include "ui/foods/barcode_screen.h"
 #include "ui/foods/custom_food_form.h"
 
+#include "data/services/qt_http_client.h"
 #include "foods_fixture.h"
 #include "support/fake_http_client.h"
+#include "support/loopback_http_server.h"
 #include "support/scoped_http_client_factory.h"
 
 #include <QLabel>
@@ -241,6 +243,35 @@ TEST_F(BarcodeScreenTest, GoingBackDuringALookupLeavesTheLateAnswerNowhereToGo)
     settle();
     fake.release();
     settle();
+    EXPECT_EQ(navigator->depth(), 0);
+}
+
+// The real client, sent to a loopback server that never answers: going back destroys the
+// client with its request open.
+TEST_F(BarcodeScreenTest, GoingBackDestroysARealClientWithItsRequestOpen)
+{
+    LoopbackHttpServer server([](const QByteArray&) { return std::nullopt; });
+    struct LoopbackClient : HttpClient {
+        explicit LoopbackClient(QUrl base) : base(std::move(base)) {}
+        void get(const QUrl& url, const HttpHeaders& headers, Callback done) override
+        {
+            QUrl local = url;
+            local.setScheme(base.scheme());
+            local.setHost(base.host());
+            local.setPort(base.port());
+            real.get(local, headers, std::move(done));
+        }
+        QUrl base;
+        QtHttpClient real;
+    };
+    ScopedHttpClientFactory loopback{[&server] { return std::make_unique<LoopbackClient>(server.baseUrl()); }};
+    lookUp(QStringLiteral("40063813"));
+    QTRY_COMPARE(server.requests().size(), 1);
+    EXPECT_TRUE(screen->isBusy());
+    screen->back();
+    settle();
+    EXPECT_FALSE(screen);
+    QTest::qWait(50);
     EXPECT_EQ(navigator->depth(), 0);
 }
 

@@ -449,7 +449,7 @@ TEST_F(CustomFoodFormTest, PicturesOfTheThreeModes)
     };
     for (const int width : {1200, 600}) {
         for (const Mode& mode : modes) {
-            openWindow({width, 1500});
+            openWindow({width, 1680});
             mode.open();
             const QString name = QStringLiteral("custom_food_%1_%2").arg(QString::fromLatin1(mode.name)).arg(width);
             EXPECT_FALSE(saveScreen(window.get(), name).isEmpty());
