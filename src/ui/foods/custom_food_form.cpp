@@ -96,8 +96,8 @@ CustomFoodForm::CustomFoodForm(std::shared_ptr<const Food> food, std::optional<B
 
     QWidget* servingRow = nullptr;
     QHBoxLayout* servingLayout = nullptr;
-    for (const CustomFoodField& spec : customFoodFields()) {
-        const bool inServingRow = spec.key == QLatin1String("serving") || spec.key == QLatin1String("grams");
+    for (const CustomFoodField& entry : customFoodFields()) {
+        const bool inServingRow = entry.key == QLatin1String("serving") || entry.key == QLatin1String("grams");
         if (inServingRow && !servingRow) {
             servingRow = new QWidget(column);
             servingRow->setObjectName(QStringLiteral("customFoodServingRow"));
@@ -108,15 +108,15 @@ CustomFoodForm::CustomFoodForm(std::shared_ptr<const Food> food, std::optional<B
         }
         QWidget* holder = inServingRow ? servingRow : column;
         QWidget* view = nullptr;
-        if (spec.isNumber()) {
-            auto* field = new NumField(spec.label, holder);
-            field->setSuffix(spec.unit);
-            field->setRequired(spec.required);
-            field->setMin(*spec.min);
-            field->setText(start.value(spec.key));
+        if (entry.isNumber()) {
+            auto* field = new NumField(entry.label, holder);
+            field->setSuffix(entry.unit);
+            field->setRequired(entry.required);
+            field->setMin(*entry.min);
+            field->setText(start.value(entry.key));
             connect(field, &NumField::edited, this, &CustomFoodForm::refreshNetCarbs);
             keys->addField(field->lineEdit());
-            numFields_.insert(spec.key, field);
+            numFields_.insert(entry.key, field);
             view = field;
         } else {
             view = new QWidget(holder);
@@ -124,15 +124,15 @@ CustomFoodForm::CustomFoodForm(std::shared_ptr<const Food> food, std::optional<B
             fieldColumn->setContentsMargins(0, 0, 0, 0);
             fieldColumn->setSpacing(6);
             auto* edit = new QLineEdit(view);
-            edit->setObjectName(QStringLiteral("customFoodEdit_") + spec.key);
-            edit->setText(start.value(spec.key));
-            fieldColumn->addWidget(makeFieldLabel(spec.label, edit, view));
+            edit->setObjectName(QStringLiteral("customFoodEdit_") + entry.key);
+            edit->setText(start.value(entry.key));
+            fieldColumn->addWidget(makeFieldLabel(entry.label, edit, view));
             fieldColumn->addWidget(edit);
             keys->addField(edit);
-            textEdits_.insert(spec.key, edit);
-            if (spec.key == QLatin1String("serving"))
+            textEdits_.insert(entry.key, edit);
+            if (entry.key == QLatin1String("serving"))
                 edit->setPlaceholderText(QStringLiteral("e.g. 1 bar, ½ cup"));
-            if (spec.key == QLatin1String("name")) {
+            if (entry.key == QLatin1String("name")) {
                 nameError_ = textLabel(QStringLiteral("Enter a name"), TdTextRole::bodySmall, view);
                 nameError_->setObjectName(QStringLiteral("customFoodNameError"));
                 TdTheme::setTextTone(nameError_, TdTextTone::error);
@@ -144,14 +144,14 @@ CustomFoodForm::CustomFoodForm(std::shared_ptr<const Food> food, std::optional<B
                 });
             }
         }
-        view->setObjectName(QStringLiteral("customFoodField_") + spec.key);
+        view->setObjectName(QStringLiteral("customFoodField_") + entry.key);
         if (inServingRow) {
             // Serving three fifths of the row, weight two fifths; both tops in line.
-            servingLayout->addWidget(view, spec.key == QLatin1String("serving") ? 3 : 2, Qt::AlignTop);
+            servingLayout->addWidget(view, entry.key == QLatin1String("serving") ? 3 : 2, Qt::AlignTop);
         } else {
             body->addWidget(view);
         }
-        if (spec.key == QLatin1String("grams")) {
+        if (entry.key == QLatin1String("grams")) {
             QLabel* caption = textLabel(QStringLiteral("Enter the values for one serving. Adding the serving weight "
                                                        "lets you log this food in grams or ounces too."),
                                         TdTextRole::bodySmall, column);
@@ -215,8 +215,8 @@ QString CustomFoodForm::text(const QString& key) const
 CustomFoodTexts CustomFoodForm::texts() const
 {
     CustomFoodTexts out;
-    for (const CustomFoodField& spec : customFoodFields())
-        out.insert(spec.key, text(spec.key));
+    for (const CustomFoodField& entry : customFoodFields())
+        out.insert(entry.key, text(entry.key));
     return out;
 }
 
@@ -236,8 +236,8 @@ bool CustomFoodForm::validate()
     // Every field shows its own message, not only the first one that is wrong.
     bool valid = !text(QStringLiteral("name")).trimmed().isEmpty();
     nameError_->setVisible(!valid);
-    for (const CustomFoodField& spec : customFoodFields()) {
-        if (NumField* number = numFields_.value(spec.key))
+    for (const CustomFoodField& entry : customFoodFields()) {
+        if (NumField* number = numFields_.value(entry.key))
             valid = number->validate() && valid;
     }
     return valid;
