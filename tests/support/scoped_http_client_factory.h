@@ -23,9 +23,9 @@ private:
 
 struct ForwardingHttpClient : HttpClient {
     explicit ForwardingHttpClient(HttpClient& target) : target(target) {}
-    void get(const QUrl& url, const HttpHeaders& headers, Callback done) override
+    void get(const QUrl& url, const HttpHeaders& headers, qint64 maxBodyBytes, Callback done) override
     {
-        target.get(url, headers, std::move(done));
+        target.get(url, headers, maxBodyBytes, std::move(done));
     }
     HttpClient& target;
 };

@@ -2,11 +2,11 @@
 // checks on save, what is stored, the favourite switch, deletion and the keyboard.
 #include "ui/common/info_banner.h"
 #include "ui/common/page_body.h"
+#include "ui/common/settings_rows.h"
 #include "ui/foods/custom_food_form.h"
 
 #include "foods_fixture.h"
 
-#include <QCheckBox>
 #include <QDialog>
 #include <QLabel>
 #include <QPushButton>
@@ -100,7 +100,7 @@ TEST_F(CustomFoodFormTest, ProductWithAServingIsScaledToOneServing)
     EXPECT_EQ(text("sat"), "2.4");
     EXPECT_EQ(text("sa"), "");
     EXPECT_EQ(text("ery"), "");
-    EXPECT_FALSE(child<QCheckBox>("customFoodFavourite")->isChecked());
+    EXPECT_FALSE(child<SwitchRow>("customFoodFavourite")->isChecked());
 
     pressSave();
     const Shared<Food> food = saved();
@@ -326,19 +326,19 @@ TEST_F(CustomFoodFormTest, FavouriteSwitchIsAppliedOnlyWhenChanged)
 {
     open();
     fillRequired();
-    child<QCheckBox>("customFoodFavourite")->click();
+    QTest::mouseClick(child<SwitchRow>("customFoodFavourite"), Qt::LeftButton);
     pressSave();
     ASSERT_TRUE(saved());
     const Shared<Food> food = saved();
     EXPECT_EQ(state->favFoods, QStringList{food->id});
 
     open(food); // a favourite, switch left alone
-    EXPECT_TRUE(child<QCheckBox>("customFoodFavourite")->isChecked());
+    EXPECT_TRUE(child<SwitchRow>("customFoodFavourite")->isChecked());
     pressSave();
     EXPECT_EQ(state->favFoods, QStringList{food->id});
 
     open(food);
-    child<QCheckBox>("customFoodFavourite")->click();
+    QTest::mouseClick(child<SwitchRow>("customFoodFavourite"), Qt::LeftButton);
     pressSave();
     EXPECT_TRUE(state->favFoods.isEmpty());
 }
@@ -419,7 +419,7 @@ TEST_F(CustomFoodFormTest, TabWalksEveryFieldInOrderAndTheBodyFollows)
         EXPECT_EQ(QApplication::focusWidget(), edit(order[i])) << order[i];
     }
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    EXPECT_EQ(QApplication::focusWidget(), child<QCheckBox>("customFoodFavourite"));
+    EXPECT_EQ(QApplication::focusWidget(), child<SwitchRow>("customFoodFavourite"));
 
     auto* body = qobject_cast<PageBody*>(form->body());
     ASSERT_TRUE(body);

@@ -8,6 +8,7 @@
 #include "ui/common/navigator.h"
 #include "ui/common/num_field.h"
 #include "ui/common/page.h"
+#include "ui/common/page_results.h"
 #include "ui/common/state_access.h"
 #include "ui/common/toast.h"
 
@@ -26,12 +27,10 @@
 
 class FoodsTest : public UiTest, protected StateFixture {
 protected:
-    using FoodResult = std::optional<std::shared_ptr<Food>>;
-
     std::unique_ptr<AppState> state;
     std::unique_ptr<QWidget> window;
     Navigator* navigator = nullptr;
-    std::optional<FoodResult> result; // set once the pushed page has closed
+    std::optional<std::optional<FoodResult>> result; // set once the pushed page has closed
 
     void SetUp() override
     {
@@ -66,7 +65,7 @@ protected:
     P* push(P* page)
     {
         result.reset();
-        navigator->push<std::shared_ptr<Food>>(page, [this](FoodResult food) { result = food; });
+        navigator->push(page, [this](std::optional<FoodResult> food) { result = food; });
         settle();
         return page;
     }

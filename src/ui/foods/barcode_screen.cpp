@@ -4,6 +4,7 @@
 #include "data/app_state/app_state.h"
 #include "data/services/barcode_service.h"
 #include "data/services/http_client.h"
+#include "ui/common/button_glyph.h"
 #include "ui/common/field_label.h"
 #include "ui/common/glyph_icon.h"
 #include "ui/common/guarded.h"
@@ -11,6 +12,7 @@
 #include "ui/common/navigator.h"
 #include "ui/common/page_body.h"
 #include "ui/common/state_access.h"
+#include "ui/common/text_label.h"
 #include "ui/foods/custom_food_form.h"
 
 #include <QLabel>
@@ -21,19 +23,18 @@
 
 namespace {
 
-using FoodResult = std::optional<std::shared_ptr<Food>>;
-
-QPushButton* iconButton(const QString& text, MaterialIcon icon, TdComponent component, QColor glyph, QWidget* parent)
+QPushButton* iconButton(const QString& text, MaterialIcon icon, TdComponent component, ThemeColor glyph,
+                        QWidget* parent)
 {
     auto* button = new QPushButton(text, parent);
     TdTheme::setComponent(button, component);
-    button->setIcon(glyphIcon(icon, 18, glyph));
+    setButtonGlyph(button, icon, 18, glyph);
     return button;
 }
 
 } // namespace
 
-BarcodeScreen::BarcodeScreen(QWidget* parent) : Page(QStringLiteral("Scan Barcode"), parent)
+BarcodeScreen::BarcodeScreen(QWidget* parent) : ResultPage(QStringLiteral("Scan Barcode"), parent)
 {
     setObjectName(QStringLiteral("barcodeScreen"));
     auto* body = new PageBody(this);
@@ -60,7 +61,7 @@ BarcodeScreen::BarcodeScreen(QWidget* parent) : Page(QStringLiteral("Scan Barcod
     connect(code_, &QLineEdit::returnPressed, this, &BarcodeScreen::lookUp);
 
     lookUp_ = iconButton(QStringLiteral("Look up product"), MaterialIcon::search, TdComponent::filledButton,
-                         TdTheme::colors().onPrimary, column);
+                         &TdColorScheme::onPrimary, column);
     lookUp_->setObjectName(QStringLiteral("barcodeLookUp"));
     lookUp_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     connect(lookUp_, &QPushButton::clicked, this, &BarcodeScreen::lookUp);
@@ -82,26 +83,22 @@ BarcodeScreen::BarcodeScreen(QWidget* parent) : Page(QStringLiteral("Scan Barcod
     message_ = new InfoBanner({}, MaterialIcon::warning, true, messageBox_);
     messageColumn->addWidget(message_);
     QPushButton* manual = iconButton(QStringLiteral("Enter manually"), MaterialIcon::edit, TdComponent::outlinedButton,
-                                     TdTheme::colors().primary, messageBox_);
+                                     &TdColorScheme::primary, messageBox_);
     manual->setObjectName(QStringLiteral("barcodeEnterManually"));
     connect(manual, &QPushButton::clicked, this, &BarcodeScreen::enterManually);
     messageColumn->addWidget(manual, 0, Qt::AlignLeft);
     messageBox_->hide();
     body->addWidget(messageBox_);
 
-    auto* caption = new QLabel(QStringLiteral("Product information comes from Open Food Facts, a volunteer database. "
-                                              "The barcode number is the only thing sent. You always review the "
-                                              "values before a food is added."),
-                               column);
-    caption->setObjectName(QStringLiteral("barcodeCaption"));
-    caption->setTextFormat(Qt::PlainText);
-    caption->setWordWrap(true);
-    TdTheme::setTextRole(caption, TdTextRole::bodySmall);
+    QLabel* caption =
+        textLabel(QStringLiteral("Product information comes from Open Food Facts, a volunteer database. "
+                                 "The barcode number is the only thing sent. You always review the "
+                                 "values before a food is added."),
+                  TdTextRole::bodySmall, {.wrap = true, .objectName = QStringLiteral("barcodeCaption")}, column);
     TdTheme::setTextTone(caption, TdTextTone::muted);
     body->addWidget(caption);
 
     setBody(body);
-    body->alignWithColumn(appBar()->layout());
     setFocusProxy(code_);
 }
 
@@ -190,20 +187,19 @@ void BarcodeScreen::checkProduct(const BarcodeProduct& product, const QString& c
         setBusy(false);
         return;
     }
-    navigator->push<std::shared_ptr<Food>>(new CustomFoodForm(nullptr, product, code),
-                                           guarded(this, [this](FoodResult food) {
-                                               if (food && *food)
-                                                   finish(*food);
-                                               else
-                                                   setBusy(false);
-                                           }));
+    navigator->push(new CustomFoodForm(nullptr, product, code), guarded(this, [this](std::optional<FoodResult> food) {
+                        if (food && *food)
+                            finish(*food);
+                        else
+                            setBusy(false);
+                    }));
 }
 
 void BarcodeScreen::enterManually()
 {
     if (Navigator* navigator = Navigator::of(this))
-        navigator->push<std::shared_ptr<Food>>(new CustomFoodForm, guarded(this, [this](FoodResult food) {
-                                                   if (food && *food)
-                                                       finish(*food);
-                                               }));
+        navigator->push(new CustomFoodForm, guarded(this, [this](std::optional<FoodResult> food) {
+                            if (food && *food)
+                                finish(*food);
+                        }));
 }

@@ -1,13 +1,14 @@
 #pragma once
 // Turns a typed product barcode into one of the user's foods: the user's own food with that
 // code, else the product the barcode service finds, checked in the custom food form. Closes
-// with that food (std::shared_ptr<Food>), or with nothing on back. There is no camera on
+// with that food (FoodResult), or with nothing on back. There is no camera on
 // this platform; the screen says so.
 //
 // The screen owns its HTTP client (the installed default) and its service. Going back during
 // a lookup destroys both with the request in flight; a late answer finds the screen gone.
 
-#include "ui/common/page.h"
+#include "ui/common/page_results.h"
+#include "ui/common/result_page.h"
 
 #include <memory>
 
@@ -19,7 +20,7 @@ class QProgressBar;
 class QPushButton;
 struct BarcodeProduct;
 
-class BarcodeScreen : public Page {
+class BarcodeScreen : public ResultPage<FoodResult> {
     Q_OBJECT
 public:
     explicit BarcodeScreen(QWidget* parent = nullptr);

@@ -12,11 +12,11 @@
 #include "ui/common/page_body.h"
 #include "ui/common/parse_number.h"
 #include "ui/common/section_card.h"
+#include "ui/common/settings_rows.h"
 #include "ui/common/state_access.h"
+#include "ui/common/text_label.h"
 #include "ui/common/toast.h"
-#include "ui/foods/form_keys.h"
 
-#include <QCheckBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -32,15 +32,6 @@ QString titleFor(bool edit, bool productCheck)
     if (edit)
         return QStringLiteral("Edit Food");
     return productCheck ? QStringLiteral("Check Product Details") : QStringLiteral("Create Custom Food");
-}
-
-QLabel* textLabel(const QString& text, TdTextRole role, QWidget* parent)
-{
-    auto* label = new QLabel(text, parent);
-    label->setTextFormat(Qt::PlainText);
-    label->setWordWrap(true);
-    TdTheme::setTextRole(label, role);
-    return label;
 }
 
 InfoBanner* productBanner(const BarcodeProduct& product, QWidget* parent)
@@ -65,8 +56,8 @@ std::optional<QString> trimmedOrNone(const QString& text)
 
 CustomFoodForm::CustomFoodForm(std::shared_ptr<const Food> food, std::optional<BarcodeProduct> product,
                                std::optional<QString> barcode, QWidget* parent)
-    : Page(titleFor(food != nullptr, product && !food), parent), food_(std::move(food)), product_(std::move(product)),
-      barcode_(std::move(barcode))
+    : ResultPage(titleFor(food != nullptr, product && !food), parent), food_(std::move(food)),
+      product_(std::move(product)), barcode_(std::move(barcode))
 {
     setObjectName(QStringLiteral("customFoodForm"));
     AppState& state = StateAccess::app(this, [this] { refreshNetCarbs(); });
@@ -81,7 +72,6 @@ CustomFoodForm::CustomFoodForm(std::shared_ptr<const Food> food, std::optional<B
     // Made with its parent at once, so that Tab walks the fields in the order made here.
     auto* body = new PageBody(this);
     body->column()->setSpacing(16);
-    auto* keys = new FormKeys(body, [this] { save(); });
     QWidget* column = body->columnWidget();
 
     if (isProductCheck()) {
@@ -115,7 +105,7 @@ CustomFoodForm::CustomFoodForm(std::shared_ptr<const Food> food, std::optional<B
             field->setMin(*entry.min);
             field->setText(start.value(entry.key));
             connect(field, &NumField::edited, this, &CustomFoodForm::refreshNetCarbs);
-            keys->addField(field->lineEdit());
+            addField(field);
             numFields_.insert(entry.key, field);
             view = field;
         } else {
@@ -128,20 +118,17 @@ CustomFoodForm::CustomFoodForm(std::shared_ptr<const Food> food, std::optional<B
             edit->setText(start.value(entry.key));
             fieldColumn->addWidget(makeFieldLabel(entry.label, edit, view));
             fieldColumn->addWidget(edit);
-            keys->addField(edit);
             textEdits_.insert(entry.key, edit);
             if (entry.key == QLatin1String("serving"))
                 edit->setPlaceholderText(QStringLiteral("e.g. 1 bar, ½ cup"));
             if (entry.key == QLatin1String("name")) {
-                nameError_ = textLabel(QStringLiteral("Enter a name"), TdTextRole::bodySmall, view);
-                nameError_->setObjectName(QStringLiteral("customFoodNameError"));
-                TdTheme::setTextTone(nameError_, TdTextTone::error);
-                nameError_->hide();
-                fieldColumn->addWidget(nameError_);
+                nameMessage_ = std::make_unique<FieldMessage>(edit, view, QStringLiteral("customFoodNameError"));
+                fieldColumn->addWidget(nameMessage_->label());
                 connect(edit, &QLineEdit::textEdited, this, [this](const QString& text) {
                     if (!text.trimmed().isEmpty())
-                        nameError_->hide();
+                        nameMessage_->setError({});
                 });
+                addCheck([this] { return checkName(); });
             }
         }
         view->setObjectName(QStringLiteral("customFoodField_") + entry.key);
@@ -154,8 +141,8 @@ CustomFoodForm::CustomFoodForm(std::shared_ptr<const Food> food, std::optional<B
         if (entry.key == QLatin1String("grams")) {
             QLabel* caption = textLabel(QStringLiteral("Enter the values for one serving. Adding the serving weight "
                                                        "lets you log this food in grams or ounces too."),
-                                        TdTextRole::bodySmall, column);
-            caption->setObjectName(QStringLiteral("customFoodCaption"));
+                                        TdTextRole::bodySmall,
+                                        {.wrap = true, .objectName = QStringLiteral("customFoodCaption")}, column);
             TdTheme::setTextTone(caption, TdTextTone::muted);
             body->addWidget(caption);
         }
@@ -165,10 +152,10 @@ CustomFoodForm::CustomFoodForm(std::shared_ptr<const Food> food, std::optional<B
     auto* netColumn = new QVBoxLayout(netCarbs);
     netColumn->setContentsMargins(0, 0, 0, 0);
     netColumn->setSpacing(4);
-    netCarbs_ = textLabel({}, TdTextRole::titleMedium, netCarbs);
-    netCarbs_->setObjectName(QStringLiteral("customFoodNetCarbs"));
-    netCarbsNote_ = textLabel({}, TdTextRole::bodySmall, netCarbs);
-    netCarbsNote_->setObjectName(QStringLiteral("customFoodNetCarbsNote"));
+    netCarbs_ = textLabel({}, TdTextRole::titleMedium,
+                          {.wrap = true, .objectName = QStringLiteral("customFoodNetCarbs")}, netCarbs);
+    netCarbsNote_ = textLabel({}, TdTextRole::bodySmall,
+                              {.wrap = true, .objectName = QStringLiteral("customFoodNetCarbsNote")}, netCarbs);
     TdTheme::setTextTone(netCarbsNote_, TdTextTone::muted);
     netColumn->addWidget(netCarbs_);
     netColumn->addWidget(netCarbsNote_);
@@ -176,24 +163,17 @@ CustomFoodForm::CustomFoodForm(std::shared_ptr<const Food> food, std::optional<B
     card->setObjectName(QStringLiteral("customFoodNetCarbsCard"));
     body->addWidget(card);
 
-    favourite_ = new QCheckBox(QStringLiteral("Favourite"), column);
+    favourite_ = new SwitchRow(QStringLiteral("Favourite"), {}, food_ && state.favFoods.contains(food_->id), column);
     favourite_->setObjectName(QStringLiteral("customFoodFavourite"));
-    TdTheme::setComponent(favourite_, TdComponent::switchToggle);
-    favourite_->setChecked(food_ && state.favFoods.contains(food_->id));
-    keys->follow(favourite_);
     body->addWidget(favourite_);
 
-    saveButton_ =
-        new QPushButton(isProductCheck() ? QStringLiteral("Confirm and save") : QStringLiteral("Save food"), column);
-    saveButton_->setObjectName(QStringLiteral("customFoodSave"));
-    TdTheme::setComponent(saveButton_, TdComponent::filledButton);
-    saveButton_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    connect(saveButton_, &QPushButton::clicked, this, &CustomFoodForm::save);
-    keys->follow(saveButton_);
-    body->addWidget(saveButton_);
+    QPushButton* saveButton =
+        makeSaveButton(isProductCheck() ? QStringLiteral("Confirm and save") : QStringLiteral("Save food"), column);
+    saveButton->setObjectName(QStringLiteral("customFoodSave"));
+    saveButton->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    body->addWidget(saveButton);
 
     setBody(body);
-    body->alignWithColumn(appBar()->layout());
     refreshNetCarbs();
 }
 
@@ -231,16 +211,11 @@ void CustomFoodForm::refreshNetCarbs()
         QStringLiteral("."));
 }
 
-bool CustomFoodForm::validate()
+bool CustomFoodForm::checkName()
 {
-    // Every field shows its own message, not only the first one that is wrong.
-    bool valid = !text(QStringLiteral("name")).trimmed().isEmpty();
-    nameError_->setVisible(!valid);
-    for (const CustomFoodField& entry : customFoodFields()) {
-        if (NumField* number = numFields_.value(entry.key))
-            valid = number->validate() && valid;
-    }
-    return valid;
+    const bool named = !text(QStringLiteral("name")).trimmed().isEmpty();
+    nameMessage_->setError(named ? QString() : QStringLiteral("Enter a name"));
+    return named;
 }
 
 Food CustomFoodForm::built() const
@@ -265,18 +240,16 @@ Food CustomFoodForm::built() const
     return out;
 }
 
-void CustomFoodForm::save()
+bool CustomFoodForm::submit()
 {
-    if (!validate())
-        return;
     const Nutrients nutrients = customFoodNutrients(texts());
     if (nutrients.fibre() > nutrients.carbs()) {
         toast(this, QStringLiteral("Fibre cannot be more than total carbohydrates."));
-        return;
+        return false;
     }
     if (nutrients.erythritol() > nutrients.sugarAlcohols()) {
         toast(this, QStringLiteral("Erythritol cannot be more than total sugar alcohols."));
-        return;
+        return false;
     }
     auto food = std::make_shared<Food>(built());
     AppState& state = StateAccess::appRead();
@@ -284,6 +257,7 @@ void CustomFoodForm::save()
     if (favourite_->isChecked() != state.favFoods.contains(food->id))
         state.toggleFavFood(food->id);
     finish(food);
+    return true;
 }
 
 void CustomFoodForm::askDelete()

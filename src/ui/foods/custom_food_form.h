@@ -3,13 +3,16 @@
 // product found by barcode before it becomes one. It closes with the saved food, or with
 // nothing (back, or after the food was deleted):
 //
-//     Navigator::of(this)->push<std::shared_ptr<Food>>(new CustomFoodForm(food), guarded(this, ..));
+//     Navigator::of(this)->push(new CustomFoodForm(food), guarded(this, [](std::optional<FoodResult>) { .. }));
 //
 // Three modes: edit (a food given), product check (a product given) and new (neither).
 
 #include "data/services/barcode_product.h"
 #include "domain/models/food.h"
-#include "ui/common/page.h"
+#include "ui/common/field_message.h"
+#include "ui/common/form_page.h"
+#include "ui/common/page_results.h"
+#include "ui/common/result_page.h"
 #include "ui/foods/custom_food_texts.h"
 
 #include <QHash>
@@ -18,12 +21,11 @@
 #include <optional>
 
 class NumField;
-class QCheckBox;
 class QLabel;
 class QLineEdit;
-class QPushButton;
+class SwitchRow;
 
-class CustomFoodForm : public Page {
+class CustomFoodForm : public ResultPage<FoodResult, FormPage> {
     Q_OBJECT
 public:
     explicit CustomFoodForm(std::shared_ptr<const Food> food = nullptr, std::optional<BarcodeProduct> product = {},
@@ -33,16 +35,17 @@ public:
     QWidget* field(const QString& key) const;
     QString text(const QString& key) const;
 
-    // Checks every field and the two cross-field rules, stores the food and closes with it.
-    // A refused save keeps every field as typed.
-    void save();
     // Asks first; on yes deletes the edited food and closes without a value.
     void askDelete();
+
+protected:
+    // The two cross-field rules, then stores the food and closes with it.
+    bool submit() override;
 
 private:
     bool isProductCheck() const { return product_ && !food_; }
     CustomFoodTexts texts() const;
-    bool validate();
+    bool checkName();
     Food built() const;
     void refreshNetCarbs();
 
@@ -52,9 +55,8 @@ private:
 
     QHash<QString, QLineEdit*> textEdits_;
     QHash<QString, NumField*> numFields_;
-    QLabel* nameError_ = nullptr;
+    std::unique_ptr<FieldMessage> nameMessage_;
     QLabel* netCarbs_ = nullptr;
     QLabel* netCarbsNote_ = nullptr;
-    QCheckBox* favourite_ = nullptr;
-    QPushButton* saveButton_ = nullptr;
+    SwitchRow* favourite_ = nullptr;
 };
