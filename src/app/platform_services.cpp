@@ -5,6 +5,7 @@
 #include "data/services/mailto_share_service.h"
 #include "data/services/notification_service.h"
 #include "data/services/print_service.h"
+#include "data/services/qt_http_client.h"
 #include "data/services/share_service.h"
 #include "ui/platform/qt_file_dialogs.h"
 #include "ui/platform/qt_print_service.h"
@@ -15,6 +16,7 @@ PlatformServices::PlatformServices(AppState& state)
     : m_state(state), m_notifications(NotificationService::createDefault())
 {
     ShareService::install(std::make_shared<MailtoShareService>());
+    HttpClient::installDefault([] { return std::make_unique<QtHttpClient>(); });
 
     // Without a notification service (no session bus) sync only logs why; the rest works.
     state.onRemindersChanged = [this] { m_notifications->sync(m_state); };
@@ -31,6 +33,7 @@ PlatformServices::~PlatformServices()
 {
     m_state.onRemindersChanged = nullptr;
     ShareService::install(nullptr);
+    HttpClient::installDefault(nullptr);
     PrintService::install(nullptr);
     FileDialogs::install(nullptr);
 }

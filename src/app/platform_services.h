@@ -1,7 +1,7 @@
 #pragma once
 // The desktop's implementations of the platform seams, installed for the life of the
-// window: file dialogs, printing, sharing by mail link, and the reminder notifications
-// kept in step with the state.
+// window: file dialogs, printing, sharing by mail link, the default HTTP client, and the
+// reminder notifications kept in step with the state.
 
 #include <memory>
 

@@ -17,6 +17,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 
 #include <memory>
@@ -162,6 +163,31 @@ TEST_F(FormPageTest, EnterOnAWrongFormRefusesAndEscLeavesWithNothing)
     ASSERT_EQ(results.size(), 1u);
     EXPECT_FALSE(results[0]);
     EXPECT_EQ(host->currentMessage(), QString());
+}
+
+TEST_F(FormPageTest, TheBodyKeepsTheFocusedFieldWithItsLabelInSight)
+{
+    frame->window->resize(480, 300);
+    QApplication::processEvents();
+    auto* body = qobject_cast<PageBody*>(form->body());
+    ASSERT_TRUE(body);
+    const auto inSight = [body](QWidget* view) {
+        return body->viewport()->rect().contains(QRect(view->mapTo(body->viewport(), QPoint(0, 0)), view->size()));
+    };
+    ASSERT_FALSE(inSight(form->note_));
+
+    // However the focus arrives: set by the program, or with Tab.
+    form->note_->setFocus();
+    QApplication::processEvents();
+    EXPECT_TRUE(inSight(form->note_));
+    form->name_->setFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(body->verticalScrollBar()->value(), 0);
+    form->grams_->lineEdit()->setFocus();
+    QTest::keyClick(form->grams_->lineEdit(), Qt::Key_Tab);
+    QApplication::processEvents();
+    ASSERT_TRUE(form->tags_->isAncestorOf(QApplication::focusWidget()));
+    EXPECT_TRUE(inSight(form->tags_)); // the whole editor, its label too
 }
 
 } // namespace

@@ -1,16 +1,13 @@
 #include "ui/common/field_message.h"
 
 #include "core/theme.h"
+#include "ui/common/text_label.h"
 
 #include <QLabel>
 
 FieldMessage::FieldMessage(QWidget* field, QWidget* parent, const QString& objectName)
-    : field_(field), label_(new QLabel(parent))
+    : field_(field), label_(textLabel({}, TdTextRole::bodySmall, {.wrap = true, .objectName = objectName}, parent))
 {
-    label_->setObjectName(objectName);
-    label_->setTextFormat(Qt::PlainText);
-    label_->setWordWrap(true);
-    TdTheme::setTextRole(label_, TdTextRole::bodySmall);
     TdTheme::setTextTone(label_, TdTextTone::muted);
     label_->hide();
 }

@@ -3,7 +3,9 @@
 // message, not only the first wrong one); while one is wrong the page stays open with all
 // that was typed. When all are right, submit() closes the page with its value, and the
 // saved message, if any, shows as a toast. Enter in a one-line field saves like the main
-// button; Esc and Back leave without a value.
+// button, also while a number field's validator holds its text back; Esc and Back leave
+// without a value. A PageBody scrolls to keep the view with the focus (a field with its
+// label) in sight, however the focus got there.
 //
 //     class NoteEditor : public ResultPage<QString, FormPage> {
 //         NoteEditor() : ResultPage(tr("Note")) { addField(field_); ... makeSaveButton(tr("Save")); }
@@ -23,6 +25,7 @@ class FormPage : public Page {
     Q_OBJECT
 public:
     explicit FormPage(const QString& title = {}, QWidget* parent = nullptr);
+    ~FormPage() override;
 
     // A field checked on save: anything with `bool validate()` that shows its own message.
     template <class Field>
@@ -49,6 +52,9 @@ protected:
     virtual bool submit() = 0;
 
 private:
+    void showFocused(QWidget* focused);
+
+    QMetaObject::Connection focusFollower_;
     std::vector<std::function<bool()>> checks_;
     QPushButton* saveButton_ = nullptr;
     QString savedMessage_;

@@ -1,0 +1,119 @@
+#include "ui/foods/custom_food_texts.h"
+
+#include "core/units.h"
+#include "ui/common/parse_number.h"
+
+namespace {
+
+QString optionalText(const std::optional<double>& value)
+{
+    return value ? Fmt::d1(*value) : QString();
+}
+
+QString nonZeroText(double value)
+{
+    return value == 0 ? QString() : Fmt::d1(value);
+}
+
+double amountOr0(const CustomFoodTexts& texts, const QString& key)
+{
+    return parseNumber(texts.value(key)).value_or(0);
+}
+
+// The product's fields and the label of its per-100 g value that fills each.
+struct ProductSource {
+    const char* key;
+    const char* label;
+};
+constexpr ProductSource productSources[] = {
+    {"kcal", "Calories"},       {"protein", "Protein"}, {"fat", "Fat"},     {"sat", "Saturated fat"},
+    {"carbs", "Carbohydrates"}, {"fibre", "Fibre"},     {"sugar", "Sugar"}, {"sodium", "Sodium"},
+};
+
+} // namespace
+
+const std::vector<CustomFoodField>& customFoodFields()
+{
+    static const std::vector<CustomFoodField> fields = {
+        {"name", "Food name", {}, true, std::nullopt},
+        {"brand", "Brand (optional)", {}, false, std::nullopt},
+        {"serving", "Serving size", {}, false, std::nullopt},
+        {"grams", "Weight (optional)", "g", false, 0.1},
+        {"kcal", "Calories", "kcal", true, 0},
+        {"protein", "Protein", "g", true, 0},
+        {"fat", "Fat", "g", true, 0},
+        {"sat", "Saturated fat (optional)", "g", false, 0},
+        {"carbs", "Carbohydrates (total)", "g", true, 0},
+        {"fibre", "Fibre", "g", true, 0},
+        {"sugar", "Sugar (optional)", "g", false, 0},
+        {"sa", "Sugar alcohols (optional)", "g", false, 0},
+        {"ery", "of which erythritol (optional)", "g", false, 0},
+        {"sodium", "Sodium (optional)", "mg", false, 0},
+    };
+    return fields;
+}
+
+CustomFoodTexts customFoodTexts(const Food& food)
+{
+    const Nutrients& n = food.basis;
+    return {
+        {"name", food.name},
+        {"brand", food.brand.value_or(QString())},
+        {"serving", food.basisLabel},
+        {"grams", optionalText(food.basisGrams)},
+        {"kcal", Fmt::d1(n.kcal())},
+        {"protein", Fmt::d1(n.protein())},
+        {"fat", Fmt::d1(n.fat())},
+        {"sat", optionalText(n.satFat())},
+        {"carbs", Fmt::d1(n.carbs())},
+        {"fibre", Fmt::d1(n.fibre())},
+        {"sugar", optionalText(n.sugar())},
+        {"sa", nonZeroText(n.sugarAlcohols())},
+        {"ery", nonZeroText(n.erythritol())},
+        {"sodium", optionalText(n.sodium())},
+    };
+}
+
+CustomFoodTexts customFoodTexts(const BarcodeProduct& product)
+{
+    const std::optional<double>& serving = product.servingQuantity;
+    const double factor = serving ? *serving / 100 : 1;
+    CustomFoodTexts texts{
+        {"name", product.name},
+        {"brand", product.brand},
+        {"grams", Fmt::d1(serving.value_or(100))},
+    };
+    if (!serving)
+        texts.insert("serving", QStringLiteral("100 g"));
+    else if (product.servingSize.isEmpty())
+        texts.insert("serving", Fmt::d1(*serving) + QStringLiteral(" g"));
+    else
+        texts.insert("serving", product.servingSize);
+    for (const ProductSource& source : productSources) {
+        const std::optional<double> per100g = product.per100g.value(QString::fromLatin1(source.label));
+        texts.insert(source.key, per100g ? Fmt::d1(*per100g * factor) : QString());
+    }
+    return texts;
+}
+
+CustomFoodTexts newCustomFoodTexts()
+{
+    return {{"serving", QStringLiteral("1 serving")}};
+}
+
+Nutrients customFoodNutrients(const CustomFoodTexts& texts)
+{
+    return Nutrients({
+        .kcal = amountOr0(texts, "kcal"),
+        .protein = amountOr0(texts, "protein"),
+        .fat = amountOr0(texts, "fat"),
+        .carbs = amountOr0(texts, "carbs"),
+        .fibre = amountOr0(texts, "fibre"),
+        .sugar = parseNumber(texts.value("sugar")),
+        .sodium = parseNumber(texts.value("sodium")),
+        .satFat = parseNumber(texts.value("sat")),
+        .sugarAlcohols = amountOr0(texts, "sa"),
+        .erythritol = amountOr0(texts, "ery"),
+        .fibreKnown = true,
+    });
+}
