@@ -73,6 +73,18 @@ void ChoiceCard::setSelected(bool selected)
     fade_.moveTo(selected);
 }
 
+void ChoiceCard::setSubtitle(const QString& subtitle)
+{
+    subtitle_->setText(subtitle);
+    subtitle_->setVisible(!subtitle.isEmpty());
+    updateAccessibleName();
+}
+
+QString ChoiceCard::subtitle() const
+{
+    return subtitle_->text();
+}
+
 QSize ChoiceCard::sizeHint() const
 {
     QSize size = QAbstractButton::sizeHint();

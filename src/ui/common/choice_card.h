@@ -24,6 +24,9 @@ public:
     ChoiceCard(const QString& title, const QString& subtitle = {}, bool multi = false, QWidget* parent = nullptr);
 
     void setSelected(bool selected);
+    // An empty subtitle hides the line.
+    void setSubtitle(const QString& subtitle);
+    QString subtitle() const;
     bool isSelected() const { return isChecked(); }
     bool isMulti() const { return multi_; }
 
