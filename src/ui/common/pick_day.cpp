@@ -1,8 +1,8 @@
 #include "ui/common/pick_day.h"
 
 #include "core/units.h"
-#include "ui/common/day_calendar.h"
 #include "ui/common/answer_owner.h"
+#include "ui/common/day_calendar.h"
 #include "ui/common/glyph_icon.h"
 #include "ui/common/td_dialog.h"
 
