@@ -232,6 +232,18 @@ TEST_F(CookModeTest, ButtonsKeysAndProgressFollowTheStep)
     EXPECT_TRUE(guard.isNull());
 }
 
+TEST_F(CookModeTest, LongNameStaysOnOneLine)
+{
+    open(recipeWithSteps(kSteps));
+    window.window->resize(400, 800);
+    QApplication::processEvents();
+    const auto* title = screen->appBar()->findChild<QLabel*>(QStringLiteral("pageTitle"));
+    ASSERT_NE(title, nullptr);
+    EXPECT_TRUE(screen->title().endsWith(QChar(0x2026))) << screen->title().toStdString();
+    EXPECT_LE(title->fontMetrics().horizontalAdvance(screen->title()), title->width());
+    EXPECT_EQ(title->accessibleName(), QStringLiteral("Creamy Tuscan Chicken with Sun-Dried Tomatoes and Spinach"));
+}
+
 TEST_F(CookModeTest, NoStepsSaysSo)
 {
     open(recipeWithSteps({}));

@@ -47,6 +47,12 @@ CookModeScreen::CookModeScreen(Recipe recipe, int servings, QWidget* parent)
       timers_(new StepTimers(recipe_.steps, this)), progress_(new LinearProgress)
 {
     setObjectName(QStringLiteral("cookModeScreen"));
+    // The recipe's name stays on one line, cut with an ellipsis to the room the bar gives it.
+    titleLabel_ = appBar()->findChild<QLabel*>(QStringLiteral("pageTitle"));
+    if (titleLabel_) {
+        titleLabel_->setAccessibleName(recipe_.name);
+        titleLabel_->installEventFilter(this);
+    }
     auto* ingredients = new QPushButton(tr("Ingredients"));
     ingredients->setObjectName(QStringLiteral("cookIngredients"));
     TdTheme::setComponent(ingredients, TdComponent::textButton);
@@ -120,7 +126,13 @@ QWidget* CookModeScreen::buildSteps()
     });
     buttons->addWidget(next_, 1);
     controls_->addLayout(buttons);
-    layout->addWidget(controls, 0, Qt::AlignHCenter);
+    // As wide as the step pages' column, centred: the stretches only take what is left.
+    auto* centred = new QHBoxLayout;
+    centred->setContentsMargins(0, 0, 0, 0);
+    centred->addStretch(1);
+    centred->addWidget(controls, 1000);
+    centred->addStretch(1);
+    layout->addLayout(centred);
     return body;
 }
 
@@ -133,7 +145,7 @@ QWidget* CookModeScreen::stepPage(int index)
                                {.wrap = true, .objectName = QStringLiteral("cookStepNumber")});
     TdTheme::setTextTone(number, TdTextTone::primary);
     page->addWidget(number);
-    page->column()->addSpacing(12);
+    page->column()->insertSpacing(page->column()->count() - 1, 12); // before the closing stretch
     page->addWidget(textLabel(recipe_.steps[index], TdTextRole::headlineSmall,
                               {.wrap = true, .objectName = QStringLiteral("cookStepText")}));
     // A sideways drag or trackpad swipe anywhere on the page turns it.
@@ -253,6 +265,11 @@ void CookModeScreen::leave()
 
 bool CookModeScreen::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == titleLabel_) {
+        if (event->type() == QEvent::Resize || event->type() == QEvent::FontChange)
+            setTitle(titleLabel_->fontMetrics().elidedText(recipe_.name, Qt::ElideRight, titleLabel_->width()));
+        return Page::eventFilter(watched, event);
+    }
     switch (event->type()) {
     case QEvent::MouseButtonPress: {
         const auto* mouse = static_cast<QMouseEvent*>(event);

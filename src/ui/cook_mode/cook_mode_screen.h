@@ -12,6 +12,7 @@
 class ActionChips;
 class BottomSheet;
 class LinearProgress;
+class QLabel;
 class QPushButton;
 class QStackedWidget;
 class QVBoxLayout;
@@ -65,6 +66,7 @@ private:
     QPointer<ActionChips> chips_;
     std::vector<int> chipSteps_;
     QPointer<TimerCard> card_;
+    QLabel* titleLabel_ = nullptr;
     QPushButton* previous_ = nullptr;
     QPushButton* next_ = nullptr;
     QPoint dragStart_;

@@ -27,9 +27,6 @@ TimerCard::TimerCard(const StepTimer& timer, QList<StepSeconds> durations, QWidg
     icon_ = new IconView(MaterialIcon::timer, 30, [] { return TdTheme::colors().primary; });
     row->addWidget(icon_);
     time_ = textLabel({}, TdTextRole::headlineMedium, {.objectName = QStringLiteral("cookTimerTime")});
-    // Shrinks with the row on a narrow window rather than pushing the buttons out.
-    time_->setMinimumWidth(0);
-    time_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     row->addWidget(time_, 1);
     reset_ = new IconButton(MaterialIcon::replay, tr("Reset timer"));
     reset_->setObjectName(QStringLiteral("cookTimerReset"));
