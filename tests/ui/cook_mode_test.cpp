@@ -16,6 +16,7 @@
 #include <QStackedWidget>
 #include <QTest>
 #include <QTimer>
+#include <QWheelEvent>
 
 using namespace std::chrono_literals;
 
@@ -221,6 +222,20 @@ TEST_F(CookModeTest, ButtonsKeysAndProgressFollowTheStep)
     QWidget* viewport = qobject_cast<QAbstractScrollArea*>(page)->viewport();
     QTest::mousePress(viewport, Qt::LeftButton, {}, QPoint(300, 100));
     QTest::mouseRelease(viewport, Qt::LeftButton, {}, QPoint(150, 110));
+    EXPECT_EQ(screen->step(), 1);
+    // So does a sideways trackpad swipe, and a short one does not.
+    const auto swipe = [&](int dx) {
+        QWidget* shown = screen->findChild<QStackedWidget*>(QStringLiteral("cookPages"))->currentWidget();
+        QWidget* target = qobject_cast<QAbstractScrollArea*>(shown)->viewport();
+        QWheelEvent wheel(QPointF(100, 100), target->mapToGlobal(QPointF(100, 100)), QPoint(dx, 0), QPoint(dx * 2, 0),
+                          Qt::NoButton, Qt::NoModifier, Qt::ScrollUpdate, false);
+        QApplication::sendEvent(target, &wheel);
+    };
+    swipe(-20);
+    EXPECT_EQ(screen->step(), 1);
+    swipe(-50);
+    EXPECT_EQ(screen->step(), 2);
+    swipe(80);
     EXPECT_EQ(screen->step(), 1);
 
     screen->go(2);
