@@ -1,0 +1,50 @@
+#include "ui/recipes/substitutions_screen.h"
+
+#include "ui/common/list_row.h"
+#include "ui/common/page_body.h"
+#include "ui/common/section_card.h"
+#include "ui/common/section_header.h"
+#include "ui/recipes/substitution_groups.h"
+
+#include <QVBoxLayout>
+
+namespace {
+
+ListRow* substitutionRow(const Substitution& swap)
+{
+    auto* row = new ListRow(swap.from + QStringLiteral(" → ") + swap.to, swap.tip);
+    row->setObjectName(QStringLiteral("substitutionRow"));
+    row->setLeadingIcon(MaterialIcon::swapHoriz);
+    row->setTappable(false);
+    return row;
+}
+
+SectionCard* groupCard(const SubstitutionGroup& group)
+{
+    auto* rows = new QWidget;
+    auto* column = new QVBoxLayout(rows);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    for (const Substitution& swap : group.members)
+        column->addWidget(substitutionRow(swap));
+    auto* card = new SectionCard(rows);
+    card->setObjectName(QStringLiteral("substitutionGroup"));
+    card->setPadding({0, 8, 0, 8});
+    return card;
+}
+
+} // namespace
+
+SubstitutionsScreen::SubstitutionsScreen(QWidget* parent) : Page(tr("Substitutions"), parent)
+{
+    setObjectName(QStringLiteral("substitutionsScreen"));
+    auto* body = new PageBody;
+    // Nothing on the page takes the focus, so the body does: arrows and Page keys scroll it.
+    body->setFocusPolicy(Qt::StrongFocus);
+    for (const SubstitutionGroup& group : groupSubstitutions(substitutions())) {
+        body->addWidget(new SectionHeader(group.title));
+        body->addWidget(groupCard(group));
+    }
+    setBody(body);
+    setFocusProxy(body);
+}
