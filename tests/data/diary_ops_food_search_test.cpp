@@ -145,12 +145,14 @@ TEST(DiaryOpsSearchCatalog, EverydayQueriesShowThePlainFoodFirst)
     state->load();
     // The acceptable first results, as the foods asset's own tests rank them.
     const std::vector<std::pair<QString, QSet<QString>>> cases = {
-        {"banana", {"Banana, raw"}},
+        {"banana", {"Banana (bananas), raw"}},
         {"egg",
-         {"Egg, chicken, whole, fresh or frozen, raw", "Egg, chicken, whole, cooked, boiled in shell, hard-cooked"}},
+         {"Egg (eggs), chicken, whole, fresh or frozen, raw",
+          "Egg (hard-boiled eggs), chicken, whole, cooked, boiled in shell, hard-cooked"}},
         {"chicken breast",
-         {"Chicken, broiler, breast, meat, roasted", "Chicken, broiler, breast, skinless, boneless, meat, raw"}},
-        {"apple", {"Apple, raw, with skin", "Apple, raw, without skin"}},
+         {"Chicken, broiler, breast (chicken breasts), meat, roasted",
+          "Chicken, broiler, breast (chicken breasts), skinless, boneless, meat, raw"}},
+        {"apple", {"Apple (apples), raw, with skin", "Apple (apples), raw, without skin"}},
     };
     for (const auto& [query, accepted] : cases) {
         SCOPED_TRACE(query.toStdString());
