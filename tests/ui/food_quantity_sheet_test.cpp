@@ -221,6 +221,12 @@ TEST_F(FoodQuantitySheetTest, OwnFoodWithoutWeightLogsServings)
     retype(quantityEdit(f), QStringLiteral("2,5"));
     EXPECT_EQ(heading(f), QStringLiteral("Nutrition for this quantity"));
     EXPECT_TRUE(showsEnergyOf(f, food.basis.scale(2.5)));
+    const QString note = netCarbsNote(food.basis.scale(2.5), SugarAlcoholPolicy::none);
+    ASSERT_FALSE(note.isEmpty());
+    bool noteShown = false;
+    for (QLabel* label : f->findChildren<QLabel*>())
+        noteShown = noteShown || label->text() == note;
+    EXPECT_TRUE(noteShown);
     QTest::keyClick(quantityEdit(f), Qt::Key_Return);
     settle();
 
