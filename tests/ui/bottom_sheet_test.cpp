@@ -79,9 +79,13 @@ TEST_F(BottomSheetTest, LongContentScrollsWhileTheActionsStayInView)
     for (const double scale : {1.0, 2.0}) {
         SCOPED_TRACE(scale);
         applyTheme(*qApp, buildTheme(false, scale));
-        QPointer<BottomSheet> sheet = open(makeContent(30), {.actions = makeAction()});
+        QWidget* content = makeContent(30);
+        QPointer<BottomSheet> sheet = open(content, {.actions = makeAction()});
         EXPECT_EQ(sheet->panel()->height(), int(500 * BottomSheet::maxShare));
-        EXPECT_GT(sheet->scrollArea()->verticalScrollBar()->maximum(), 0);
+        QScrollBar* bar = sheet->scrollArea()->verticalScrollBar();
+        EXPECT_GT(bar->maximum(), 0);
+        // The thin bar lies over the sheet's side margin, clear of the content's fields.
+        EXPECT_GT(inWindow(bar).left(), inWindow(content).right());
         const QRect save = inWindow(sheet->actions());
         EXPECT_TRUE(sheet->panel()->geometry().contains(save));
         EXPECT_LE(save.bottom(), 500 - 24);

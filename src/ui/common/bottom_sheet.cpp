@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QFrame>
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -26,11 +27,17 @@ constexpr int kActionsGap = 16;
 constexpr int kToastGap = 8;
 
 // The content's scroll area: the sheet's surface shows through, and it scrolls only when
-// the sheet is lower than the content.
+// the sheet is lower than the content. It spans the panel's whole width and keeps the side
+// margins inside, so that the thin scroll bar, which lies over what it scrolls, runs in the
+// margin and not over the fields' edges.
 class SheetScroll : public QScrollArea {
 public:
     explicit SheetScroll(QWidget* content)
     {
+        auto* padded = new QWidget;
+        auto* padding = new QVBoxLayout(padded);
+        padding->setContentsMargins(kSideMargin, 0, kSideMargin, 0);
+        padding->addWidget(content);
         setObjectName(QStringLiteral("sheetScroll"));
         setFrameShape(QFrame::NoFrame);
         setWidgetResizable(true);
@@ -38,8 +45,8 @@ public:
         setFocusPolicy(Qt::NoFocus);
         setAutoFillBackground(false);
         viewport()->setAutoFillBackground(false);
-        setWidget(content);
-        content->setAutoFillBackground(false); // setWidget turns it on
+        setWidget(padded);
+        padded->setAutoFillBackground(false); // setWidget turns it on
     }
     QSize minimumSizeHint() const override { return {widget()->minimumSizeHint().width(), 0}; }
 };
@@ -137,14 +144,17 @@ BottomSheet::BottomSheet(QWidget* window, QWidget* content, std::function<void()
     panel->setObjectName(QStringLiteral("sheetPanel"));
     TdTheme::setComponent(panel, TdComponent::sheet);
     panelLayout_ = new QVBoxLayout(panel);
-    panelLayout_->setContentsMargins(kSideMargin, 0, kSideMargin, kBottomMargin);
+    panelLayout_->setContentsMargins(0, 0, 0, kBottomMargin); // the scroll area and the actions keep the sides
     panelLayout_->setSpacing(0);
     panelLayout_->addWidget(new SheetGrip(this, options_.resizable, panel));
     scroll_ = new SheetScroll(content);
     panelLayout_->addWidget(scroll_, 1);
     if (options_.actions) {
         panelLayout_->addSpacing(kActionsGap);
-        panelLayout_->addWidget(options_.actions);
+        auto* actionsRow = new QHBoxLayout;
+        actionsRow->setContentsMargins(kSideMargin, 0, kSideMargin, 0);
+        actionsRow->addWidget(options_.actions);
+        panelLayout_->addLayout(actionsRow);
         // Tab goes from the last field on to the actions, as if they were part of the form.
         QWidget* last = content;
         for (QWidget* w = content->nextInFocusChain(); w && content->isAncestorOf(w); w = w->nextInFocusChain()) {
