@@ -32,8 +32,10 @@ TEST(NumFieldMessageTest, MessagesForTextsAndBounds)
         {"350", true, 30, 350.0, nullptr},
         {"350.1", true, 30, 350.0, "Must be 350 or less"},
         {"0.4", true, 0.5, none, "Must be at least 0.5"},
-        {"3", true, 0, 2.25, "Must be 2.3 or less"}, // bounds in the one-decimal format
-        {"1e9", true, 0, none, nullptr},             // no upper limit without max
+        {"3", true, 0, 2.25, "Must be 2.25 or less"}, // bounds to two decimals
+        {"0.01", true, 0.05, 20.0, "Must be at least 0.05"},
+        {"0", true, 0.01, none, "Must be at least 0.01"},
+        {"1e9", true, 0, none, nullptr}, // no upper limit without max
     };
     for (const auto& c : cases) {
         const std::optional<QString> got = numFieldMessage(QString::fromLatin1(c.text), c.required, c.min, c.max);

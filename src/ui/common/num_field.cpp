@@ -20,9 +20,9 @@ std::optional<QString> numFieldMessage(const QString& text, bool required, doubl
         return std::nullopt;
     }
     if (*value < min)
-        return QStringLiteral("Must be at least ") + Fmt::d1(min);
+        return QStringLiteral("Must be at least ") + Fmt::d2(min);
     if (max && *value > *max)
-        return QStringLiteral("Must be ") + Fmt::d1(*max) + QStringLiteral(" or less");
+        return QStringLiteral("Must be ") + Fmt::d2(*max) + QStringLiteral(" or less");
     return std::nullopt;
 }
 

@@ -1,0 +1,29 @@
+#pragma once
+// One row of the add-recipe forecast: the label in a fixed column, then
+// "before → after / target unit", and an upward arrow with "over" in the warning colour
+// when the projected amount is over the target.
+
+#include "domain/meal_engine/forecast_row.h"
+
+#include <QWidget>
+
+class QLabel;
+
+class ForecastLine : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr int labelWidth = 92;
+
+    explicit ForecastLine(const ForecastRow& row, QWidget* parent = nullptr);
+
+    void setRow(const ForecastRow& row);
+    const ForecastRow& row() const { return row_; }
+    QString valuesText() const;
+    bool showsOver() const;
+
+private:
+    ForecastRow row_;
+    QLabel* label_;
+    QLabel* values_;
+    QWidget* over_;
+};
