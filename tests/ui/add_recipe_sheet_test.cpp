@@ -338,6 +338,7 @@ TEST(ForecastLineTest, OverOnlyPastHalfAPercent)
 TEST_F(AddRecipeSheetTest, Pictures)
 {
     eat(today, 1700);
+    eat(yesterday, 1800); // the portion takes yesterday's calories over
     for (const double scale : {1.0, 2.0}) {
         applyTheme(*qApp, buildTheme(false, scale));
         for (const int width : {1200, 600}) {

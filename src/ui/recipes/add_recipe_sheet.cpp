@@ -9,6 +9,7 @@
 #include "ui/common/accessible_leaf.h"
 #include "ui/common/bottom_sheet.h"
 #include "ui/common/chip_choice.h"
+#include "ui/common/flow_layout.h"
 #include "ui/common/info_banner.h"
 #include "ui/common/num_field.h"
 #include "ui/common/parse_number.h"
@@ -20,13 +21,14 @@
 #include "ui/recipes/forecast_line.h"
 #include "ui/trackers/day_change_row.h"
 
-#include <QHBoxLayout>
+#include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -79,9 +81,11 @@ AddRecipeSheet::AddRecipeSheet(Recipe recipe, std::optional<LogTarget> target, s
     column->addWidget(title);
     column->addSpacing(16);
 
-    auto* servingsRow = new QHBoxLayout;
-    servingsRow->setSpacing(16);
-    servings_ = new NumField(tr("Servings"), this);
+    // The adjust button goes beside the field, or under it when the row is too narrow.
+    auto* servingsRow = new QWidget(this);
+    auto* servingsFlow = new FlowLayout(servingsRow, 16, 8);
+    servingsFlow->setContentsMargins(0, 0, 0, 0);
+    servings_ = new NumField(tr("Servings"), servingsRow);
     servings_->setObjectName(QStringLiteral("addRecipeServings"));
     servings_->setFixedWidth(servingsWidth);
     servings_->setRequired(true);
@@ -94,16 +98,20 @@ AddRecipeSheet::AddRecipeSheet(Recipe recipe, std::optional<LogTarget> target, s
         showMessage();
         refresh();
     });
-    servingsRow->addWidget(servings_, 0, Qt::AlignTop);
-    adjust_ = new QPushButton(tr("Adjust Portion to My Macros"), this);
+    servingsFlow->addWidget(servings_);
+    auto* adjustSlot = new QWidget(servingsRow);
+    auto* adjustColumn = new QVBoxLayout(adjustSlot);
+    // In line with the field's box, below its label.
+    adjustColumn->setContentsMargins(0, servings_->boxTop(), 0, 0);
+    adjust_ = new QPushButton(tr("Adjust Portion to My Macros"), adjustSlot);
     adjust_->setObjectName(QStringLiteral("addRecipeAdjust"));
     TdTheme::setComponent(adjust_, TdComponent::outlinedButton);
+    adjust_->setMinimumHeight(servings_->lineEdit()->sizeHint().height());
     connect(adjust_, &QPushButton::clicked, this, &AddRecipeSheet::adjustPortion);
-    // In line with the field's box, below its label.
-    servingsRow->addWidget(adjust_, 0, Qt::AlignVCenter);
-    servingsRow->addStretch(1);
-    column->addLayout(servingsRow);
-    column->addSpacing(4);
+    adjustColumn->addWidget(adjust_);
+    servingsFlow->addWidget(adjustSlot);
+    column->addWidget(servingsRow);
+    column->addSpacing(8);
 
     column->addWidget(textLabel(tr("1 serving = ") + recipe_.servingSize(), TdTextRole::bodyMedium,
                                 {.wrap = true, .objectName = QStringLiteral("addRecipeServingSize")}, this));
@@ -170,6 +178,29 @@ AddRecipeSheet::AddRecipeSheet(Recipe recipe, std::optional<LogTarget> target, s
     });
 
     refresh();
+}
+
+void AddRecipeSheet::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    alignForecastLabels();
+}
+
+void AddRecipeSheet::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+        alignForecastLabels();
+}
+
+void AddRecipeSheet::alignForecastLabels()
+{
+    // One label column for all rows, wider than its usual width when large text needs it.
+    int column = ForecastLine::labelWidth;
+    for (const ForecastLine* line : lines_)
+        column = std::max(column, line->labelHint());
+    for (ForecastLine* line : lines_)
+        line->setLabelWidth(column);
 }
 
 QString AddRecipeSheet::day() const
@@ -261,16 +292,10 @@ void AddRecipeSheet::adjustPortion()
 
 void AddRecipeSheet::changeDay()
 {
-    const QDate today = StateAccess::appRead().now().date();
-    pickDay(
-        this, day(),
-        [this](std::optional<QString> picked) {
-            if (!picked)
-                return;
-            date_ = *picked;
-            refresh();
-        },
-        today);
+    pickDayOnStateClock(this, day(), [this](const QString& picked) {
+        date_ = picked;
+        refresh();
+    });
 }
 
 void AddRecipeSheet::confirm()

@@ -67,7 +67,12 @@ public:
 Q_SIGNALS:
     void confirmed(DiaryResult entry);
 
+protected:
+    void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
 private:
+    void alignForecastLabels();
     void refresh();
     void showMessage();
     void changeDay();

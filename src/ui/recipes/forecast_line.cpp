@@ -27,7 +27,9 @@ ForecastLine::ForecastLine(const ForecastRow& row, QWidget* parent) : QWidget(pa
     label_->setFixedWidth(labelWidth);
     line->addWidget(label_);
 
-    values_ = textLabel({}, TdTextRole::bodyMedium, {.objectName = QStringLiteral("forecastValues")}, this);
+    // Wraps rather than pushing "over" out of a narrow sheet.
+    values_ =
+        textLabel({}, TdTextRole::bodyMedium, {.wrap = true, .objectName = QStringLiteral("forecastValues")}, this);
     line->addWidget(values_);
 
     over_ = new QWidget(this);
@@ -53,6 +55,16 @@ void ForecastLine::setRow(const ForecastRow& row)
     values_->setText(valuesText());
     over_->setVisible(row.over());
     setAccessibleName(row.label + QStringLiteral(": ") + valuesText() + (row.over() ? tr(", over") : QString()));
+}
+
+void ForecastLine::setLabelWidth(int width)
+{
+    label_->setFixedWidth(width);
+}
+
+int ForecastLine::labelHint() const
+{
+    return label_->sizeHint().width() + 8;
 }
 
 QString ForecastLine::valuesText() const

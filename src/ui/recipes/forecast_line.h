@@ -17,6 +17,10 @@ public:
     explicit ForecastLine(const ForecastRow& row, QWidget* parent = nullptr);
 
     void setRow(const ForecastRow& row);
+    // The label column: labelWidth, or wider so that a row's label fits in large text.
+    void setLabelWidth(int width);
+    // The width the label needs, with a gap before the amounts.
+    int labelHint() const;
     const ForecastRow& row() const { return row_; }
     QString valuesText() const;
     bool showsOver() const;
