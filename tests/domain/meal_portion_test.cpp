@@ -228,8 +228,10 @@ TEST(Forecast, OverOnlyPastHalfAPercent)
         bool over;
     };
     const Case cases[] = {
-        {100.4, 100, false}, {1.005 * 100, 100, false}, // exactly 1.005 × target is still on target
-        {100.6, 100, true},  {1, 0, true},              // no test that the target is positive
+        {100.4, 100, false},   {1.005 * 100, 100, false}, // exactly 1.005 × target is still on target
+        {100.5, 100, false},   {2010, 2000, false},       // though 1.005 × 2000 rounds below 2010 in doubles
+        {2010.01, 2000, true}, {100.51, 100, true},
+        {100.6, 100, true},    {1, 0, true}, // no test that the target is positive
         {0, 0, false},
     };
     for (const Case& c : cases) {

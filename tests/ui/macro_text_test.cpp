@@ -17,9 +17,10 @@ TEST(MacroTextTest, OverMeansMoreThanHalfAPercentAboveAPositiveTarget)
         bool over;
     };
     const Case cases[] = {
-        // 1.005 × 100 is just below 100.5 in double precision, so 100.5 is over.
-        {100.4, 100, false}, {100.5, 100, true}, {100.6, 100, true}, {2008, 2000, false},
-        {2300, 2000, true},  {500, 0, false},    {500, -10, false},  {0, 0, false},
+        // Exactly half a percent above is still on target, however 1.005 × target rounds.
+        {100.4, 100, false}, {100.5, 100, false}, {100.51, 100, true},   {100.6, 100, true},
+        {2008, 2000, false}, {2010, 2000, false}, {2010.01, 2000, true}, {2300, 2000, true},
+        {500, 0, false},     {500, -10, false},   {0, 0, false},
     };
     for (const Case& c : cases)
         EXPECT_EQ(MacroText::isOver(c.value, c.target), c.over) << c.value << " of " << c.target;

@@ -34,7 +34,8 @@ TEST(NumFieldMessageTest, MessagesForTextsAndBounds)
         {"0.4", true, 0.5, none, "Must be at least 0.5"},
         {"3", true, 0, 2.25, "Must be 2.25 or less"},         // bounds in the two-decimal format
         {"0.005", true, 0.01, none, "Must be at least 0.01"}, // a one-decimal bound would read 0
-        {"1e9", true, 0, none, nullptr},                      // no upper limit without max
+        {"0.01", true, 0.05, 20.0, "Must be at least 0.05"},
+        {"1e9", true, 0, none, nullptr}, // no upper limit without max
     };
     for (const auto& c : cases) {
         const std::optional<QString> got = numFieldMessage(QString::fromLatin1(c.text), c.required, c.min, c.max);

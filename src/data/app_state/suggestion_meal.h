@@ -1,6 +1,6 @@
 #pragma once
-// The meal "What Can I Eat?" suggests for when none is chosen: the one the local hour
-// points at (breakfast before 10, lunch before 15, dinner before 21, then snack).
+// The meal "What Can I Eat?" suggests for, and the add-recipe sheet logs to, when none is
+// chosen: the one the local hour points at (breakfast before 10, lunch before 15, dinner before 21, then snack).
 
 #include "domain/models/enums.h"
 

@@ -1,6 +1,8 @@
 #pragma once
 // One line of the add-recipe forecast: the day's amount before and after a portion.
 
+#include "domain/calc/over_target.h"
+
 #include <QString>
 
 struct ForecastRow {
@@ -12,7 +14,7 @@ struct ForecastRow {
 
     // Half a percent of slack counts as on target. Unlike the rings there is no test
     // that the target is positive: any amount projected onto a 0 target is over.
-    bool over() const { return after > 1.005 * target; }
+    bool over() const { return exceedsTarget(after, target); }
 
     bool operator==(const ForecastRow&) const = default;
 };

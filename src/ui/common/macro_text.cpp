@@ -1,6 +1,7 @@
 #include "ui/common/macro_text.h"
 
 #include "core/units.h"
+#include "domain/calc/over_target.h"
 
 #include <algorithm>
 
@@ -8,7 +9,7 @@ namespace MacroText {
 
 bool isOver(double value, double target)
 {
-    return target > 0 && value > overTolerance * target;
+    return target > 0 && exceedsTarget(value, target);
 }
 
 double progress(double value, double target)

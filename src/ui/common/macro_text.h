@@ -8,9 +8,7 @@
 
 namespace MacroText {
 
-inline constexpr double overTolerance = 1.005; // within half a percent above counts as on target
-
-// A positive target that the value exceeds by more than half a percent.
+// A positive target that the value exceeds by more than half a percent (exceedsTarget).
 bool isOver(double value, double target);
 // value ÷ target clamped to 0..1; 0 without a positive target.
 double progress(double value, double target);

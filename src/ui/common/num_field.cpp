@@ -72,6 +72,14 @@ void NumField::setText(const QString& text)
     edit_->setText(text);
 }
 
+int NumField::boxTop() const
+{
+    if (label_->isHidden())
+        return 0;
+    label_->ensurePolished();
+    return label_->sizeHint().height() + layout()->spacing();
+}
+
 std::optional<double> NumField::value() const
 {
     return parseNumber(edit_->text());

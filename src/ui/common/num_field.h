@@ -31,6 +31,9 @@ public:
     // The number in the field, when it holds one.
     std::optional<double> value() const;
     QLineEdit* lineEdit() const { return edit_; }
+    // How far below the field's top its box begins (under the label), to line views up
+    // with the box.
+    int boxTop() const;
 
     void setLabel(const QString& label);
     void setSuffix(const QString& suffix);

@@ -1,9 +1,11 @@
 #include "ui/common/pick_day.h"
 
 #include "core/units.h"
+#include "data/app_state/app_state.h"
 #include "ui/common/answer_owner.h"
 #include "ui/common/day_calendar.h"
 #include "ui/common/glyph_icon.h"
+#include "ui/common/state_access.h"
 #include "ui/common/td_dialog.h"
 
 #include <QCalendarWidget>
@@ -59,4 +61,15 @@ QDialog* pickDay(const QWidget* context, const QString& dayKey, std::function<vo
     });
     dialog->openModal(calendar);
     return dialog;
+}
+
+QDialog* pickDayOnStateClock(const QWidget* context, const QString& dayKey, std::function<void(QString)> onPicked)
+{
+    return pickDay(
+        context, dayKey,
+        [onPicked = std::move(onPicked)](std::optional<QString> picked) {
+            if (picked && onPicked)
+                onPicked(*picked);
+        },
+        StateAccess::appRead().now().date());
 }

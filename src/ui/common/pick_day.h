@@ -29,3 +29,7 @@ QDate pickDayInitial(const QString& dayKey, const DayRange& range);
 
 QDialog* pickDay(const QWidget* context, const QString& dayKey, std::function<void(std::optional<QString>)> onResult,
                  std::optional<QDate> today = std::nullopt);
+
+// pickDay on the state's today; `onPicked` runs only when a day is picked (with the same
+// lifetime rule as onResult).
+QDialog* pickDayOnStateClock(const QWidget* context, const QString& dayKey, std::function<void(QString)> onPicked);

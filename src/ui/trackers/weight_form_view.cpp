@@ -123,16 +123,10 @@ void WeightForm::refresh()
 
 void WeightForm::changeDay()
 {
-    const QDate today = StateAccess::appRead().now().date();
-    pickDay(
-        this, day(),
-        [this](std::optional<QString> picked) {
-            if (!picked)
-                return;
-            pickedDay_ = *picked;
-            refresh();
-        },
-        today);
+    pickDayOnStateClock(this, day(), [this](const QString& picked) {
+        pickedDay_ = picked;
+        refresh();
+    });
 }
 
 std::optional<double> WeightForm::weightToSave() const
