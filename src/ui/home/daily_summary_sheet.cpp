@@ -14,7 +14,6 @@
 
 namespace {
 
-
 void addRows(QVBoxLayout* column, const QList<HomeTexts::SummaryRow>& rows)
 {
     for (const HomeTexts::SummaryRow& r : rows) {
