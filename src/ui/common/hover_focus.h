@@ -3,9 +3,18 @@
 // ring only when the focus came from the keyboard (after a click it would only be noise).
 // It watches its widget's events and repaints the widget when either changes.
 
+#include <QKeyEvent>
 #include <QObject>
 
 class QWidget;
+
+// The keys that activate a focused tappable surface (Enter, Space, Select), once per press.
+inline bool isActivationKey(const QKeyEvent* event)
+{
+    const int key = event->key();
+    return !event->isAutoRepeat() &&
+           (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space || key == Qt::Key_Select);
+}
 
 class HoverFocus : public QObject {
 public:

@@ -168,9 +168,7 @@ void SectionCard::mouseReleaseEvent(QMouseEvent* event)
 
 void SectionCard::keyPressEvent(QKeyEvent* event)
 {
-    const int key = event->key();
-    if (tappable_ && !event->isAutoRepeat() &&
-        (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space || key == Qt::Key_Select)) {
+    if (tappable_ && isActivationKey(event)) {
         event->accept();
         click();
         return;

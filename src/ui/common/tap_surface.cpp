@@ -81,9 +81,7 @@ void TapSurface::mouseReleaseEvent(QMouseEvent* event)
 
 void TapSurface::keyPressEvent(QKeyEvent* event)
 {
-    const int key = event->key();
-    if (!event->isAutoRepeat() &&
-        (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space || key == Qt::Key_Select)) {
+    if (isActivationKey(event)) {
         event->accept();
         click();
         return;
