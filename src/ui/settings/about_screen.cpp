@@ -4,6 +4,7 @@
 #include "core/units.h"
 #include "data/app_state/app_state.h"
 #include "data/catalog/catalog.h"
+#include "data/content/health_disclaimer.h"
 #include "data/services/app_info.h"
 #include "ui/common/app_icon.h"
 #include "ui/common/gap.h"
@@ -69,14 +70,7 @@ AboutScreen::AboutScreen(QWidget* parent) : Page(QStringLiteral("About"), parent
     TdTheme::setTextTone(motto, TdTextTone::primary);
     body->addWidget(motto);
     body->addWidget(new Gap(16));
-    body->addWidget(new InfoBanner(
-        QStringLiteral("Tandelo is a nutrition and wellness tool, not a medical device. It does not diagnose, treat or "
-                       "prevent any condition. Calorie, macro and exercise figures are estimates. If you are pregnant "
-                       "or breastfeeding, under 18, have a medical condition such as diabetes, kidney, heart or liver "
-                       "disease, take medication that can be affected by diet (for example insulin or blood-pressure "
-                       "medication), or have a history of disordered eating, please get individual guidance from a "
-                       "doctor or registered dietitian before changing how you eat."),
-        MaterialIcon::healthAndSafety));
+    body->addWidget(new InfoBanner(healthDisclaimer(), MaterialIcon::healthAndSafety));
     body->addWidget(new Gap(16));
 
     const Catalog& catalog = StateAccess::app(this, {}).catalog();
