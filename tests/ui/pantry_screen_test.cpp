@@ -1,5 +1,4 @@
 // The pantry page: picking common ingredients, adding one's own, removing and clearing.
-#include "data/catalog/catalog.h"
 #include "ui/common/filter_chips.h"
 #include "ui/common/removable_chips.h"
 #include "ui/common/section_header.h"
@@ -7,9 +6,7 @@
 #include "ui/eat/pantry_rules.h"
 #include "ui/eat/pantry_screen.h"
 
-#include "navigator_window.h"
-#include "support/state_fixture.h"
-#include "support/ui_fixture.h"
+#include "eat_fixture.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -17,33 +14,15 @@
 
 namespace {
 
-class PantryScreenTest : public UiTest, protected StateFixture {
+class PantryScreenTest : public EatTest {
 protected:
-    static void SetUpTestSuite() { catalog = std::make_shared<const Catalog>(Catalog::load()); }
-    static void TearDownTestSuite() { catalog.reset(); }
-
     void SetUp() override
     {
-        UiTest::SetUp();
-        state = makeState(catalog);
-        state->load();
-        AppScope::install(state.get());
-        window = std::make_unique<NavigatorWindow>(QSize(1200, 800));
+        EatTest::SetUp();
+        window->window->resize(1200, 800);
         page = new PantryScreen;
         window->navigator->push(page);
         settle();
-    }
-    void TearDown() override
-    {
-        window.reset();
-        state->dispose();
-        AppScope::install(nullptr);
-        UiTest::TearDown();
-    }
-    static void settle()
-    {
-        for (int i = 0; i < 3; ++i)
-            QApplication::processEvents();
     }
     void type(const QString& text)
     {
@@ -65,9 +44,6 @@ protected:
         settle();
     }
 
-    static inline std::shared_ptr<const Catalog> catalog;
-    std::unique_ptr<AppState> state;
-    std::unique_ptr<NavigatorWindow> window;
     PantryScreen* page = nullptr;
 };
 
