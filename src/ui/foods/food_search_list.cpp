@@ -108,11 +108,10 @@ public:
         beginResetModel();
         foods_ = std::move(foods);
         favourites_ = std::move(favourites);
+        policy_ = policy;
         reference_ = std::move(reference);
-        subtitles_.clear();
-        subtitles_.reserve(foods_.size());
-        for (const FoodPtr& food : foods_)
-            subtitles_.append(foodSearchSubtitle(*food, policy));
+        // Written when a row is first shown: most of a long list never is.
+        subtitles_ = QStringList(foods_.size());
         endResetModel();
     }
     FoodPtr food(int row) const { return row >= 0 && row < foods_.size() ? foods_[row] : nullptr; }
@@ -135,9 +134,9 @@ public:
         case Qt::DisplayRole:
             return food->name;
         case Qt::AccessibleTextRole:
-            return food->name + QStringLiteral(", ") + subtitles_[row];
+            return food->name + QStringLiteral(", ") + subtitle(row);
         case subtitleRole:
-            return subtitles_[row];
+            return subtitle(row);
         case favouriteRole:
             return favourites_.contains(food->id);
         case referenceRole:
@@ -148,8 +147,17 @@ public:
     }
 
 private:
+    const QString& subtitle(int row) const
+    {
+        QString& text = subtitles_[row];
+        if (text.isEmpty())
+            text = foodSearchSubtitle(*foods_[row], policy_);
+        return text;
+    }
+
     QList<FoodPtr> foods_;
-    QStringList subtitles_;
+    mutable QStringList subtitles_;
+    SugarAlcoholPolicy policy_ = SugarAlcoholPolicy::none;
     QSet<QString> favourites_;
     QString reference_;
 };
@@ -164,7 +172,7 @@ public:
     }
 
     // Every row is as high as two lines of name and the widest macro line need at the list's
-    // width now (kept per width and text size: the layout asks for every row).
+    // width now (kept per width and text size).
     QSize sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const override
     {
         const int width = view_->viewport()->width();
@@ -268,6 +276,7 @@ FoodSearchList::FoodSearchList(QWidget* parent) : QListView(parent), model_(new 
 {
     setObjectName(QStringLiteral("foodSearchList"));
     setModel(model_);
+    setUniformItemSizes(true);
     setItemDelegate(new FoodSearchDelegate(keyboardFocus_, pressed_, this));
     setResizeMode(QListView::Adjust);
     setSelectionMode(QAbstractItemView::NoSelection);
