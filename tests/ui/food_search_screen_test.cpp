@@ -5,23 +5,23 @@
 #include "ui/common/bottom_sheet.h"
 #include "ui/common/chip_choice.h"
 #include "ui/common/empty_state.h"
-#include "ui/common/icon_button.h"
-#include "ui/common/lazy_list.h"
 #include "ui/common/search_field.h"
 #include "ui/foods/barcode_screen.h"
 #include "ui/foods/custom_food_form.h"
 #include "ui/foods/food_quantity_form.h"
-#include "ui/foods/food_search_row.h"
+#include "ui/foods/food_search_list.h"
 #include "ui/foods/food_search_screen.h"
 
 #include "foods_fixture.h"
 
 #include <QAction>
 #include <QContextMenuEvent>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
 #include <QStyleHints>
+#include <QToolTip>
 
 namespace {
 
@@ -88,10 +88,39 @@ protected:
             shown << food->name;
         return shown;
     }
-    FoodSearchRow* row(int index) const
+    FoodSearchList* list() const { return screen->list(); }
+    // The middle of a row, scrolled into view, in the list's viewport.
+    QPoint rowPoint(int index) const
     {
-        screen->list()->scrollToRow(index);
-        return qobject_cast<FoodSearchRow*>(screen->list()->row(index));
+        list()->scrollTo(list()->model()->index(index, 0));
+        return list()->rowRect(index).center();
+    }
+    void clickRow(int index) const { QTest::mouseClick(list()->viewport(), Qt::LeftButton, {}, rowPoint(index)); }
+    void clickHeart(int index) const
+    {
+        rowPoint(index);
+        QTest::mouseClick(list()->viewport(), Qt::LeftButton, {}, list()->heartRect(index).center());
+        settle();
+    }
+    // What pointing at the row's heart shows.
+    QString heartToolTip(int index) const
+    {
+        rowPoint(index);
+        const QPoint at = list()->heartRect(index).center();
+        QHelpEvent help(QEvent::ToolTip, at, list()->viewport()->mapToGlobal(at));
+        QApplication::sendEvent(list()->viewport(), &help);
+        const QString shown = QToolTip::text();
+        QToolTip::hideText();
+        return shown;
+    }
+    void sendContextMenu(int index, QContextMenuEvent::Reason reason) const
+    {
+        const QPoint at = rowPoint(index);
+        QContextMenuEvent menu(reason, at, list()->viewport()->mapToGlobal(at));
+        if (reason == QContextMenuEvent::Keyboard)
+            list()->focusRow(index);
+        QApplication::sendEvent(reason == QContextMenuEvent::Mouse ? list()->viewport() : list(), &menu);
+        settle();
     }
     QString emptyTitle() const
     {
@@ -122,11 +151,9 @@ TEST_F(FoodSearchScreenTest, FindsAFoodLogsItAndStaysOpenOnItsQuery)
     EXPECT_EQ(screen->searchField()->placeholderText(), QStringLiteral("Search foods, e.g. chicken breast"));
     typeQuery(QStringLiteral("chicken breast"));
     ASSERT_EQ(names().value(0), QStringLiteral("Chicken breast, roasted"));
-    FoodSearchRow* chicken = row(0);
-    ASSERT_TRUE(chicken);
-    EXPECT_EQ(chicken->subtitle(), QStringLiteral("Per 100 g: 165 kcal · P 31 · F 3.6 · Net 0 g"));
+    EXPECT_EQ(list()->subtitle(0), QStringLiteral("Per 100 g: 165 kcal · P 31 · F 3.6 · Net 0 g"));
 
-    QTest::mouseClick(chicken, Qt::LeftButton);
+    clickRow(0);
     settle();
     FoodQuantityForm* form = sheetForm();
     ASSERT_TRUE(form);
@@ -160,7 +187,7 @@ TEST_F(FoodSearchScreenTest, ReturnOnlyClosesWithTheEntryAndStoresNothing)
     EXPECT_EQ(screen->title(), QStringLiteral("Choose a Food"));
     ASSERT_TRUE(screen->findChild<QWidget*>(QStringLiteral("foodSearchActions")));
     typeQuery(QStringLiteral("banana"));
-    QTest::mouseClick(row(0), Qt::LeftButton);
+    clickRow(0);
     settle();
     ASSERT_TRUE(sheetForm());
     QTest::keyClick(sheetForm()->quantityField()->lineEdit(), Qt::Key_Escape);
@@ -169,7 +196,7 @@ TEST_F(FoodSearchScreenTest, ReturnOnlyClosesWithTheEntryAndStoresNothing)
     EXPECT_EQ(navigator->top(), screen.data()); // dismissing the sheet leaves the page open
     EXPECT_FALSE(closedWith);
 
-    QTest::mouseClick(row(0), Qt::LeftButton);
+    clickRow(0);
     settle();
     ASSERT_TRUE(sheetForm());
     EXPECT_EQ(sheetForm()->confirmButton()->text(), QStringLiteral("Use this quantity"));
@@ -192,17 +219,16 @@ TEST_F(FoodSearchScreenTest, AllListsOwnThenCommonFoodsAndTheReferenceLine)
     brandedOwnFood(QStringLiteral("c:bar"), QStringLiteral("Oat bar"), QStringLiteral("Acme"));
     open();
     EXPECT_EQ(names(), (QStringList{"Oat bar", "Chicken breast, roasted", "Banana, raw", "Cheddar cheese"}));
-    EXPECT_EQ(row(0)->subtitle(), QStringLiteral("Acme · Per 1 bar: 210 kcal · P 9 · F 11.5 · Net 17 g"));
+    EXPECT_EQ(list()->subtitle(0), QStringLiteral("Acme · Per 1 bar: 210 kcal · P 9 · F 11.5 · Net 17 g"));
     // Thousands are grouped; the net carbs follow the profile's sugar-alcohol policy.
-    EXPECT_EQ(row(3)->subtitle(), QStringLiteral("Per 100 g: 1,003 kcal · P 24.9 · F 33.1 · Net 1.3 g"));
+    EXPECT_EQ(list()->subtitle(3), QStringLiteral("Per 100 g: 1,003 kcal · P 24.9 · F 33.1 · Net 1.3 g"));
     state->updateProfile([](Profile& p) { p.sugarAlcohol = SugarAlcoholPolicy::erythritolPlusHalf; });
     settle();
-    EXPECT_EQ(row(3)->subtitle(), QStringLiteral("Per 100 g: 1,003 kcal · P 24.9 · F 33.1 · Net 0.8 g"));
+    EXPECT_EQ(list()->subtitle(3), QStringLiteral("Per 100 g: 1,003 kcal · P 24.9 · F 33.1 · Net 0.8 g"));
 
-    ASSERT_EQ(screen->list()->count(), 5);
-    QWidget* reference = screen->list()->row(4);
-    ASSERT_TRUE(reference);
-    EXPECT_EQ(reference->findChild<QLabel*>(QStringLiteral("foodSearchReferenceText"))->text(),
+    ASSERT_EQ(list()->count(), 5);
+    EXPECT_FALSE(list()->food(4));
+    EXPECT_EQ(list()->model()->index(4, 0).data().toString(),
               QStringLiteral("Reference foods: Canadian Nutrient File 2015. Values per 100 g."));
 
     QAction* clear = screen->searchField()->clearAction();
@@ -278,32 +304,30 @@ TEST_F(FoodSearchScreenTest, HeartsToggleFavouritesAndLeaveTheFavouritesTab)
 {
     favourite(QStringLiteral("cnf:3001"));
     open();
-    EXPECT_EQ(row(0)->heart()->toolTip(), QStringLiteral("Add to favourites"));
-    EXPECT_EQ(row(1)->heart()->toolTip(), QStringLiteral("Remove from favourites"));
-    QTest::mouseClick(row(0)->heart(), Qt::LeftButton);
-    settle();
+    EXPECT_EQ(heartToolTip(0), QStringLiteral("Add to favourites"));
+    EXPECT_EQ(heartToolTip(1), QStringLiteral("Remove from favourites"));
+    clickHeart(0);
     EXPECT_EQ(state->favFoods, (QStringList{"cnf:3001", "cnf:2001"}));
-    EXPECT_EQ(row(0)->heart()->toolTip(), QStringLiteral("Remove from favourites"));
+    EXPECT_EQ(heartToolTip(0), QStringLiteral("Remove from favourites"));
     EXPECT_FALSE(sheetForm()); // the heart is not a tap on the row
 
     chooseTab(FoodSearchTab::favourites);
     EXPECT_EQ(names(), (QStringList{"Banana, raw", "Chicken breast, roasted"}));
-    QTest::mouseClick(row(0)->heart(), Qt::LeftButton);
-    settle();
+    clickHeart(0);
     EXPECT_EQ(names(), QStringList{"Chicken breast, roasted"});
-    EXPECT_EQ(row(0)->food()->id, QStringLiteral("cnf:2001"));
+    EXPECT_EQ(list()->food(0)->id, QStringLiteral("cnf:2001"));
 }
 
 TEST_F(FoodSearchScreenTest, LongPressAndRightClickEditOwnFoodsOnly)
 {
     const Shared<Food> bar = ownFood(QStringLiteral("c:bar"), QStringLiteral("Oat bar"));
     open();
-    ASSERT_EQ(row(0)->food()->id, bar->id);
+    ASSERT_EQ(list()->food(0)->id, bar->id);
 
     const int hold = QGuiApplication::styleHints()->mousePressAndHoldInterval();
-    QTest::mousePress(row(0), Qt::LeftButton);
+    QTest::mousePress(list()->viewport(), Qt::LeftButton, {}, rowPoint(0));
     QTest::qWait(hold + 100);
-    QTest::mouseRelease(row(0), Qt::LeftButton);
+    QTest::mouseRelease(list()->viewport(), Qt::LeftButton, {}, rowPoint(0));
     settle();
     auto* form = qobject_cast<CustomFoodForm*>(navigator->top());
     ASSERT_TRUE(form);
@@ -316,20 +340,18 @@ TEST_F(FoodSearchScreenTest, LongPressAndRightClickEditOwnFoodsOnly)
     EXPECT_EQ(names().value(0), QStringLiteral("Oat bar, honey"));
 
     for (const auto reason : {QContextMenuEvent::Mouse, QContextMenuEvent::Keyboard}) {
-        QContextMenuEvent menu(reason, QPoint(10, 10), row(0)->mapToGlobal(QPoint(10, 10)));
-        QApplication::sendEvent(row(0), &menu);
-        settle();
+        sendContextMenu(0, reason);
         ASSERT_TRUE(qobject_cast<CustomFoodForm*>(navigator->top())) << int(reason);
         qobject_cast<Page*>(navigator->top())->back();
         settle();
     }
 
     // A catalog food has nothing to edit.
-    QContextMenuEvent menu(QContextMenuEvent::Mouse, QPoint(10, 10), row(1)->mapToGlobal(QPoint(10, 10)));
-    QApplication::sendEvent(row(1), &menu);
-    QTest::mousePress(row(1), Qt::LeftButton);
+    sendContextMenu(1, QContextMenuEvent::Mouse);
+    EXPECT_EQ(navigator->top(), screen.data());
+    QTest::mousePress(list()->viewport(), Qt::LeftButton, {}, rowPoint(1));
     QTest::qWait(hold + 100);
-    QTest::mouseRelease(row(1), Qt::LeftButton);
+    QTest::mouseRelease(list()->viewport(), Qt::LeftButton, {}, rowPoint(1));
     settle();
     EXPECT_EQ(navigator->top(), screen.data());
     ASSERT_TRUE(sheetForm()); // without a long press the hold ends as a plain tap
@@ -376,15 +398,16 @@ TEST_F(FoodSearchScreenTest, KeyboardReachesTheListTheSheetAndBack)
     open(MealType::dinner);
     typeQuery(QStringLiteral("chicken"));
     QTest::keyClick(screen->searchField(), Qt::Key_Down);
-    ASSERT_TRUE(row(0));
-    EXPECT_TRUE(row(0)->hasFocus());
-    QTest::keyClick(row(0), Qt::Key_Down);
-    EXPECT_TRUE(row(1)->hasFocus());
-    QTest::keyClick(row(1), Qt::Key_Up);
-    QTest::keyClick(row(0), Qt::Key_Up);
+    EXPECT_TRUE(list()->hasFocus());
+    EXPECT_EQ(list()->currentRow(), 0);
+    QTest::keyClick(list(), Qt::Key_Down);
+    EXPECT_EQ(list()->currentRow(), 1);
+    QTest::keyClick(list(), Qt::Key_Up);
+    EXPECT_EQ(list()->currentRow(), 0);
+    QTest::keyClick(list(), Qt::Key_Up);
     EXPECT_TRUE(screen->searchField()->hasFocus());
     QTest::keyClick(screen->searchField(), Qt::Key_Down);
-    QTest::keyClick(row(0), Qt::Key_Return);
+    QTest::keyClick(list(), Qt::Key_Return);
     settle();
     ASSERT_TRUE(sheetForm());
     EXPECT_TRUE(sheetForm()->quantityField()->lineEdit()->hasFocus());

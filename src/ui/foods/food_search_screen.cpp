@@ -9,16 +9,14 @@
 #include "ui/common/empty_state.h"
 #include "ui/common/gap.h"
 #include "ui/common/guarded.h"
-#include "ui/common/lazy_list.h"
 #include "ui/common/navigator.h"
 #include "ui/common/page_body.h"
 #include "ui/common/search_field.h"
 #include "ui/common/state_access.h"
-#include "ui/common/text_label.h"
 #include "ui/foods/barcode_screen.h"
 #include "ui/foods/custom_food_form.h"
 #include "ui/foods/food_quantity_sheet.h"
-#include "ui/foods/food_search_row.h"
+#include "ui/foods/food_search_list.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -92,9 +90,12 @@ FoodSearchScreen::FoodSearchScreen(MealType meal, QString date, bool returnOnly,
 
     auto* results = new QWidget(column);
     results_ = new QStackedLayout(results);
-    list_ = new LazyList(0, results);
-    list_->setObjectName(QStringLiteral("foodSearchList"));
-    list_->installEventFilter(this);
+    list_ = new FoodSearchList(results);
+    connect(list_, &FoodSearchList::chosen, this, [this](const std::shared_ptr<const Food>& food) { choose(*food); });
+    connect(list_, &FoodSearchList::editRequested, this, &FoodSearchScreen::editFood);
+    connect(list_, &FoodSearchList::favouriteToggled, this,
+            [](const std::shared_ptr<const Food>& food) { StateAccess::appRead().toggleFavFood(food->id); });
+    connect(list_, &FoodSearchList::leftTop, this, [this] { search_->setFocus(Qt::OtherFocusReason); });
     results_->addWidget(list_);
     emptyPane_ = new QWidget(results);
     emptyColumn_ = new QVBoxLayout(emptyPane_);
@@ -150,41 +151,15 @@ void FoodSearchScreen::showResults(bool fromTop)
         connect(view, &EmptyState::actionTriggered, this, &FoodSearchScreen::createFood);
         emptyColumn_->insertWidget(0, view);
         empty_ = view;
-        list_->setRows(0, {});
+        list_->setFoods({}, {}, state.profile.sugarAlcohol, {});
         results_->setCurrentWidget(emptyPane_);
         return;
     }
     results_->setCurrentWidget(list_);
-    list_->setRows(int(foods_.size()) + 1, [this](int index) { return buildRow(index); });
+    list_->setFoods(foods_, QSet<QString>(state.favFoods.cbegin(), state.favFoods.cend()), state.profile.sugarAlcohol,
+                    tr("Reference foods: ") + state.catalog().source() + tr(". Values per 100 g."));
     if (fromTop)
-        list_->verticalScrollBar()->setValue(0);
-}
-
-QWidget* FoodSearchScreen::buildRow(int index)
-{
-    const AppState& state = StateAccess::appRead();
-    if (index >= foods_.size()) {
-        auto* holder = new QWidget;
-        holder->setObjectName(QStringLiteral("foodSearchReference"));
-        auto* column = new QVBoxLayout(holder);
-        column->setContentsMargins(12, 12, 12, 12);
-        QLabel* text = textLabel(tr("Reference foods: ") + state.catalog().source() + tr(". Values per 100 g."),
-                                 TdTextRole::bodySmall,
-                                 {.wrap = true,
-                                  .alignment = Qt::AlignLeft | Qt::AlignTop,
-                                  .objectName = QStringLiteral("foodSearchReferenceText")},
-                                 holder);
-        TdTheme::setTextTone(text, TdTextTone::muted);
-        column->addWidget(text);
-        column->addStretch(1);
-        return holder;
-    }
-    const std::shared_ptr<const Food>& food = foods_[index];
-    auto* row = new FoodSearchRow(food, state.favFoods.contains(food->id), state.profile.sugarAlcohol);
-    connect(row, &TapSurface::tapped, this, [this, food] { choose(*food); });
-    connect(row, &TapSurface::longPressed, this, [this, food] { editFood(food); });
-    connect(row, &FoodSearchRow::favouriteToggled, this, [food] { StateAccess::appRead().toggleFavFood(food->id); });
-    return row;
+        list_->scrollToTop();
 }
 
 void FoodSearchScreen::choose(const Food& food)
@@ -217,7 +192,7 @@ void FoodSearchScreen::scanBarcode()
 
 void FoodSearchScreen::editFood(const std::shared_ptr<const Food>& food)
 {
-    if (!FoodSearchRow::isOwnFood(*food))
+    if (!isOwnFood(*food))
         return;
     // A saved or deleted food changes the state, and the list follows it.
     if (Navigator* navigator = Navigator::of(this))
@@ -230,10 +205,6 @@ bool FoodSearchScreen::eventFilter(QObject* watched, QEvent* event)
         const auto* key = static_cast<QKeyEvent*>(event);
         if (watched == search_ && key->key() == Qt::Key_Down && results_->currentWidget() == list_) {
             list_->focusRow(0);
-            return true;
-        }
-        if (watched == list_ && key->key() == Qt::Key_Up && list_->currentIndex() == 0) {
-            search_->setFocus(Qt::OtherFocusReason);
             return true;
         }
     }

@@ -10,7 +10,7 @@
 //     ..
 //     }));
 //
-// The list follows every keystroke and every change of the state; only the rows in view exist.
+// The list follows every keystroke and every change of the state, painted row by row.
 
 #include "domain/models/enums.h"
 #include "ui/common/page_results.h"
@@ -23,7 +23,7 @@
 #include <memory>
 
 class ChipChoice;
-class LazyList;
+class FoodSearchList;
 class QStackedLayout;
 class QVBoxLayout;
 class SearchField;
@@ -36,7 +36,7 @@ public:
 
     SearchField* searchField() const { return search_; }
     ChipChoice* tabChips() const { return tabs_; }
-    LazyList* list() const { return list_; }
+    FoodSearchList* list() const { return list_; }
     FoodSearchTab tab() const { return tab_; }
     void setTab(FoodSearchTab tab);
     // The foods listed now, in order; the list holds one more row after them.
@@ -56,7 +56,6 @@ protected:
 private:
     void refresh();
     void showResults(bool fromTop);
-    QWidget* buildRow(int index);
     void chooseFrom(const FoodResult& food);
 
     MealType meal_;
@@ -68,7 +67,7 @@ private:
     SearchField* search_;
     ChipChoice* tabs_;
     QStackedLayout* results_;
-    LazyList* list_;
+    FoodSearchList* list_;
     QWidget* emptyPane_;
     QVBoxLayout* emptyColumn_;
     QWidget* empty_ = nullptr;

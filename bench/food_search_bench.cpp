@@ -1,0 +1,196 @@
+// The food search page over a heavy user (the full catalog and 200 own foods), offscreen:
+// "chicken breast" typed into the real page one character at a time, each keystroke timed
+// until the list is rebuilt and painted, side by side with the bare searchFoods of the same
+// 14 prefixes; and "My Foods" listing all 200 own foods for a one-word query, typed and
+// painted, against the bare lookup of that tab. Prints the ratios and the milliseconds per
+// keystroke at its end.
+#include "core/theme.h"
+#include "data/app_state/app_state.h"
+#include "data/catalog/catalog.h"
+#include "ui/common/chip_choice.h"
+#include "ui/common/navigator.h"
+#include "ui/common/search_field.h"
+#include "ui/common/state_access.h"
+#include "ui/foods/food_search_list.h"
+#include "ui/foods/food_search_results.h"
+#include "ui/foods/food_search_screen.h"
+
+#include "support/fastest_run_reporter.h"
+#include "support/heavy_user.h"
+
+#include <QApplication>
+#include <QFontDatabase>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QVBoxLayout>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <memory>
+
+namespace {
+
+const QString typed = QStringLiteral("chicken breast");
+const QString ownWord = QStringLiteral("my"); // every own food of the heavy user is "My <kind> no. <n>"
+
+struct Fixture {
+    std::shared_ptr<const Catalog> catalog;
+    std::unique_ptr<AppState> state;
+    std::unique_ptr<QWidget> window;
+    FoodSearchScreen* screen = nullptr;
+};
+Fixture* fixture = nullptr;
+
+// What the event loop does between two keystrokes: the rows that left are deleted and what
+// changed is painted (the field and the list, not the whole window).
+void settleAndPaint()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QApplication::processEvents();
+}
+
+void sendKey(QWidget* to, int key, const QString& text = {})
+{
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+    QApplication::sendEvent(to, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
+    QApplication::sendEvent(to, &release);
+}
+
+void clearField()
+{
+    SearchField* field = fixture->screen->searchField();
+    field->selectAll();
+    sendKey(field, Qt::Key_Backspace);
+    settleAndPaint();
+}
+
+// One keystroke per character, each until the list is rebuilt and painted.
+void typeAndPaint(benchmark::State& state, const QString& text)
+{
+    SearchField* field = fixture->screen->searchField();
+    for (const QChar c : text) {
+        sendKey(field, c == QLatin1Char(' ') ? Qt::Key_Space : Qt::Key(c.toUpper().unicode()), QString(c));
+        settleAndPaint();
+    }
+    if (field->text() != text)
+        state.SkipWithError("the field did not take the keystrokes");
+}
+
+void showTab(FoodSearchTab tab)
+{
+    fixture->screen->tabChips()->chip(int(tab))->click();
+    settleAndPaint();
+}
+
+void PageTypingChickenBreast(benchmark::State& state)
+{
+    showTab(FoodSearchTab::all);
+    for (auto _ : state) {
+        state.PauseTiming();
+        clearField();
+        state.ResumeTiming();
+        typeAndPaint(state, typed);
+    }
+    state.counters["rows"] = fixture->screen->list()->count();
+}
+BENCHMARK(PageTypingChickenBreast)->Unit(benchmark::kMillisecond)->Repetitions(5);
+
+void BareSearchOfTheSamePrefixes(benchmark::State& state)
+{
+    const AppState& app = *fixture->state;
+    for (auto _ : state) {
+        for (int length = 1; length <= typed.size(); ++length) {
+            auto found = app.searchFoods(typed.left(length));
+            benchmark::DoNotOptimize(found);
+        }
+    }
+}
+BENCHMARK(BareSearchOfTheSamePrefixes)->Unit(benchmark::kMillisecond)->Repetitions(5);
+
+void PageMyFoodsOneWord(benchmark::State& state)
+{
+    showTab(FoodSearchTab::myFoods);
+    for (auto _ : state) {
+        state.PauseTiming();
+        clearField();
+        state.ResumeTiming();
+        typeAndPaint(state, ownWord);
+    }
+    state.counters["rows"] = fixture->screen->list()->count();
+    showTab(FoodSearchTab::all);
+}
+BENCHMARK(PageMyFoodsOneWord)->Unit(benchmark::kMillisecond)->Repetitions(5);
+
+void BareMyFoodsLookup(benchmark::State& state)
+{
+    const AppState& app = *fixture->state;
+    for (auto _ : state) {
+        for (int length = 1; length <= ownWord.size(); ++length) {
+            auto found = foodSearchResults(app, FoodSearchTab::myFoods, ownWord.left(length));
+            benchmark::DoNotOptimize(found);
+        }
+    }
+}
+BENCHMARK(BareMyFoodsLookup)->Unit(benchmark::kMillisecond)->Repetitions(5);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    for (const char* face : {"regular", "bold", "italic"})
+        QFontDatabase::addApplicationFont(QStringLiteral(":/assets/fonts/roboto-%1.ttf").arg(QLatin1String(face)));
+    QApplication::setFont(QFont(QStringLiteral("Roboto")));
+    applyTheme(app, buildTheme(false));
+
+    QTemporaryDir tmp;
+    Fixture fx;
+    fixture = &fx;
+    fx.catalog = std::make_shared<const Catalog>(Catalog::load());
+    const QString folder = tmp.path() + QStringLiteral("/heavy");
+    writeHeavyUser(folder, fx.catalog, QDate(2025, 3, 5));
+    fx.state = std::make_unique<AppState>(fx.catalog, *FileStore::openAt(folder));
+    fx.state->load();
+    AppScope::install(fx.state.get());
+    std::printf("catalog foods: %lld, own foods: %lld\n", qlonglong(fx.catalog->foods().size()),
+                qlonglong(fx.state->customFoods.size()));
+
+    fx.window = std::make_unique<QWidget>();
+    auto* layout = new QVBoxLayout(fx.window.get());
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto* navigator = new Navigator(fx.window.get());
+    navigator->setRoot(new QWidget);
+    layout->addWidget(navigator);
+    fx.window->resize(1200, 820);
+    fx.window->show();
+    fx.screen = new FoodSearchScreen(MealType::lunch, fx.state->today(), false);
+    navigator->push(fx.screen);
+    settleAndPaint();
+
+    benchmark::Initialize(&argc, argv);
+    FastestRunReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+
+    std::printf("\n");
+    const auto report = [&](const char* page, const char* bare, const QString& text, const char* what) {
+        if (reporter.fastest(page) <= 0 || reporter.fastest(bare) <= 0)
+            return;
+        std::printf("%s, %lld keystrokes: page / bare %.2fx (%.2f ms vs %.2f ms), %.2f ms per keystroke\n", what,
+                    qlonglong(text.size()), reporter.ratio(page, bare), reporter.fastest(page), reporter.fastest(bare),
+                    reporter.fastest(page) / double(text.size()));
+    };
+    report("PageTypingChickenBreast", "BareSearchOfTheSamePrefixes", typed, "\"chicken breast\" on All");
+    report("PageMyFoodsOneWord", "BareMyFoodsLookup", ownWord, "\"my\" on My Foods (all own foods)");
+
+    fx.window.reset();
+    fx.state->dispose();
+    AppScope::install(nullptr);
+    fixture = nullptr;
+    return 0;
+}

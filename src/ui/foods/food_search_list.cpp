@@ -1,0 +1,483 @@
+#include "ui/foods/food_search_list.h"
+
+#include "core/theme.h"
+#include "core/units.h"
+#include "ui/common/keyboard_focus.h"
+#include "ui/common/material_icon.h"
+
+#include <QAbstractListModel>
+#include <QContextMenuEvent>
+#include <QGuiApplication>
+#include <QHelpEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QStyleHints>
+#include <QStyledItemDelegate>
+#include <QTextLayout>
+#include <QTimer>
+#include <QToolTip>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int kPadX = 12;
+constexpr int kPadY = 8;
+constexpr int kHeart = 48;
+constexpr int kGap = 16;
+constexpr int kTextLines = 2;
+constexpr int kCornerRadius = 12;
+constexpr int kMinHeight = 56;
+
+// The widest macro line of a food without a brand: the shared row height allows for it.
+const QString widestMacros = QStringLiteral("Per 100 g: 1,000 kcal \u00b7 P 100.0 \u00b7 F 100.0 \u00b7 Net 100.0 g");
+
+QFont titleFont()
+{
+    return TdTheme::text()[TdTextRole::bodyLarge].font();
+}
+QFont subtitleFont()
+{
+    return TdTheme::text()[TdTextRole::bodyMedium].font();
+}
+
+// The text's lines at `width`, wrapped at word boundaries; the last of kTextLines ends in an
+// ellipsis when more would follow.
+QStringList fittedLines(const QString& text, const QFont& font, int width)
+{
+    QTextLayout layout(text, font);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    QStringList lines;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        if (lines.size() == kTextLines - 1) {
+            lines.append(QFontMetrics(font).elidedText(text.mid(line.textStart()).trimmed(), Qt::ElideRight, width));
+            break;
+        }
+        lines.append(text.mid(line.textStart(), line.textLength()).trimmed());
+    }
+    layout.endLayout();
+    return lines;
+}
+
+QRect heartIn(const QRect& row)
+{
+    return {row.right() - kPadX - kHeart + 1, row.top() + (row.height() - kHeart) / 2, kHeart, kHeart};
+}
+
+QRect textIn(const QRect& row)
+{
+    const int left = row.left() + kPadX;
+    return {left, row.top() + kPadY, std::max(1, heartIn(row).left() - kGap - left), row.height() - 2 * kPadY};
+}
+
+} // namespace
+
+QString foodSearchSubtitle(const Food& food, SugarAlcoholPolicy policy)
+{
+    const Nutrients& n = food.basis;
+    const QString dot = QStringLiteral(" \u00b7 ");
+    QString text;
+    if (food.brand && !food.brand->isEmpty())
+        text = *food.brand + dot;
+    return text + QStringLiteral("Per ") + food.basisLabel + QStringLiteral(": ") + Fmt::thousands(n.kcal()) +
+           QStringLiteral(" kcal") + dot + QStringLiteral("P ") + Fmt::d1(n.protein()) + dot + QStringLiteral("F ") +
+           Fmt::d1(n.fat()) + dot + QStringLiteral("Net ") + Fmt::d1(n.netCarbs(policy)) + QStringLiteral(" g");
+}
+
+bool isOwnFood(const Food& food)
+{
+    return !food.id.startsWith(QLatin1String("cnf:"));
+}
+
+// The foods, their texts and hearts, and the reference line after them.
+class FoodSearchModel : public QAbstractListModel {
+public:
+    using FoodPtr = FoodSearchList::FoodPtr;
+    enum Role { subtitleRole = Qt::UserRole + 1, favouriteRole, referenceRole };
+
+    using QAbstractListModel::QAbstractListModel;
+
+    void set(QList<FoodPtr> foods, QSet<QString> favourites, SugarAlcoholPolicy policy, QString reference)
+    {
+        beginResetModel();
+        foods_ = std::move(foods);
+        favourites_ = std::move(favourites);
+        policy_ = policy;
+        reference_ = std::move(reference);
+        // Written when a row is first shown: most of a long list never is.
+        subtitles_ = QStringList(foods_.size());
+        endResetModel();
+    }
+    FoodPtr food(int row) const { return row >= 0 && row < foods_.size() ? foods_[row] : nullptr; }
+    const QString& reference() const { return reference_; }
+
+    int rowCount(const QModelIndex& parent = {}) const override
+    {
+        return parent.isValid() || foods_.isEmpty() ? 0 : int(foods_.size()) + 1;
+    }
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        const int row = index.row();
+        if (row == foods_.size()) {
+            if (role == Qt::DisplayRole || role == Qt::AccessibleTextRole)
+                return reference_;
+            return role == referenceRole ? QVariant(true) : QVariant();
+        }
+        const FoodPtr& food = foods_[row];
+        switch (role) {
+        case Qt::DisplayRole:
+            return food->name;
+        case Qt::AccessibleTextRole:
+            return food->name + QStringLiteral(", ") + subtitle(row);
+        case subtitleRole:
+            return subtitle(row);
+        case favouriteRole:
+            return favourites_.contains(food->id);
+        case referenceRole:
+            return false;
+        default:
+            return {};
+        }
+    }
+
+private:
+    const QString& subtitle(int row) const
+    {
+        QString& text = subtitles_[row];
+        if (text.isEmpty())
+            text = foodSearchSubtitle(*foods_[row], policy_);
+        return text;
+    }
+
+    QList<FoodPtr> foods_;
+    mutable QStringList subtitles_;
+    SugarAlcoholPolicy policy_ = SugarAlcoholPolicy::none;
+    QSet<QString> favourites_;
+    QString reference_;
+};
+
+namespace {
+
+class FoodSearchDelegate : public QStyledItemDelegate {
+public:
+    FoodSearchDelegate(const bool& keyboardFocus, const QPersistentModelIndex& pressed, QListView* view)
+        : QStyledItemDelegate(view), view_(view), keyboardFocus_(keyboardFocus), pressed_(pressed)
+    {
+    }
+
+    // Every row is as high as two lines of name and the widest macro line need at the list's
+    // width now (kept per width and text size).
+    QSize sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const override
+    {
+        const int width = view_->viewport()->width();
+        const QFont subtitle = subtitleFont();
+        const QFont title = titleFont();
+        if (width != cachedWidth_ || subtitle != cachedSubtitle_ || title != cachedTitle_) {
+            const QRect text = textIn(QRect(0, 0, width, 100));
+            const int subtitleLines = int(fittedLines(widestMacros, subtitle, text.width()).size());
+            cachedHeight_ = std::max(kMinHeight, 2 * kPadY + kTextLines * QFontMetrics(title).lineSpacing() + 2 +
+                                                     subtitleLines * QFontMetrics(subtitle).lineSpacing());
+            cachedWidth_ = width;
+            cachedSubtitle_ = subtitle;
+            cachedTitle_ = title;
+        }
+        return {width, cachedHeight_};
+    }
+
+    void paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        const TdColorScheme& colors = TdTheme::colors();
+        const QRect row = option.rect;
+        p->save();
+        p->setRenderHint(QPainter::Antialiasing);
+        if (index.data(FoodSearchModel::referenceRole).toBool()) {
+            p->setFont(TdTheme::text()[TdTextRole::bodySmall].font());
+            p->setPen(TdTheme::td().muted);
+            p->drawText(row.adjusted(kPadX, kPadX, -kPadX, -kPadX), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
+                        index.data().toString());
+            p->restore();
+            return;
+        }
+        paintLayer(p, option, index);
+
+        const QRect text = textIn(row);
+        const QFont title = titleFont();
+        const QFont subtitle = subtitleFont();
+        const QStringList titleLines = fittedLines(index.data().toString(), title, text.width());
+        const QStringList subtitleLines =
+            fittedLines(index.data(FoodSearchModel::subtitleRole).toString(), subtitle, text.width());
+        const int titleStep = QFontMetrics(title).lineSpacing();
+        const int subtitleStep = QFontMetrics(subtitle).lineSpacing();
+        const int used = int(titleLines.size()) * titleStep + 2 + int(subtitleLines.size()) * subtitleStep;
+        int y = text.top() + std::max(0, (text.height() - used) / 2);
+        p->setFont(title);
+        p->setPen(colors.onSurface);
+        for (const QString& line : titleLines) {
+            p->drawText(QRect(text.left(), y, text.width(), titleStep), Qt::AlignLeft | Qt::AlignVCenter, line);
+            y += titleStep;
+        }
+        y += 2;
+        p->setFont(subtitle);
+        p->setPen(TdTheme::td().muted);
+        for (const QString& line : subtitleLines) {
+            p->drawText(QRect(text.left(), y, text.width(), subtitleStep), Qt::AlignLeft | Qt::AlignVCenter, line);
+            y += subtitleStep;
+        }
+
+        const bool favourite = index.data(FoodSearchModel::favouriteRole).toBool();
+        p->setFont(materialIconFont(24));
+        p->setPen(favourite ? colors.primary : colors.onSurfaceVariant);
+        p->drawText(heartIn(row), Qt::AlignCenter,
+                    materialIconText(favourite ? MaterialIcon::favoriteFilled : MaterialIcon::favorite));
+
+        p->fillRect(QRect(row.left(), row.bottom(), row.width(), 1), colors.outlineVariant);
+        p->restore();
+    }
+
+private:
+    // The hover, press and keyboard-focus layers of a tappable row.
+    void paintLayer(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const
+    {
+        const bool focused = (option.state & QStyle::State_HasFocus) && keyboardFocus_;
+        const bool pressed = pressed_ == index;
+        const bool hovered = option.state & QStyle::State_MouseOver;
+        const qreal opacity = pressed ? 0.12 : focused ? 0.10 : hovered ? 0.08 : 0;
+        if (opacity == 0)
+            return;
+        QPainterPath shape;
+        shape.addRoundedRect(QRectF(option.rect).adjusted(1, 1, -1, -2), kCornerRadius, kCornerRadius);
+        QColor tint = TdTheme::colors().onSurface;
+        tint.setAlphaF(opacity);
+        p->fillPath(shape, tint);
+        if (focused) {
+            p->setPen(QPen(TdTheme::colors().primary, 2));
+            p->drawPath(shape);
+        }
+    }
+
+    QListView* view_;
+    mutable int cachedWidth_ = -1;
+    mutable int cachedHeight_ = kMinHeight;
+    mutable QFont cachedTitle_;
+    mutable QFont cachedSubtitle_;
+    const bool& keyboardFocus_;
+    const QPersistentModelIndex& pressed_;
+};
+
+} // namespace
+
+FoodSearchList::FoodSearchList(QWidget* parent) : QListView(parent), model_(new FoodSearchModel(this))
+{
+    setObjectName(QStringLiteral("foodSearchList"));
+    setModel(model_);
+    setUniformItemSizes(true);
+    setItemDelegate(new FoodSearchDelegate(keyboardFocus_, pressed_, this));
+    setResizeMode(QListView::Adjust);
+    setSelectionMode(QAbstractItemView::NoSelection);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setFrameShape(QFrame::NoFrame);
+    setMouseTracking(true);
+    setFocusPolicy(Qt::StrongFocus);
+    viewport()->setAutoFillBackground(false);
+    setAutoFillBackground(false);
+
+    hold_ = new QTimer(this);
+    hold_->setSingleShot(true);
+    connect(hold_, &QTimer::timeout, this, [this] {
+        if (!pressed_.isValid())
+            return;
+        const int row = pressed_.row();
+        pressed_ = QPersistentModelIndex(); // the release that follows is no tap
+        viewport()->update();
+        askEdit(row);
+    });
+}
+
+void FoodSearchList::setFoods(QList<FoodPtr> foods, QSet<QString> favourites, SugarAlcoholPolicy policy,
+                              QString reference)
+{
+    const int current = currentRow();
+    const bool focused = hasFocus();
+    pressed_ = QPersistentModelIndex();
+    hold_->stop();
+    model_->set(std::move(foods), std::move(favourites), policy, std::move(reference));
+    if (count() > 0 && current >= 0) {
+        setCurrentIndex(model_->index(std::min(current, count() - 1)));
+        if (focused)
+            setFocus(Qt::OtherFocusReason);
+    }
+}
+
+int FoodSearchList::count() const
+{
+    return model_->rowCount();
+}
+
+FoodSearchList::FoodPtr FoodSearchList::food(int row) const
+{
+    return model_->food(row);
+}
+
+QString FoodSearchList::subtitle(int row) const
+{
+    return model_->data(model_->index(row), FoodSearchModel::subtitleRole).toString();
+}
+
+QString FoodSearchList::reference() const
+{
+    return model_->reference();
+}
+
+bool FoodSearchList::isFavourite(int row) const
+{
+    return model_->data(model_->index(row), FoodSearchModel::favouriteRole).toBool();
+}
+
+QRect FoodSearchList::rowRect(int row) const
+{
+    return visualRect(model_->index(row));
+}
+
+QRect FoodSearchList::heartRect(int row) const
+{
+    return food(row) ? heartIn(rowRect(row)) : QRect();
+}
+
+QString FoodSearchList::heartToolTip(int row) const
+{
+    return isFavourite(row) ? tr("Remove from favourites") : tr("Add to favourites");
+}
+
+int FoodSearchList::currentRow() const
+{
+    return currentIndex().isValid() ? currentIndex().row() : -1;
+}
+
+void FoodSearchList::focusRow(int row)
+{
+    if (count() == 0)
+        return;
+    const QModelIndex index = model_->index(std::clamp(row, 0, count() - 1));
+    setCurrentIndex(index);
+    scrollTo(index);
+    keyboardFocus_ = true;
+    setFocus(Qt::OtherFocusReason);
+    viewport()->update();
+}
+
+void FoodSearchList::askEdit(int row)
+{
+    const FoodPtr picked = food(row);
+    if (picked && isOwnFood(*picked))
+        Q_EMIT editRequested(picked);
+}
+
+void FoodSearchList::keyPressEvent(QKeyEvent* event)
+{
+    keyboardFocus_ = true;
+    const int row = currentRow();
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+        if (const FoodPtr picked = food(row)) {
+            event->accept();
+            Q_EMIT chosen(picked);
+        }
+        return;
+    case Qt::Key_Up:
+        if (row <= 0) {
+            event->accept();
+            Q_EMIT leftTop();
+            return;
+        }
+        break;
+    case Qt::Key_Escape:
+        event->ignore(); // for the sheet or the page
+        return;
+    default:
+        break;
+    }
+    QListView::keyPressEvent(event);
+}
+
+void FoodSearchList::mousePressEvent(QMouseEvent* event)
+{
+    keyboardFocus_ = false;
+    QListView::mousePressEvent(event);
+    if (event->button() != Qt::LeftButton)
+        return;
+    const QModelIndex index = indexAt(event->position().toPoint());
+    pressed_ = food(index.row()) ? QPersistentModelIndex(index) : QPersistentModelIndex();
+    const FoodPtr pressedFood = food(index.row());
+    if (pressedFood && isOwnFood(*pressedFood) && !heartRect(index.row()).contains(event->position().toPoint()))
+        hold_->start(QGuiApplication::styleHints()->mousePressAndHoldInterval());
+    viewport()->update();
+}
+
+void FoodSearchList::mouseMoveEvent(QMouseEvent* event)
+{
+    QListView::mouseMoveEvent(event);
+    // A press that leaves its row is no tap.
+    if (pressed_.isValid() && indexAt(event->position().toPoint()) != QModelIndex(pressed_)) {
+        pressed_ = QPersistentModelIndex();
+        hold_->stop();
+        viewport()->update();
+    }
+}
+
+void FoodSearchList::mouseReleaseEvent(QMouseEvent* event)
+{
+    QListView::mouseReleaseEvent(event);
+    if (event->button() != Qt::LeftButton)
+        return;
+    hold_->stop();
+    const QPoint pos = event->position().toPoint();
+    const QModelIndex index = indexAt(pos);
+    const bool tap = pressed_.isValid() && index == QModelIndex(pressed_);
+    pressed_ = QPersistentModelIndex();
+    viewport()->update();
+    const FoodPtr tapped = tap ? food(index.row()) : nullptr;
+    if (!tapped)
+        return;
+    if (heartRect(index.row()).contains(pos))
+        Q_EMIT favouriteToggled(tapped);
+    else
+        Q_EMIT chosen(tapped);
+}
+
+void FoodSearchList::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    // The second click of a double click is one more press, not an activation.
+    mousePressEvent(event);
+}
+
+void FoodSearchList::contextMenuEvent(QContextMenuEvent* event)
+{
+    event->accept();
+    hold_->stop();
+    pressed_ = QPersistentModelIndex();
+    askEdit(event->reason() == QContextMenuEvent::Mouse ? indexAt(event->pos()).row() : currentRow());
+}
+
+bool FoodSearchList::viewportEvent(QEvent* event)
+{
+    if (event->type() == QEvent::ToolTip) {
+        const auto* help = static_cast<QHelpEvent*>(event);
+        const int row = indexAt(help->pos()).row();
+        if (heartRect(row).contains(help->pos()))
+            QToolTip::showText(help->globalPos(), heartToolTip(row), viewport(), heartRect(row));
+        else
+            QToolTip::hideText();
+        return true;
+    }
+    return QListView::viewportEvent(event);
+}

@@ -1,0 +1,74 @@
+#pragma once
+// The result list of the food search: one painted row per food (no widgets per row, so a
+// keystroke costs little more than the search), then a muted line naming the reference
+// data. A row shows the food's name (two lines at most), a line of its basis amount's energy
+// and macros, and a heart that adds it to or removes it from the favourites; rows are
+// separated by dividers.
+//
+// A click or Enter on a row chooses its food; a click on the heart toggles the favourite; on
+// the user's own foods a long press, a right-click or the context-menu key asks to edit it.
+// Up on the first row hands the focus back (leftTop()).
+
+#include "domain/models/food.h"
+#include "domain/nutrients.h"
+
+#include <QListView>
+#include <QPersistentModelIndex>
+#include <QSet>
+
+#include <memory>
+
+class FoodSearchModel;
+class QTimer;
+
+// "[brand · ]Per 100 g: 165 kcal · P 31 · F 3.6 · Net 0 g" of the food's basis amount.
+QString foodSearchSubtitle(const Food& food, SugarAlcoholPolicy policy);
+bool isOwnFood(const Food& food);
+
+class FoodSearchList : public QListView {
+    Q_OBJECT
+public:
+    using FoodPtr = std::shared_ptr<const Food>;
+
+    explicit FoodSearchList(QWidget* parent = nullptr);
+
+    void setFoods(QList<FoodPtr> foods, QSet<QString> favourites, SugarAlcoholPolicy policy, QString reference);
+    // Rows, the reference line included.
+    int count() const;
+    // The food of a row; null for the reference line.
+    FoodPtr food(int row) const;
+    QString subtitle(int row) const;
+    QString reference() const;
+    bool isFavourite(int row) const;
+    // Where a row and its heart are in the viewport.
+    QRect rowRect(int row) const;
+    QRect heartRect(int row) const;
+    // The heart's tooltip: "Add to favourites" or "Remove from favourites".
+    QString heartToolTip(int row) const;
+    // The row with the keyboard's focus.
+    int currentRow() const;
+    void focusRow(int row);
+
+Q_SIGNALS:
+    void chosen(const FoodPtr& food);
+    void favouriteToggled(const FoodPtr& food);
+    void editRequested(const FoodPtr& food);
+    void leftTop();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    bool viewportEvent(QEvent* event) override;
+
+private:
+    void askEdit(int row);
+
+    FoodSearchModel* model_;
+    QTimer* hold_;
+    QPersistentModelIndex pressed_; // the row under a press that may still become a tap
+    bool keyboardFocus_ = false;    // the focus ring shows only while the keyboard leads
+};
