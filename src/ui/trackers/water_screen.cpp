@@ -2,13 +2,10 @@
 
 #include "core/theme.h"
 #include "data/app_state/app_state.h"
-#include "ui/common/day_bar.h"
 #include "ui/common/flow_layout.h"
-#include "ui/common/gap.h"
 #include "ui/common/icon_button.h"
 #include "ui/common/list_row.h"
 #include "ui/common/macro_ring.h"
-#include "ui/common/page_body.h"
 #include "ui/common/parse_number.h"
 #include "ui/common/prompt_text.h"
 #include "ui/common/section_card.h"
@@ -174,32 +171,8 @@ std::optional<double> customWaterMl(const QString& answer, UnitSystem units)
     return units == UnitSystem::imperial ? *amount * UnitConstants::mlPerFlOz : *amount;
 }
 
-WaterScreen::WaterScreen(QWidget* parent) : Page(tr("Water"), parent)
+WaterScreen::WaterScreen(QWidget* parent) : DayPage(tr("Water"), parent)
 {
     setObjectName(QStringLiteral("waterScreen"));
-    const QString day = shownDay();
-    auto* body = new PageBody;
-    dayBar_ = new DayBar(day, [this](const QString& picked) {
-        day_ = picked;
-        showDay();
-    });
-    body->addWidget(dayBar_);
-    body->addWidget(new Gap(8));
-    dayView_ = new WaterDayView(day, this);
-    body->addWidget(dayView_);
-    setBody(body);
-    // Today is read again after every change, so the screen follows the calendar.
-    StateAccess::app(this, [this] { showDay(); });
-}
-
-QString WaterScreen::shownDay() const
-{
-    return day_ ? *day_ : StateAccess::appRead().today();
-}
-
-void WaterScreen::showDay()
-{
-    const QString day = shownDay();
-    dayBar_->setDate(day);
-    dayView_->setDate(day);
+    setDayView(new WaterDayView(shownDay(), this));
 }

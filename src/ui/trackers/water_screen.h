@@ -5,15 +5,12 @@
 // are shown, which quick amounts are offered and in which unit a custom amount is typed.
 
 #include "core/units.h"
-#include "ui/common/page.h"
+#include "ui/common/day_page.h"
 
 #include <QList>
 #include <QString>
 
 #include <optional>
-
-class DayBar;
-class StateCard;
 
 struct WaterAmount {
     QString label;
@@ -26,18 +23,8 @@ QList<WaterAmount> quickWaterAmounts(UnitSystem units);
 // ounces; none for anything else.
 std::optional<double> customWaterMl(const QString& answer, UnitSystem units);
 
-class WaterScreen : public Page {
+class WaterScreen : public DayPage {
     Q_OBJECT
 public:
     explicit WaterScreen(QWidget* parent = nullptr);
-
-    // The day chosen in the bar, else today by the state's clock.
-    QString shownDay() const;
-
-private:
-    void showDay();
-
-    std::optional<QString> day_;
-    DayBar* dayBar_;
-    StateCard* dayView_;
 };
