@@ -158,8 +158,8 @@ QWidget* energyCard(AppState& state, const QString& day)
     add(QStringLiteral("energyFood"), QStringLiteral("Food"), kcal(energy.eatenKcal));
     add(QStringLiteral("energyExercise"), QStringLiteral("Exercise (estimated)"), kcal(energy.exerciseKcal));
     auto* divider = new QFrame;
-    divider->setFrameShape(QFrame::HLine);
     divider->setObjectName(QStringLiteral("energyDivider"));
+    TdTheme::setComponent(divider, TdComponent::divider);
     column->addSpacing(4);
     column->addWidget(divider);
     column->addSpacing(4);
