@@ -428,4 +428,64 @@ TEST_F(WeightFormTest, InALowWindowAnErrorLeavesSaveInViewAboveTheToastAndEnterS
     }
 }
 
+TEST_F(WeightFormTest, EnterInAnyFieldSavesByTheSameRule)
+{
+    struct Case {
+        const char* field;
+        QString text;
+    };
+    for (const Case& c : {Case{"weightKg", QStringLiteral("71")}, Case{"weightWaist", QStringLiteral("80")},
+                          Case{"weightBodyFat", QStringLiteral("22")}, Case{"weightNotes", QStringLiteral("note")}}) {
+        SCOPED_TRACE(c.field);
+        state->weights.clear();
+        open();
+        QApplication::processEvents(); // the sheet in view, so that its field can take the focus
+        QLineEdit* edit = nullptr;
+        if (auto* weight = child<WeightField>(c.field))
+            edit = weight->numField()->lineEdit();
+        else if (auto* length = child<LengthField>(c.field))
+            edit = length->numField()->lineEdit();
+        else if (auto* number = child<NumField>(c.field))
+            edit = number->lineEdit();
+        else
+            edit = child<QLineEdit>(c.field);
+        ASSERT_TRUE(edit);
+        retype(edit, c.text);
+        edit->setFocus();
+        QTest::keyClick(edit, Qt::Key_Return);
+        ASSERT_EQ(state->weights.size(), 1);
+        EXPECT_FALSE(sheetOpen());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    // The same rule as Save: an out-of-range weight is refused and the sheet stays.
+    state->weights.clear();
+    open();
+    retype(weightField(), QStringLiteral("12"));
+    bodyFatField()->lineEdit()->setFocus();
+    QTest::keyClick(bodyFatField()->lineEdit(), Qt::Key_Enter);
+    EXPECT_TRUE(state->weights.isEmpty());
+    EXPECT_TRUE(sheetOpen());
+    EXPECT_EQ(toastShown(), QStringLiteral("Please enter a valid weight."));
+}
+
+TEST_F(WeightFormTest, PicturesOfTheNewAndTheEditSheet)
+{
+    for (const int width : {1200, 600}) {
+        window->resize(width, 820);
+        open();
+        saveScreen(window.get(), QStringLiteral("weight_form_new_%1").arg(width));
+        sheet->dismiss();
+        QApplication::processEvents();
+        auto entry = weighing(QStringLiteral("w1"), QStringLiteral("2025-03-01"), 72.5);
+        entry->waist = 82;
+        entry->bodyFat = 24.5;
+        entry->notes = QStringLiteral("morning");
+        open(entry);
+        saveScreen(window.get(), QStringLiteral("weight_form_edit_%1").arg(width));
+        sheet->dismiss();
+        QApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
 } // namespace

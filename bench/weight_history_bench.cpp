@@ -1,0 +1,157 @@
+// The weight history over five years of daily weighings, on the offscreen platform: pushing
+// the screen until its first painted frame, and the rebuild after a deletion until the next
+// frame, each against a bare loop that makes the texts of every row of the history (title,
+// subtitle and change). Prints the ratios at its end.
+#include "core/theme.h"
+#include "data/app_state/app_state.h"
+#include "data/catalog/catalog.h"
+#include "support/fastest_run_reporter.h"
+#include "ui/common/navigator.h"
+#include "ui/common/state_access.h"
+#include "ui/trackers/weight_history_screen.h"
+
+#include <QApplication>
+#include <QTemporaryDir>
+#include <QVBoxLayout>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <memory>
+
+namespace {
+
+const QDate lastDay(2025, 3, 5);
+constexpr int kYears = 5;
+
+struct Fixture {
+    std::unique_ptr<AppState> state;
+    std::unique_ptr<QWidget> window;
+    Navigator* navigator = nullptr;
+};
+Fixture* fixture = nullptr;
+
+// One weighing a day for five years, drifting down with a little noise; a waist now and then.
+void addWeighings(AppState& state)
+{
+    const QDate first = lastDay.addYears(-kYears);
+    double kg = 92;
+    int n = 0;
+    for (QDate d = first; d <= lastDay; d = d.addDays(1), ++n) {
+        auto w = std::make_shared<WeightEntry>();
+        w->id = QStringLiteral("w%1").arg(n);
+        w->date = Day::key(d);
+        kg += (n % 7 == 3 ? 0.35 : -0.06);
+        w->kg = kg;
+        if (n % 14 == 0)
+            w->waist = 90 - n * 0.005;
+        state.weights.append(w);
+    }
+    state.sortLogs();
+}
+
+// Lets the posted layout and refresh events run, then renders the window once (grab paints
+// it whole: on the offscreen platform a repaint of a window already painted may do nothing).
+void paintFrame()
+{
+    for (int i = 0; i < 2; ++i) {
+        QCoreApplication::sendPostedEvents();
+        QApplication::processEvents();
+    }
+    benchmark::DoNotOptimize(fixture->window->grab());
+}
+
+void BaselineRowTexts(benchmark::State& state)
+{
+    const SharedList<WeightEntry>& weights = fixture->state->weights;
+    for (auto _ : state) {
+        qsizetype chars = 0;
+        for (qsizetype at = weights.size() - 1; at >= 0; --at) {
+            const WeightRowTexts texts =
+                weightRowTexts(*weights[at], at > 0 ? weights[at - 1].get() : nullptr, UnitSystem::metric);
+            chars += texts.title.size() + texts.subtitle.size() + texts.change.size();
+        }
+        benchmark::DoNotOptimize(chars);
+    }
+    state.counters["rows"] = double(weights.size());
+}
+BENCHMARK(BaselineRowTexts)->Unit(benchmark::kMillisecond)->Repetitions(5);
+
+void PushToFirstFrame(benchmark::State& state)
+{
+    for (auto _ : state) {
+        auto* screen = new WeightHistoryScreen;
+        fixture->navigator->push(screen);
+        paintFrame();
+        state.PauseTiming();
+        screen->back();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QApplication::processEvents();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(PushToFirstFrame)->Unit(benchmark::kMillisecond)->Repetitions(5);
+
+void RebuildAfterDelete(benchmark::State& state)
+{
+    AppState& app = *fixture->state;
+    auto* screen = new WeightHistoryScreen;
+    fixture->navigator->push(screen);
+    paintFrame();
+    for (auto _ : state) {
+        const Shared<WeightEntry> newest = app.weights.last();
+        app.deleteWeight(*newest);
+        paintFrame();
+        state.PauseTiming();
+        app.saveWeight(newest);
+        paintFrame();
+        state.ResumeTiming();
+    }
+    screen->back();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+BENCHMARK(RebuildAfterDelete)->Unit(benchmark::kMillisecond)->Repetitions(5);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    applyTheme(app, buildTheme(false));
+    QTemporaryDir tmp;
+    Fixture fx;
+    fixture = &fx;
+    fx.state = std::make_unique<AppState>(std::make_shared<const Catalog>(),
+                                          *FileStore::openAt(tmp.path() + QStringLiteral("/data")));
+    fx.state->clock = [] { return QDateTime(lastDay, QTime(9, 30)); };
+    addWeighings(*fx.state);
+    AppScope::install(fx.state.get());
+    fx.window = std::make_unique<QWidget>();
+    fx.window->resize(600, 900);
+    auto* layout = new QVBoxLayout(fx.window.get());
+    layout->setContentsMargins(0, 0, 0, 0);
+    fx.navigator = new Navigator(fx.window.get());
+    layout->addWidget(fx.navigator);
+    fx.navigator->setRoot(new QWidget);
+    fx.window->show();
+    std::printf("weight history: %lld records\n", qlonglong(fx.state->weights.size()));
+
+    benchmark::Initialize(&argc, argv);
+    FastestRunReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+
+    std::printf("\n");
+    for (const char* name : {"PushToFirstFrame", "RebuildAfterDelete"}) {
+        if (reporter.fastest(name) > 0 && reporter.fastest("BaselineRowTexts") > 0)
+            std::printf("%s / the texts of every row: %.2fx (%.2f ms vs %.2f ms)\n", name,
+                        reporter.ratio(name, "BaselineRowTexts"), reporter.fastest(name),
+                        reporter.fastest("BaselineRowTexts"));
+    }
+    fx.window.reset();
+    fx.state->dispose();
+    AppScope::install(nullptr);
+    fixture = nullptr;
+    return 0;
+}

@@ -1,0 +1,37 @@
+#pragma once
+// A page of one day: the day bar over a view of the shown day that is built afresh from the
+// state. The shown day is the one the user moved to, else today by the state's clock, read
+// again after every change so that the page follows the calendar until the user moves.
+// Used as a tab (it keeps the chosen day while the shell keeps it) and pushed alike.
+
+#include "ui/common/page.h"
+
+#include <QString>
+
+#include <optional>
+
+class DayBar;
+class PageBody;
+class StateCard;
+
+class DayPage : public Page {
+    Q_OBJECT
+public:
+    explicit DayPage(const QString& title, QWidget* parent = nullptr);
+
+    // The day chosen in the bar, else today by the state's clock.
+    QString shownDay() const;
+    DayBar* dayBar() const { return dayBar_; }
+
+protected:
+    // Places the bar and `dayView` (built on shownDay()) in the page's body; once, from
+    // the derived constructor.
+    void setDayView(StateCard* dayView);
+
+private:
+    void showDay();
+
+    std::optional<QString> day_;
+    DayBar* dayBar_ = nullptr;
+    StateCard* dayView_ = nullptr;
+};

@@ -1,0 +1,127 @@
+#include "ui/trackers/weight_history_screen.h"
+
+#include "core/theme.h"
+#include "data/app_state/app_state.h"
+#include "ui/common/confirm.h"
+#include "ui/common/empty_state.h"
+#include "ui/common/extended_fab.h"
+#include "ui/common/icon_button.h"
+#include "ui/common/lazy_list.h"
+#include "ui/common/list_row.h"
+#include "ui/common/page_body.h"
+#include "ui/common/state_access.h"
+#include "ui/trackers/weight_form.h"
+
+#include <QLabel>
+#include <QPointer>
+#include <QResizeEvent>
+
+namespace {
+
+// The list in the page's centred column: the room beside the column, and the floating
+// button's clearance under the list, are left out of the scrolling area, whose bar stays at
+// the page's edge.
+class ColumnList : public LazyList {
+public:
+    ColumnList() { setFrameShape(QFrame::NoFrame); }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override
+    {
+        const QMargins padding = PageBody::defaultPadding;
+        const int side = std::max(0, (event->size().width() - PageBody::defaultMaxWidth) / 2);
+        setViewportMargins(side + padding.left(), padding.top(), side + padding.right(), ExtendedFab::clearance);
+        LazyList::resizeEvent(event);
+    }
+};
+
+QWidget* weightRow(WeightHistoryScreen* screen, const Shared<WeightEntry>& entry, const WeightEntry* older,
+                   UnitSystem units)
+{
+    const WeightRowTexts texts = weightRowTexts(*entry, older, units);
+    auto* row = new ListRow(texts.title, texts.subtitle);
+    row->setObjectName(QStringLiteral("weightRow"));
+    row->setTrailingText(texts.change);
+    TdTheme::setTextRole(row->trailingTextLabel(), TdTextRole::bodySmall);
+    auto* remove = new IconButton(MaterialIcon::delete_, QStringLiteral("Delete"));
+    remove->setObjectName(QStringLiteral("weightDelete"));
+    QObject::connect(remove, &QAbstractButton::clicked, screen, [screen, entry] { screen->askDelete(entry); });
+    row->setTrailing(remove);
+    QObject::connect(row, &ListRow::tapped, row, [row, entry] { showWeightForm(row, entry); });
+    return row;
+}
+
+} // namespace
+
+WeightRowTexts weightRowTexts(const WeightEntry& entry, const WeightEntry* older, UnitSystem units)
+{
+    WeightRowTexts out;
+    out.title = Fmt::weight(units, entry.kg);
+    // A stored day that is no day key is shown as it is rather than failing.
+    QStringList parts{Day::tryParse(entry.date) ? Day::withYear(entry.date) : entry.date};
+    if (entry.waist)
+        parts.append(QStringLiteral("Waist ") + Fmt::length(units, *entry.waist));
+    if (entry.bodyFat)
+        parts.append(QStringLiteral("Body fat ") + Fmt::d1(*entry.bodyFat) + QStringLiteral("%"));
+    if (entry.notes && !entry.notes->isEmpty())
+        parts.append(*entry.notes);
+    out.subtitle = parts.join(QStringLiteral(" · "));
+    if (older)
+        out.change = Fmt::weightDelta(units, entry.kg - older->kg);
+    return out;
+}
+
+WeightHistoryScreen::WeightHistoryScreen(QWidget* parent) : Page(tr("Weight History"), parent)
+{
+    setObjectName(QStringLiteral("weightHistoryScreen"));
+    add_ = new ExtendedFab(MaterialIcon::add, tr("Log Weight"), this);
+    add_->setObjectName(QStringLiteral("weightAdd"));
+    add_->anchorTo(this);
+    connect(add_, &QAbstractButton::clicked, this, [this] { showWeightForm(this); });
+    StateAccess::app(this, [this] { refresh(); });
+    refresh();
+}
+
+void WeightHistoryScreen::refresh()
+{
+    const AppState& state = StateAccess::appRead();
+    const SharedList<WeightEntry> weights = state.weights;
+    const UnitSystem units = state.profile.units;
+    if (weights.isEmpty()) {
+        if (qobject_cast<LazyList*>(body()) || !body()) {
+            auto* page = new PageBody;
+            auto* empty = new EmptyState(MaterialIcon::scale, tr("No weight recorded yet"), {}, tr("Log Weight"));
+            empty->setObjectName(QStringLiteral("weightEmpty"));
+            connect(empty, &EmptyState::actionTriggered, this, [this] { showWeightForm(this); });
+            page->addWidget(empty);
+            setBody(page);
+        }
+    } else {
+        auto* list = qobject_cast<LazyList*>(body());
+        if (!list) {
+            list = new ColumnList;
+            list->setObjectName(QStringLiteral("weightList"));
+            setBody(list);
+        }
+        // Newest first: row i is the record stored i places from the end.
+        const auto count = int(weights.size());
+        list->setRows(count, [this, weights, units, count](int i) {
+            const qsizetype at = count - 1 - i;
+            const WeightEntry* older = at > 0 ? weights[at - 1].get() : nullptr;
+            return weightRow(this, weights[at], older, units);
+        });
+    }
+    add_->raise();
+}
+
+void WeightHistoryScreen::askDelete(const std::shared_ptr<WeightEntry>& entry)
+{
+    const UnitSystem units = StateAccess::appRead().profile.units;
+    const QString day = Day::tryParse(entry->date) ? Day::withYear(entry->date) : entry->date;
+    confirm(this, tr("Delete"),
+            Fmt::weight(units, entry->kg) + tr(" on ") + day + tr(" will be removed from your history."),
+            tr("Delete this weight record?"), {.destructive = true}, [entry](bool yes) {
+                if (yes)
+                    StateAccess::appRead().deleteWeight(*entry);
+            });
+}

@@ -1,0 +1,171 @@
+// The weight history: the rows and their change figures, the empty state, editing and
+// deleting records.
+#include "ui/trackers/weight_history_screen.h"
+
+#include "trackers_fixture.h"
+#include "ui/common/bottom_sheet.h"
+#include "ui/common/empty_state.h"
+#include "ui/common/extended_fab.h"
+#include "ui/common/icon_button.h"
+#include "ui/common/lazy_list.h"
+#include "ui/common/list_row.h"
+#include "ui/trackers/weight_form_view.h"
+
+namespace {
+
+class WeightHistoryTest : public TrackersTest {
+protected:
+    void SetUp() override
+    {
+        TrackersTest::SetUp();
+        state->updateProfile([](Profile& p) { p.currentWeightKg = 90; });
+    }
+
+    WeightHistoryScreen* open(QSize size = {600, 900}) { return push(new WeightHistoryScreen, size); }
+    Shared<WeightEntry> weigh(const QString& day, double kg)
+    {
+        auto w = std::make_shared<WeightEntry>();
+        w->id = newId();
+        w->date = day;
+        w->kg = kg;
+        state->saveWeight(w);
+        return w;
+    }
+    LazyList* list() const { return find<LazyList>(QStringLiteral("weightList")); }
+    ListRow* row(int i) const
+    {
+        LazyList* l = list();
+        return l ? qobject_cast<ListRow*>(l->row(i)) : nullptr;
+    }
+    QStringList column(QString (ListRow::*what)() const) const
+    {
+        QStringList out;
+        for (int i = 0; list() && i < list()->count(); ++i)
+            out.append(row(i) ? (row(i)->*what)() : QStringLiteral("<unbuilt>"));
+        return out;
+    }
+    QStringList changes() const
+    {
+        QStringList out;
+        for (int i = 0; list() && i < list()->count(); ++i)
+            out.append(row(i)->trailingTextLabel()->isVisible() ? row(i)->trailingTextLabel()->text() : QString());
+        return out;
+    }
+    void deleteRow(int i, bool yes)
+    {
+        ASSERT_TRUE(row(i));
+        click(row(i)->findChild<IconButton*>(QStringLiteral("weightDelete")));
+        answerConfirm(yes);
+    }
+};
+
+TEST_F(WeightHistoryTest, WithoutRecordsItOffersToLogTheFirst)
+{
+    open();
+    EXPECT_EQ(nav->navigator->findChild<Page*>(QStringLiteral("weightHistoryScreen"))->title(),
+              QStringLiteral("Weight History"));
+    auto* empty = find<EmptyState>(QStringLiteral("weightEmpty"));
+    ASSERT_TRUE(empty);
+    QStringList texts;
+    for (const QLabel* label : empty->findChildren<QLabel*>())
+        texts.append(label->text());
+    EXPECT_TRUE(texts.contains(QStringLiteral("No weight recorded yet")));
+    EXPECT_EQ(empty->actionButton()->text(), QStringLiteral("Log Weight"));
+    EXPECT_EQ(find<ExtendedFab>(QStringLiteral("weightAdd"))->text(), QStringLiteral("Log Weight"));
+
+    click(empty->actionButton());
+    auto* form = find<WeightForm>(QStringLiteral("weightForm"));
+    ASSERT_TRUE(form);
+    click(form->saveButton());
+    settle();
+    EXPECT_EQ(column(&ListRow::title), QStringList{"90 kg"});
+    EXPECT_EQ(changes(), QStringList{QString()}); // one record: no change figure
+    EXPECT_FALSE(find(QStringLiteral("weightEmpty")));
+}
+
+TEST_F(WeightHistoryTest, RowsRunNewestFirstWithTheChangeFromTheRecordBefore)
+{
+    weigh(QStringLiteral("2025-02-01"), 80);
+    weigh(QStringLiteral("2025-02-10"), 79.97);
+    weigh(QStringLiteral("2025-02-20"), 79.47);
+    auto last = weigh(today, 80.47);
+    last->waist = 82;
+    last->bodyFat = 24.5;
+    last->notes = QStringLiteral("after the holiday");
+    open();
+    EXPECT_EQ(column(&ListRow::title), (QStringList{"80.5 kg", "79.5 kg", "80 kg", "80 kg"}));
+    EXPECT_EQ(changes(), (QStringList{"+1 kg", "−0.5 kg", "0 kg", QString()}));
+    EXPECT_EQ(column(&ListRow::subtitle), (QStringList{"Mar 5, 2025 · Waist 82 cm · Body fat 24.5% · after the holiday",
+                                                       "Feb 20, 2025", "Feb 10, 2025", "Feb 1, 2025"}));
+    setUnits(UnitSystem::imperial);
+    EXPECT_EQ(changes().first(), QStringLiteral("+2.2 lb"));
+    EXPECT_EQ(row(0)->subtitle().section(QStringLiteral(" · "), 1, 1), QStringLiteral("Waist 32.3 in"));
+}
+
+TEST_F(WeightHistoryTest, DeletingAsksFirstAndTheCurrentWeightFollowsTheNewestLeft)
+{
+    weigh(QStringLiteral("2025-03-01"), 73.1);
+    weigh(today, 72.5);
+    open();
+    click(row(0)->findChild<IconButton*>(QStringLiteral("weightDelete")));
+    EXPECT_EQ(text(QStringLiteral("confirmMessage")),
+              QStringLiteral("72.5 kg on Mar 5, 2025 will be removed from your history."));
+    const auto* title =
+        find<QDialog>(QStringLiteral("confirmDialog"))->findChild<QLabel*>(QStringLiteral("dialogTitle"));
+    ASSERT_TRUE(title);
+    EXPECT_EQ(title->text(), QStringLiteral("Delete this weight record?"));
+    EXPECT_EQ(find<QPushButton>(QStringLiteral("confirmAccept"))->text(), QStringLiteral("Delete"));
+    answerConfirm(false);
+    EXPECT_EQ(state->weights.size(), 2);
+
+    deleteRow(0, true);
+    EXPECT_EQ(column(&ListRow::title), QStringList{"73.1 kg"});
+    EXPECT_EQ(changes(), QStringList{QString()});
+    EXPECT_DOUBLE_EQ(state->profile.currentWeightKg, 73.1);
+
+    deleteRow(0, true); // the only record: the current weight stays
+    EXPECT_TRUE(state->weights.isEmpty());
+    EXPECT_DOUBLE_EQ(state->profile.currentWeightKg, 73.1);
+    EXPECT_TRUE(find(QStringLiteral("weightEmpty")));
+}
+
+TEST_F(WeightHistoryTest, TwoRecordsOfOneDayAreBothListedAndDeletedApart)
+{
+    weigh(today, 71);
+    weigh(today, 71.4);
+    open();
+    ASSERT_EQ(list()->count(), 2);
+    EXPECT_EQ(column(&ListRow::subtitle), (QStringList{"Mar 5, 2025", "Mar 5, 2025"}));
+    deleteRow(1, true);
+    ASSERT_EQ(state->weights.size(), 1);
+    EXPECT_DOUBLE_EQ(state->weights[0]->kg, 71.4);
+}
+
+TEST_F(WeightHistoryTest, ATapEditsThatRecord)
+{
+    weigh(QStringLiteral("2025-03-01"), 73.1);
+    weigh(today, 72.5);
+    open();
+    click(row(1));
+    auto* form = find<WeightForm>(QStringLiteral("weightForm"));
+    ASSERT_TRUE(form);
+    EXPECT_EQ(form->findChild<QLabel*>(QStringLiteral("weightFormTitle"))->text(), QStringLiteral("Edit Weight"));
+    EXPECT_EQ(form->day(), QStringLiteral("2025-03-01"));
+}
+
+TEST_F(WeightHistoryTest, Pictures)
+{
+    auto first = weigh(QStringLiteral("2025-02-01"), 80);
+    first->waist = 84;
+    for (int i = 1; i < 14; ++i)
+        weigh(Day::addDays(QStringLiteral("2025-02-01"), i * 2), 80 - i * 0.3);
+    for (const int width : {1200, 600}) {
+        open({width, 900});
+        saveScreen(window(), QStringLiteral("weight_history_%1").arg(width));
+    }
+    state->weights.clear();
+    open({600, 900});
+    saveScreen(window(), QStringLiteral("weight_history_empty_600"));
+}
+
+} // namespace
