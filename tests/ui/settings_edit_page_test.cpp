@@ -2,6 +2,7 @@
 // check-in day, when new targets are offered and what each answer keeps, the message banner,
 // and the keys.
 #include "settings_fixture.h"
+#include "support/weighing.h"
 
 #include "domain/calc/macro_calculator.h"
 #include "ui/common/choice_card.h"
@@ -21,15 +22,6 @@
 namespace {
 
 const QString today = QStringLiteral("2025-03-05"); // the fixture's clock
-
-Shared<WeightEntry> weighing(const QString& id, const QString& day, double kg)
-{
-    auto w = std::make_shared<WeightEntry>();
-    w->id = id;
-    w->date = day;
-    w->kg = kg;
-    return w;
-}
 
 using EditPageTest = SettingsPageTest;
 

@@ -22,8 +22,12 @@ EditPage* withName(EditPage* page, const char* objectName)
     return page;
 }
 
-QWidget* saveFooter(QPushButton* save)
+QPushButton* addSaveFooter(Page* page, std::function<void()> onSave)
 {
+    auto* save = new QPushButton(QObject::tr("Save"));
+    save->setObjectName(QStringLiteral("settingsSave"));
+    TdTheme::setComponent(save, TdComponent::filledButton);
+    QObject::connect(save, &QPushButton::clicked, page, std::move(onSave));
     auto* row = new QWidget;
     row->setObjectName(QStringLiteral("saveFooter"));
     auto* layout = new QHBoxLayout(row);
@@ -34,7 +38,8 @@ QWidget* saveFooter(QPushButton* save)
     columnLayout->setContentsMargins(0, 0, 0, 0);
     columnLayout->addWidget(save);
     layout->addWidget(column, 1);
-    return row;
+    page->setFooter(row);
+    return save;
 }
 
 EditPage::EditPage(const QString& title, const BuildContent& build, Validate validate, bool recalculates,
@@ -61,11 +66,7 @@ EditPage::EditPage(const QString& title, const BuildContent& build, Validate val
     body->addWidget(bannerBox_);
     setBody(body);
 
-    save_ = new QPushButton(tr("Save"));
-    save_->setObjectName(QStringLiteral("editPageSave"));
-    TdTheme::setComponent(save_, TdComponent::filledButton);
-    connect(save_, &QPushButton::clicked, this, &EditPage::save);
-    setFooter(saveFooter(save_));
+    save_ = addSaveFooter(this, [this] { save(); });
     submitOnEnter(this, [this] { save(); });
 }
 

@@ -62,6 +62,6 @@ EditPage* withName(EditPage* page, const char* objectName);
 // page is no longer shown.
 void closeSaved(Page* page);
 
-// The footer the settings pages share: their filled "Save" button, fixed under the body in
-// a column as wide as the body's.
-QWidget* saveFooter(QPushButton* save);
+// The footer the settings pages share: a filled "Save" button running `onSave`, fixed under
+// the body in a column as wide as the body's. Gives the button.
+QPushButton* addSaveFooter(Page* page, std::function<void()> onSave);

@@ -78,11 +78,7 @@ ExerciseAdjustPage::ExerciseAdjustPage(QWidget* parent)
     body->addWidget(view);
     setBody(body);
 
-    save_ = new QPushButton(tr("Save"));
-    save_->setObjectName(QStringLiteral("exerciseSave"));
-    TdTheme::setComponent(save_, TdComponent::filledButton);
-    connect(save_, &QPushButton::clicked, this, &ExerciseAdjustPage::save);
-    setFooter(saveFooter(save_));
+    save_ = addSaveFooter(this, [this] { save(); });
     refresh();
 }
 

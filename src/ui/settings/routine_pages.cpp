@@ -73,6 +73,7 @@ EditPage::Content textSizeContent(Profile& draft, std::function<void()> onChange
     QVBoxLayout* column = editorColumn(view);
     QLabel* heading = textLabel({}, TdTextRole::titleSmall, {.objectName = QStringLiteral("textSizeHeading")}, view);
     column->addWidget(heading);
+    column->addWidget(new Gap(8, view));
     auto* slider = new ValueSlider(0.9, 1.6, 7, view);
     slider->setObjectName(QStringLiteral("textSizeSlider"));
     slider->setValueFormat(scalePct, 56);
@@ -82,6 +83,7 @@ EditPage::Content textSizeContent(Profile& draft, std::function<void()> onChange
         onChanged();
     });
     column->addWidget(slider);
+    column->addWidget(new Gap(4, view));
     QLabel* note = textLabel(QObject::tr("This is combined with your device's text size setting."),
                              TdTextRole::bodySmall, {.wrap = true}, view);
     TdTheme::setTextTone(note, TdTextTone::muted);
