@@ -505,4 +505,25 @@ TEST_F(SettingsPagesTest, Screens)
     answerOffer("targetsOfferKeep");
 }
 
+TEST_F(SettingsPagesTest, ScreensAtTwiceTheTextSize)
+{
+    applyTheme(*qApp, buildTheme(false, 2.0));
+    window->window->resize(600, 900);
+    for (const auto& [name, make] :
+         {std::pair<const char*, std::function<Page*()>>{"personal_info", [] { return makePersonalInfoPage(); }},
+          std::pair<const char*, std::function<Page*()>>{"text_size", [] { return makeTextSizePage(); }}}) {
+        Page* page = push(make());
+        saveScreen(window->window.get(), QStringLiteral("settings_%1_600_2x").arg(QString::fromLatin1(name)));
+        page->back();
+        settle();
+    }
+    state->setTargets(state->recommendedTargets());
+    EditPage* page = push(makeActivityPage());
+    QTest::mouseClick(child<ActivityChooser>(page, "activityChooser")->card(ActivityLevel::very), Qt::LeftButton);
+    save(page);
+    ASSERT_TRUE(offer());
+    saveScreen(offer(), QStringLiteral("settings_targets_offer_2x"));
+    answerOffer("targetsOfferAccept");
+}
+
 } // namespace

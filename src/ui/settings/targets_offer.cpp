@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 
 bool targetsMovedEnough(const Targets& current, const Targets& next)
@@ -24,7 +25,6 @@ QDialog* openTargetsOffer(const QWidget* context, const Targets& current, const 
     dialog->setObjectName(QStringLiteral("targetsOffer"));
 
     auto* content = new QWidget;
-    content->setFixedWidth(420);
     auto* column = new QVBoxLayout(content);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
@@ -34,6 +34,8 @@ QDialog* openTargetsOffer(const QWidget* context, const Targets& current, const 
     auto* comparison = new TargetsComparison(current, next, QObject::tr("Current"), QObject::tr("Suggested"), content);
     comparison->setObjectName(QStringLiteral("targetsOfferComparison"));
     column->addWidget(comparison);
+    // Wider with larger text, as far as the dialog goes, so that no column is cut.
+    content->setMinimumWidth(std::min(std::max(420, comparison->sizeHint().width()), TdDialog::maxWidth - 48));
     dialog->setContent(content);
 
     QPushButton* keep = dialog->addButton(QObject::tr("Keep Current Targets"), TdComponent::textButton);
