@@ -4,6 +4,7 @@
 #include "data/app_state/app_state.h"
 #include "support/state_fixture.h"
 #include "support/ui_fixture.h"
+#include "support/weighing.h"
 #include "ui/common/bottom_sheet.h"
 #include "ui/common/num_field.h"
 #include "ui/common/state_access.h"
@@ -29,15 +30,6 @@
 namespace {
 
 const QString today = QStringLiteral("2025-03-05"); // the fixture's clock
-
-Shared<WeightEntry> weighing(const QString& id, const QString& day, double kg)
-{
-    auto w = std::make_shared<WeightEntry>();
-    w->id = id;
-    w->date = day;
-    w->kg = kg;
-    return w;
-}
 
 class WeightFormTest : public UiTest {
 protected:

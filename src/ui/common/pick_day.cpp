@@ -29,8 +29,12 @@ QDate pickDayInitial(const QString& dayKey, const DayRange& range)
 QDialog* pickDay(const QWidget* context, const QString& dayKey, std::function<void(std::optional<QString>)> onResult,
                  std::optional<QDate> today)
 {
-    const DayRange range = pickDayRange(today.value_or(QDate::currentDate()));
+    return pickDayIn(context, dayKey, pickDayRange(today.value_or(QDate::currentDate())), std::move(onResult));
+}
 
+QDialog* pickDayIn(const QWidget* context, const QString& dayKey, const DayRange& range,
+                   std::function<void(std::optional<QString>)> onResult)
+{
     auto* dialog = new TdDialog(context, QObject::tr("Select date"));
     dialog->setObjectName(QStringLiteral("dayPickerDialog"));
 

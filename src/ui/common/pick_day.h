@@ -7,6 +7,7 @@
 // itself.
 //
 // `today` is the caller's today (the state's clock); the system date when not given.
+// pickDayIn offers another range (a date of birth) with the same rules.
 
 #include <QDate>
 #include <QString>
@@ -29,6 +30,8 @@ QDate pickDayInitial(const QString& dayKey, const DayRange& range);
 
 QDialog* pickDay(const QWidget* context, const QString& dayKey, std::function<void(std::optional<QString>)> onResult,
                  std::optional<QDate> today = std::nullopt);
+QDialog* pickDayIn(const QWidget* context, const QString& dayKey, const DayRange& range,
+                   std::function<void(std::optional<QString>)> onResult);
 
 // pickDay on the state's today; `onPicked` runs only when a day is picked (with the same
 // lifetime rule as onResult).

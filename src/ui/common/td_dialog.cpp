@@ -63,8 +63,19 @@ QPushButton* TdDialog::addButton(const QString& text, TdComponent look)
 
 void TdDialog::openModal(QWidget* focus)
 {
-    // Wrapping texts would otherwise make the dialog as narrow as they can be.
-    const int width = std::clamp(std::max(preferredWidth, minimumSizeHint().width()), minWidth, maxWidth);
+    // Wrapping texts would otherwise make the dialog as narrow as they can be. It widens to
+    // keep its buttons side by side; when even its widest cannot, they stack, the main one on top.
+    const QMargins margins = layout_->contentsMargins();
+    const int sideBySide = buttons_->sizeHint().width() + margins.left() + margins.right();
+    auto fittingWidth = [this](int wanted) {
+        return std::clamp(std::max({preferredWidth, minimumSizeHint().width(), wanted}), minWidth, maxWidth);
+    };
+    int width = fittingWidth(sideBySide);
+    if (sideBySide > width) {
+        buttons_->setDirection(QBoxLayout::BottomToTop);
+        layout_->invalidate();
+        width = fittingWidth(0);
+    }
     resize(width, std::max(heightForWidth(width), minimumSizeHint().height()));
     if (QWidget* owner = parentWidget()) {
         QPointer<Scrim> scrim = new Scrim(owner);

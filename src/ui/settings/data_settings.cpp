@@ -1,0 +1,261 @@
+#include "ui/settings/data_settings.h"
+
+#include "core/theme.h"
+#include "data/app_state/app_state.h"
+#include "data/services/csv_export.h"
+#include "data/services/document_exports.h"
+#include "data/services/export_service.h"
+#include "ui/common/confirm.h"
+#include "ui/common/guarded.h"
+#include "ui/common/info_banner.h"
+#include "ui/common/list_row.h"
+#include "ui/common/navigator.h"
+#include "ui/common/page_body.h"
+#include "ui/common/section_card.h"
+#include "ui/common/section_header.h"
+#include "ui/common/state_access.h"
+#include "ui/common/toast.h"
+
+#include <QApplication>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString failedText = QObject::tr("That didn't work. Nothing was changed; please try again.");
+
+// The busy cursor while a file is built or read in one step.
+struct BusyCursor {
+    BusyCursor() { QApplication::setOverrideCursor(Qt::BusyCursor); }
+    ~BusyCursor() { QApplication::restoreOverrideCursor(); }
+    BusyCursor(const BusyCursor&) = delete;
+    BusyCursor& operator=(const BusyCursor&) = delete;
+};
+
+ListRow* tile(MaterialIcon icon, const QString& title, const QString& subtitle, const char* name, bool danger = false)
+{
+    auto* row = new ListRow(title, subtitle);
+    row->setObjectName(QString::fromLatin1(name));
+    if (danger)
+        row->setLeadingIcon(icon, [] { return TdTheme::colors().error; });
+    else
+        row->setLeadingIcon(icon);
+    return row;
+}
+
+// A section: its heading, then its rows in one card.
+void addSection(PageBody* body, const QString& title, std::initializer_list<ListRow*> rows)
+{
+    body->addWidget(new SectionHeader(title));
+    auto* holder = new QWidget;
+    auto* column = new QVBoxLayout(holder);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    for (ListRow* row : rows)
+        column->addWidget(row);
+    auto* card = new SectionCard(holder);
+    card->setPadding({0, 8, 0, 8});
+    body->addWidget(card);
+}
+
+struct CsvKind {
+    const char* title;
+    const QString& kind;
+    QString (*build)(const StateData&);
+    const char* saved;
+    const char* name;
+};
+const CsvKind csvKinds[] = {
+    {"Food Diary", CsvExport::foodDiaryKind, CsvExport::diaryCsv, "Food diary exported.", "exportFoodDiary"},
+    {"Weight History", CsvExport::weightHistoryKind, CsvExport::weightCsv, "Weight history exported.",
+     "exportWeightHistory"},
+    {"Exercise History", CsvExport::exerciseHistoryKind, CsvExport::exerciseCsv, "Exercise history exported.",
+     "exportExerciseHistory"},
+    {"Progress Check-In History", CsvExport::checkInHistoryKind, CsvExport::checkInCsv, "Check-in history exported.",
+     "exportCheckInHistory"},
+};
+
+QString samplesText(qsizetype hidden)
+{
+    if (hidden == 0)
+        return QObject::tr("All sample recipes are in your library");
+    return QString::number(hidden) + QObject::tr(" removed sample recipe") +
+           (hidden == 1 ? QString() : QStringLiteral("s"));
+}
+
+} // namespace
+
+QString restoreQuestion(const Json& backup)
+{
+    // A backup from elsewhere may hold anything here: only a text carries a date.
+    QString date;
+    if (backup.is_object()) {
+        const auto it = backup.find("exportedAt");
+        if (it != backup.end() && it->is_string())
+            date = QString::fromStdString(it->get<std::string>()).section(QLatin1Char('T'), 0, 0);
+    }
+    return QObject::tr("Everything currently in the app will be replaced with the backup") +
+           (date.isEmpty() ? QString() : QObject::tr(" from ") + date) +
+           QObject::tr(". Consider saving a backup of your current data first.");
+}
+
+DataScreen::DataScreen(QWidget* parent) : Page(tr("Data"), parent)
+{
+    setObjectName(QStringLiteral("dataScreen"));
+    auto* body = new PageBody;
+    auto* banner = new InfoBanner(
+        tr("Your data is stored only on this device. A backup file contains everything: profile, starting and "
+           "current body style, weight and measurements, meals, recipes, custom foods, exercise, water, favourites, "
+           "settings, shopping lists and check-ins."),
+        MaterialIcon::info);
+    banner->setObjectName(QStringLiteral("dataBanner"));
+    body->addWidget(banner);
+
+    backup_ = tile(MaterialIcon::backup, tr("Back Up My Data"), tr("Save a complete backup file (JSON)"), "backupRow");
+    restore_ = tile(MaterialIcon::upload, tr("Restore From Backup"), tr("Replace everything with a backup file"),
+                    "restoreRow");
+    addSection(body, tr("Backup"), {backup_, restore_});
+    connect(backup_, &ListRow::tapped, this, [this] {
+        run([](auto done) { ExportService::saveBackup(StateAccess::appRead(), std::move(done)); }, tr("Backup saved."));
+    });
+    connect(restore_, &ListRow::tapped, this, &DataScreen::restoreBackup);
+
+    weekly_ = tile(MaterialIcon::pictureAsPdf, tr("Weekly Nutrition Report"), tr("PDF summary of the last 7 days"),
+                   "weeklyReportRow");
+    monthly_ = tile(MaterialIcon::pictureAsPdf, tr("Monthly Progress Report"), tr("PDF summary of the last 30 days"),
+                    "monthlyReportRow");
+    for (const auto& [row, days] : {std::pair{weekly_, 7}, std::pair{monthly_, 30}}) {
+        const int span = days;
+        connect(row, &ListRow::tapped, this, [this, span] {
+            run([span](auto done) { DocumentExports::saveSummary(StateAccess::appRead(), span, std::move(done)); },
+                tr("Report saved."));
+        });
+    }
+    for (int i = 0; i < 4; ++i) {
+        const CsvKind& kind = csvKinds[i];
+        csv_[i] = tile(MaterialIcon::tableView, tr(kind.title), tr("CSV spreadsheet"), kind.name);
+        connect(csv_[i], &ListRow::tapped, this, [this, &kind] {
+            run(
+                [&kind](auto done) {
+                    const AppState& state = StateAccess::appRead();
+                    ExportService::saveCsv(kind.kind, kind.build(state), state.now(), std::move(done));
+                },
+                tr(kind.saved));
+        });
+    }
+    addSection(body, tr("Export"), {weekly_, monthly_, csv_[0], csv_[1], csv_[2], csv_[3]});
+
+    samples_ = tile(MaterialIcon::autorenew, tr("Restore Sample Recipes"), {}, "samplesRow");
+    addSection(body, tr("Sample content"), {samples_});
+    connect(samples_, &ListRow::tapped, this, [this] {
+        StateAccess::appRead().restoreSampleRecipes();
+        tell(tr("Sample recipes restored."));
+    });
+
+    clear_ = tile(MaterialIcon::history, tr("Clear History"),
+                  tr("Remove logged meals, exercise, water and older weights; keep profile, targets and recipes"),
+                  "clearHistoryRow", true);
+    delete_ = tile(MaterialIcon::deleteForever, tr("Delete My Data"), tr("Erase everything and start again"),
+                   "deleteDataRow", true);
+    addSection(body, tr("Delete"), {clear_, delete_});
+    connect(clear_, &ListRow::tapped, this, &DataScreen::clearHistory);
+    connect(delete_, &ListRow::tapped, this, &DataScreen::deleteEverything);
+
+    setBody(body);
+    StateAccess::app(this, [this] { refresh(); });
+    refresh();
+}
+
+void DataScreen::refresh()
+{
+    samples_->setSubtitle(samplesText(StateAccess::appRead().hiddenRecipes.size()));
+}
+
+void DataScreen::tell(const QString& message)
+{
+    if (isPushed())
+        toast(this, message);
+}
+
+void DataScreen::run(const SaveAction& action, const QString& saved)
+{
+    auto done = guarded(this, [this, saved](SaveOutcome outcome) {
+        if (outcome.failed())
+            tell(failedText);
+        else if (outcome.saved)
+            tell(saved);
+    });
+    try {
+        const BusyCursor busy;
+        action(std::move(done));
+    } catch (const std::exception&) {
+        tell(failedText);
+    }
+}
+
+void DataScreen::restoreBackup()
+{
+    ExportService::pickBackup(guarded(this, [this](ExportService::BackupPick pick) {
+        if (!isPushed())
+            return;
+        if (pick.failed()) {
+            tell(tr("That file could not be read as a Tandelo backup."));
+            return;
+        }
+        if (!pick.backup)
+            return; // cancelled
+        if (const std::optional<QString> problem = AppState::validateBackup(*pick.backup)) {
+            tell(*problem);
+            return;
+        }
+        askRestore(*pick.backup);
+    }));
+}
+
+void DataScreen::askRestore(const Json& backup)
+{
+    confirm(this, tr("Restore"), restoreQuestion(backup), tr("Restore this backup?"), {.destructive = true},
+            [this, backup](bool confirmed) {
+                if (!confirmed || !isPushed())
+                    return;
+                StoreResult result;
+                {
+                    const BusyCursor busy;
+                    result = StateAccess::appRead().importAll(backup);
+                }
+                tell(result.ok ? tr("Backup restored.") : tr("The backup could not be restored."));
+            });
+}
+
+void DataScreen::clearHistory()
+{
+    confirm(this, tr("Clear history"),
+            tr("Your food diary, exercise, water, steps, notes and weight history (except your latest weight) will be "
+               "permanently deleted. This cannot be undone."),
+            tr("Clear your history?"), {.destructive = true}, [this](bool confirmed) {
+                if (!confirmed || !isPushed())
+                    return;
+                StateAccess::appRead().clearHistory();
+                tell(tr("History cleared."));
+            });
+}
+
+void DataScreen::deleteEverything()
+{
+    confirm(this, tr("Delete everything"),
+            tr("Your profile, history, check-ins, custom foods, recipes and settings will be permanently deleted from "
+               "this device. This cannot be undone."),
+            tr("Delete all your data?"), {.destructive = true}, [this](bool confirmed) {
+                if (!confirmed || !isPushed())
+                    return;
+                Navigator* navigator = Navigator::of(this);
+                const StoreResult result = StateAccess::appRead().deleteAllData();
+                if (!result.ok) {
+                    // The state has reloaded what is left.
+                    tell(tr("Some of your data could not be deleted. Please try again."));
+                    return;
+                }
+                // The fresh profile is not onboarded: the root shows onboarding under the pages.
+                if (navigator)
+                    navigator->popToRoot();
+            });
+}

@@ -1,0 +1,129 @@
+#include "ui/settings/routine_pages.h"
+
+#include "core/theme.h"
+#include "core/units.h"
+#include "domain/models/profile.h"
+#include "ui/common/choice_card.h"
+#include "ui/common/gap.h"
+#include "ui/common/settings_rows.h"
+#include "ui/common/text_label.h"
+#include "ui/common/value_slider.h"
+#include "ui/settings/edit_page.h"
+#include "ui/settings_parts/check_in_frequency_chooser.h"
+#include "ui/settings_parts/editor_column.h"
+
+#include <QLabel>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+namespace {
+
+EditPage::Content checkInContent(Profile& draft, std::function<void()> onChanged)
+{
+    auto* chooser = new CheckInFrequencyChooser(draft.checkInDays, customCheckInDays(draft.checkInDays),
+                                                [&draft, onChanged](int days, int) {
+                                                    draft.checkInDays = days;
+                                                    onChanged();
+                                                });
+    return {chooser, [chooser, &draft] { chooser->setValue(draft.checkInDays, customCheckInDays(draft.checkInDays)); }};
+}
+
+EditPage::Content unitsContent(Profile& draft, std::function<void()> onChanged)
+{
+    auto* view = new QWidget;
+    view->setObjectName(QStringLiteral("unitsContent"));
+    QVBoxLayout* column = editorColumn(view);
+    auto choose = [&draft, onChanged](UnitSystem units) {
+        return [&draft, onChanged, units] {
+            draft.units = units;
+            onChanged();
+        };
+    };
+    ChoiceCard* metric =
+        addRadioCard(column, QObject::tr("Metric"), QObject::tr("Kilograms, centimetres, millilitres, kilometres"),
+                     choose(UnitSystem::metric));
+    metric->setObjectName(QStringLiteral("unitsMetric"));
+    ChoiceCard* imperial =
+        addRadioCard(column, QObject::tr("Imperial"), QObject::tr("Pounds, feet and inches, fluid ounces, miles"),
+                     choose(UnitSystem::imperial));
+    imperial->setObjectName(QStringLiteral("unitsImperial"));
+    column->addWidget(new Gap(8, view));
+    QLabel* note = textLabel(QObject::tr("Your records are converted exactly; nothing is lost when you switch."),
+                             TdTextRole::bodySmall, {.wrap = true}, view);
+    TdTheme::setTextTone(note, TdTextTone::muted);
+    column->addWidget(note);
+    auto refresh = [&draft, metric, imperial] {
+        metric->setSelected(draft.units == UnitSystem::metric);
+        imperial->setSelected(draft.units == UnitSystem::imperial);
+    };
+    refresh();
+    return {view, refresh};
+}
+
+QString scalePct(double scale)
+{
+    return Fmt::pct(scale * 100);
+}
+
+EditPage::Content textSizeContent(Profile& draft, std::function<void()> onChanged)
+{
+    auto* view = new QWidget;
+    view->setObjectName(QStringLiteral("textSizeContent"));
+    QVBoxLayout* column = editorColumn(view);
+    QLabel* heading = textLabel({}, TdTextRole::titleSmall, {.objectName = QStringLiteral("textSizeHeading")}, view);
+    column->addWidget(heading);
+    column->addWidget(new Gap(8, view));
+    auto* slider = new ValueSlider(0.9, 1.6, 7, view);
+    slider->setObjectName(QStringLiteral("textSizeSlider"));
+    slider->setValueFormat(scalePct, 56);
+    slider->setValue(draft.textScale);
+    QObject::connect(slider, &ValueSlider::moved, slider, [&draft, onChanged](double value) {
+        draft.textScale = std::round(value * 10) / 10;
+        onChanged();
+    });
+    column->addWidget(slider);
+    column->addWidget(new Gap(4, view));
+    QLabel* note = textLabel(QObject::tr("This is combined with your device's text size setting."),
+                             TdTextRole::bodySmall, {.wrap = true}, view);
+    TdTheme::setTextTone(note, TdTextTone::muted);
+    column->addWidget(note);
+    column->addWidget(new Gap(12, view));
+    auto* contrast = new SwitchRow(QObject::tr("High contrast"), QObject::tr("Darker text, stronger borders"),
+                                   draft.highContrast, view);
+    contrast->setObjectName(QStringLiteral("highContrastRow"));
+    QObject::connect(contrast, &SwitchRow::toggled, contrast, [&draft, onChanged](bool on) {
+        draft.highContrast = on;
+        onChanged();
+    });
+    column->addWidget(contrast);
+    auto refresh = [&draft, heading, slider, contrast] {
+        heading->setText(QObject::tr("Text size: ") + scalePct(draft.textScale));
+        slider->setValue(draft.textScale);
+        contrast->setChecked(draft.highContrast);
+    };
+    refresh();
+    return {view, refresh};
+}
+
+} // namespace
+
+int customCheckInDays(int days)
+{
+    return isCustomCheckInInterval(days) ? days : 10;
+}
+
+EditPage* makeCheckInFrequencyPage()
+{
+    return withName(new EditPage(QObject::tr("Check-In Frequency"), checkInContent), "checkInFrequencyPage");
+}
+
+EditPage* makeUnitsPage()
+{
+    return withName(new EditPage(QObject::tr("Measurement Units"), unitsContent), "unitsPage");
+}
+
+EditPage* makeTextSizePage()
+{
+    return withName(new EditPage(QObject::tr("Text Size & Contrast"), textSizeContent), "textSizePage");
+}
