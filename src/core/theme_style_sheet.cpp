@@ -185,6 +185,8 @@ QLabel[textTone="primary"] { color: @primary@; }
 QLabel[textTone="error"] { color: @error@; }
 QLabel[textTone="warning"] { color: @warning@; }
 QLabel[textTone="success"] { color: @success@; }
+/* A struck-out label: a bought item of the shopping list. */
+QLabel[struck="true"] { text-decoration: line-through; }
 /* ---- Controls: tonal buttons, segmented choices, drop-down lists ---- */
 QPushButton[component="tonalButton"] { background-color: @secondaryContainer@; color: @onSecondaryContainer@; }
 QPushButton[component="tonalButton"]:hover { background-color: @secondaryContainer>onSecondaryContainer%8@; }
