@@ -269,9 +269,10 @@ TEST_F(EntrySheetTest, PicturesOfAGroupedRecipeEntry)
     state->saveCustomRecipe(recipe);
     const Shared<DiaryEntry> stew = state->logRecipe(*recipe, MealType::dinner, today, 1.5);
     stew->group = QStringLiteral("Sunday dinner with the neighbours and their two children");
-    for (const int width : {1200, 600}) {
+    for (const auto& [width, scale] : {std::pair{1200, 1.0}, {600, 1.0}, {600, 2.0}}) {
+        applyTheme(*qApp, buildTheme(false, scale));
         ASSERT_TRUE(open(stew));
-        saveWindow(QStringLiteral("entry_sheet_%1").arg(width), width);
+        saveWindow(QStringLiteral("entry_sheet_%1_%2x").arg(width).arg(scale), width);
         BottomSheet::topOf(window.get())->dismiss();
         settle();
     }

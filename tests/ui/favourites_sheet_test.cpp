@@ -306,10 +306,11 @@ TEST_F(FavouritesSheetTest, PicturesWithEverySection)
     state->toggleFavFood(QStringLiteral("c:bar"));
     state->recentRecipes = {QStringLiteral("r:curry"), stew->id};
     state->recentFoods = {QStringLiteral("c:yog"), QStringLiteral("c:bar")};
-    for (const int width : {1200, 600}) {
+    for (const auto& [width, scale] : {std::pair{1200, 1.0}, {600, 1.0}, {600, 2.0}}) {
+        applyTheme(*qApp, buildTheme(false, scale));
         ASSERT_TRUE(open());
         EXPECT_EQ(sections().size(), 6);
-        saveWindow(QStringLiteral("quick_add_sheet_%1").arg(width), width);
+        saveWindow(QStringLiteral("quick_add_sheet_%1_%2x").arg(width).arg(scale), width);
         BottomSheet::topOf(window.get())->dismiss();
         settle();
     }

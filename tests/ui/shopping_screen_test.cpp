@@ -6,12 +6,12 @@
 #include "foods_fixture.h"
 #include "ui/common/drop_down_field.h"
 #include "ui/common/extended_fab.h"
+#include "ui/common/icon_button.h"
 #include "ui/common/menu_button.h"
 #include "ui/common/section_card.h"
 #include "ui/more/shopping_row.h"
 
 #include <QAction>
-#include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
 #include <QLabel>
@@ -325,14 +325,15 @@ TEST_F(ShoppingScreenTest, Pictures)
     item(QStringLiteral("Eggs"), QStringLiteral("Eggs"), QStringLiteral("12"))->done = true;
     item(QStringLiteral("Ground cumin"), QStringLiteral("Spices"), QStringLiteral("1 tsp"),
          QStringLiteral("Red lentil dal"));
-    for (const int width : {1200, 600}) {
+    for (const auto& [width, scale] : {std::pair{1200, 1.0}, {600, 1.0}, {600, 2.0}}) {
+        applyTheme(*qApp, buildTheme(false, scale));
         window->resize(width, 820);
         open();
-        saveScreen(window.get(), QStringLiteral("shopping_list_%1").arg(width));
+        saveScreen(window.get(), QStringLiteral("shopping_list_%1_%2x").arg(width).arg(scale));
         openNew();
         QTest::keyClicks(edit("shoppingItemName"), QStringLiteral("Frozen peas"));
         settle();
-        saveScreen(dialog(), QStringLiteral("shopping_dialog_%1").arg(width));
+        saveScreen(dialog(), QStringLiteral("shopping_dialog_%1_%2x").arg(width).arg(scale));
         QTest::keyClick(dialog(), Qt::Key_Escape);
         screen->back();
         settle();

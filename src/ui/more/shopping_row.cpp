@@ -1,9 +1,9 @@
 #include "ui/more/shopping_row.h"
 
 #include "core/theme.h"
+#include "ui/common/icon_button.h"
 #include "ui/common/menu_button.h"
 
-#include <QCheckBox>
 #include <QLabel>
 
 QString shoppingTitle(const ShoppingItem& item)
@@ -16,10 +16,12 @@ ShoppingRow::ShoppingRow(Shared<ShoppingItem> item, QWidget* parent)
 {
     setObjectName(QStringLiteral("shoppingRow:") + item_->id);
     setTappable(false);
-    check_ = new QCheckBox;
+    // A checkable icon button: the theme's check mark, as large as the other row controls.
+    check_ = new IconButton(MaterialIcon::checkBoxOutlineBlank, tr("Purchased"));
     check_->setObjectName(QStringLiteral("shoppingCheck:") + item_->id);
-    check_->setAccessibleName(shoppingTitle(*item_));
-    connect(check_, &QCheckBox::clicked, this, &ShoppingRow::ticked);
+    check_->setCheckable(true);
+    check_->setAccessibleName(tr("Purchased: ") + shoppingTitle(*item_));
+    connect(check_, &QAbstractButton::clicked, this, &ShoppingRow::ticked);
     setLeading(check_);
     menu_ = new MenuButton(tr("Item options"));
     menu_->setObjectName(QStringLiteral("shoppingOptions:") + item_->id);
@@ -32,6 +34,9 @@ ShoppingRow::ShoppingRow(Shared<ShoppingItem> item, QWidget* parent)
 void ShoppingRow::syncDone()
 {
     check_->setChecked(item_->done);
+    check_->setIcon(item_->done ? MaterialIcon::checkBox : MaterialIcon::checkBoxOutlineBlank);
+    check_->setColorSource(item_->done ? IconView::ColorSource([] { return TdTheme::colors().primary; })
+                                       : IconView::ColorSource());
     QLabel* title = titleLabel();
     title->setProperty("struck", item_->done);
     if (item_->done)

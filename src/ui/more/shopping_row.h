@@ -1,5 +1,5 @@
 #pragma once
-// One row of the shopping list: a check box showing whether the item is bought, the title
+// One row of the shopping list: a check mark showing whether the item is bought, the title
 // ("<quantity> <name>", or the name alone), struck through and muted once bought, the
 // recipe it came from, and the "Item options" menu (Edit, Delete). setDone() updates the
 // row in place, so that a tick keeps the list's scroll position and the focus.
@@ -7,8 +7,8 @@
 #include "data/app_state/state_data.h"
 #include "ui/common/list_row.h"
 
+class IconButton;
 class MenuButton;
-class QCheckBox;
 
 class ShoppingRow : public ListRow {
     Q_OBJECT
@@ -16,7 +16,7 @@ public:
     explicit ShoppingRow(Shared<ShoppingItem> item, QWidget* parent = nullptr);
 
     const Shared<ShoppingItem>& item() const { return item_; }
-    QCheckBox* checkBox() const { return check_; }
+    IconButton* checkBox() const { return check_; }
     MenuButton* menuButton() const { return menu_; }
     // Shows the item's done flag as it is now.
     void syncDone();
@@ -28,7 +28,7 @@ Q_SIGNALS:
 
 private:
     Shared<ShoppingItem> item_;
-    QCheckBox* check_;
+    IconButton* check_;
     MenuButton* menu_;
 };
 
