@@ -11,6 +11,7 @@
 #include "ui/common/section_card.h"
 #include "ui/more/shopping_row.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QComboBox>
 #include <QDialog>
@@ -142,6 +143,11 @@ TEST_F(ShoppingScreenTest, AislesInTheirOrderAndItemsInListOrder)
     };
     EXPECT_EQ(aisles(), expected);
     EXPECT_EQ(row(spinach)->subtitle(), QStringLiteral("Dal"));
+    // Assistive technology reaches the row's check mark and menu inside the row's node.
+    QAccessibleInterface* node = QAccessible::queryAccessibleInterface(row(spinach));
+    ASSERT_EQ(node->childCount(), 2);
+    EXPECT_EQ(node->child(0)->text(QAccessible::Name), QStringLiteral("Purchased: 2 cups Spinach"));
+    EXPECT_EQ(node->child(1)->text(QAccessible::Name), QStringLiteral("Item options"));
     EXPECT_EQ(summary(), QStringLiteral("0 of 5 purchased"));
 
     tick(spinach);

@@ -4,6 +4,7 @@
 #include "core/units.h"
 #include "data/app_state/app_state.h"
 #include "data/catalog/catalog.h"
+#include "ui/common/accessible_leaf.h"
 #include "ui/common/bottom_sheet.h"
 #include "ui/common/confirm.h"
 #include "ui/common/empty_state.h"
@@ -154,6 +155,7 @@ QWidget* QuickAddList::mealTile(const Shared<SavedMeal>& meal, SugarAlcoholPolic
     options->addItem(meal->favourite ? tr("Remove from favourites") : tr("Add to favourites"),
                      [meal] { StateAccess::appRead().toggleMealFavourite(meal); });
     options->addItem(tr("Delete meal"), [this, meal] { confirmDelete(meal); });
+    exposeInLeaf(options);
     tile->setTrailing(options);
 
     QObject::connect(tile, &ListRow::tapped, this, [this, meal] {

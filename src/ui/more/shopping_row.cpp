@@ -1,6 +1,7 @@
 #include "ui/more/shopping_row.h"
 
 #include "core/theme.h"
+#include "ui/common/accessible_leaf.h"
 #include "ui/common/icon_button.h"
 #include "ui/common/menu_button.h"
 
@@ -22,11 +23,13 @@ ShoppingRow::ShoppingRow(Shared<ShoppingItem> item, QWidget* parent)
     check_->setCheckable(true);
     check_->setAccessibleName(tr("Purchased: ") + shoppingTitle(*item_));
     connect(check_, &QAbstractButton::clicked, this, &ShoppingRow::ticked);
+    exposeInLeaf(check_);
     setLeading(check_);
     menu_ = new MenuButton(tr("Item options"));
     menu_->setObjectName(QStringLiteral("shoppingOptions:") + item_->id);
     menu_->addItem(tr("Edit"), [this] { Q_EMIT editRequested(); });
     menu_->addItem(tr("Delete"), [this] { Q_EMIT deleteRequested(); });
+    exposeInLeaf(menu_);
     setTrailing(menu_);
     syncDone();
 }
