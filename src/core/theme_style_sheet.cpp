@@ -44,6 +44,10 @@ QPushButton[component="outlinedButton"] {
 }
 QPushButton[component="outlinedButton"]:hover { background-color: @primary%8@; }
 QPushButton[component="outlinedButton"]:pressed { background-color: @primary%10@; }
+/* An outlined button of a destructive action ("Delete" beside "Duplicate"). */
+QPushButton[component="outlinedButton"][textTone="error"] { color: @error@; }
+QPushButton[component="outlinedButton"][textTone="error"]:hover { background-color: @error%8@; }
+QPushButton[component="outlinedButton"][textTone="error"]:pressed { background-color: @error%10@; }
 QPushButton[component="outlinedButton"]:disabled {
     background-color: transparent; color: @onSurface%38@; border-color: @onSurface%12@;
 }
@@ -181,6 +185,8 @@ QLabel[textTone="primary"] { color: @primary@; }
 QLabel[textTone="error"] { color: @error@; }
 QLabel[textTone="warning"] { color: @warning@; }
 QLabel[textTone="success"] { color: @success@; }
+/* A struck-out label: a bought item of the shopping list. */
+QLabel[struck="true"] { text-decoration: line-through; }
 /* ---- Controls: tonal buttons, segmented choices, drop-down lists ---- */
 QPushButton[component="tonalButton"] { background-color: @secondaryContainer@; color: @onSecondaryContainer@; }
 QPushButton[component="tonalButton"]:hover { background-color: @secondaryContainer>onSecondaryContainer%8@; }

@@ -1,6 +1,7 @@
 // Rows of lists and settings cards, the list heading, the label/value row and the text
 // helper: what they show, what they answer to and what assistive technology reads; one
 // PNG of them at 1x and 2x text.
+#include "ui/common/accessible_leaf.h"
 #include "ui/common/elided_label.h"
 #include "ui/common/icon_button.h"
 #include "ui/common/label_value_row.h"
@@ -104,6 +105,33 @@ TEST_F(ListRowsTest, LeadingAndTrailingViewsAreReplacedNotStacked)
     QApplication::processEvents();
     // The control stands before the trailing icon.
     EXPECT_LT(remove->x(), row.findChild<QWidget*>(QStringLiteral("listRowTrailingIcon"))->x());
+}
+
+TEST_F(ListRowsTest, ControlsThatActOnTheirOwnAreTheRowsChildren)
+{
+    ListRow row(QStringLiteral("Oat bowl"), QStringLiteral("1 meal: 40 g Oats"));
+    auto* options = new IconButton(MaterialIcon::moreVert, QStringLiteral("Meal options"));
+    exposeInLeaf(options);
+    row.setTrailing(options);
+    row.setLeadingIcon(MaterialIcon::restaurantMenu);
+    row.resize(400, 72);
+    row.show();
+    QApplication::processEvents();
+
+    QAccessibleInterface* node = accessible(&row);
+    EXPECT_EQ(node->text(QAccessible::Name), QStringLiteral("Oat bowl, 1 meal: 40 g Oats"));
+    ASSERT_EQ(node->childCount(), 1); // the icon and the texts stay inside the row's name
+    QAccessibleInterface* child = node->child(0);
+    ASSERT_TRUE(child);
+    EXPECT_EQ(child->object(), options);
+    EXPECT_EQ(child->text(QAccessible::Name), QStringLiteral("Meal options"));
+    EXPECT_EQ(node->indexOfChild(child), 0);
+    EXPECT_EQ(child->parent()->object(), &row);
+    const QPoint centre = options->mapToGlobal(options->rect().center());
+    ASSERT_TRUE(node->childAt(centre.x(), centre.y()));
+    EXPECT_EQ(node->childAt(centre.x(), centre.y())->object(), options);
+    const QPoint title = row.titleLabel()->mapToGlobal(QPoint(2, 2));
+    EXPECT_FALSE(node->childAt(title.x(), title.y()));
 }
 
 TEST_F(ListRowsTest, LongTextsKeepToTwoLinesCutWithAnEllipsis)

@@ -8,6 +8,7 @@
 namespace {
 
 constexpr const char* kRoleProperty = "tdAccessibleLeafRole";
+constexpr const char* kExposedProperty = "tdAccessibleInLeaf";
 
 class LeafAccessible : public QAccessibleWidget {
 public:
@@ -19,10 +20,24 @@ public:
     }
 
     QAccessible::Role role() const override { return roleOf(widget()); }
-    int childCount() const override { return 0; }
-    QAccessibleInterface* child(int) const override { return nullptr; }
-    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
-    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    int childCount() const override { return int(exposed().size()); }
+    QAccessibleInterface* child(int index) const override
+    {
+        const QList<QWidget*> controls = exposed();
+        return index >= 0 && index < controls.size() ? QAccessible::queryAccessibleInterface(controls[index]) : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override
+    {
+        return child ? int(exposed().indexOf(qobject_cast<QWidget*>(child->object()))) : -1;
+    }
+    QAccessibleInterface* childAt(int x, int y) const override
+    {
+        for (QWidget* control : exposed()) {
+            if (control->isVisible() && QRect(control->mapToGlobal(QPoint(0, 0)), control->size()).contains(x, y))
+                return QAccessible::queryAccessibleInterface(control);
+        }
+        return nullptr;
+    }
 
     QString text(QAccessible::Text t) const override
     {
@@ -70,6 +85,12 @@ public:
     }
 
 private:
+    QList<QWidget*> exposed() const
+    {
+        QList<QWidget*> controls = widget()->findChildren<QWidget*>();
+        controls.removeIf([](const QWidget* w) { return !w->property(kExposedProperty).toBool(); });
+        return controls;
+    }
     // Buttons, and views that offer a click() slot (tappable cards).
     bool canPress() const { return widget()->isEnabled() && widget()->metaObject()->indexOfMethod("click()") >= 0; }
 };
@@ -91,4 +112,9 @@ void makeAccessibleLeaf(QWidget* widget, QAccessible::Role role)
     }();
     Q_UNUSED(installed);
     widget->setProperty(kRoleProperty, static_cast<int>(role));
+}
+
+void exposeInLeaf(QWidget* control)
+{
+    control->setProperty(kExposedProperty, true);
 }

@@ -12,6 +12,10 @@ class QWidget;
 
 void makeAccessibleLeaf(QWidget* widget, QAccessible::Role role);
 
+// A control inside a leaf that acts on its own (a row's menu button or check mark): the
+// leaf lists it as its one kind of child, so that it can still be reached and named.
+void exposeInLeaf(QWidget* control);
+
 // A label marked as a heading for assistive technology.
 inline void markHeading(QWidget* label)
 {

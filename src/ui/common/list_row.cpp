@@ -24,6 +24,7 @@ ListRow::ListRow(const QString& title, const QString& subtitle, QWidget* parent)
     layout_->setSpacing(16);
 
     auto* texts = new QVBoxLayout;
+    texts_ = texts;
     texts->setContentsMargins(0, 0, 0, 0);
     texts->setSpacing(2);
     title_ = new ElidedLabel(title, kTextLines, this);
@@ -86,6 +87,20 @@ QLabel* ListRow::subtitleLabel() const
     return subtitle_;
 }
 
+void ListRow::setSubtitleLines(int lines)
+{
+    subtitle_->setMaxLines(lines);
+}
+
+void ListRow::setDetail(QWidget* view)
+{
+    delete detail_.data();
+    detail_ = view;
+    if (view)
+        texts_->addWidget(view);
+    updateSpokenName();
+}
+
 void ListRow::setLeadingIcon(MaterialIcon icon, IconView::ColorSource color)
 {
     auto* view = new IconView(icon, iconSize, std::move(color));
@@ -144,7 +159,9 @@ void ListRow::replace(QPointer<QWidget>& slot, QWidget* view, int index)
 void ListRow::updateSpokenName()
 {
     QStringList parts{title_->fullText()};
-    for (const QString& part : {subtitle_->fullText(), trailingText_->text()}) {
+    auto* detailLabel = qobject_cast<QLabel*>(detail_.data());
+    const QString detailText = detailLabel ? detailLabel->text() : QString();
+    for (const QString& part : {subtitle_->fullText(), detailText, trailingText_->text()}) {
         if (!part.isEmpty())
             parts.append(part);
     }

@@ -1,7 +1,8 @@
 #pragma once
 // One row of a short list or a settings card: an optional leading icon or view (an avatar,
 // a picture, an icon button), the title and an optional subtitle (each at most two lines,
-// cut with an ellipsis), and at the end an optional text, an optional control and an
+// cut with an ellipsis, the subtitle's limit settable), an optional detail view under the
+// subtitle (a MacroLine), and at the end an optional text, an optional control and an
 // optional icon (a chevron for a row that opens something).
 //
 // A row is tappable unless told otherwise: it takes the focus and emits tapped() on a click,
@@ -18,6 +19,7 @@
 class ElidedLabel;
 class QHBoxLayout;
 class QLabel;
+class QVBoxLayout;
 
 class ListRow : public TapSurface {
     Q_OBJECT
@@ -34,6 +36,11 @@ public:
     QString subtitle() const;
     QLabel* titleLabel() const;
     QLabel* subtitleLabel() const;
+    void setSubtitleLines(int lines);
+    // A view under the subtitle; the row owns it. A label's text is read out after the
+    // subtitle. Null removes it.
+    void setDetail(QWidget* view);
+    QWidget* detail() const { return detail_; }
 
     // Without a colour source the icon is in the scheme's on-surface-variant.
     void setLeadingIcon(MaterialIcon icon, IconView::ColorSource color = {});
@@ -58,10 +65,12 @@ private:
     void updateSpokenName();
 
     QHBoxLayout* layout_;
+    QVBoxLayout* texts_;
     ElidedLabel* title_;
     ElidedLabel* subtitle_;
     QLabel* trailingText_;
     IconView* trailingIcon_;
     QPointer<QWidget> leading_;
     QPointer<QWidget> trailing_;
+    QPointer<QWidget> detail_;
 };

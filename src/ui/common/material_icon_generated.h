@@ -36,6 +36,7 @@ enum class MaterialIcon : char16_t {
     expandLess = 0xE5CE,
     expandMore = 0xE5CF,
     history = 0xE28E,
+    moreVert = 0xE5D4,
     openInNew = 0xE895,
     refresh = 0xE5D5,
     replay = 0xE042,
@@ -128,7 +129,7 @@ struct MaterialIconName {
     MaterialIcon icon;
 };
 
-inline constexpr std::array<MaterialIconName, 113> kMaterialIconNames{{
+inline constexpr std::array<MaterialIconName, 114> kMaterialIconNames{{
     {"home", MaterialIcon::home},
     {"home.fill", MaterialIcon::homeFilled},
     {"restaurant", MaterialIcon::restaurant},
@@ -158,6 +159,7 @@ inline constexpr std::array<MaterialIconName, 113> kMaterialIconNames{{
     {"expand_less", MaterialIcon::expandLess},
     {"expand_more", MaterialIcon::expandMore},
     {"history", MaterialIcon::history},
+    {"more_vert", MaterialIcon::moreVert},
     {"open_in_new", MaterialIcon::openInNew},
     {"refresh", MaterialIcon::refresh},
     {"replay", MaterialIcon::replay},

@@ -1,0 +1,47 @@
+#include "ui/meals/entry_sheet.h"
+
+#include "data/app_state/app_state.h"
+#include "ui/common/bottom_sheet.h"
+#include "ui/common/state_access.h"
+#include "ui/common/toast.h"
+#include "ui/meals/entry_form.h"
+
+#include <QPointer>
+#include <QPushButton>
+
+#include <memory>
+
+void showEntrySheet(QWidget* context, Shared<DiaryEntry> entry, std::function<void()> onClosed)
+{
+    auto* form = new EntryForm(entry);
+    BottomSheet* sheet = BottomSheet::open(context, form, std::move(onClosed), {.actions = form->actions()});
+    // The window outlives the sheet, so the toast still has somewhere to go.
+    QPointer<QWidget> window = sheet->parentWidget();
+    auto finished = std::make_shared<bool>(false);
+    // Runs one action at most: a second click or Enter before the sheet has gone does nothing.
+    auto finish = [sheet, window, finished](const std::function<void(AppState&)>& act, const QString& message,
+                                            ToastOptions options = {}) {
+        if (*finished)
+            return;
+        *finished = true;
+        act(StateAccess::appRead());
+        sheet->dismiss();
+        if (window)
+            toast(window, message, std::move(options));
+    };
+    QObject::connect(form, &EntryForm::saveRequested, sheet, [form, entry, finish] {
+        if (!(form->quantity() > 0))
+            return;
+        finish([&](AppState& state) { state.updateEntry(entry, form->day(), form->meal(), form->quantity()); },
+               QObject::tr("Updated."));
+    });
+    QObject::connect(form, &EntryForm::duplicateRequested, sheet, [entry, finish] {
+        finish([&](AppState& state) { state.duplicateEntry(*entry); }, QObject::tr("Duplicated."));
+    });
+    QObject::connect(form, &EntryForm::deleteRequested, sheet, [entry, finish] {
+        finish(
+            [&](AppState& state) { state.deleteEntry(entry); },
+            QObject::tr("Removed ") + entry->name + QStringLiteral("."),
+            {.actionLabel = QObject::tr("Undo"), .onAction = [entry] { StateAccess::appRead().restoreEntry(entry); }});
+    });
+}

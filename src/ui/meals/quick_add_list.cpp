@@ -1,0 +1,214 @@
+#include "ui/meals/quick_add_list.h"
+
+#include "core/theme.h"
+#include "core/units.h"
+#include "data/app_state/app_state.h"
+#include "data/catalog/catalog.h"
+#include "ui/common/accessible_leaf.h"
+#include "ui/common/bottom_sheet.h"
+#include "ui/common/confirm.h"
+#include "ui/common/empty_state.h"
+#include "ui/common/list_row.h"
+#include "ui/common/macro_line.h"
+#include "ui/common/menu_button.h"
+#include "ui/common/recipe_image.h"
+#include "ui/common/state_access.h"
+#include "ui/common/text_label.h"
+#include "ui/common/toast.h"
+#include "ui/foods/food_quantity_sheet.h"
+
+#include <QLabel>
+#include <QPointer>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int kRecipeImage = 48;
+constexpr int kRecipeImageRadius = 8;
+constexpr int kMealSubtitleLines = 3;
+
+std::shared_ptr<const Food> foodById(const AppState& state, const QString& id)
+{
+    for (const Shared<Food>& own : state.customFoods) {
+        if (own->id == id)
+            return own;
+    }
+    return state.catalog().food(id);
+}
+
+template <class T, class Resolve>
+QList<std::shared_ptr<const T>> resolved(const QStringList& ids, Resolve resolve)
+{
+    QList<std::shared_ptr<const T>> out;
+    for (const QString& id : ids) {
+        if (std::shared_ptr<const T> found = resolve(id))
+            out.append(std::move(found));
+    }
+    return out;
+}
+
+QString mealItemsText(const SavedMeal& meal)
+{
+    QStringList items;
+    for (const DiaryEntry& item : meal.items)
+        items.append(item.quantityText() + QLatin1Char(' ') + item.name);
+    return QObject::tr("1 meal: ") + items.join(QStringLiteral(", "));
+}
+
+// One titled group of tiles.
+QWidget* section(const QString& title, const QList<QWidget*>& tiles)
+{
+    auto* box = new QWidget;
+    box->setObjectName(QStringLiteral("quickAddSection"));
+    box->setAccessibleName(title);
+    auto* column = new QVBoxLayout(box);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    auto* heading =
+        textLabel(title, TdTextRole::titleMedium, {.objectName = QStringLiteral("quickAddSectionHeading")}, box);
+    heading->setAccessibleName(title);
+    column->addWidget(heading);
+    column->addSpacing(4);
+    for (QWidget* tile : tiles)
+        column->addWidget(tile);
+    return box;
+}
+
+} // namespace
+
+bool QuickAddLists::empty() const
+{
+    return favouriteMeals.isEmpty() && favouriteRecipes.isEmpty() && favouriteFoods.isEmpty() && savedMeals.isEmpty() &&
+           recentRecipes.isEmpty() && recentFoods.isEmpty();
+}
+
+QuickAddLists quickAddLists(const AppState& state)
+{
+    QuickAddLists lists;
+    for (const Shared<SavedMeal>& meal : state.meals)
+        (meal->favourite ? lists.favouriteMeals : lists.savedMeals).append(meal);
+    auto recipe = [&state](const QString& id) { return state.recipe(id); };
+    auto food = [&state](const QString& id) { return foodById(state, id); };
+    lists.favouriteRecipes = resolved<Recipe>(state.favRecipes, recipe);
+    lists.favouriteFoods = resolved<Food>(state.favFoods, food);
+    lists.recentRecipes = resolved<Recipe>(state.recentRecipes.mid(0, QuickAddList::recentLimit), recipe);
+    lists.recentFoods = resolved<Food>(state.recentFoods.mid(0, QuickAddList::recentLimit), food);
+    return lists;
+}
+
+QuickAddList::QuickAddList(MealType meal, const QString& day, QWidget* parent) : StateCard(day, parent), meal_(meal)
+{
+    setObjectName(QStringLiteral("quickAddList"));
+    rebuild();
+}
+
+QWidget* QuickAddList::build(AppState& state)
+{
+    const QuickAddLists lists = quickAddLists(state);
+    const SugarAlcoholPolicy policy = state.profile.sugarAlcohol;
+    auto* body = new QWidget;
+    auto* column = new QVBoxLayout(body);
+    column->setContentsMargins(0, 0, 0, 24);
+    column->setSpacing(16);
+    column->addWidget(textLabel(tr("Add to ") + label(meal_), TdTextRole::titleLarge,
+                                {.wrap = true, .objectName = QStringLiteral("quickAddHeading")}));
+    if (lists.empty()) {
+        column->addWidget(new EmptyState(
+            MaterialIcon::favorite, tr("No favourites yet"),
+            tr("Tap the heart on a recipe or food, or save a meal with Create Meal. Recent items appear here "
+               "automatically.")));
+        return body;
+    }
+    auto addSection = [&](const QString& title, const auto& items, auto tile) {
+        if (items.isEmpty())
+            return;
+        QList<QWidget*> tiles;
+        for (const auto& item : items)
+            tiles.append(tile(item));
+        column->addWidget(section(title, tiles));
+    };
+    auto meals = [&](const Shared<SavedMeal>& m) { return mealTile(m, policy); };
+    auto recipes = [&](const std::shared_ptr<const Recipe>& r) { return recipeTile(r, policy); };
+    auto foods = [&](const std::shared_ptr<const Food>& f) { return foodTile(f); };
+    addSection(tr("Favourite Meals"), lists.favouriteMeals, meals);
+    addSection(tr("Favourite Recipes"), lists.favouriteRecipes, recipes);
+    addSection(tr("Favourite Foods"), lists.favouriteFoods, foods);
+    addSection(tr("Saved Meals"), lists.savedMeals, meals);
+    addSection(tr("Recent Recipes"), lists.recentRecipes, recipes);
+    addSection(tr("Recent Foods"), lists.recentFoods, foods);
+    return body;
+}
+
+QWidget* QuickAddList::mealTile(const Shared<SavedMeal>& meal, SugarAlcoholPolicy policy)
+{
+    auto* tile = new ListRow(meal->name, mealItemsText(*meal));
+    tile->setObjectName(QStringLiteral("mealTile:") + meal->id);
+    tile->setSubtitleLines(kMealSubtitleLines);
+    if (meal->favourite)
+        tile->setLeadingIcon(MaterialIcon::favoriteFilled, [] { return TdTheme::colors().primary; });
+    else
+        tile->setLeadingIcon(MaterialIcon::restaurantMenu);
+    tile->setDetail(new MacroLine(meal->nutrients(), policy));
+
+    auto* options = new MenuButton(tr("Meal options"));
+    options->setObjectName(QStringLiteral("mealOptions:") + meal->id);
+    options->addItem(meal->favourite ? tr("Remove from favourites") : tr("Add to favourites"),
+                     [meal] { StateAccess::appRead().toggleMealFavourite(meal); });
+    options->addItem(tr("Delete meal"), [this, meal] { confirmDelete(meal); });
+    exposeInLeaf(options);
+    tile->setTrailing(options);
+
+    QObject::connect(tile, &ListRow::tapped, this, [this, meal] {
+        StateAccess::appRead().logMeal(*meal, meal_, date());
+        close(tr("Added ") + meal->name + tr(" to ") + label(meal_) + QStringLiteral("."));
+    });
+    return tile;
+}
+
+QWidget* QuickAddList::recipeTile(const std::shared_ptr<const Recipe>& recipe, SugarAlcoholPolicy policy)
+{
+    auto* tile = new ListRow(recipe->name, tr("1 serving = ") + recipe->servingSize());
+    tile->setObjectName(QStringLiteral("recipeTile:") + recipe->id);
+    tile->setLeading(new RecipeImage(*recipe, kRecipeImage, kRecipeImage, kRecipeImageRadius));
+    tile->setDetail(new MacroLine(recipe->nutrients, policy));
+    QObject::connect(tile, &ListRow::tapped, this, [this, recipe] {
+        StateAccess::appRead().logRecipe(*recipe, meal_, date(), 1);
+        close(tr("Added 1 serving to ") + label(meal_) + QStringLiteral("."));
+    });
+    return tile;
+}
+
+QWidget* QuickAddList::foodTile(const std::shared_ptr<const Food>& food)
+{
+    auto* tile = new ListRow(food->name, tr("Per ") + food->basisLabel + QStringLiteral(": ") +
+                                             Fmt::thousands(food->basis.kcal()) + tr(" kcal"));
+    tile->setObjectName(QStringLiteral("foodTile:") + food->id);
+    tile->setLeadingIcon(MaterialIcon::restaurant);
+    QObject::connect(tile, &ListRow::tapped, this, [this, food] {
+        QPointer<BottomSheet> own = BottomSheet::of(this);
+        // The quantity sheet logs and says so itself; once it has, this sheet goes too.
+        showFoodQuantitySheet(this, *food, date(), meal_, false, [own](const DiaryResult& entry) {
+            if (entry && own)
+                own->dismiss();
+        });
+    });
+    return tile;
+}
+
+void QuickAddList::confirmDelete(const Shared<SavedMeal>& meal)
+{
+    confirm(this, tr("Delete"), tr("This removes the saved meal, not anything you already logged."),
+            tr("Delete \"") + meal->name + tr("\"?"), {.destructive = true}, [meal](bool yes) {
+                if (yes)
+                    StateAccess::appRead().deleteMeal(meal);
+            });
+}
+
+void QuickAddList::close(const QString& message)
+{
+    QPointer<QWidget> window = BottomSheet::of(this) ? BottomSheet::of(this)->parentWidget() : this->window();
+    if (BottomSheet* sheet = BottomSheet::of(this))
+        sheet->dismiss();
+    if (window)
+        toast(window, message);
+}

@@ -1,0 +1,50 @@
+#include "ui/more/shopping_row.h"
+
+#include "core/theme.h"
+#include "ui/common/accessible_leaf.h"
+#include "ui/common/icon_button.h"
+#include "ui/common/menu_button.h"
+
+#include <QLabel>
+
+QString shoppingTitle(const ShoppingItem& item)
+{
+    return item.quantity.isEmpty() ? item.name : item.quantity + QLatin1Char(' ') + item.name;
+}
+
+ShoppingRow::ShoppingRow(Shared<ShoppingItem> item, QWidget* parent)
+    : ListRow(shoppingTitle(*item), item->recipe.value_or(QString()), parent), item_(std::move(item))
+{
+    setObjectName(QStringLiteral("shoppingRow:") + item_->id);
+    setTappable(false);
+    // A checkable icon button: the theme's check mark, as large as the other row controls.
+    check_ = new IconButton(MaterialIcon::checkBoxOutlineBlank, tr("Purchased"));
+    check_->setObjectName(QStringLiteral("shoppingCheck:") + item_->id);
+    check_->setCheckable(true);
+    check_->setAccessibleName(tr("Purchased: ") + shoppingTitle(*item_));
+    connect(check_, &QAbstractButton::clicked, this, &ShoppingRow::ticked);
+    exposeInLeaf(check_);
+    setLeading(check_);
+    menu_ = new MenuButton(tr("Item options"));
+    menu_->setObjectName(QStringLiteral("shoppingOptions:") + item_->id);
+    menu_->addItem(tr("Edit"), [this] { Q_EMIT editRequested(); });
+    menu_->addItem(tr("Delete"), [this] { Q_EMIT deleteRequested(); });
+    exposeInLeaf(menu_);
+    setTrailing(menu_);
+    syncDone();
+}
+
+void ShoppingRow::syncDone()
+{
+    check_->setChecked(item_->done);
+    check_->setIcon(item_->done ? MaterialIcon::checkBox : MaterialIcon::checkBoxOutlineBlank);
+    check_->setColorSource(item_->done ? IconView::ColorSource([] { return TdTheme::colors().primary; })
+                                       : IconView::ColorSource());
+    QLabel* title = titleLabel();
+    title->setProperty("struck", item_->done);
+    if (item_->done)
+        TdTheme::setTextTone(title, TdTextTone::muted);
+    else
+        title->setProperty(TdTheme::textToneProperty, QVariant());
+    TdTheme::restyle(title);
+}
