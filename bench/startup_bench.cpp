@@ -1,22 +1,26 @@
 // Start-up of the real application, from process start to the first painted frame of
-// its main window, with a heavy user's data (five years of daily use) against an empty
-// data folder (the first-run onboarding), on the offscreen platform. Each run also
-// gives the total wall time of the process, quit included. The two kinds run
-// interleaved, in alternating order, so that a busy machine slows both alike; the
-// medians and the ratios heavy / empty close the table.
+// its main window, on the offscreen platform: with an empty data folder (the first-run
+// onboarding), with a heavy user's data of five and of ten years of daily use, and a bare
+// Qt Widgets program that opens one window with the same fonts and nothing else (this
+// program itself, run with --bare-window). Each run also gives the total wall time of
+// the process, quit included. The kinds run interleaved, in rotating order, so that a
+// busy machine slows all alike; the medians and the ratios close the table.
 //
 //   startup_bench [--runs=N]   N measured runs of each (default 9), after one warm-up of each
 //
 // The application reports its first frame itself (TANDELO_EXIT_AFTER_FIRST_FRAME=1,
 // see src/app/first_frame_probe.h); XDG_DATA_HOME points it at the prepared folder.
+#include "app/first_frame_probe.h"
 #include "data/catalog/catalog.h"
 #include "data/store/file_store.h"
 #include "support/heavy_user.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QDir>
 #include <QDirIterator>
 #include <QElapsedTimer>
+#include <QFontDatabase>
+#include <QLabel>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -35,10 +39,29 @@ struct Run {
 };
 
 struct Series {
+    const char* name;
     QString dataHome; // XDG_DATA_HOME of the runs
     bool wipeBeforeEachRun;
+    QStringList arguments; // --bare-window runs this program instead of the application
     std::vector<Run> runs;
 };
+
+const QString bareWindowFlag = QStringLiteral("--bare-window");
+
+// The baseline: what any Qt Widgets program pays to show one window with these fonts.
+int bareWindow(int argc, char** argv)
+{
+    QElapsedTimer sinceStart;
+    sinceStart.start();
+    QApplication app(argc, argv);
+    for (const char* face : {"regular", "bold", "italic"})
+        QFontDatabase::addApplicationFont(QStringLiteral(":/assets/fonts/roboto-%1.ttf").arg(QLatin1String(face)));
+    QLabel window(QStringLiteral("Tandelo"));
+    window.resize(1200, 800);
+    exitAfterFirstFrameIfAsked(window, sinceStart);
+    window.show();
+    return app.exec();
+}
 
 // The data folder the application uses under `dataHome`, asked of the store itself so
 // that the benchmark follows wherever the application keeps its documents.
@@ -63,7 +86,7 @@ qint64 folderBytes(const QString& folder)
     return total;
 }
 
-std::optional<Run> startApp(const QString& dataHome)
+std::optional<Run> startApp(const QString& dataHome, const QStringList& arguments)
 {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("XDG_DATA_HOME"), dataHome);
@@ -71,7 +94,8 @@ std::optional<Run> startApp(const QString& dataHome)
     env.insert(QStringLiteral("TANDELO_EXIT_AFTER_FIRST_FRAME"), QStringLiteral("1"));
     QProcess app;
     app.setProcessEnvironment(env);
-    app.setProgram(QStringLiteral(TANDELO_APP_PATH));
+    app.setProgram(arguments.isEmpty() ? QStringLiteral(TANDELO_APP_PATH) : QCoreApplication::applicationFilePath());
+    app.setArguments(arguments);
 
     QElapsedTimer wall;
     wall.start();
@@ -99,7 +123,7 @@ bool runOnce(Series& series, bool keep)
 {
     if (series.wipeBeforeEachRun) // every run a true first run, whatever the one before wrote
         QDir(series.dataHome).removeRecursively();
-    const std::optional<Run> run = startApp(series.dataHome);
+    const std::optional<Run> run = startApp(series.dataHome, series.arguments);
     if (run && keep)
         series.runs.push_back(*run);
     return run.has_value();
@@ -124,6 +148,10 @@ double medianOf(const Series& series, double Run::*field)
 
 int main(int argc, char** argv)
 {
+    for (int i = 1; i < argc; ++i) {
+        if (bareWindowFlag == QLatin1String(argv[i]))
+            return bareWindow(argc, argv);
+    }
     QCoreApplication app(argc, argv);
     // The application's own names: they place its data folder.
     QCoreApplication::setOrganizationName(QStringLiteral("Tandelo"));
@@ -137,47 +165,66 @@ int main(int argc, char** argv)
     }
 
     QTemporaryDir tmp;
-    Series heavy{tmp.path() + QStringLiteral("/heavy-home"), false, {}};
-    Series empty{tmp.path() + QStringLiteral("/empty-home"), true, {}};
-
-    // Today is the heavy user's last day, so the first screen shows a full day.
-    const QString heavyFolder = dataFolderUnder(heavy.dataHome);
-    const HeavyUserSize size =
-        writeHeavyUser(heavyFolder, std::make_shared<const Catalog>(Catalog::load()), QDate::currentDate());
-    std::printf("heavy user: %d days, %d diary entries, %d weights, %d water, %d exercise, %d check-ins; %.1f MB\n",
-                size.days, size.entries, size.weights, size.water, size.exercise, size.checkIns,
-                double(folderBytes(heavyFolder)) / 1e6);
+    std::vector<Series> kinds{
+        {"bare window", tmp.path() + QStringLiteral("/bare-home"), true, {bareWindowFlag}, {}},
+        {"first run", tmp.path() + QStringLiteral("/empty-home"), true, {}, {}},
+        {"5 years", tmp.path() + QStringLiteral("/heavy5-home"), false, {}, {}},
+        {"10 years", tmp.path() + QStringLiteral("/heavy10-home"), false, {}, {}},
+    };
+    const std::shared_ptr<const Catalog> catalog = std::make_shared<const Catalog>(Catalog::load());
+    for (const auto& [index, years] : {std::pair{2, 5}, std::pair{3, 10}}) {
+        // Today is the heavy user's last day, so the first screen shows a full day.
+        const QString folder = dataFolderUnder(kinds[size_t(index)].dataHome);
+        const HeavyUserSize size = writeHeavyUser(folder, catalog, QDate::currentDate(), years);
+        std::printf("heavy user of %d years: %d days, %d diary entries, %d weights, %d water, %d exercise, "
+                    "%d check-ins; %.1f MB\n",
+                    years, size.days, size.entries, size.weights, size.water, size.exercise, size.checkIns,
+                    double(folderBytes(folder)) / 1e6);
+    }
     std::printf("application: %s (QT_QPA_PLATFORM=offscreen), %d runs of each after one warm-up\n\n", TANDELO_APP_PATH,
                 runs);
     std::fflush(stdout);
 
-    // The warm-ups fill the disk cache and the font caches for both.
-    if (!runOnce(heavy, false) || !runOnce(empty, false))
-        return 1;
-
-    std::printf("%4s  %18s %12s  %18s %12s\n", "run", "heavy first frame", "heavy total", "empty first frame",
-                "empty total");
-    for (int i = 0; i < runs; ++i) {
-        Series& first = i % 2 ? empty : heavy;
-        Series& second = i % 2 ? heavy : empty;
-        if (!runOnce(first, true) || !runOnce(second, true))
+    // The warm-ups fill the disk cache and the font caches for all.
+    for (Series& kind : kinds) {
+        if (!runOnce(kind, false))
             return 1;
-        const Run& h = heavy.runs.back();
-        const Run& e = empty.runs.back();
-        std::printf("%4d  %15.1f ms %9.1f ms  %15.1f ms %9.1f ms\n", i + 1, h.firstFrameMs, h.totalMs, e.firstFrameMs,
-                    e.totalMs);
+    }
+
+    std::printf("%4s", "run");
+    for (const Series& kind : kinds)
+        std::printf("  %12s frame %9s total", kind.name, "");
+    std::printf("\n");
+    for (int i = 0; i < runs; ++i) {
+        for (size_t k = 0; k < kinds.size(); ++k) {
+            if (!runOnce(kinds[(k + size_t(i)) % kinds.size()], true))
+                return 1;
+        }
+        std::printf("%4d", i + 1);
+        for (const Series& kind : kinds)
+            std::printf("  %15.1f ms %12.1f ms", kind.runs.back().firstFrameMs, kind.runs.back().totalMs);
+        std::printf("\n");
         std::fflush(stdout);
     }
 
-    const double heavyFrame = medianOf(heavy, &Run::firstFrameMs);
-    const double emptyFrame = medianOf(empty, &Run::firstFrameMs);
-    const double heavyTotal = medianOf(heavy, &Run::totalMs);
-    const double emptyTotal = medianOf(empty, &Run::totalMs);
-    std::printf("%4s  %15.1f ms %9.1f ms  %15.1f ms %9.1f ms\n\n", "med", heavyFrame, heavyTotal, emptyFrame,
-                emptyTotal);
-    std::printf("First painted frame, heavy / empty: %.2fx (%.1f ms vs %.1f ms)\n", heavyFrame / emptyFrame, heavyFrame,
-                emptyFrame);
-    std::printf("Process wall time, heavy / empty: %.2fx (%.1f ms vs %.1f ms)\n", heavyTotal / emptyTotal, heavyTotal,
-                emptyTotal);
+    std::printf("%4s", "med");
+    for (const Series& kind : kinds)
+        std::printf("  %15.1f ms %12.1f ms", medianOf(kind, &Run::firstFrameMs), medianOf(kind, &Run::totalMs));
+    std::printf("\n\n");
+    const Series& first = kinds[1];
+    const auto ratio = [](const Series& a, const Series& b, double Run::*field) {
+        return medianOf(a, field) / medianOf(b, field);
+    };
+    for (const Series* heavy : {&kinds[2], &kinds[3]}) {
+        std::printf("First painted frame, %s / first run: %.2fx (%.1f ms vs %.1f ms)\n", heavy->name,
+                    ratio(*heavy, first, &Run::firstFrameMs), medianOf(*heavy, &Run::firstFrameMs),
+                    medianOf(first, &Run::firstFrameMs));
+        std::printf("Process wall time, %s / first run: %.2fx (%.1f ms vs %.1f ms)\n", heavy->name,
+                    ratio(*heavy, first, &Run::totalMs), medianOf(*heavy, &Run::totalMs),
+                    medianOf(first, &Run::totalMs));
+    }
+    std::printf("First painted frame, first run / bare window: %.2fx (%.1f ms vs %.1f ms)\n",
+                ratio(first, kinds[0], &Run::firstFrameMs), medianOf(first, &Run::firstFrameMs),
+                medianOf(kinds[0], &Run::firstFrameMs));
     return 0;
 }

@@ -1,9 +1,10 @@
-// The state over a heavy user (five years of daily use), side by side with bare
+// The state over a heavy user (five years of daily use, or --years=N), side by side with bare
 // baselines: loading the five documents against QJsonDocument::fromJson of the same
 // files (and, for the diary, the check of its text, its records read in place and its
 // records read through a tree, each against the same baseline), the food search against
 // a plain case-insensitive scan of every name, an uncached day total against a cached
-// one; the save after one added entry in ms and bytes; and the peak memory of the loaded
+// one; the save after one added entry (on the event loop, whole, as it once was) against
+// writing a file of its size; and the peak memory of the loaded
 // state. Prints the ratios at its end.
 //
 // The heavy user is written by a child run of this program, so that the generator's
@@ -143,17 +144,68 @@ void DiaryBaselineQJsonDocument(benchmark::State& state)
 }
 BENCHMARK(DiaryBaselineQJsonDocument)->Unit(benchmark::kMillisecond)->Repetitions(5);
 
-void FlushAfterOneEntry(benchmark::State& state)
+// The save after one added entry: the part on the event loop alone (the documents taken
+// from the fields and handed to the writing thread), the whole save until it is on the
+// disk, the save as it once was (both documents built as trees, encoded and written on
+// the event loop), and the bare write of a file of the same size (written, synced, renamed).
+Shared<DiaryEntry> oneEntry()
 {
     AppState& app = *fixture->state;
     const Catalog::FoodPtr food = fixture->catalog->foods().first();
+    return app.makeFoodEntry(*food, FoodUnit::gramUnit(), MealType::lunch, app.today(), 120);
+}
+
+void SaveOnEventLoopAfterOneEntry(benchmark::State& state)
+{
+    AppState& app = *fixture->state;
+    app.flush(); // the diary's text made once, as the idle slices after start-up do
     for (auto _ : state) {
-        app.addEntry(app.makeFoodEntry(*food, FoodUnit::gramUnit(), MealType::lunch, app.today(), 120));
+        app.addEntry(oneEntry());
+        app.saveInBackground();
+        state.PauseTiming();
+        app.waitForSaves();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(SaveOnEventLoopAfterOneEntry)->Unit(benchmark::kMillisecond)->Repetitions(5);
+
+void FlushAfterOneEntry(benchmark::State& state)
+{
+    AppState& app = *fixture->state;
+    app.flush();
+    for (auto _ : state) {
+        app.addEntry(oneEntry());
         app.flush();
     }
     state.counters["bytes"] = double(documentBytes(fixture->flushFolder, {"profile", "diary"}));
 }
 BENCHMARK(FlushAfterOneEntry)->Unit(benchmark::kMillisecond)->Repetitions(5);
+
+void SaveThroughTreeAfterOneEntry(benchmark::State& state)
+{
+    AppState& app = *fixture->state;
+    for (auto _ : state) {
+        app.addEntry(oneEntry());
+        for (const QString name : {QStringLiteral("profile"), QStringLiteral("diary")})
+            app.store().write(name, app.documentJson(name));
+        app.discardPendingSaves();
+    }
+}
+BENCHMARK(SaveThroughTreeAfterOneEntry)->Unit(benchmark::kMillisecond)->Repetitions(5);
+
+void WriteBaselineFileOfTheSaveSize(benchmark::State& state)
+{
+    const QByteArray bytes(qsizetype(documentBytes(fixture->flushFolder, {"profile", "diary"})), 'x');
+    const QString file = fixture->flushFolder + QStringLiteral("/baseline.bin");
+    const std::shared_ptr<FileOps> ops = FileOps::system();
+    QString error;
+    for (auto _ : state) {
+        ops->writeDurably(file + QStringLiteral(".tmp"), bytes, &error);
+        ops->renameReplacing(file + QStringLiteral(".tmp"), file, &error);
+        ops->syncFolder(fixture->flushFolder);
+    }
+}
+BENCHMARK(WriteBaselineFileOfTheSaveSize)->Unit(benchmark::kMillisecond)->Repetitions(5);
 
 void SearchBaselineSubstringScan(benchmark::State& state)
 {
@@ -229,10 +281,16 @@ int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     const QString writeFlag = QStringLiteral("--write-heavy-user=");
+    const QString yearsFlag = QStringLiteral("--years=");
+    int years = 5;
+    for (const QString& arg : app.arguments()) {
+        if (arg.startsWith(yearsFlag))
+            years = std::max(1, arg.mid(yearsFlag.size()).toInt());
+    }
     for (const QString& arg : app.arguments()) {
         if (arg.startsWith(writeFlag)) {
-            const HeavyUserSize size =
-                writeHeavyUser(arg.mid(writeFlag.size()), std::make_shared<const Catalog>(Catalog::load()), lastDay);
+            const HeavyUserSize size = writeHeavyUser(arg.mid(writeFlag.size()),
+                                                      std::make_shared<const Catalog>(Catalog::load()), lastDay, years);
             std::printf("heavy user: %d days, %d diary entries, %d weights, %d water, %d exercise, %d check-ins\n",
                         size.days, size.entries, size.weights, size.water, size.exercise, size.checkIns);
             return 0;
@@ -245,7 +303,8 @@ int main(int argc, char** argv)
     fx.folder = tmp.path() + QStringLiteral("/heavy");
     fx.flushFolder = tmp.path() + QStringLiteral("/flush");
     std::fflush(stdout);
-    if (QProcess::execute(app.applicationFilePath(), {writeFlag + fx.folder}) != 0 ||
+    if (QProcess::execute(app.applicationFilePath(), {writeFlag + fx.folder, yearsFlag + QString::number(years)}) !=
+            0 ||
         !copyDocuments(fx.folder, fx.flushFolder)) {
         std::fprintf(stderr, "cannot write the heavy user\n");
         return 1;
@@ -257,6 +316,9 @@ int main(int argc, char** argv)
     const double catalogRss = peakRssMiB();
     fx.state = loadState(fx.flushFolder);
     const double loadedRss = peakRssMiB();
+    fx.state->markDirty(QStringLiteral("diary"));
+    fx.state->flush(); // from here on the diary's text is kept for the saves
+    const double savedRss = peakRssMiB();
 
     benchmark::Initialize(&argc, argv);
     FastestRunReporter reporter;
@@ -277,8 +339,15 @@ int main(int argc, char** argv)
                         reporter.fastest("DiaryBaselineQJsonDocument"));
     }
     if (reporter.fastest("FlushAfterOneEntry") > 0)
-        std::printf("Flush after one added entry: %.2f ms, %lld bytes written (profile + diary)\n",
-                    reporter.fastest("FlushAfterOneEntry"), documentBytes(fx.flushFolder, {"profile", "diary"}));
+        std::printf("Save after one added entry: %.2f ms on the event loop, %.2f ms until on the disk, %.2f ms "
+                    "through trees on the event loop; %lld bytes written (profile + diary)\n",
+                    reporter.fastest("SaveOnEventLoopAfterOneEntry"), reporter.fastest("FlushAfterOneEntry"),
+                    reporter.fastest("SaveThroughTreeAfterOneEntry"),
+                    documentBytes(fx.flushFolder, {"profile", "diary"}));
+    if (ran("FlushAfterOneEntry", "WriteBaselineFileOfTheSaveSize"))
+        std::printf("Whole save / writing a file of its size: %.2fx (%.1f ms vs %.1f ms)\n",
+                    reporter.ratio("FlushAfterOneEntry", "WriteBaselineFileOfTheSaveSize"),
+                    reporter.fastest("FlushAfterOneEntry"), reporter.fastest("WriteBaselineFileOfTheSaveSize"));
     if (ran("SearchFoods", "SearchBaselineSubstringScan"))
         std::printf("searchFoods / substring scan of every name, %lld queries: %.2fx (%.0f us vs %.0f us)\n",
                     qlonglong(typicalQueries.size()), reporter.ratio("SearchFoods", "SearchBaselineSubstringScan"),
@@ -288,8 +357,9 @@ int main(int argc, char** argv)
                     reporter.ratio("DayNutrientsUncached", "DayNutrientsCached"),
                     reporter.fastest("DayNutrientsUncached"), reporter.fastest("DayNutrientsCached"));
     if (catalogRss >= 0)
-        std::printf("Peak RSS: %.1f MiB with the catalog, %.1f MiB with the heavy user loaded (+%.1f MiB)\n",
-                    catalogRss, loadedRss, loadedRss - catalogRss);
+        std::printf("Peak RSS: %.1f MiB with the catalog, %.1f MiB with the heavy user loaded (+%.1f MiB), "
+                    "%.1f MiB after its first save (+%.1f MiB)\n",
+                    catalogRss, loadedRss, loadedRss - catalogRss, savedRss, savedRss - loadedRss);
     fixture = nullptr;
     return 0;
 }

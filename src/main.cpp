@@ -51,10 +51,11 @@ int main(int argc, char** argv)
     exitAfterFirstFrameIfAsked(window, sinceStart); // before show(), so no paint can slip past it
     window.show();
 
-    // Leaving the application (another window takes the focus) or quitting writes what is pending.
+    // Leaving the application (another window takes the focus) starts writing what is pending;
+    // quitting writes it and waits until it is on the disk.
     QObject::connect(&app, &QGuiApplication::applicationStateChanged, &state, [&state](Qt::ApplicationState s) {
         if (s == Qt::ApplicationInactive || s == Qt::ApplicationSuspended || s == Qt::ApplicationHidden)
-            state.flush();
+            state.saveInBackground();
     });
     QObject::connect(&app, &QCoreApplication::aboutToQuit, &state, [&state] { state.flush(); });
     return app.exec();

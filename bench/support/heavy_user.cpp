@@ -14,7 +14,10 @@ namespace {
 
 class Generator {
 public:
-    Generator(AppState& state, const QDate& lastDay) : m_state(state), m_last(lastDay), m_first(lastDay.addYears(-5)) {}
+    Generator(AppState& state, const QDate& lastDay, int years)
+        : m_state(state), m_last(lastDay), m_first(lastDay.addYears(-years))
+    {
+    }
 
     HeavyUserSize run()
     {
@@ -291,7 +294,8 @@ private:
 
 } // namespace
 
-HeavyUserSize writeHeavyUser(const QString& folder, std::shared_ptr<const Catalog> catalog, const QDate& lastDay)
+HeavyUserSize writeHeavyUser(const QString& folder, std::shared_ptr<const Catalog> catalog, const QDate& lastDay,
+                             int years)
 {
     QString error;
     std::optional<FileStore> store = FileStore::openAt(folder, &error);
@@ -299,7 +303,7 @@ HeavyUserSize writeHeavyUser(const QString& folder, std::shared_ptr<const Catalo
         throw std::runtime_error(error.toStdString());
     AppState state(std::move(catalog), *store);
     state.load();
-    const HeavyUserSize size = Generator(state, lastDay).run();
+    const HeavyUserSize size = Generator(state, lastDay, years).run();
     state.sortLogs();
     for (const char* document : {"profile", "diary", "logs", "library", "checkins"})
         state.markDirty(QLatin1String(document));

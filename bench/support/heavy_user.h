@@ -1,5 +1,5 @@
 #pragma once
-// A realistic heavy user for the benchmarks: five years of daily use (about fifteen
+// A realistic heavy user for the benchmarks: years of daily use (about fifteen
 // diary entries a day, a weight most days, water, steps, exercise several times a
 // week, 200 own foods, 50 saved meals, 30 own recipes, a check-in every two weeks),
 // written as the five state documents. The same seed gives the same data.
@@ -20,6 +20,7 @@ struct HeavyUserSize {
     int checkIns = 0;
 };
 
-// Writes the documents into `folder` (created when missing) for the five years that
-// end on `lastDay`. Entries refer to the catalog's foods and recipes.
-HeavyUserSize writeHeavyUser(const QString& folder, std::shared_ptr<const Catalog> catalog, const QDate& lastDay);
+// Writes the documents into `folder` (created when missing) for the `years` (five unless
+// given) that end on `lastDay`. Entries refer to the catalog's foods and recipes.
+HeavyUserSize writeHeavyUser(const QString& folder, std::shared_ptr<const Catalog> catalog, const QDate& lastDay,
+                             int years = 5);

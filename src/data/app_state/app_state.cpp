@@ -12,7 +12,12 @@ AppState::AppState(std::shared_ptr<const Catalog> catalog, FileStore store, QObj
     clock = [] { return QDateTime::currentDateTime(); };
     m_saveTimer.setSingleShot(true);
     m_saveTimer.setInterval(saveDelayMs);
-    connect(&m_saveTimer, &QTimer::timeout, this, &AppState::flush);
+    connect(&m_saveTimer, &QTimer::timeout, this, &AppState::saveInBackground);
+    m_encodeAheadTimer.setSingleShot(true);
+    connect(&m_encodeAheadTimer, &QTimer::timeout, this, &AppState::encodeDiaryAhead);
+    // Called on the writing thread; the outcome is taken in on the event loop.
+    m_writer = std::make_unique<SaveWorker>(
+        m_store, [this] { QMetaObject::invokeMethod(this, &AppState::takeSaveOutcomes, Qt::QueuedConnection); });
 }
 
 AppState::~AppState()
@@ -87,6 +92,11 @@ void AppState::load()
     entriesByDay.clear();
     nutrientsByDay.clear();
     allRecipes.reset();
+    m_diaryText.clear();
+    // Once the first frames are up, the diary's text is made in small slices, so that the
+    // first save after start-up costs the event loop no more than any later one.
+    m_encodedAhead = 0;
+    m_encodeAheadTimer.start(encodeAheadDelayMs);
     m_loaded = true;
     Q_EMIT changed();
 }
@@ -106,11 +116,15 @@ void AppState::reload()
 void AppState::dispose()
 {
     m_saveTimer.stop();
+    m_encodeAheadTimer.stop();
 }
 
 void AppState::discardPendingSaves()
 {
     m_saveTimer.stop();
+    m_writer->waitUntilIdle();
+    m_writer->takeOutcomes();
+    m_savesWriting = 0;
     m_dirty.clear();
 }
 
@@ -126,9 +140,11 @@ void AppState::markChanged(const QString& document, const std::optional<QString>
         if (day) {
             entriesByDay.remove(*day);
             nutrientsByDay.remove(*day);
+            m_diaryText.dropDay(*day);
         } else {
             entriesByDay.clear();
             nutrientsByDay.clear();
+            m_diaryText.clear();
         }
     }
     if (document == QLatin1String("library") || document == QLatin1String("profile"))
@@ -140,26 +156,65 @@ void AppState::markChanged(const QString& document, const std::optional<QString>
 
 void AppState::flush()
 {
+    saveInBackground();
+    waitForSaves();
+}
+
+void AppState::saveInBackground()
+{
     m_saveTimer.stop();
     const QStringList names = std::exchange(m_dirty, {});
-    bool allSaved = true;
-    // Saves are synchronous on the event loop, so two writes of one document never overlap.
+    if (names.isEmpty())
+        return;
+    // The documents are taken from the fields here, on the event loop; encoding the trees and
+    // the writes happen on the writing thread, which takes saves in order, so two writes of
+    // one document never overlap and the latest lands last.
+    QList<SaveWorker::Document> documents;
+    QList<SaveWorker::Failure> failures;
     for (const QString& name : names) {
-        StoreResult result;
         try {
-            result = m_store.write(name, documentJson(name));
+            if (name == QLatin1String("diary"))
+                documents.append({name, m_diaryText.parts(entries)});
+            else
+                documents.append({name, documentJson(name)});
         } catch (const std::exception& e) {
-            result = StoreResult::failure(QString::fromUtf8(e.what()));
-        }
-        if (!result.ok) {
-            markDirty(name);
-            qDebug().noquote() << QStringLiteral("Save failed for %1: %2").arg(name, result.error);
-            allSaved = false;
-            Q_EMIT saveFailed(name, result.error);
+            failures.append({name, QString::fromUtf8(e.what())});
         }
     }
-    if (allSaved && !names.isEmpty())
-        Q_EMIT saveSucceeded();
+    m_writer->submit(std::move(documents), std::move(failures));
+    ++m_savesWriting;
+}
+
+void AppState::waitForSaves()
+{
+    m_writer->waitUntilIdle();
+    takeSaveOutcomes();
+}
+
+void AppState::takeSaveOutcomes()
+{
+    for (const SaveWorker::Outcome& outcome : m_writer->takeOutcomes()) {
+        m_savesWriting = std::max(0, m_savesWriting - 1);
+        for (const SaveWorker::Failure& failure : outcome.failures) {
+            markDirty(failure.document);
+            qDebug().noquote() << QStringLiteral("Save failed for %1: %2").arg(failure.document, failure.error);
+            Q_EMIT saveFailed(failure.document, failure.error);
+        }
+        if (outcome.failures.isEmpty() && !outcome.written.isEmpty())
+            Q_EMIT saveSucceeded();
+    }
+}
+
+void AppState::encodeDiaryAhead()
+{
+    constexpr qsizetype slice = 500; // a few milliseconds: input stays prompt in between
+    try {
+        m_encodedAhead = m_diaryText.encodeAhead(entries, m_encodedAhead, slice);
+    } catch (const std::exception&) {
+        return; // the save that needs this entry reports it
+    }
+    if (m_encodedAhead < entries.size())
+        m_encodeAheadTimer.start(0);
 }
 
 Json AppState::documentJson(const QString& name) const

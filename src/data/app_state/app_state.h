@@ -4,6 +4,8 @@
 // hook (markChanged): the document goes into the dirty set, the one 350 ms save timer
 // restarts, and changed() is emitted at once, synchronously.
 
+#include "data/app_state/diary_text.h"
+#include "data/app_state/save_worker.h"
 #include "data/app_state/state_data.h"
 #include "data/store/file_store.h"
 #include "domain/meal_engine/eat_filter.h"
@@ -34,6 +36,8 @@ class AppState : public QObject, public StateData {
     Q_OBJECT
 public:
     static constexpr int saveDelayMs = 350;
+    // How long after a load the diary's text starts to be made ahead of the first save.
+    static constexpr int encodeAheadDelayMs = 1000;
 
     AppState(std::shared_ptr<const Catalog> catalog, FileStore store, QObject* parent = nullptr);
     ~AppState() override;
@@ -70,11 +74,18 @@ public:
     void markChanged(const QString& document, const std::optional<QString>& day = std::nullopt);
     // Marks a further document that the same operation touched, without notifying.
     void markDirty(const QString& document);
-    // Writes every dirty document now. A failed one stays dirty and is logged as
+    // Writes every dirty document now and returns once every save handed over is on the
+    // disk (closing and quitting use it). A failed one stays dirty and is logged as
     // "Save failed for <document>: <error>".
     void flush();
-    // Stops the save timer and forgets what was dirty (restore and delete-all do this
-    // before they replace the documents, so a late save cannot bring old data back).
+    // Hands the dirty documents to the writing thread and returns at once (the save timer
+    // and leaving the application use it); the outcome arrives through the event loop.
+    void saveInBackground();
+    // Returns once every save handed over is written, with its outcome taken in.
+    void waitForSaves();
+    // Stops the save timer and forgets what was dirty, after the saves being written have
+    // landed (restore and delete-all do this before they replace the documents, so a late
+    // save cannot bring old data back).
     void discardPendingSaves();
 
     // The JSON of one document as the fields hold it now; throws std::invalid_argument
@@ -83,7 +94,8 @@ public:
     void sortLogs();
 
     const QStringList& dirtyDocuments() const { return m_dirty; }
-    bool savePending() const { return m_saveTimer.isActive(); }
+    // The save timer runs, or a save is still being written.
+    bool savePending() const { return m_saveTimer.isActive() || m_savesWriting > 0; }
 
     // Run after a reminder setting changes and after every reload (the reminder service).
     std::function<void()> onRemindersChanged;
@@ -308,6 +320,10 @@ Q_SIGNALS:
 
 private:
     void loadDocument(const QString& name, StateData& into);
+    // Logs and signals what the finished saves did.
+    void takeSaveOutcomes();
+    // Encodes a slice of the diary's entries ahead of the first save, while the loop is idle.
+    void encodeDiaryAhead();
 
     std::shared_ptr<const Catalog> m_catalog;
     FileStore m_store;
@@ -315,4 +331,9 @@ private:
     QStringList m_dirty;
     QTimer m_saveTimer;
     QList<LoadRecovery> m_recoveries;
+    DiaryText m_diaryText;
+    QTimer m_encodeAheadTimer;
+    qsizetype m_encodedAhead = 0;
+    int m_savesWriting = 0;
+    std::unique_ptr<SaveWorker> m_writer; // last: its thread ends before the rest goes
 };

@@ -94,6 +94,7 @@ StoreResult AppState::importAll(const Json& backup)
     QList<Json> previous;
     for (const QString& name : StateDocuments::names)
         previous.append(documentJson(name));
+    waitForSaves(); // a save still being written settles first: a failed one is unsaved too
     const QStringList unsaved = m_dirty;
     // A save still waiting must not land over the restored documents.
     discardPendingSaves();

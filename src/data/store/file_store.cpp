@@ -83,14 +83,19 @@ std::optional<Json> FileStore::read(const QString& document) const
     return readObject(backupFile(document));
 }
 
+QByteArray FileStore::encode(const Json& object)
+{
+    const std::string text = object.dump();
+    return QByteArray(text.data(), qsizetype(text.size()));
+}
+
 namespace {
 
 // Compact JSON, or false with the encoder's message (a text that is no UTF-8).
-bool encode(const Json& object, QByteArray* bytes, QString* error)
+bool tryEncode(const Json& object, QByteArray* bytes, QString* error)
 {
     try {
-        const std::string text = object.dump();
-        *bytes = QByteArray(text.data(), qsizetype(text.size()));
+        *bytes = FileStore::encode(object);
         return true;
     } catch (const Json::exception& e) {
         *error = QString::fromUtf8(e.what());
@@ -104,9 +109,14 @@ StoreResult FileStore::write(const QString& document, const Json& object) const
 {
     QByteArray bytes;
     QString error;
-    if (!encode(object, &bytes, &error))
+    if (!tryEncode(object, &bytes, &error))
         return StoreResult::failure(error, document);
-    return writeEncoded({{document, std::move(bytes)}}, nullptr);
+    return writeText(document, bytes);
+}
+
+StoreResult FileStore::writeText(const QString& document, const QByteArray& text) const
+{
+    return writeEncoded({{document, text}}, nullptr);
 }
 
 StoreResult FileStore::writeAll(const QList<std::pair<QString, Json>>& documents, QStringList* replaced) const
@@ -115,7 +125,7 @@ StoreResult FileStore::writeAll(const QList<std::pair<QString, Json>>& documents
     QString error;
     for (const auto& document : documents) {
         QByteArray bytes;
-        if (!encode(document.second, &bytes, &error))
+        if (!tryEncode(document.second, &bytes, &error))
             return StoreResult::failure(error, document.first);
         encoded.append({document.first, std::move(bytes)});
     }

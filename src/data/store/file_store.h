@@ -50,6 +50,10 @@ public:
 
     // Replaces the document; on failure the previous document file is untouched.
     StoreResult write(const QString& document, const Json& object) const;
+    // The same with the document's compact text already made.
+    StoreResult writeText(const QString& document, const QByteArray& text) const;
+    // The compact text of a document, as written; throws Json::exception for a text that is no UTF-8.
+    static QByteArray encode(const Json& object);
     // Replaces several documents together: every temporary file is written and synced
     // before the first document is replaced, so a failure while writing them (a full disk)
     // leaves every document as it was. A failure removes every temporary file and names

@@ -1,0 +1,86 @@
+#include "data/app_state/save_worker.h"
+
+SaveWorker::SaveWorker(FileStore store, std::function<void()> done)
+    : m_store(std::move(store)), m_done(std::move(done)), m_thread([this] { run(); })
+{
+}
+
+SaveWorker::~SaveWorker()
+{
+    {
+        std::lock_guard lock(m_mutex);
+        m_stopping = true;
+    }
+    m_wake.notify_one();
+    m_thread.join();
+}
+
+void SaveWorker::submit(QList<Document> documents, QList<Failure> failed)
+{
+    {
+        std::lock_guard lock(m_mutex);
+        m_queue.push_back({std::move(documents), std::move(failed)});
+    }
+    m_wake.notify_one();
+}
+
+void SaveWorker::waitUntilIdle()
+{
+    std::unique_lock lock(m_mutex);
+    m_idle.wait(lock, [this] { return m_queue.empty() && !m_writing; });
+}
+
+QList<SaveWorker::Outcome> SaveWorker::takeOutcomes()
+{
+    std::lock_guard lock(m_mutex);
+    return std::exchange(m_outcomes, {});
+}
+
+void SaveWorker::run()
+{
+    std::unique_lock lock(m_mutex);
+    for (;;) {
+        m_wake.wait(lock, [this] { return m_stopping || !m_queue.empty(); });
+        if (m_queue.empty())
+            return; // stopping, and everything handed over is written
+        Save save = std::move(m_queue.front());
+        m_queue.pop_front();
+        m_writing = true;
+        lock.unlock();
+        Outcome outcome = write(save);
+        save = {}; // the trees are freed here too, not on the event loop
+        lock.lock();
+        m_outcomes.append(std::move(outcome));
+        m_writing = false;
+        if (m_queue.empty())
+            m_idle.notify_all();
+        if (m_done) {
+            lock.unlock();
+            m_done();
+            lock.lock();
+        }
+    }
+}
+
+SaveWorker::Outcome SaveWorker::write(Save& save) const
+{
+    Outcome outcome;
+    outcome.failures = save.failed;
+    for (Document& document : save.documents) {
+        StoreResult result;
+        try {
+            const QByteArray text = std::holds_alternative<Json>(document.content)
+                                        ? FileStore::encode(std::get<Json>(document.content))
+                                        : DiaryText::join(std::get<QList<QByteArray>>(document.content));
+            document.content = Json(); // the tree is not needed past its text
+            result = m_store.writeText(document.name, text);
+        } catch (const std::exception& e) {
+            result = StoreResult::failure(QString::fromUtf8(e.what()));
+        }
+        if (result.ok)
+            outcome.written.append(document.name);
+        else
+            outcome.failures.append({document.name, result.error});
+    }
+    return outcome;
+}
