@@ -15,6 +15,7 @@ enum class MaterialIcon : char16_t {
     fitnessCenter = 0xEB43,
     insights = 0xF092,
     moreHoriz = 0xE5D3,
+    moreVert = 0xE5D4,
     add = 0xE145,
     addCircle = 0xE147,
     arrowBack = 0xE5C4,
@@ -87,6 +88,8 @@ enum class MaterialIcon : char16_t {
     setMeal = 0xF1EA,
     shoppingCart = 0xE547,
     signalCellularAlt = 0xE202,
+    star = 0xE838,
+    starFilled = 0xE009,
     thermostat = 0xF076,
     alarm = 0xE190,
     list = 0xE896,
@@ -100,7 +103,7 @@ enum class MaterialIcon : char16_t {
     dateRange = 0xE916,
     flag = 0xE153,
     trophy = 0xE71A,
-    trophyFilled = 0xE009,
+    trophyFilled = 0xE00E,
     article = 0xEF42,
     backup = 0xE864,
     cake = 0xE7E9,
@@ -128,7 +131,7 @@ struct MaterialIconName {
     MaterialIcon icon;
 };
 
-inline constexpr std::array<MaterialIconName, 113> kMaterialIconNames{{
+inline constexpr std::array<MaterialIconName, 116> kMaterialIconNames{{
     {"home", MaterialIcon::home},
     {"home.fill", MaterialIcon::homeFilled},
     {"restaurant", MaterialIcon::restaurant},
@@ -137,6 +140,7 @@ inline constexpr std::array<MaterialIconName, 113> kMaterialIconNames{{
     {"fitness_center", MaterialIcon::fitnessCenter},
     {"insights", MaterialIcon::insights},
     {"more_horiz", MaterialIcon::moreHoriz},
+    {"more_vert", MaterialIcon::moreVert},
     {"add", MaterialIcon::add},
     {"add_circle", MaterialIcon::addCircle},
     {"arrow_back", MaterialIcon::arrowBack},
@@ -209,6 +213,8 @@ inline constexpr std::array<MaterialIconName, 113> kMaterialIconNames{{
     {"set_meal", MaterialIcon::setMeal},
     {"shopping_cart", MaterialIcon::shoppingCart},
     {"signal_cellular_alt", MaterialIcon::signalCellularAlt},
+    {"star", MaterialIcon::star},
+    {"star.fill", MaterialIcon::starFilled},
     {"thermostat", MaterialIcon::thermostat},
     {"alarm", MaterialIcon::alarm},
     {"list", MaterialIcon::list},

@@ -1,6 +1,7 @@
 #include "ui/common/tag_editor.h"
 
 #include "core/theme.h"
+#include "ui/common/clear_layout.h"
 #include "ui/common/field_label.h"
 #include "ui/common/flow_layout.h"
 #include "ui/common/icon_button.h"
@@ -135,13 +136,7 @@ void TagEditor::remove(const QString& tag)
 
 void TagEditor::rebuildChips()
 {
-    while (QLayoutItem* item = flow_->takeAt(0)) {
-        if (QWidget* w = item->widget()) {
-            w->hide();
-            w->deleteLater();
-        }
-        delete item;
-    }
+    clearLayout(flow_);
     for (const QString& tag : tags_) {
         auto* chip = new TagChip(tag, chips_);
         connect(chip->remove, &QAbstractButton::clicked, this, [this, tag] { remove(tag); });
