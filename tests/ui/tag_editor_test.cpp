@@ -42,7 +42,7 @@ protected:
     }
     QList<QAbstractButton*> removeButtons() const
     {
-        return editor->findChildren<QAbstractButton*>(QStringLiteral("tagRemove"));
+        return editor->findChildren<QAbstractButton*>(QStringLiteral("chipRemove"));
     }
     QAbstractButton* addButton() const { return editor->findChild<QAbstractButton*>(QStringLiteral("tagAdd")); }
 

@@ -1,5 +1,6 @@
 #include "data/services/barcode_service.h"
 
+#include "data/services/app_info.h"
 #include "data/services/http_client.h"
 
 #include <QStringDecoder>
@@ -83,7 +84,7 @@ const QUrl& BarcodeService::defaultBaseUrl()
 
 const QByteArray& BarcodeService::userAgent()
 {
-    static const QByteArray agent("Tandelo/1.0.1 (https://www.corvane.com)");
+    static const QByteArray agent = AppInfo::userAgent();
     return agent;
 }
 

@@ -7,6 +7,7 @@
 #include "ui/common/info_banner.h"
 #include "ui/common/linear_progress.h"
 #include "ui/common/page_body.h"
+#include "ui/common/page_footer.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -16,21 +17,6 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
-
-namespace {
-
-// A column at most StepFrame::maxWidth wide, centred in the width it gets.
-QWidget* centred(QWidget* column)
-{
-    auto* row = new QWidget;
-    auto* layout = new QHBoxLayout(row);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(column, 1);
-    column->setMaximumWidth(StepFrame::maxWidth);
-    return row;
-}
-
-} // namespace
 
 StepFrame::StepFrame(bool showsStepText, QWidget* parent) : Page({}, parent), showsStepText_(showsStepText)
 {
@@ -83,7 +69,7 @@ StepFrame::StepFrame(bool showsStepText, QWidget* parent) : Page({}, parent), sh
     connect(main_, &QPushButton::clicked, this, &StepFrame::mainPressed);
     buttons_->addWidget(main_);
     barColumn->addLayout(buttons_);
-    setFooter(centred(bar_));
+    setFooter(centredFooter(bar_, StepFrame::maxWidth));
     setMainButton(tr("Next"));
 }
 

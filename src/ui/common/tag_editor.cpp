@@ -1,15 +1,12 @@
 #include "ui/common/tag_editor.h"
 
 #include "core/theme.h"
-#include "ui/common/clear_layout.h"
 #include "ui/common/field_label.h"
-#include "ui/common/flow_layout.h"
 #include "ui/common/icon_button.h"
+#include "ui/common/removable_chips.h"
 
 #include <QHBoxLayout>
-#include <QLabel>
 #include <QLineEdit>
-#include <QPainter>
 #include <QVBoxLayout>
 
 std::optional<QStringList> tagsWithAdded(const QStringList& tags, const QString& text)
@@ -31,46 +28,6 @@ QStringList tagsWithRemoved(const QStringList& tags, const QString& tag)
     }
     return next;
 }
-
-namespace {
-
-// One tag: its text in a pill with a small remove button.
-class TagChip : public QWidget {
-public:
-    TagChip(const QString& tag, QWidget* parent) : QWidget(parent)
-    {
-        setObjectName(QStringLiteral("tagChip"));
-        auto* row = new QHBoxLayout(this);
-        row->setContentsMargins(12, 0, 2, 0);
-        row->setSpacing(2);
-        auto* label = new QLabel(tag, this);
-        label->setTextFormat(Qt::PlainText);
-        TdTheme::setTextRole(label, TdTextRole::labelLarge);
-        row->addWidget(label);
-        remove = new IconButton(MaterialIcon::cancel, QObject::tr("Remove %1").arg(tag), this);
-        remove->setObjectName(QStringLiteral("tagRemove"));
-        remove->setMetrics(30, 18);
-        row->addWidget(remove);
-        // 32 high, taller only when large text needs it.
-        setMinimumHeight(32);
-        setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
-    }
-
-    IconButton* remove;
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter p(this);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setPen(QPen(TdTheme::colors().outlineVariant, 1));
-        p.setBrush(TdTheme::colors().surface);
-        const QRectF pill = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
-        p.drawRoundedRect(pill, pill.height() / 2, pill.height() / 2);
-    }
-};
-
-} // namespace
 
 TagEditor::TagEditor(const QString& label, const QStringList& tags, const QString& hint, QWidget* parent)
     : QWidget(parent)
@@ -94,10 +51,10 @@ TagEditor::TagEditor(const QString& label, const QStringList& tags, const QStrin
     row->addWidget(add_);
     column->addLayout(row);
 
-    chips_ = new QWidget(this);
+    chips_ = new RemovableChips({}, this);
     chips_->setObjectName(QStringLiteral("tagChips"));
-    flow_ = new FlowLayout(chips_, 8, 4);
-    flow_->setContentsMargins(0, 2, 0, 0); // 8 under the field with the column's spacing
+    chips_->setContentsMargins(0, 2, 0, 0); // 8 under the field with the column's spacing
+    connect(chips_, &RemovableChips::removeClicked, this, &TagEditor::remove);
     column->addWidget(chips_);
 
     connect(add_, &QAbstractButton::clicked, this, &TagEditor::addFromField);
@@ -108,7 +65,7 @@ TagEditor::TagEditor(const QString& label, const QStringList& tags, const QStrin
 void TagEditor::setTags(const QStringList& tags)
 {
     tags_ = tags;
-    rebuildChips();
+    chips_->setTexts(tags_);
 }
 
 void TagEditor::addFromField()
@@ -132,15 +89,4 @@ void TagEditor::remove(const QString& tag)
     setTags(next);
     field_->setFocus(Qt::OtherFocusReason); // the chip that had the focus is gone
     Q_EMIT tagsEdited(tags_);
-}
-
-void TagEditor::rebuildChips()
-{
-    clearLayout(flow_);
-    for (const QString& tag : tags_) {
-        auto* chip = new TagChip(tag, chips_);
-        connect(chip->remove, &QAbstractButton::clicked, this, [this, tag] { remove(tag); });
-        flow_->addWidget(chip);
-    }
-    chips_->setVisible(!tags_.isEmpty());
 }

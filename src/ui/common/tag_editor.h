@@ -14,7 +14,7 @@
 #include <optional>
 
 class QLineEdit;
-class FlowLayout;
+class RemovableChips;
 class IconButton;
 
 // The tags after adding `text`, or nothing when it adds no tag.
@@ -40,11 +40,8 @@ Q_SIGNALS:
     void tagsEdited(const QStringList& tags);
 
 private:
-    void rebuildChips();
-
     QStringList tags_;
     QLineEdit* field_;
     IconButton* add_;
-    QWidget* chips_;
-    FlowLayout* flow_;
+    RemovableChips* chips_;
 };

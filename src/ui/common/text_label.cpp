@@ -1,12 +1,15 @@
 #include "ui/common/text_label.h"
 
 #include "core/theme.h"
+#include "ui/common/accessible_leaf.h"
 
 #include <QLabel>
 
 QLabel* textLabel(const QString& text, TdTextRole role, const TextLabelOptions& options, QWidget* parent)
 {
-    auto* label = new QLabel(text, parent);
+    auto* label = new QLabel(parent);
+    if (options.heading)
+        markHeading(label);
     label->setTextFormat(Qt::PlainText);
     label->setWordWrap(options.wrap);
     if (options.alignment)
@@ -14,5 +17,6 @@ QLabel* textLabel(const QString& text, TdTextRole role, const TextLabelOptions& 
     if (!options.objectName.isEmpty())
         label->setObjectName(options.objectName);
     TdTheme::setTextRole(label, role);
+    label->setText(text);
     return label;
 }

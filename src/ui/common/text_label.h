@@ -14,6 +14,9 @@ struct TextLabelOptions {
     bool wrap = false;
     Qt::Alignment alignment = {}; // the label's default (left, centred vertically) when none
     QString objectName;
+    // Read by assistive technology as a heading. Marked before the text is set: setting one
+    // may already make the label's node, which keeps the role it was made with.
+    bool heading = false;
 };
 
 QLabel* textLabel(const QString& text, TdTextRole role, const TextLabelOptions& options = {},

@@ -6,7 +6,6 @@
 #include "data/app_state/suggestion_meal.h"
 #include "domain/calc/day_energy.h"
 #include "domain/meal_engine/meal_engine.h"
-#include "ui/common/accessible_leaf.h"
 #include "ui/common/bottom_sheet.h"
 #include "ui/common/chip_choice.h"
 #include "ui/common/flow_layout.h"
@@ -76,8 +75,7 @@ AddRecipeSheet::AddRecipeSheet(Recipe recipe, std::optional<LogTarget> target, s
     column->setSpacing(0);
 
     QLabel* title = textLabel(recipe_.name, TdTextRole::titleLarge,
-                              {.wrap = true, .objectName = QStringLiteral("addRecipeTitle")}, this);
-    markHeading(title);
+                              {.wrap = true, .objectName = QStringLiteral("addRecipeTitle"), .heading = true}, this);
     column->addWidget(title);
     column->addSpacing(16);
 
@@ -152,8 +150,7 @@ AddRecipeSheet::AddRecipeSheet(Recipe recipe, std::optional<LogTarget> target, s
         auto* forecastColumn = new QVBoxLayout(forecast_);
         forecastColumn->setContentsMargins(0, 0, 0, 0);
         forecastColumn->setSpacing(0);
-        QLabel* heading = textLabel(tr("If you eat this"), TdTextRole::titleSmall, {}, forecast_);
-        markHeading(heading);
+        QLabel* heading = textLabel(tr("If you eat this"), TdTextRole::titleSmall, {.heading = true}, forecast_);
         forecastColumn->addWidget(heading);
         QLabel* legend = textLabel(tr("Current → Projected"), TdTextRole::bodySmall, {}, forecast_);
         TdTheme::setTextTone(legend, TdTextTone::muted);

@@ -1,6 +1,7 @@
 #include "ui/shell/shell.h"
 
 #include "core/theme.h"
+#include "ui/common/app_icon.h"
 #include "ui/common/navigator.h"
 #include "ui/common/state_access.h"
 #include "ui/exercise/exercise_screen.h"
@@ -14,7 +15,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
-#include <QPainterPath>
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
@@ -52,32 +52,6 @@ QWidget* makeTabView(int index)
         return new MoreScreen;
     }
 }
-
-// The application icon, clipped to rounded corners; decorative.
-class AppIcon : public QWidget {
-public:
-    AppIcon(int size, int radius, QWidget* parent = nullptr) : QWidget(parent), radius_(radius)
-    {
-        setFixedSize(size, size);
-        image_.load(QStringLiteral(":/assets/branding/icon.png"));
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter p(this);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setRenderHint(QPainter::SmoothPixmapTransform);
-        QPainterPath clip;
-        clip.addRoundedRect(rect(), radius_, radius_);
-        p.setClipPath(clip);
-        p.drawImage(rect(), image_);
-    }
-
-private:
-    QImage image_;
-    int radius_;
-};
 
 // A plain area in one colour of the current scheme, read at paint time so that a change
 // of theme shows at once. The bar and the vertical divider use it: the style sheet's bar

@@ -1,0 +1,25 @@
+#include "ui/common/app_icon.h"
+
+#include <QPainter>
+#include <QPainterPath>
+
+AppIcon::AppIcon(int size, int radius, QWidget* parent) : QWidget(parent), radius_(radius)
+{
+    setFixedSize(size, size);
+}
+
+void AppIcon::paintEvent(QPaintEvent*)
+{
+    const qreal ratio = devicePixelRatioF();
+    if (image_.isNull() || image_.devicePixelRatio() != ratio) {
+        image_ = QImage(QStringLiteral(":/assets/branding/icon.png"))
+                     .scaled(size() * ratio, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        image_.setDevicePixelRatio(ratio);
+    }
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QPainterPath clip;
+    clip.addRoundedRect(rect(), radius_, radius_);
+    painter.setClipPath(clip);
+    painter.drawImage(rect(), image_);
+}

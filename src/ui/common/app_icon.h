@@ -1,0 +1,19 @@
+#pragma once
+// The application's icon at a fixed size with rounded corners, drawn from the resource at
+// the screen's pixel ratio so that it stays sharp at any scale. Decorative unless given an
+// accessible name.
+
+#include <QImage>
+#include <QWidget>
+
+class AppIcon : public QWidget {
+public:
+    AppIcon(int size, int radius, QWidget* parent = nullptr);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QImage image_;
+    int radius_;
+};

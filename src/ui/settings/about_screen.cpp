@@ -1,0 +1,98 @@
+#include "ui/settings/about_screen.h"
+
+#include "core/theme.h"
+#include "core/units.h"
+#include "data/app_state/app_state.h"
+#include "data/catalog/catalog.h"
+#include "data/content/health_disclaimer.h"
+#include "data/services/app_info.h"
+#include "ui/common/app_icon.h"
+#include "ui/common/gap.h"
+#include "ui/common/info_banner.h"
+#include "ui/common/navigator.h"
+#include "ui/common/page_body.h"
+#include "ui/common/section_card.h"
+#include "ui/common/state_access.h"
+#include "ui/common/text_label.h"
+#include "ui/settings/licences_screen.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+namespace {
+
+const char* const credits[] = {
+    "Food composition data: Canadian Nutrient File (CNF), 2015, Health Canada. Contains information licensed under "
+    "the Open Government Licence – Canada. Values are per 100 g edible portion and are reproduced without "
+    "endorsement by Health Canada.",
+    "Recipes: adapted from individually published Diet Doctor recipes. Ingredients and publisher nutrition "
+    "estimates are retained; directions are summarized. Each recipe links to its source page.",
+    "Barcode product data: Open Food Facts, made available under the Open Database License (ODbL), with individual "
+    "contents under the Database Contents License.",
+    "Exercise estimates: MET values from the Compendium of Physical Activities.",
+    "Typeface: Roboto, Apache License 2.0.",
+};
+
+QLabel* centred(const QString& text, TdTextRole role)
+{
+    return textLabel(text, role, {.wrap = true, .alignment = Qt::AlignHCenter});
+}
+
+} // namespace
+
+QString aboutCreditsText(qsizetype recipeCount, qsizetype foodCount, const QString& accessed)
+{
+    QStringList paragraphs;
+    for (const char* paragraph : credits)
+        paragraphs << QString::fromUtf8(paragraph);
+    return paragraphs.join(QStringLiteral("\n\n")) + QStringLiteral("\n\n") + QString::number(recipeCount) +
+           QStringLiteral(" recipes and ") + Fmt::thousands(double(foodCount)) +
+           QStringLiteral(" reference foods are included. Recipe source pages were accessed ") + accessed +
+           QStringLiteral(".");
+}
+
+AboutScreen::AboutScreen(QWidget* parent) : Page(QStringLiteral("About"), parent)
+{
+    setObjectName(QStringLiteral("aboutScreen"));
+    auto* body = new PageBody;
+    body->column()->setSpacing(0);
+    auto* icon = new AppIcon(96, 20);
+    icon->setAccessibleName(QStringLiteral("Tandelo"));
+    body->addWidget(icon, Qt::AlignHCenter);
+    body->addWidget(new Gap(12));
+    body->addWidget(centred(QStringLiteral("Tandelo"), TdTextRole::headlineSmall));
+    body->addWidget(centred(QStringLiteral("Version ") + AppInfo::version(), TdTextRole::bodyMedium));
+    body->addWidget(
+        centred(QStringLiteral("Made by ") + AppInfo::makerName() + QStringLiteral(", who also publishes it"),
+                TdTextRole::bodyMedium));
+    body->addWidget(new Gap(8));
+    QLabel* motto = centred(QStringLiteral("Eat well · Track smart · Reach your goals"), TdTextRole::titleSmall);
+    TdTheme::setTextTone(motto, TdTextTone::primary);
+    body->addWidget(motto);
+    body->addWidget(new Gap(16));
+    body->addWidget(new InfoBanner(healthDisclaimer(), MaterialIcon::healthAndSafety));
+    body->addWidget(new Gap(16));
+
+    const Catalog& catalog = StateAccess::app(this, {}).catalog();
+    credits_ = textLabel(aboutCreditsText(catalog.recipes().size(), catalog.foods().size(), catalog.accessed()),
+                         TdTextRole::bodyMedium, {.wrap = true, .objectName = QStringLiteral("aboutCredits")});
+    credits_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    body->addWidget(new SectionCard(credits_, QStringLiteral("Data sources and credits")));
+    body->addWidget(new Gap(12));
+    body->addWidget(new SectionCard(
+        textLabel(QStringLiteral("Tandelo does not currently connect to Android Health Connect, wearables, smart "
+                                 "scales or step counters. Steps, weight and exercise are entered by you."),
+                  TdTextRole::bodyMedium, {.wrap = true}),
+        QStringLiteral("Future integrations")));
+    body->addWidget(new Gap(12));
+
+    licences_ = new QPushButton(QStringLiteral("Open-source licences"));
+    licences_->setObjectName(QStringLiteral("licencesButton"));
+    TdTheme::setComponent(licences_, TdComponent::outlinedButton);
+    connect(licences_, &QPushButton::clicked, this, [this] {
+        if (Navigator* navigator = Navigator::of(this))
+            navigator->push(new LicencesScreen);
+    });
+    body->addWidget(licences_, Qt::AlignLeft);
+    setBody(body);
+}

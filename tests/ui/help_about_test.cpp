@@ -1,0 +1,188 @@
+// The read-only pages: Help's questions, About's credits and licences, Terms and Privacy.
+#include "data/catalog/catalog.h"
+#include "data/services/app_info.h"
+#include "ui/common/expandable_card.h"
+#include "ui/common/page_body.h"
+#include "ui/common/state_access.h"
+#include "ui/common/tap_surface.h"
+#include "ui/common/text_page.h"
+#include "ui/more/more_screen.h"
+#include "ui/settings/about_screen.h"
+#include "ui/settings/help_screen.h"
+#include "ui/settings/legal_pages.h"
+#include "ui/settings/licences_screen.h"
+
+#include "navigator_window.h"
+#include "support/fake_url_opener.h"
+#include "support/state_fixture.h"
+#include "support/ui_fixture.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+
+namespace {
+
+class HelpAboutTest : public UiTest, protected StateFixture {
+protected:
+    void SetUp() override
+    {
+        UiTest::SetUp();
+        state = makeState(std::make_shared<const Catalog>(Catalog::load()));
+        state->load();
+        AppScope::install(state.get());
+    }
+    void TearDown() override
+    {
+        state->dispose();
+        AppScope::install(nullptr);
+        UiTest::TearDown();
+    }
+    std::unique_ptr<AppState> state;
+};
+
+QList<ExpandableCard*> cardsOf(QWidget& page)
+{
+    return page.findChildren<ExpandableCard*>();
+}
+
+TEST_F(HelpAboutTest, HelpCardsStartClosedAndOpenOneAtATime)
+{
+    NavigatorWindow window({1200, 800});
+    auto* help = new HelpScreen;
+    window.navigator->push(help);
+    const auto cards = cardsOf(*help);
+    ASSERT_EQ(cards.size(), 8);
+    EXPECT_EQ(cards[0]->headingRow()->accessibleName(), QStringLiteral("How do I log a meal?"));
+    EXPECT_EQ(cards[1]->headingRow()->accessibleName(), QStringLiteral("What does \"What Can I Eat?\" do?"));
+    for (ExpandableCard* card : cards)
+        EXPECT_FALSE(card->isExpanded() || card->textView()->isVisible());
+
+    QTest::mouseClick(cards[2]->headingRow(), Qt::LeftButton);
+    EXPECT_TRUE(cards[2]->textView()->isVisible());
+    EXPECT_TRUE(cards[2]->textView()->text().startsWith(QStringLiteral("Basal metabolic rate")));
+    cards[5]->headingRow()->setFocus();
+    QTest::keyClick(cards[5]->headingRow(), Qt::Key_Space);
+    for (int i = 0; i < cards.size(); ++i)
+        EXPECT_EQ(cards[i]->isExpanded(), i == 2 || i == 5) << i;
+    QTest::keyClick(cards[5]->headingRow(), Qt::Key_Return);
+    EXPECT_FALSE(cards[5]->textView()->isVisible());
+    EXPECT_TRUE(cards[6]->textView()->text().contains(QStringLiteral("barcode")));
+    saveScreen(window.window.get(), QStringLiteral("help_1200"));
+    window.window->resize(600, 800);
+    saveScreen(window.window.get(), QStringLiteral("help_600"));
+}
+
+TEST_F(HelpAboutTest, SupportLinkOpensTheMakersSiteOrSaysWhereToGo)
+{
+    NavigatorWindow window({1200, 800});
+    auto* help = new HelpScreen;
+    window.navigator->push(help);
+    EXPECT_EQ(help->supportButton()->text(), QStringLiteral("Support at www.corvane.com"));
+
+    ScopedUrlOpener opener;
+    help->supportButton()->click();
+    ASSERT_EQ(opener.fake().opened.size(), 1);
+    EXPECT_EQ(opener.fake().opened[0], QUrl(QStringLiteral("https://www.corvane.com")));
+    EXPECT_FALSE(window.host->currentBar());
+
+    opener.fake().succeed = false;
+    help->supportButton()->click();
+    EXPECT_EQ(window.host->currentMessage(),
+              QStringLiteral("Couldn't open the link. Please visit https://www.corvane.com"));
+}
+
+TEST_F(HelpAboutTest, CreditsEndWithTheCountsFoodsGroupedRecipesNot)
+{
+    struct Case {
+        qsizetype recipes, foods;
+        const char* ending;
+    };
+    for (const Case& c : {Case{120, 1234,
+                               "\n\n120 recipes and 1,234 reference foods are included. Recipe source "
+                               "pages were accessed March 2025."},
+                          Case{1500, 999,
+                               "\n\n1500 recipes and 999 reference foods are included. Recipe source "
+                               "pages were accessed March 2025."}}) {
+        const QString text = aboutCreditsText(c.recipes, c.foods, QStringLiteral("March 2025"));
+        EXPECT_TRUE(text.endsWith(QString::fromUtf8(c.ending))) << text.toStdString();
+        EXPECT_TRUE(text.startsWith(QStringLiteral("Food composition data: Canadian Nutrient File (CNF), 2015")));
+        EXPECT_EQ(text.count(QStringLiteral("\n\n")), 5); // five credits, then the counts
+    }
+}
+
+TEST_F(HelpAboutTest, AboutShowsVersionAndTheLiveCatalog)
+{
+    NavigatorWindow window({1200, 900});
+    auto* about = new AboutScreen;
+    window.navigator->push(about);
+    QStringList texts;
+    for (const QLabel* label : about->findChildren<QLabel*>())
+        texts << label->text();
+    EXPECT_TRUE(texts.contains(QStringLiteral("Version 1.0.1")));
+    EXPECT_TRUE(texts.contains(QStringLiteral("Eat well · Track smart · Reach your goals")));
+
+    const Catalog& catalog = state->catalog();
+    ASSERT_GT(catalog.foods().size(), 999); // the count shows a thousands separator
+    const QString credits = about->creditsView()->text();
+    EXPECT_TRUE(credits.contains(QString::number(catalog.recipes().size()) + QStringLiteral(" recipes and ")));
+    EXPECT_TRUE(credits.contains(QLocale(QLocale::English).toString(catalog.foods().size()) +
+                                 QStringLiteral(" reference foods are included.")));
+    EXPECT_TRUE(credits.endsWith(catalog.accessed() + QStringLiteral(".")));
+    saveScreen(window.window.get(), QStringLiteral("about_1200"));
+    window.window->resize(600, 900);
+    saveScreen(window.window.get(), QStringLiteral("about_600"));
+
+    about->licencesButton()->click();
+    auto* licences = qobject_cast<LicencesScreen*>(window.navigator->top());
+    ASSERT_TRUE(licences);
+    EXPECT_EQ(cardsOf(*licences).size(), openSourceComponents().size());
+}
+
+TEST_F(HelpAboutTest, EveryLicenceTextShips)
+{
+    for (const OpenSourceComponent& component : openSourceComponents()) {
+        for (const QString& path : component.texts) {
+            QFile file(path);
+            ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+            EXPECT_GT(file.size(), 1000) << path.toStdString();
+        }
+    }
+    LicencesScreen screen;
+    const auto cards = cardsOf(screen);
+    ASSERT_FALSE(cards.isEmpty());
+    EXPECT_TRUE(cards[0]->textView()->text().contains(QStringLiteral("GNU LESSER GENERAL PUBLIC LICENSE")));
+    EXPECT_TRUE(cards[0]->textView()->text().contains(QStringLiteral("GNU GENERAL PUBLIC LICENSE")));
+}
+
+TEST_F(HelpAboutTest, TermsAndPrivacyAreSelectableTextWithinThePageWidth)
+{
+    NavigatorWindow window({1200, 800});
+    for (TextPage* page : {makeTermsOfUsePage(), makePrivacyPage()}) {
+        const QString title = page->title();
+        window.navigator->push(page);
+        QApplication::processEvents();
+        EXPECT_TRUE(page->textLabel()->textInteractionFlags() & Qt::TextSelectableByMouse);
+        EXPECT_LE(page->textLabel()->width(), PageBody::defaultMaxWidth);
+        saveScreen(window.window.get(), title.toLower().replace(QLatin1Char(' '), QLatin1Char('_')));
+        page->back();
+        QApplication::processEvents();
+    }
+    EXPECT_TRUE(termsOfUseText().contains(QStringLiteral("Data you enter remains yours.")));
+    EXPECT_TRUE(privacyText().contains(QStringLiteral("• Camera: only when you open the barcode scanner.")));
+    EXPECT_TRUE(privacyText().trimmed().endsWith(AppInfo::makerSite() + QStringLiteral(".")));
+}
+
+TEST_F(HelpAboutTest, MoreTabOpensHelpAndAbout)
+{
+    auto* more = new MoreScreen;
+    NavigatorWindow window({1200, 800}, more);
+    more->findChild<QPushButton*>(QStringLiteral("helpButton"))->click();
+    EXPECT_TRUE(qobject_cast<HelpScreen*>(window.navigator->top()));
+    window.navigator->top()->back();
+    QApplication::processEvents();
+    more->findChild<QPushButton*>(QStringLiteral("aboutButton"))->click();
+    EXPECT_TRUE(qobject_cast<AboutScreen*>(window.navigator->top()));
+}
+
+} // namespace
