@@ -35,7 +35,7 @@ protected:
     void SetUp() override
     {
         UiTest::SetUp();
-        state = makeState(std::make_shared<const Catalog>());
+        state = makeState(makeCatalog());
         state->load();
         AppScope::install(state.get());
         openWindow({1200, 820});
@@ -47,6 +47,9 @@ protected:
         AppScope::install(nullptr);
         UiTest::TearDown();
     }
+
+    // The catalog the state is made with; empty unless a test needs reference foods.
+    virtual std::shared_ptr<const Catalog> makeCatalog() { return std::make_shared<const Catalog>(); }
 
     void openWindow(QSize size)
     {

@@ -125,6 +125,8 @@ public:
     // Own foods and catalog foods holding every query word, best first; a blank query
     // lists the own foods and then the common catalog foods.
     QList<std::shared_ptr<const Food>> searchFoods(const QString& query, int limit = 60) const;
+    // The user's food with that id, else the catalog's; null when neither holds it.
+    std::shared_ptr<const Food> food(const QString& id) const;
     void saveCustomFood(Shared<Food> food);
     // Entries logged from the food stay in the diary.
     void deleteCustomFood(const Food& food);

@@ -3,8 +3,8 @@
 #include "data/app_state/app_state.h"
 
 #include "data/catalog/catalog.h"
+#include "domain/models/food_query.h"
 
-#include <QRegularExpression>
 #include <QSet>
 
 #include <algorithm>
@@ -13,18 +13,6 @@
 namespace {
 
 using FoodPtr = Catalog::FoodPtr;
-
-QStringList queryWords(const QString& query)
-{
-    // Unicode white space too, so that a non-breaking space pasted into the field still separates words.
-    static const QRegularExpression blanks(QStringLiteral("\\s+"), QRegularExpression::UseUnicodePropertiesOption);
-    return query.trimmed().toLower().split(blanks, Qt::SkipEmptyParts);
-}
-
-bool holdsEvery(const QString& text, const QStringList& words)
-{
-    return std::all_of(words.cbegin(), words.cend(), [&](const QString& w) { return text.contains(w); });
-}
 
 // Lower is better: own, favourite and common foods first, then the foods whose text
 // starts with the first word, and shorter (plainer) names before longer ones.
@@ -49,12 +37,21 @@ struct ScoredFood {
 
 } // namespace
 
+FoodPtr AppState::food(const QString& id) const
+{
+    const auto own =
+        std::find_if(customFoods.cbegin(), customFoods.cend(), [&](const Shared<Food>& f) { return f->id == id; });
+    if (own != customFoods.cend())
+        return *own;
+    return m_catalog ? m_catalog->food(id) : nullptr;
+}
+
 QList<FoodPtr> AppState::searchFoods(const QString& query, int limit) const
 {
     const qsizetype wanted = std::max(limit, 0);
     const QList<FoodPtr> noFoods;
     const QList<FoodPtr>& catalogFoods = m_catalog ? m_catalog->foods() : noFoods;
-    const QStringList words = queryWords(query);
+    const QStringList words = foodQueryWords(query);
     QList<FoodPtr> result;
 
     if (words.isEmpty()) {
@@ -76,7 +73,7 @@ QList<FoodPtr> AppState::searchFoods(const QString& query, int limit) const
     std::vector<ScoredFood> matches;
     const auto consider = [&](const FoodPtr& food) {
         const QString& text = food->searchText();
-        if (holdsEvery(text, words))
+        if (holdsEveryWord(text, words))
             matches.push_back({searchScore(*food, text, words.first(), favourites), food});
     };
     for (const Shared<Food>& food : customFoods)

@@ -3,10 +3,14 @@
 #include "core/theme.h"
 #include "ui/common/accessible_leaf.h"
 
+#include <QContextMenuEvent>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QStyleHints>
+#include <QTimer>
 
 TapSurface::TapSurface(int cornerRadius, QWidget* parent) : QWidget(parent), radius_(cornerRadius)
 {
@@ -64,6 +68,20 @@ void TapSurface::mousePressEvent(QMouseEvent* event)
     pressed_ = true;
     update();
     event->accept();
+    if (longPressEnabled_) {
+        if (!holdTimer_) {
+            holdTimer_ = new QTimer(this);
+            holdTimer_->setSingleShot(true);
+            connect(holdTimer_, &QTimer::timeout, this, [this] {
+                if (!pressed_)
+                    return;
+                pressed_ = false; // the release that follows is no tap
+                update();
+                Q_EMIT longPressed();
+            });
+        }
+        holdTimer_->start(QGuiApplication::styleHints()->mousePressAndHoldInterval());
+    }
 }
 
 void TapSurface::mouseReleaseEvent(QMouseEvent* event)
@@ -93,4 +111,16 @@ void TapSurface::leaveEvent(QEvent* event)
 {
     pressed_ = false; // a press that leaves the control is no tap
     QWidget::leaveEvent(event);
+}
+
+void TapSurface::contextMenuEvent(QContextMenuEvent* event)
+{
+    if (!longPressEnabled_ || !tappable_ || !isEnabled()) {
+        QWidget::contextMenuEvent(event);
+        return;
+    }
+    event->accept();
+    pressed_ = false;
+    update();
+    Q_EMIT longPressed();
 }

@@ -3,10 +3,15 @@
 // surface with the theme's hover, press and keyboard-focus layers in a rounded shape.
 // It takes the focus, emits tapped() on a click, Enter or Space, and is read by assistive
 // technology as one button named by its accessible name.
+//
+// With long presses enabled, holding the press emits longPressed() in place of tapped(); a
+// right-click and the context-menu key do the same, so that a desktop reaches it too.
 
 #include "ui/common/hover_focus.h"
 
 #include <QWidget>
+
+class QTimer;
 
 class TapSurface : public QWidget {
     Q_OBJECT
@@ -17,12 +22,14 @@ public:
     // shows no layers and ignores clicks.
     void setTappable(bool tappable);
     bool isTappable() const { return tappable_; }
+    void setLongPressEnabled(bool enabled) { longPressEnabled_ = enabled; }
 
 public Q_SLOTS:
     void click();
 
 Q_SIGNALS:
     void tapped();
+    void longPressed();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -30,10 +37,13 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void leaveEvent(QEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
     int radius_;
     bool pressed_ = false;
     bool tappable_ = true;
+    bool longPressEnabled_ = false;
+    QTimer* holdTimer_ = nullptr; // made by the first press that may become a long one
     HoverFocus hoverFocus_{*this};
 };

@@ -1,0 +1,27 @@
+#include "ui/common/search_field.h"
+
+#include "core/theme.h"
+#include "ui/common/glyph_icon.h"
+
+#include <QAction>
+
+SearchField::SearchField(const QString& hint, QWidget* parent) : QLineEdit(parent)
+{
+    setObjectName(QStringLiteral("searchField"));
+    setPlaceholderText(hint);
+    setAccessibleName(hint);
+    setInputMethodHints(Qt::ImhNoPredictiveText);
+    const QColor glyph = TdTheme::colors().onSurfaceVariant;
+    addAction(glyphIcon(MaterialIcon::search, 20, glyph), QLineEdit::LeadingPosition);
+
+    clear_ = addAction(glyphIcon(MaterialIcon::close, 20, glyph), QLineEdit::TrailingPosition);
+    clear_->setObjectName(QStringLiteral("searchClear"));
+    clear_->setText(tr("Clear"));
+    clear_->setToolTip(tr("Clear"));
+    clear_->setVisible(false);
+    connect(clear_, &QAction::triggered, this, [this] {
+        clear();
+        setFocus(Qt::OtherFocusReason);
+    });
+    connect(this, &QLineEdit::textChanged, this, [this](const QString& text) { clear_->setVisible(!text.isEmpty()); });
+}

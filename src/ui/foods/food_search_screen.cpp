@@ -1,0 +1,241 @@
+#include "ui/foods/food_search_screen.h"
+
+#include "core/theme.h"
+#include "data/app_state/app_state.h"
+#include "data/catalog/catalog.h"
+#include "domain/models/food.h"
+#include "ui/common/action_chips.h"
+#include "ui/common/chip_choice.h"
+#include "ui/common/empty_state.h"
+#include "ui/common/gap.h"
+#include "ui/common/guarded.h"
+#include "ui/common/lazy_list.h"
+#include "ui/common/navigator.h"
+#include "ui/common/page_body.h"
+#include "ui/common/search_field.h"
+#include "ui/common/state_access.h"
+#include "ui/common/text_label.h"
+#include "ui/foods/barcode_screen.h"
+#include "ui/foods/custom_food_form.h"
+#include "ui/foods/food_quantity_sheet.h"
+#include "ui/foods/food_search_row.h"
+
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStackedLayout>
+#include <QVBoxLayout>
+
+namespace {
+
+// A row of chips wider than the column scrolls sideways; the room for its scroll bar is
+// always kept, so the list below does not jump when the window narrows.
+class SidewaysRow : public QScrollArea {
+public:
+    SidewaysRow(QWidget* content, QWidget* parent) : QScrollArea(parent)
+    {
+        setObjectName(QStringLiteral("foodSearchChips"));
+        setFrameShape(QFrame::NoFrame);
+        setWidgetResizable(true);
+        setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+        setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+        viewport()->setAutoFillBackground(false);
+        content->setAutoFillBackground(false);
+        // Never squeezed below its chips' width: the row scrolls instead.
+        content->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
+        setWidget(content);
+    }
+    QSize sizeHint() const override
+    {
+        return {widget()->sizeHint().width(),
+                widget()->sizeHint().height() + horizontalScrollBar()->sizeHint().height() + 4};
+    }
+    QSize minimumSizeHint() const override { return {0, sizeHint().height()}; }
+};
+
+} // namespace
+
+FoodSearchScreen::FoodSearchScreen(MealType meal, QString date, bool returnOnly, QWidget* parent)
+    : ResultPage(returnOnly ? tr("Choose a Food") : tr("Add Food to ") + label(meal), parent), meal_(meal),
+      date_(std::move(date)), returnOnly_(returnOnly)
+{
+    setObjectName(QStringLiteral("foodSearchScreen"));
+    auto* body = new PageBody;
+    body->setPadding({16, 12, 16, 0});
+    QWidget* column = body->columnWidget();
+
+    search_ = new SearchField(tr("Search foods, e.g. chicken breast"), column);
+    search_->setObjectName(QStringLiteral("foodSearchField"));
+    search_->installEventFilter(this);
+    connect(search_, &QLineEdit::textChanged, this, [this] { showResults(true); });
+    body->addWidget(search_);
+    body->addWidget(new Gap(12, column));
+
+    auto* chips = new QWidget;
+    auto* chipLine = new QHBoxLayout(chips);
+    chipLine->setContentsMargins(0, 0, 0, 0);
+    chipLine->setSpacing(8);
+    tabs_ = new ChipChoice(foodSearchTabLabels(), int(tab_), ChipFlow::line, chips);
+    tabs_->setObjectName(QStringLiteral("foodSearchTabs"));
+    connect(tabs_, &ChipChoice::chosen, this, [this](int index) { setTab(FoodSearchTab(index)); });
+    chipLine->addWidget(tabs_);
+    auto* actions = new ActionChips({{tr("Create Custom Food"), MaterialIcon::add, [this] { createFood(); }},
+                                     {tr("Scan Barcode"), MaterialIcon::barcodeScanner, [this] { scanBarcode(); }}},
+                                    ChipFlow::line, chips);
+    actions->setObjectName(QStringLiteral("foodSearchActions"));
+    chipLine->addWidget(actions);
+    chipLine->addStretch(1);
+    body->addWidget(new SidewaysRow(chips, column));
+
+    auto* results = new QWidget(column);
+    results_ = new QStackedLayout(results);
+    list_ = new LazyList(0, results);
+    list_->setObjectName(QStringLiteral("foodSearchList"));
+    list_->installEventFilter(this);
+    results_->addWidget(list_);
+    emptyPane_ = new QWidget(results);
+    emptyColumn_ = new QVBoxLayout(emptyPane_);
+    emptyColumn_->setContentsMargins(0, 0, 0, 0);
+    emptyColumn_->addStretch(1);
+    results_->addWidget(emptyPane_);
+    body->addWidget(results);
+    // The results take the height below the controls; the list scrolls, not the page.
+    QVBoxLayout* layout = body->column();
+    layout->setStretch(layout->indexOf(results), 1);
+    layout->setStretch(layout->count() - 1, 0);
+
+    setBody(body);
+    setFocusProxy(search_);
+    StateAccess::app(this, [this] { refresh(); });
+    showResults(true);
+}
+
+QWidget* FoodSearchScreen::emptyState() const
+{
+    return results_->currentWidget() == emptyPane_ ? empty_ : nullptr;
+}
+
+void FoodSearchScreen::setTab(FoodSearchTab tab)
+{
+    tab_ = tab;
+    tabs_->setValue(int(tab));
+    showResults(true);
+}
+
+void FoodSearchScreen::refresh()
+{
+    showResults(false);
+}
+
+void FoodSearchScreen::showResults(bool fromTop)
+{
+    const AppState& state = StateAccess::appRead();
+    const QString query = search_->text();
+    foods_ = foodSearchResults(state, tab_, query);
+    if (foods_.isEmpty()) {
+        if (empty_) {
+            emptyColumn_->removeWidget(empty_);
+            empty_->hide();
+            empty_->deleteLater(); // its own button may be what led here
+        }
+        const bool all = tab_ == FoodSearchTab::all;
+        auto* view = new EmptyState(
+            MaterialIcon::searchOff, all ? tr("No foods match \"") + query + QLatin1Char('"') : tr("Nothing here yet"),
+            all ? tr("Try a simpler word, or create a custom food with the values from the package.")
+                : tr("Foods you log, favourite or create appear here."),
+            tr("Create Custom Food"), emptyPane_);
+        connect(view, &EmptyState::actionTriggered, this, &FoodSearchScreen::createFood);
+        emptyColumn_->insertWidget(0, view);
+        empty_ = view;
+        list_->setRows(0, {});
+        results_->setCurrentWidget(emptyPane_);
+        return;
+    }
+    results_->setCurrentWidget(list_);
+    list_->setRows(int(foods_.size()) + 1, [this](int index) { return buildRow(index); });
+    if (fromTop)
+        list_->verticalScrollBar()->setValue(0);
+}
+
+QWidget* FoodSearchScreen::buildRow(int index)
+{
+    const AppState& state = StateAccess::appRead();
+    if (index >= foods_.size()) {
+        auto* holder = new QWidget;
+        holder->setObjectName(QStringLiteral("foodSearchReference"));
+        auto* column = new QVBoxLayout(holder);
+        column->setContentsMargins(12, 12, 12, 12);
+        QLabel* text = textLabel(tr("Reference foods: ") + state.catalog().source() + tr(". Values per 100 g."),
+                                 TdTextRole::bodySmall,
+                                 {.wrap = true,
+                                  .alignment = Qt::AlignLeft | Qt::AlignTop,
+                                  .objectName = QStringLiteral("foodSearchReferenceText")},
+                                 holder);
+        TdTheme::setTextTone(text, TdTextTone::muted);
+        column->addWidget(text);
+        column->addStretch(1);
+        return holder;
+    }
+    const std::shared_ptr<const Food>& food = foods_[index];
+    auto* row = new FoodSearchRow(food, state.favFoods.contains(food->id), state.profile.sugarAlcohol);
+    connect(row, &TapSurface::tapped, this, [this, food] { choose(*food); });
+    connect(row, &TapSurface::longPressed, this, [this, food] { editFood(food); });
+    connect(row, &FoodSearchRow::favouriteToggled, this, [food] { StateAccess::appRead().toggleFavFood(food->id); });
+    return row;
+}
+
+void FoodSearchScreen::choose(const Food& food)
+{
+    showFoodQuantitySheet(this, food, date_, meal_, returnOnly_, guarded(this, [this](const DiaryResult& entry) {
+                              if (entry && returnOnly_ && isPushed())
+                                  finish(entry);
+                          }));
+}
+
+void FoodSearchScreen::chooseFrom(const FoodResult& food)
+{
+    if (food && isPushed())
+        choose(*food);
+}
+
+void FoodSearchScreen::createFood()
+{
+    if (Navigator* navigator = Navigator::of(this))
+        navigator->push(new CustomFoodForm,
+                        guarded(this, [this](std::optional<FoodResult> food) { chooseFrom(food.value_or(nullptr)); }));
+}
+
+void FoodSearchScreen::scanBarcode()
+{
+    if (Navigator* navigator = Navigator::of(this))
+        navigator->push(new BarcodeScreen,
+                        guarded(this, [this](std::optional<FoodResult> food) { chooseFrom(food.value_or(nullptr)); }));
+}
+
+void FoodSearchScreen::editFood(const std::shared_ptr<const Food>& food)
+{
+    if (!FoodSearchRow::isOwnFood(*food))
+        return;
+    // A saved or deleted food changes the state, and the list follows it.
+    if (Navigator* navigator = Navigator::of(this))
+        navigator->push<FoodResult>(new CustomFoodForm(food), {});
+}
+
+bool FoodSearchScreen::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (watched == search_ && key->key() == Qt::Key_Down && results_->currentWidget() == list_) {
+            list_->focusRow(0);
+            return true;
+        }
+        if (watched == list_ && key->key() == Qt::Key_Up && list_->currentIndex() == 0) {
+            search_->setFocus(Qt::OtherFocusReason);
+            return true;
+        }
+    }
+    return ResultPage::eventFilter(watched, event);
+}

@@ -1,0 +1,75 @@
+#pragma once
+// The page on which the user finds a food: the search over the catalog and their own foods,
+// the recent, favourite and own foods on tabs, a new custom food and the barcode lookup.
+// A chosen food goes to the quantity sheet. In logging mode the sheet logs it and the page
+// stays open for the next food (it closes with nothing); in return-only mode the page
+// closes with the sheet's entry, stored nowhere:
+//
+//     navigator->push<DiaryResult>(new FoodSearchScreen(meal, day, true), guarded(this, [](std::optional<DiaryResult>)
+//     {
+//     ..
+//     }));
+//
+// The list follows every keystroke and every change of the state; only the rows in view exist.
+
+#include "domain/models/enums.h"
+#include "ui/common/page_results.h"
+#include "ui/common/result_page.h"
+#include "ui/foods/food_search_results.h"
+
+#include <QList>
+#include <QString>
+
+#include <memory>
+
+class ChipChoice;
+class LazyList;
+class QStackedLayout;
+class QVBoxLayout;
+class SearchField;
+struct Food;
+
+class FoodSearchScreen : public ResultPage<DiaryResult> {
+    Q_OBJECT
+public:
+    FoodSearchScreen(MealType meal, QString date, bool returnOnly, QWidget* parent = nullptr);
+
+    SearchField* searchField() const { return search_; }
+    ChipChoice* tabChips() const { return tabs_; }
+    LazyList* list() const { return list_; }
+    FoodSearchTab tab() const { return tab_; }
+    void setTab(FoodSearchTab tab);
+    // The foods listed now, in order; the list holds one more row after them.
+    const QList<std::shared_ptr<const Food>>& foods() const { return foods_; }
+    // The empty state's view while the list is empty, else null.
+    QWidget* emptyState() const;
+
+    // What a row's tap does: the quantity sheet for the food.
+    void choose(const Food& food);
+    void createFood();
+    void scanBarcode();
+    void editFood(const std::shared_ptr<const Food>& food);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void refresh();
+    void showResults(bool fromTop);
+    QWidget* buildRow(int index);
+    void chooseFrom(const FoodResult& food);
+
+    MealType meal_;
+    QString date_;
+    bool returnOnly_;
+    FoodSearchTab tab_ = FoodSearchTab::all;
+    QList<std::shared_ptr<const Food>> foods_;
+
+    SearchField* search_;
+    ChipChoice* tabs_;
+    QStackedLayout* results_;
+    LazyList* list_;
+    QWidget* emptyPane_;
+    QVBoxLayout* emptyColumn_;
+    QWidget* empty_ = nullptr;
+};
