@@ -4,12 +4,17 @@
 #include "ui/recipes/custom_recipe_form.h"
 
 #include "domain/models/diary_entry.h"
+#include "ui/common/bottom_sheet.h"
 #include "ui/common/drop_down_field.h"
 #include "ui/common/filter_chips.h"
 #include "ui/common/icon_button.h"
+#include "ui/common/lazy_list.h"
 #include "ui/common/list_row.h"
 #include "ui/common/num_field.h"
+#include "ui/common/search_field.h"
 #include "ui/common/section_card.h"
+#include "ui/foods/food_quantity_form.h"
+#include "ui/foods/food_search_screen.h"
 #include "ui/recipes/custom_recipe_rules.h"
 
 #include "recipes_fixture.h"
@@ -37,11 +42,11 @@ DiaryEntry entry(const QString& name, double quantity, const QString& unit, doub
 class CustomRecipeFormTest : public RecipesTest {
 protected:
     CustomRecipeForm* form = nullptr;
-    std::optional<std::optional<RecipeResult>> result;
+    std::optional<std::optional<RecipeResult>> closed; // set once the page has closed
 
     void open(std::shared_ptr<const Recipe> recipe = nullptr)
     {
-        form = push(new CustomRecipeForm(std::move(recipe)), result);
+        form = pushPage(new CustomRecipeForm(std::move(recipe)), closed);
     }
     template <class T = QWidget>
     T* child(const char* name) const
@@ -65,7 +70,7 @@ protected:
             addThree();
         save();
     }
-    std::shared_ptr<const Recipe> saved() const { return result && *result ? **result : nullptr; }
+    std::shared_ptr<const Recipe> saved() const { return closed && *closed ? **closed : nullptr; }
     QStringList itemTitles() const
     {
         QStringList out;
@@ -82,6 +87,47 @@ protected:
         return nullptr;
     }
 };
+
+TEST_F(CustomRecipeFormTest, AddIngredientTakesThePortionTheFoodSearchHandsBackAndLogsNothing)
+{
+    ownFood(QStringLiteral("c:bar"), QStringLiteral("Seed bar")); // 210 kcal a bar of 45 g
+    open();
+    for (const bool confirm : {false, true}) {
+        click(form->addIngredientButton());
+        auto* search = qobject_cast<FoodSearchScreen*>(navigator->top());
+        ASSERT_TRUE(search);
+        EXPECT_EQ(search->title(), "Choose a Food");
+        retype(search->searchField(), QStringLiteral("seed"));
+        settle();
+        if (!confirm) {
+            QTest::keyClick(search->searchField(), Qt::Key_Escape);
+            settle();
+            EXPECT_EQ(navigator->top(), form);
+            EXPECT_TRUE(form->items().isEmpty()) << "backing out adds nothing";
+            continue;
+        }
+        search->list()->scrollToRow(0);
+        QTest::mouseClick(search->list()->row(0), Qt::LeftButton);
+        settle();
+        BottomSheet* sheet = BottomSheet::topOf(window.get());
+        ASSERT_TRUE(sheet);
+        auto* portion = qobject_cast<FoodQuantityForm*>(sheet->content());
+        ASSERT_TRUE(portion);
+        retype(portion->quantityField()->lineEdit(), QStringLiteral("2"));
+        click(portion->confirmButton());
+        settle();
+    }
+    EXPECT_EQ(navigator->top(), form);
+    ASSERT_EQ(form->items().size(), 1);
+    const RecipeFoodItem& item = form->items()[0];
+    EXPECT_EQ(item.foodId, "c:bar");
+    EXPECT_EQ(item.name, "Seed bar");
+    EXPECT_DOUBLE_EQ(item.quantity, 2);
+    EXPECT_DOUBLE_EQ(item.nutrients.kcal(), 420);
+    EXPECT_EQ(itemTitles(), QStringList({CustomRecipeRules::itemLine(item)}));
+    EXPECT_TRUE(state->entries.isEmpty());
+    EXPECT_TRUE(state->recentFoods.isEmpty());
+}
 
 TEST_F(CustomRecipeFormTest, ANewFormStartsEmptyWithTwoServingsForDinner)
 {
@@ -123,7 +169,7 @@ TEST_F(CustomRecipeFormTest, SaveShowsEveryMessageAndFocusesTheFirstFieldThatFai
         EXPECT_EQ(form->servingsField()->errorText(), c.message);
         EXPECT_EQ(QApplication::focusWidget(), form->servingsField()->lineEdit());
     }
-    EXPECT_FALSE(result) << "the page stays open";
+    EXPECT_FALSE(closed) << "the page stays open";
     EXPECT_TRUE(state->customRecipes.isEmpty());
 }
 
@@ -134,7 +180,7 @@ TEST_F(CustomRecipeFormTest, WithoutIngredientsSaveSaysSoAndKeepsWhatWasTyped)
     form->directionsEdit()->setPlainText(QStringLiteral("Mix."));
     save();
     EXPECT_EQ(toastShown(), "Add at least one ingredient so nutrition can be calculated.");
-    EXPECT_FALSE(result);
+    EXPECT_FALSE(closed);
     EXPECT_EQ(form->nameEdit()->text(), "Oat Bake");
     EXPECT_EQ(form->directionsEdit()->toPlainText(), "Mix.");
     EXPECT_TRUE(state->customRecipes.isEmpty());
@@ -315,7 +361,7 @@ TEST_F(CustomRecipeFormTest, EnterSavesFromALineButAddsALineInDirections)
     QTest::keyClick(form->directionsEdit(), Qt::Key_Return);
     QTest::keyClicks(form->directionsEdit(), QStringLiteral("Bake"));
     settle();
-    EXPECT_FALSE(result);
+    EXPECT_FALSE(closed);
     EXPECT_EQ(form->directionsEdit()->toPlainText(), "Mix\nBake");
     form->prepField()->lineEdit()->setFocus();
     QTest::keyClick(form->prepField()->lineEdit(), Qt::Key_Return);
@@ -335,8 +381,8 @@ TEST_F(CustomRecipeFormTest, BackAndEscStoreNothing)
         else
             click(child<QAbstractButton>("pageBack"));
         settle();
-        ASSERT_TRUE(result);
-        EXPECT_FALSE(*result);
+        ASSERT_TRUE(closed);
+        EXPECT_FALSE(*closed);
         EXPECT_TRUE(state->customRecipes.isEmpty());
         EXPECT_TRUE(toastShown().isEmpty());
     }

@@ -67,13 +67,13 @@ Shared<Recipe> own()
 class RecipeDetailTest : public RecipesTest {
 protected:
     RecipeDetailScreen* screen = nullptr;
-    std::optional<std::optional<DiaryResult>> result;
+    std::optional<std::optional<DiaryResult>> closed; // set once the page has closed
 
     void open(std::shared_ptr<const Recipe> recipe, std::optional<LogTarget> target = std::nullopt,
               bool returnOnly = false, std::optional<double> initialServings = std::nullopt)
     {
         screen =
-            push(new RecipeDetailScreen(std::move(recipe), std::move(target), returnOnly, initialServings), result);
+            pushPage(new RecipeDetailScreen(std::move(recipe), std::move(target), returnOnly, initialServings), closed);
     }
     template <class T = QWidget>
     T* child(const QString& name) const
@@ -302,12 +302,12 @@ TEST_F(RecipeDetailTest, DeletingOrHidingAsksFirstAndCancelKeepsTheRecipe)
             EXPECT_EQ(accept->text(), c.action);
             click(yes ? accept : ask->findChild<QPushButton*>(QStringLiteral("confirmCancel")));
             if (!yes) {
-                EXPECT_FALSE(result) << "the page stays";
+                EXPECT_FALSE(closed) << "the page stays";
                 EXPECT_TRUE(state->favRecipes.contains(c.recipe->id));
             }
         }
-        ASSERT_TRUE(result);
-        EXPECT_FALSE(*result) << "back with no value";
+        ASSERT_TRUE(closed);
+        EXPECT_FALSE(*closed) << "back with no value";
         EXPECT_FALSE(state->favRecipes.contains(c.recipe->id));
         if (c.recipe->custom)
             EXPECT_TRUE(state->customRecipes.isEmpty());
@@ -386,7 +386,7 @@ TEST_F(RecipeDetailTest, PickerModeHandsTheSheetsEntryBackAndADismissedSheetKeep
     EXPECT_EQ(form->servingsField()->text(), "1.5") << "the page's chips are not passed";
     sheet->dismiss();
     settle();
-    EXPECT_FALSE(result);
+    EXPECT_FALSE(closed);
     EXPECT_EQ(navigator->top(), screen);
 
     click(screen->addButton());
@@ -396,11 +396,11 @@ TEST_F(RecipeDetailTest, PickerModeHandsTheSheetsEntryBackAndADismissedSheetKeep
     QObject::connect(form, &AddRecipeSheet::confirmed, [&confirmed](DiaryResult e) { confirmed = e; });
     click(form->confirmButton());
     settle();
-    ASSERT_TRUE(result);
-    ASSERT_TRUE(*result && **result);
-    EXPECT_EQ(**result, confirmed) << "the very entry the sheet built";
-    EXPECT_EQ((**result)->meal, MealType::lunch);
-    EXPECT_DOUBLE_EQ((**result)->quantity, 1.5);
+    ASSERT_TRUE(closed);
+    ASSERT_TRUE(*closed && **closed);
+    EXPECT_EQ(**closed, confirmed) << "the very entry the sheet built";
+    EXPECT_EQ((**closed)->meal, MealType::lunch);
+    EXPECT_DOUBLE_EQ((**closed)->quantity, 1.5);
     EXPECT_TRUE(state->entries.isEmpty()) << "return-only logs nothing";
 }
 
@@ -410,7 +410,7 @@ TEST_F(RecipeDetailTest, WithoutATargetTheEntryIsLoggedAndThePageStays)
     click(screen->addButton());
     click(BottomSheet::topOf(window.get())->findChild<AddRecipeSheet*>()->confirmButton());
     settle();
-    EXPECT_FALSE(result);
+    EXPECT_FALSE(closed);
     EXPECT_EQ(state->entries.size(), 1);
 }
 

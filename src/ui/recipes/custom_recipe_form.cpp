@@ -10,10 +10,12 @@
 #include "ui/common/drop_down_field.h"
 #include "ui/common/field_label.h"
 #include "ui/common/filter_chips.h"
+#include "ui/common/guarded.h"
 #include "ui/common/icon_button.h"
 #include "ui/common/list_row.h"
 #include "ui/common/macro_text.h"
 #include "ui/common/multi_line_edit.h"
+#include "ui/common/navigator.h"
 #include "ui/common/num_field.h"
 #include "ui/common/nutrition_table.h"
 #include "ui/common/page_body.h"
@@ -23,6 +25,7 @@
 #include "ui/common/state_access.h"
 #include "ui/common/text_label.h"
 #include "ui/common/toast.h"
+#include "ui/foods/food_search_screen.h"
 #include "ui/recipes/custom_recipe_rules.h"
 
 #include <QHBoxLayout>
@@ -247,7 +250,18 @@ void CustomRecipeForm::chipsChanged()
     }
 }
 
-void CustomRecipeForm::addIngredient() {}
+void CustomRecipeForm::addIngredient()
+{
+    Navigator* navigator = Navigator::of(this);
+    if (!navigator)
+        return;
+    // Only the entry's food and quantity are used; the meal and day are the search's own.
+    navigator->push<DiaryResult>(new FoodSearchScreen(MealType::dinner, StateAccess::appRead().today(), true),
+                                 guarded(this, [this](std::optional<DiaryResult> entry) {
+                                     if (entry && *entry)
+                                         addItem(**entry);
+                                 }));
+}
 
 void CustomRecipeForm::addItem(const DiaryEntry& entry)
 {
