@@ -139,7 +139,7 @@ TEST_F(CustomRecipeFormTest, ANewFormStartsEmptyWithTwoServingsForDinner)
     EXPECT_EQ(form->mealField()->value(), "Dinner");
     EXPECT_TRUE(form->categoryChips()->value().isEmpty());
     EXPECT_EQ(form->categoryChips()->count(), 16);
-    EXPECT_EQ(form->categoryChips()->chip(7)->text(), "Fish & Seafood");
+    EXPECT_EQ(form->categoryChips()->chip(7)->text(), "Fish && Seafood") << "an ampersand shown as written";
     EXPECT_TRUE(child<QLabel>("recipeIngredientsHint")->isVisibleTo(form));
     EXPECT_FALSE(nutritionCard());
     EXPECT_EQ(form->directionsEdit()->placeholderText(), "One step per line");
@@ -390,10 +390,13 @@ TEST_F(CustomRecipeFormTest, BackAndEscStoreNothing)
 
 TEST_F(CustomRecipeFormTest, Pictures)
 {
-    for (const int width : {1200, 600}) {
-        openWindow({width, 1500});
+    for (const int width : {1200, 600, 601}) {
+        if (width == 601)
+            applyTheme(*qApp, buildTheme(false, 2.0)); // large text; the fixture puts the normal theme back
+        openWindow({std::min(width, 600), width == 601 ? 2600 : 1500});
         open();
-        saveScreen(window.get(), QStringLiteral("custom_recipe_form_empty_%1").arg(width));
+        saveScreen(window.get(), QStringLiteral("custom_recipe_form_empty_%1")
+                                     .arg(width == 601 ? QStringLiteral("600_2x") : QString::number(width)));
         retype(form->nameEdit(), QStringLiteral("Oat Bake"));
         form->descriptionEdit()->setPlainText(QStringLiteral("Baked oats with butter for a slow morning."));
         form->categoryChips()->chip(0)->click();
@@ -402,6 +405,7 @@ TEST_F(CustomRecipeFormTest, Pictures)
         addThree();
         form->directionsEdit()->setPlainText(QStringLiteral("Heat the oven.\nMix everything.\nBake 25 minutes."));
         form->setFocus();
-        saveScreen(window.get(), QStringLiteral("custom_recipe_form_filled_%1").arg(width));
+        saveScreen(window.get(), QStringLiteral("custom_recipe_form_filled_%1")
+                                     .arg(width == 601 ? QStringLiteral("600_2x") : QString::number(width)));
     }
 }

@@ -516,4 +516,8 @@ TEST_F(RecipeDetailTest, Pictures)
         open(mine);
         saveScreen(window.get(), QStringLiteral("recipe_detail_own_%1").arg(width));
     }
+    applyTheme(*qApp, buildTheme(false, 2.0)); // large text; the fixture puts the normal theme back
+    openWindow({600, 3600});
+    open(builtIn);
+    saveScreen(window.get(), QStringLiteral("recipe_detail_builtin_600_2x"));
 }

@@ -1,5 +1,8 @@
 #include "ui/common/multi_line_edit.h"
 
+#include "core/theme.h"
+
+#include <QFontMetrics>
 #include <QPlainTextEdit>
 #include <QTextDocument>
 
@@ -8,9 +11,10 @@ QPlainTextEdit* makeMultiLineEdit(int lines, QWidget* parent)
     auto* edit = new QPlainTextEdit(parent);
     edit->setTabChangesFocus(true);
     edit->setInputMethodHints(Qt::ImhMultiLine);
-    // The lines, the style sheet's padding and border, and the document's own margin.
-    const int height =
-        edit->fontMetrics().lineSpacing() * lines + 2 * (13 + 1) + qRound(2 * edit->document()->documentMargin());
+    // The lines in the font the style sheet gives text fields (the widget has it only once
+    // polished), the style sheet's padding and border, and the document's own margin.
+    const int lineSpacing = QFontMetrics(TdTheme::text()[TdTextRole::bodyLarge].font()).lineSpacing();
+    const int height = lineSpacing * lines + 2 * (13 + 1) + qRound(2 * edit->document()->documentMargin());
     edit->setFixedHeight(height);
     return edit;
 }

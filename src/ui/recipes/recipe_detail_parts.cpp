@@ -1,6 +1,7 @@
 #include "ui/recipes/recipe_detail_parts.h"
 
 #include "core/theme.h"
+#include "ui/common/button_glyph.h"
 #include "ui/common/icon_view.h"
 #include "ui/common/text_label.h"
 
@@ -65,15 +66,16 @@ QString RecipeFact::text() const
     return text_->text();
 }
 
-StepNumber::StepNumber(int number, QWidget* parent) : QWidget(parent), number_(number)
+StepNumber::StepNumber(int number, QWidget* parent)
+    : QWidget(parent), number_(number), diameter_(glyphSizeForText(diameter))
 {
-    setFixedSize(diameter, diameter);
+    setFixedSize(diameter_, diameter_);
     setAccessibleName(QString::number(number));
 }
 
 QSize StepNumber::sizeHint() const
 {
-    return {diameter, diameter};
+    return {diameter_, diameter_};
 }
 
 void StepNumber::paintEvent(QPaintEvent*)

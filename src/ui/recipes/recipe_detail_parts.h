@@ -41,7 +41,7 @@ private:
 class StepNumber : public QWidget {
     Q_OBJECT
 public:
-    static constexpr int diameter = 26;
+    static constexpr int diameter = 26; // beside text of the normal size; it grows with the text
 
     explicit StepNumber(int number, QWidget* parent = nullptr);
 
@@ -52,6 +52,7 @@ protected:
 
 private:
     int number_;
+    int diameter_;
 };
 
 // The small dot in the primary colour before an ingredient line.
