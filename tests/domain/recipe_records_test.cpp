@@ -155,7 +155,7 @@ TEST(Recipe, FromAssetReadsEveryField)
     EXPECT_EQ(r.temperatures, (QList<std::pair<int, int>>{{350, 175}, {400, 200}}));
     EXPECT_EQ(r.keys, QStringList({"beef", "cheese"}));
     EXPECT_EQ(r.difficulty, "Easy");
-    EXPECT_EQ(r.source, DataSource::estimated);
+    EXPECT_EQ(r.source, DataSource::calculated);
     EXPECT_FALSE(r.custom);
     EXPECT_FALSE(r.description);
     EXPECT_TRUE(r.items.isEmpty());

@@ -62,6 +62,7 @@ protected:
         new ToastHost(window.get());
         window->resize(size);
         window->show();
+        QApplication::setActiveWindow(window.get());
     }
 
     template <class P>

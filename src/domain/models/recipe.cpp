@@ -245,7 +245,9 @@ Recipe Recipe::fromAsset(const J& row)
     }
     r.keys = model::_sl(row, "keys");
     r.difficulty = json::textOr(row, "difficulty", QStringLiteral("Moderate"));
-    r.source = DataSource::estimated;
+    // The shipped recipes are the project's own, their figures worked out from the Canadian Nutrient File
+    // values of their ingredients.
+    r.source = DataSource::calculated;
     r.custom = false;
     return r;
 }

@@ -18,7 +18,9 @@ ChipRow::ChipRow(const QStringList& labels, bool checkable, ChipFlow flow, QWidg
     }
     layout->setContentsMargins(0, 0, 0, 0);
     for (int i = 0; i < labels.size(); ++i) {
-        auto* chip = new QPushButton(labels.at(i), this);
+        // A button reads "&" as the mark of a shortcut key: doubled, "Fish & Seafood" shows as written.
+        QString text = labels.at(i);
+        auto* chip = new QPushButton(text.replace(QLatin1Char('&'), QStringLiteral("&&")), this);
         chip->setObjectName(QStringLiteral("chip%1").arg(i));
         chip->setCheckable(checkable);
         chip->setAutoDefault(false);

@@ -15,6 +15,7 @@ enum class MaterialIcon : char16_t {
     fitnessCenter = 0xEB43,
     insights = 0xF092,
     moreHoriz = 0xE5D3,
+    moreVert = 0xE5D4,
     add = 0xE145,
     addCircle = 0xE147,
     arrowBack = 0xE5C4,
@@ -36,7 +37,6 @@ enum class MaterialIcon : char16_t {
     expandLess = 0xE5CE,
     expandMore = 0xE5CF,
     history = 0xE28E,
-    moreVert = 0xE5D4,
     openInNew = 0xE895,
     refresh = 0xE5D5,
     replay = 0xE042,
@@ -88,6 +88,8 @@ enum class MaterialIcon : char16_t {
     setMeal = 0xF1EA,
     shoppingCart = 0xE547,
     signalCellularAlt = 0xE202,
+    star = 0xE838,
+    starFilled = 0xE009,
     thermostat = 0xF076,
     alarm = 0xE190,
     list = 0xE896,
@@ -101,7 +103,7 @@ enum class MaterialIcon : char16_t {
     dateRange = 0xE916,
     flag = 0xE153,
     trophy = 0xE71A,
-    trophyFilled = 0xE009,
+    trophyFilled = 0xE00E,
     article = 0xEF42,
     backup = 0xE864,
     cake = 0xE7E9,
@@ -129,7 +131,7 @@ struct MaterialIconName {
     MaterialIcon icon;
 };
 
-inline constexpr std::array<MaterialIconName, 114> kMaterialIconNames{{
+inline constexpr std::array<MaterialIconName, 116> kMaterialIconNames{{
     {"home", MaterialIcon::home},
     {"home.fill", MaterialIcon::homeFilled},
     {"restaurant", MaterialIcon::restaurant},
@@ -138,6 +140,7 @@ inline constexpr std::array<MaterialIconName, 114> kMaterialIconNames{{
     {"fitness_center", MaterialIcon::fitnessCenter},
     {"insights", MaterialIcon::insights},
     {"more_horiz", MaterialIcon::moreHoriz},
+    {"more_vert", MaterialIcon::moreVert},
     {"add", MaterialIcon::add},
     {"add_circle", MaterialIcon::addCircle},
     {"arrow_back", MaterialIcon::arrowBack},
@@ -159,7 +162,6 @@ inline constexpr std::array<MaterialIconName, 114> kMaterialIconNames{{
     {"expand_less", MaterialIcon::expandLess},
     {"expand_more", MaterialIcon::expandMore},
     {"history", MaterialIcon::history},
-    {"more_vert", MaterialIcon::moreVert},
     {"open_in_new", MaterialIcon::openInNew},
     {"refresh", MaterialIcon::refresh},
     {"replay", MaterialIcon::replay},
@@ -211,6 +213,8 @@ inline constexpr std::array<MaterialIconName, 114> kMaterialIconNames{{
     {"set_meal", MaterialIcon::setMeal},
     {"shopping_cart", MaterialIcon::shoppingCart},
     {"signal_cellular_alt", MaterialIcon::signalCellularAlt},
+    {"star", MaterialIcon::star},
+    {"star.fill", MaterialIcon::starFilled},
     {"thermostat", MaterialIcon::thermostat},
     {"alarm", MaterialIcon::alarm},
     {"list", MaterialIcon::list},

@@ -1,34 +1,35 @@
 #include "ui/common/menu_button.h"
 
-#include <QAction>
 #include <QMenu>
 
-MenuButton::MenuButton(const QString& name, QWidget* parent) : IconButton(MaterialIcon::moreVert, name, parent)
+MenuButton::MenuButton(MaterialIcon icon, const QString& name, std::function<void(QMenu&)> fill, QWidget* parent)
+    : IconButton(icon, name, parent), fill_(std::move(fill))
 {
-    menu_ = new QMenu(this);
-    menu_->setObjectName(QStringLiteral("menuButtonMenu"));
     connect(this, &QAbstractButton::clicked, this, &MenuButton::openMenu);
 }
 
-QAction* MenuButton::addItem(const QString& label, std::function<void()> action)
+QMenu* MenuButton::menu() const
 {
-    QAction* item = menu_->addAction(label);
-    // Queued: the action may rebuild the view that holds this button.
-    connect(
-        item, &QAction::triggered, this,
-        [action = std::move(action)] {
-            if (action)
-                action();
-        },
-        Qt::QueuedConnection);
-    return item;
+    return menu_;
 }
 
-void MenuButton::openMenu()
+QMenu* MenuButton::openMenu()
 {
-    if (menu_->isEmpty())
-        return;
-    menu_->popup(mapToGlobal(QPoint(0, height())));
+    if (menu_)
+        menu_->close();
+    auto* menu = new QMenu(this);
+    menu->setObjectName(QStringLiteral("menuButtonMenu"));
+    // Hidden, not closed, when an item is chosen; the item's handler runs before the deletion.
+    connect(menu, &QMenu::aboutToHide, menu, &QObject::deleteLater);
+    if (fill_)
+        fill_(*menu);
+    menu_ = menu;
+    if (menu->actions().isEmpty())
+        return menu;
     // From the keyboard the first item is ready for Enter.
-    menu_->setActiveAction(menu_->actions().constFirst());
+    menu->setActiveAction(menu->actions().constFirst());
+    // Under the button, its end edge in line with the button's.
+    const QPoint below = mapToGlobal(QPoint(width(), height()));
+    menu->popup(QPoint(below.x() - menu->sizeHint().width(), below.y()));
+    return menu;
 }

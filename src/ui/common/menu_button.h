@@ -1,27 +1,32 @@
 #pragma once
-// The "more" button of a row or an app bar: a round icon button named by its tooltip that
-// opens a pop-up menu of actions under itself (QMenu::popup, so nothing waits in a nested
-// event loop). A click, Enter or Space opens the menu; the arrow keys and Enter then work
-// inside it. An item's action runs after the menu has closed.
+// An icon button that opens a pop-up menu of actions under itself ("More actions"). The
+// menu is filled anew at each opening, so that its items follow the current state, and is
+// shown with popup(): nothing waits for the choice, each action runs its own handler. The
+// first item is active at opening, so Enter chooses it from the keyboard. An action that may
+// rebuild the view holding this button connects queued, so that it runs after the menu is gone.
+//
+//     auto* more = new MenuButton(MaterialIcon::moreVert, tr("More actions"), [this](QMenu& menu) {
+//         menu.addAction(tr("Print"), this, &Screen::print);
+//     }, this);
 
 #include "ui/common/icon_button.h"
 
-#include <QString>
+#include <QPointer>
 
 #include <functional>
 
-class QAction;
 class QMenu;
 
 class MenuButton : public IconButton {
     Q_OBJECT
 public:
-    explicit MenuButton(const QString& name, QWidget* parent = nullptr);
+    MenuButton(MaterialIcon icon, const QString& name, std::function<void(QMenu&)> fill, QWidget* parent = nullptr);
 
-    QAction* addItem(const QString& label, std::function<void()> action);
-    QMenu* menu() const { return menu_; }
-    void openMenu();
+    // Fills and shows the menu, which is deleted once it hides. menu(): the one showing, or null.
+    QMenu* openMenu();
+    QMenu* menu() const;
 
 private:
-    QMenu* menu_;
+    std::function<void(QMenu&)> fill_;
+    QPointer<QMenu> menu_;
 };

@@ -2,6 +2,7 @@
 
 #include "ui/common/answer_owner.h"
 #include "ui/common/field_label.h"
+#include "ui/common/multi_line_edit.h"
 #include "ui/common/td_dialog.h"
 
 #include <QLabel>
@@ -28,14 +29,10 @@ QDialog* promptText(const QWidget* context, const QString& title, const PromptTe
     QWidget* field = nullptr;
     const bool multiLine = options.maxLines > 1;
     if (multiLine) {
-        auto* edit = new QPlainTextEdit(options.initial, content);
-        edit->setTabChangesFocus(true);
-        edit->setInputMethodHints(options.keyboardType.value_or(Qt::ImhMultiLine));
-        const int lines = options.maxLines;
-        // The lines, the style sheet's padding and border, and the document's own margin.
-        const int height =
-            edit->fontMetrics().lineSpacing() * lines + 2 * (13 + 1) + qRound(2 * edit->document()->documentMargin());
-        edit->setFixedHeight(height);
+        QPlainTextEdit* edit = makeMultiLineEdit(options.maxLines, content);
+        edit->setPlainText(options.initial);
+        if (options.keyboardType)
+            edit->setInputMethodHints(*options.keyboardType);
         currentText = [edit] { return edit->toPlainText(); };
         field = edit;
     } else {

@@ -1,6 +1,7 @@
 #include "ui/common/removable_chips.h"
 
 #include "core/theme.h"
+#include "ui/common/clear_layout.h"
 #include "ui/common/flow_layout.h"
 #include "ui/common/icon_button.h"
 
@@ -59,13 +60,7 @@ RemovableChips::RemovableChips(const QStringList& texts, QWidget* parent) : QWid
 void RemovableChips::setTexts(const QStringList& texts)
 {
     texts_ = texts;
-    while (QLayoutItem* item = flow_->takeAt(0)) {
-        if (QWidget* w = item->widget()) {
-            w->hide();
-            w->deleteLater();
-        }
-        delete item;
-    }
+    clearLayout(flow_);
     for (const QString& text : texts_) {
         auto* chip = new RemovableChip(text, this);
         connect(chip->remove, &QAbstractButton::clicked, this, [this, text] { Q_EMIT removeClicked(text); });

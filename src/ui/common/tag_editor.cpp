@@ -6,6 +6,7 @@
 #include "ui/common/removable_chips.h"
 
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QVBoxLayout>
 

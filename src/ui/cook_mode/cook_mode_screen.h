@@ -5,7 +5,9 @@
 // Nothing is kept: the countdowns end with the screen.
 
 #include "domain/models/recipe.h"
+#include "ui/common/action_chips.h"
 #include "ui/common/page.h"
+#include "ui/cook_mode/timer_card.h"
 
 #include <QPointer>
 

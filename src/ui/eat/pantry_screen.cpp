@@ -13,7 +13,9 @@
 #include "ui/common/text_label.h"
 #include "ui/eat/pantry_rules.h"
 
+#include <QApplication>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>

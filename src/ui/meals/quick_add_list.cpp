@@ -18,6 +18,7 @@
 #include "ui/foods/food_quantity_sheet.h"
 
 #include <QLabel>
+#include <QMenu>
 #include <QPointer>
 #include <QVBoxLayout>
 
@@ -150,11 +151,15 @@ QWidget* QuickAddList::mealTile(const Shared<SavedMeal>& meal, SugarAlcoholPolic
         tile->setLeadingIcon(MaterialIcon::restaurantMenu);
     tile->setDetail(new MacroLine(meal->nutrients(), policy));
 
-    auto* options = new MenuButton(tr("Meal options"));
+    // Queued: either choice rebuilds the list that holds this button.
+    auto* options = new MenuButton(MaterialIcon::moreVert, tr("Meal options"), [this, meal](QMenu& menu) {
+        menu.addAction(
+            meal->favourite ? tr("Remove from favourites") : tr("Add to favourites"), this,
+            [meal] { StateAccess::appRead().toggleMealFavourite(meal); }, Qt::QueuedConnection);
+        menu.addAction(
+            tr("Delete meal"), this, [this, meal] { confirmDelete(meal); }, Qt::QueuedConnection);
+    });
     options->setObjectName(QStringLiteral("mealOptions:") + meal->id);
-    options->addItem(meal->favourite ? tr("Remove from favourites") : tr("Add to favourites"),
-                     [meal] { StateAccess::appRead().toggleMealFavourite(meal); });
-    options->addItem(tr("Delete meal"), [this, meal] { confirmDelete(meal); });
     exposeInLeaf(options);
     tile->setTrailing(options);
 

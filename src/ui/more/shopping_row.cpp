@@ -6,6 +6,7 @@
 #include "ui/common/menu_button.h"
 
 #include <QLabel>
+#include <QMenu>
 
 QString shoppingTitle(const ShoppingItem& item)
 {
@@ -25,10 +26,14 @@ ShoppingRow::ShoppingRow(Shared<ShoppingItem> item, QWidget* parent)
     connect(check_, &QAbstractButton::clicked, this, &ShoppingRow::ticked);
     exposeInLeaf(check_);
     setLeading(check_);
-    menu_ = new MenuButton(tr("Item options"));
+    // Queued: either choice may rebuild the list that holds this row.
+    menu_ = new MenuButton(MaterialIcon::moreVert, tr("Item options"), [this](QMenu& menu) {
+        menu.addAction(
+            tr("Edit"), this, [this] { Q_EMIT editRequested(); }, Qt::QueuedConnection);
+        menu.addAction(
+            tr("Delete"), this, [this] { Q_EMIT deleteRequested(); }, Qt::QueuedConnection);
+    });
     menu_->setObjectName(QStringLiteral("shoppingOptions:") + item_->id);
-    menu_->addItem(tr("Edit"), [this] { Q_EMIT editRequested(); });
-    menu_->addItem(tr("Delete"), [this] { Q_EMIT deleteRequested(); });
     exposeInLeaf(menu_);
     setTrailing(menu_);
     syncDone();

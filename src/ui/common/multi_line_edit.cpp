@@ -1,0 +1,20 @@
+#include "ui/common/multi_line_edit.h"
+
+#include "core/theme.h"
+
+#include <QFontMetrics>
+#include <QPlainTextEdit>
+#include <QTextDocument>
+
+QPlainTextEdit* makeMultiLineEdit(int lines, QWidget* parent)
+{
+    auto* edit = new QPlainTextEdit(parent);
+    edit->setTabChangesFocus(true);
+    edit->setInputMethodHints(Qt::ImhMultiLine);
+    // The lines in the font the style sheet gives text fields (the widget has it only once
+    // polished), the style sheet's padding and border, and the document's own margin.
+    const int lineSpacing = QFontMetrics(TdTheme::text()[TdTextRole::bodyLarge].font()).lineSpacing();
+    const int height = lineSpacing * lines + 2 * (13 + 1) + qRound(2 * edit->document()->documentMargin());
+    edit->setFixedHeight(height);
+    return edit;
+}
