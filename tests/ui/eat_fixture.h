@@ -64,4 +64,14 @@ protected:
         e->unitNutrients = Nutrients(amounts);
         state->addEntry(e);
     }
+    void exercise(double kcal)
+    {
+        auto e = std::make_shared<ExerciseEntry>();
+        e->id = newId();
+        e->date = today;
+        e->type = QStringLiteral("Running");
+        e->minutes = 30;
+        e->kcal = kcal;
+        state->saveExercise(e);
+    }
 };

@@ -131,9 +131,9 @@ QWidget* BuildMealScreen::mealCard(const BuiltMeal& built, const QString& day)
     const Nutrients n = built.nutrients();
     const SugarAlcoholPolicy policy = StateAccess::appRead().profile.sugarAlcohol;
     column->addWidget(textLabel(
-        QStringLiteral("Total: ") + Fmt::thousands(n.kcal()) + QStringLiteral(" kcal · Protein ") + Fmt::g(n.protein()) +
-            QStringLiteral(" g · Fat ") + Fmt::g(n.fat()) + QStringLiteral(" g · Total Carbs ") + Fmt::g(n.carbs()) +
-            QStringLiteral(" g · Fibre ") + Fmt::g(n.fibre()) + QStringLiteral(" g · Net Carbs ") +
+        QStringLiteral("Total: ") + Fmt::thousands(n.kcal()) + QStringLiteral(" kcal · Protein ") +
+            Fmt::g(n.protein()) + QStringLiteral(" g · Fat ") + Fmt::g(n.fat()) + QStringLiteral(" g · Total Carbs ") +
+            Fmt::g(n.carbs()) + QStringLiteral(" g · Fibre ") + Fmt::g(n.fibre()) + QStringLiteral(" g · Net Carbs ") +
             Fmt::g(n.netCarbs(policy)) + QStringLiteral(" g"),
         TdTextRole::bodyMedium, {.wrap = true, .objectName = QStringLiteral("builtTotals")}));
     auto* add = new QPushButton(QStringLiteral("Add Complete Meal"));

@@ -1,13 +1,69 @@
 #pragma once
+// "What Can I Eat?": what is left of today, and recipes for one meal that fit it, in
+// titled sections of three cards a page, narrowed by filter chips. From here a suggestion
+// is logged (the add-recipe sheet) or opened, a meal is built from single foods, and the
+// pantry is edited. Always today, by the state's clock, read afresh at every refresh.
+
+#include "domain/meal_engine/eat_filter.h"
+#include "domain/meal_engine/eat_sections.h"
+#include "domain/models/enums.h"
 #include "ui/common/page.h"
-#include "ui/common/placeholder_screen.h"
+
+#include <map>
+#include <optional>
+
+class ChipChoice;
+class FilterChips;
+class PageBody;
+class QLabel;
+class QPushButton;
+class QVBoxLayout;
+class SectionCard;
+class AppState;
 
 class WhatCanIEatScreen : public Page {
     Q_OBJECT
 public:
-    explicit WhatCanIEatScreen(QWidget* parent = nullptr) : Page(QStringLiteral("What Can I Eat?"), parent)
-    {
-        setBody(makePlaceholderBody(QStringLiteral("What Can I Eat?"),
-                                    QStringLiteral("Recipes that fit what is left of today.")));
-    }
+    static constexpr int cardsPerPage = 3;
+
+    explicit WhatCanIEatScreen(QWidget* parent = nullptr);
+
+    // The chosen meal, else the meal of the hour on the state's clock.
+    MealType mealInEffect() const;
+    void chooseMeal(MealType meal);
+    void setFilters(const EatFilters& filters);
+    const EatFilters& filters() const { return filters_; }
+    // The page a section shows (0 when never moved).
+    int pageOf(const QString& title) const;
+
+    ChipChoice* mealChips() const { return mealChips_; }
+    FilterChips* filterChips() const { return filterChips_; }
+    QPushButton* buildMealButton() const { return buildMeal_; }
+    QPushButton* pantryButton() const { return pantry_; }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void refresh();
+    void fillSections(const EatSections& sections, MealType meal, AppState& state);
+    void showNextPage(const QString& title, qsizetype count);
+    void openRecipe(const std::shared_ptr<const Recipe>& recipe, std::optional<double> servings);
+
+    std::optional<MealType> meal_;
+    EatFilters filters_;
+    std::map<QString, int> pages_; // by the engine's section title
+    PageBody* body_;
+    SectionCard* remainingCard_;
+    QLabel* exerciseLine_;
+    ChipChoice* mealChips_;
+    QWidget* banners_;
+    QPushButton* buildMeal_;
+    QPushButton* pantry_;
+    FilterChips* filterChips_;
+    QWidget* sections_;
+    QString focusAfterRefresh_; // the section whose "Show Me Something Else" had the focus
 };
+
+// The title of a suggestion section: "Best Matches" names the meal ("Snack Suggestions — Best Matches").
+QString suggestionSectionTitle(const QString& engineTitle, MealType meal);

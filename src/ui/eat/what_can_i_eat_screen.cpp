@@ -1,0 +1,316 @@
+#include "ui/eat/what_can_i_eat_screen.h"
+
+#include "core/theme.h"
+#include "core/units.h"
+#include "data/app_state/app_state.h"
+#include "data/app_state/suggestion_meal.h"
+#include "domain/calc/day_energy.h"
+#include "ui/common/chip_choice.h"
+#include "ui/common/filter_chips.h"
+#include "ui/common/info_banner.h"
+#include "ui/common/navigator.h"
+#include "ui/common/page_body.h"
+#include "ui/common/responsive_grid.h"
+#include "ui/common/section_card.h"
+#include "ui/common/section_header.h"
+#include "ui/common/sideways_scroll.h"
+#include "ui/common/state_access.h"
+#include "ui/common/text_label.h"
+#include "ui/common/tonal_button.h"
+#include "ui/eat/build_meal_screen.h"
+#include "ui/eat/nothing_fits_panel.h"
+#include "ui/eat/pantry_screen.h"
+#include "ui/eat/remaining_grid.h"
+#include "ui/eat/suggestion_card.h"
+#include "ui/recipes/add_recipe_sheet.h"
+#include "ui/recipes/recipe_detail_screen.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <array>
+
+namespace {
+
+constexpr std::array<MealType, 4> mealOrder{MealType::breakfast, MealType::lunch, MealType::dinner, MealType::snack};
+
+// The meal chips and section titles say "Snack"; buttons and toasts use the meal's label.
+QString chipLabel(MealType meal)
+{
+    return meal == MealType::snack ? QStringLiteral("Snack") : label(meal);
+}
+
+QLabel* mutedLine(const QString& text, const QString& objectName = {})
+{
+    QLabel* line = textLabel(text, TdTextRole::bodySmall, {.wrap = true, .objectName = objectName});
+    TdTheme::setTextTone(line, TdTextTone::muted);
+    return line;
+}
+
+// Replaces what `box` shows with `content`.
+void replaceContent(QWidget* box, QWidget* content)
+{
+    auto* column = static_cast<QVBoxLayout*>(box->layout());
+    while (QLayoutItem* item = column->takeAt(0)) {
+        if (QWidget* old = item->widget()) {
+            old->hide();
+            old->deleteLater();
+        }
+        delete item;
+    }
+    if (content)
+        column->addWidget(content);
+}
+
+QWidget* emptyBox()
+{
+    auto* box = new QWidget;
+    auto* column = new QVBoxLayout(box);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    return box;
+}
+
+QWidget* column(int spacing)
+{
+    auto* box = new QWidget;
+    auto* layout = new QVBoxLayout(box);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(spacing);
+    return box;
+}
+
+QString exerciseLineText(const DayEnergy& energy)
+{
+    if (energy.exerciseAdjustPct == 0)
+        return QStringLiteral(
+            "Exercise calories are not added to your food budget (your Exercise Adjustment setting).");
+    return Fmt::thousands(energy.exerciseCredit()) + QStringLiteral(" kcal (") + Fmt::pct(energy.exerciseAdjustPct) +
+           QStringLiteral(" of your exercise estimate) is included in calories left.");
+}
+
+} // namespace
+
+QString suggestionSectionTitle(const QString& engineTitle, MealType meal)
+{
+    if (engineTitle == EatSectionTitle::bestMatches)
+        return chipLabel(meal) + QStringLiteral(" Suggestions — Best Matches");
+    return engineTitle;
+}
+
+WhatCanIEatScreen::WhatCanIEatScreen(QWidget* parent) : Page(QStringLiteral("What Can I Eat?"), parent)
+{
+    setObjectName(QStringLiteral("whatCanIEatScreen"));
+    body_ = new PageBody;
+    body_->column()->setSpacing(12);
+
+    remainingCard_ = new SectionCard(nullptr, QStringLiteral("You Have Left Today"));
+    body_->addWidget(remainingCard_);
+    exerciseLine_ = mutedLine({}, QStringLiteral("eatExerciseLine"));
+    body_->addWidget(exerciseLine_);
+
+    body_->addWidget(textLabel(QStringLiteral("Suggestions for"), TdTextRole::titleMedium, {.heading = true}));
+    QStringList mealLabels;
+    for (MealType meal : mealOrder)
+        mealLabels << chipLabel(meal);
+    mealChips_ = new ChipChoice(mealLabels);
+    mealChips_->setObjectName(QStringLiteral("eatMealChips"));
+    connect(mealChips_, &ChipChoice::chosen, this, [this](int index) { chooseMeal(mealOrder[size_t(index)]); });
+    body_->addWidget(mealChips_);
+
+    banners_ = column(8);
+    body_->addWidget(banners_);
+
+    auto* buttons = new QWidget;
+    auto* buttonRow = new QHBoxLayout(buttons);
+    buttonRow->setContentsMargins(0, 0, 0, 0);
+    buttonRow->setSpacing(12);
+    buildMeal_ = makeTonalButton(QStringLiteral("Build a Meal for Me"));
+    buildMeal_->setObjectName(QStringLiteral("eatBuildMeal"));
+    pantry_ = makeTonalButton(QStringLiteral("Use Ingredients I Have"));
+    pantry_->setObjectName(QStringLiteral("eatPantry"));
+    for (QPushButton* button : {buildMeal_, pantry_}) {
+        button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+        buttonRow->addWidget(button, 1);
+    }
+    connect(buildMeal_, &QPushButton::clicked, this, [this] {
+        if (Navigator* navigator = Navigator::of(this))
+            navigator->push(new BuildMealScreen(mealInEffect(), filters_));
+    });
+    connect(pantry_, &QPushButton::clicked, this, [this] {
+        if (Navigator* navigator = Navigator::of(this))
+            navigator->push(new PantryScreen);
+    });
+    body_->addWidget(buttons);
+
+    QStringList filterLabels;
+    for (size_t i = 0; i < EnumInfo<EatFilter>::names.size(); ++i)
+        filterLabels << label(EatFilter(i));
+    filterChips_ = new FilterChips(filterLabels, {}, ChipFlow::line);
+    filterChips_->setObjectName(QStringLiteral("eatFilterChips"));
+    connect(filterChips_, &FilterChips::changed, this, [this](const QList<int>& chosen) {
+        EatFilters filters;
+        for (int i : chosen)
+            filters.insert(EatFilter(i));
+        setFilters(filters);
+    });
+    body_->addWidget(new SidewaysScroll(filterChips_, 44));
+
+    sections_ = column(12);
+    body_->addWidget(sections_);
+    body_->addWidget(
+        mutedLine(QStringLiteral("Suggestions use each recipe's stored nutrition and a calculated portion. "
+                                 "They are the closest reasonable matches, not exact fits, and they "
+                                 "respect your allergies and food preferences.")));
+    setBody(body_);
+
+    StateAccess::app(this, [this] { refresh(); });
+    refresh();
+}
+
+MealType WhatCanIEatScreen::mealInEffect() const
+{
+    return meal_ ? *meal_ : suggestionMealForHour(StateAccess::appRead().now().time().hour());
+}
+
+void WhatCanIEatScreen::chooseMeal(MealType meal)
+{
+    meal_ = meal;
+    pages_.clear();
+    refresh();
+}
+
+void WhatCanIEatScreen::setFilters(const EatFilters& filters)
+{
+    filters_ = filters;
+    pages_.clear();
+    refresh();
+}
+
+int WhatCanIEatScreen::pageOf(const QString& title) const
+{
+    const auto found = pages_.find(title);
+    return found == pages_.end() ? 0 : found->second;
+}
+
+void WhatCanIEatScreen::resizeEvent(QResizeEvent* event)
+{
+    Page::resizeEvent(event);
+    body_->setMaxWidth(StateAccess::isExpanded(this) ? 1100 : PageBody::defaultMaxWidth);
+}
+
+void WhatCanIEatScreen::refresh()
+{
+    AppState& state = StateAccess::appRead();
+    const QString today = state.today();
+    const MealType meal = mealInEffect();
+    const EatSections sections = state.whatCanIEat(filters_, meal);
+    const DayEnergy energy = state.dayEnergy(today);
+    const Profile& profile = state.profile;
+    body_->setMaxWidth(StateAccess::isExpanded(this) ? 1100 : PageBody::defaultMaxWidth);
+
+    const double waterLeft = profile.waterGoalMl - state.waterFor(today);
+    const QString water = waterLeft > 0 ? Fmt::water(profile.units, waterLeft) + QStringLiteral(" to go")
+                                        : QStringLiteral("Goal reached");
+    remainingCard_->setChild(new RemainingGrid(sections.remaining, energy.exerciseKcal, water));
+    exerciseLine_->setVisible(energy.exerciseKcal > 0);
+    exerciseLine_->setText(exerciseLineText(energy));
+
+    mealChips_->setValue(int(std::find(mealOrder.begin(), mealOrder.end(), meal) - mealOrder.begin()));
+    QList<int> selected;
+    for (EatFilter filter : filters_)
+        selected << int(filter);
+    filterChips_->setValue(selected);
+
+    QWidget* bannerColumn = column(8);
+    const auto addBanner = [&](const QString& text, MaterialIcon icon) {
+        bannerColumn->layout()->addWidget(new InfoBanner(text, icon));
+    };
+    if (sections.proteinBehind)
+        addBanner(QStringLiteral("You're still ") + Fmt::g(sections.remaining.protein) +
+                      QStringLiteral(" g below your protein target, so higher-protein meals are shown first."),
+                  MaterialIcon::egg);
+    if (sections.carbsTight)
+        addBanner(QStringLiteral("Net carbs remaining: ") + Fmt::g(std::max(0.0, sections.remaining.netCarbs)) +
+                      QStringLiteral(" g. Very-low-carb options are shown first."),
+                  MaterialIcon::grain);
+    if (sections.fibreBehind)
+        addBanner(QStringLiteral("Protein is on track and fibre is low, so meals with more fibre are favoured."),
+                  MaterialIcon::eco);
+    replaceContent(banners_, bannerColumn);
+    banners_->setVisible(sections.proteinBehind || sections.carbsTight || sections.fibreBehind);
+
+    const qsizetype pantryCount = state.pantry.size();
+    pantry_->setText(pantryCount > 0 ? QStringLiteral("My Ingredients (%1)").arg(pantryCount)
+                                     : QStringLiteral("Use Ingredients I Have"));
+    fillSections(sections, meal, state);
+}
+
+void WhatCanIEatScreen::fillSections(const EatSections& sections, MealType meal, AppState& state)
+{
+    const SugarAlcoholPolicy policy = state.profile.sugarAlcohol;
+    if (sections.nothingFits) {
+        auto* panel = new NothingFitsPanel(lightestAllowedRecipes(state.recipes(), state.profile, filters_), policy);
+        connect(panel, &NothingFitsPanel::recipeOpened, this,
+                [this](const RecipePtr& recipe) { openRecipe(recipe, std::nullopt); });
+        replaceContent(sections_, panel);
+        return;
+    }
+    QWidget* list = column(12);
+    QPushButton* focusTarget = nullptr;
+    for (const EatSection& section : sections.sections) {
+        const qsizetype count = section.suggestions.size();
+        if (count == 0)
+            continue;
+        auto* header = new SectionHeader(suggestionSectionTitle(section.title, meal));
+        header->setObjectName(QStringLiteral("eatSection"));
+        header->setProperty("engineTitle", section.title);
+        if (count > cardsPerPage) {
+            header->setActionLabel(QStringLiteral("Show Me Something Else"));
+            const QString title = section.title;
+            connect(header, &SectionHeader::actionTriggered, this,
+                    [this, title, count] { showNextPage(title, count); });
+            if (title == focusAfterRefresh_)
+                focusTarget = header->actionButton();
+        }
+        list->layout()->addWidget(header);
+
+        auto* grid = new ResponsiveGrid([](int width) { return width > 900 ? 3 : width > 560 ? 2 : 1; }, 12);
+        grid->setObjectName(QStringLiteral("eatCards"));
+        const int first = pageOf(section.title) * cardsPerPage;
+        for (int i = first; i < std::min<qsizetype>(first + cardsPerPage, count); ++i) {
+            const Suggestion& suggestion = section.suggestions[i];
+            auto* card = new SuggestionCard(suggestion, meal, sections.remaining, policy);
+            const RecipePtr recipe = suggestion.recipe;
+            const double portion = suggestion.fit.portion;
+            connect(card, &SuggestionCard::recipeOpened, this,
+                    [this, recipe, portion] { openRecipe(recipe, portion); });
+            connect(card, &SuggestionCard::addPressed, this, [this, recipe, portion, meal] {
+                const LogTarget target{StateAccess::appRead().today(), meal};
+                showAddRecipeSheet(this, *recipe, target, portion, false, {});
+            });
+            grid->addWidget(card);
+        }
+        list->layout()->addWidget(grid);
+    }
+    replaceContent(sections_, list);
+    focusAfterRefresh_.clear();
+    if (focusTarget)
+        focusTarget->setFocus(Qt::OtherFocusReason);
+}
+
+void WhatCanIEatScreen::showNextPage(const QString& title, qsizetype count)
+{
+    const int pageCount = int((count + cardsPerPage - 1) / cardsPerPage);
+    pages_[title] = (pageOf(title) + 1) % pageCount;
+    focusAfterRefresh_ = title; // the button is rebuilt: the focus goes to the new one
+    refresh();
+}
+
+void WhatCanIEatScreen::openRecipe(const std::shared_ptr<const Recipe>& recipe, std::optional<double> servings)
+{
+    if (Navigator* navigator = Navigator::of(this))
+        navigator->push(new RecipeDetailScreen(recipe, std::nullopt, false, servings));
+}
