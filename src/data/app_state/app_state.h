@@ -28,6 +28,7 @@ struct Achievement;
 struct CheckInInput;
 struct RangeStats;
 struct Recommendation;
+struct TrendPoint;
 struct WeightTrend;
 
 class AppState : public QObject, public StateData {
@@ -245,6 +246,8 @@ public:
     // Seven fixed rows, then five weight rows unless the goal is maintain.
     QList<Achievement> achievements();
     WeightTrend trend() const;
+    // The weight log as one point per weighed day (the day's last weighing), by day.
+    QList<TrendPoint> dailyWeights() const;
     bool plateau() const;
     // ---- check-in and onboarding ----
     // The latest stored check-in, or null.

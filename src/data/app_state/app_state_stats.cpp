@@ -179,6 +179,11 @@ WeightTrend AppState::trend() const
     return TrendCalculator::analyse(weightValues(weights), today());
 }
 
+QList<TrendPoint> AppState::dailyWeights() const
+{
+    return TrendCalculator::daily(weightValues(weights));
+}
+
 bool AppState::plateau() const
 {
     return TrendCalculator::isPlateau(weightValues(weights), today(), profile.goal);
