@@ -30,11 +30,11 @@ protected:
         settle();
         return page;
     }
-    template <class P, class F>
-    P* openFor(P* page, F onResult, int width = 600)
+    template <class P>
+    P* openFor(P* page, std::function<void(std::optional<typename P::Result>)> onResult, int width = 600)
     {
         window = std::make_unique<NavigatorWindow>(QSize(width, 900));
-        window->navigator->push(page, std::function(onResult));
+        window->navigator->push<typename P::Result, P>(page, std::move(onResult));
         settle();
         return page;
     }

@@ -8,6 +8,7 @@
 #include "ui/common/section_card.h"
 #include "ui/common/text_label.h"
 
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
@@ -73,9 +74,13 @@ SectionCard* achievementCard(const Achievement& a)
     bar->setAccessibleName(a.title + QStringLiteral(" progress"));
     texts->addWidget(bar);
     row->addLayout(texts, 1);
-    row->addWidget(textLabel(AchievementCards::stateText(a), TdTextRole::labelLarge,
-                             {.objectName = QStringLiteral("achievementState")}),
-                   0, Qt::AlignVCenter);
+    auto* stateLabel =
+        textLabel(AchievementCards::stateText(a), TdTextRole::labelLarge,
+                  {.alignment = Qt::AlignRight | Qt::AlignVCenter, .objectName = QStringLiteral("achievementState")});
+    // As wide as its longest text, so that every card's bar ends at the same place.
+    const QFontMetrics metrics(TdTheme::text()[TdTextRole::labelLarge].font());
+    stateLabel->setMinimumWidth(metrics.horizontalAdvance(QStringLiteral("Earned")));
+    row->addWidget(stateLabel, 0, Qt::AlignVCenter);
     auto* card = new SectionCard(content);
     card->setObjectName(QStringLiteral("achievementCard"));
     return card;

@@ -17,15 +17,21 @@
 
 namespace {
 
+// The bottom bar, its button at the end of the page's column.
 QWidget* saveBar(QPushButton* save)
 {
     auto* bar = new QWidget;
     bar->setObjectName(QStringLiteral("bodyStyleBar"));
+    bar->setMaximumWidth(PageBody::defaultMaxWidth);
     auto* row = new QHBoxLayout(bar);
     row->setContentsMargins(16, 8, 16, 16);
     row->addStretch(1);
     row->addWidget(save);
-    return bar;
+    auto* footer = new QWidget;
+    auto* centre = new QHBoxLayout(footer);
+    centre->setContentsMargins(0, 0, 0, 0);
+    centre->addWidget(bar, 1);
+    return footer;
 }
 
 } // namespace
