@@ -94,6 +94,9 @@ public:
     // The day's entries in diary order; kept per day until a change of that day, so
     // repeated calls share one list.
     SharedList<DiaryEntry> entriesFor(const QString& day);
+    // Keeps the lists of every day from `from` to `to` not kept yet, in one pass over the
+    // diary (rather than one pass per day); entriesFor then gives the same lists.
+    void fillDayCaches(const QString& from, const QString& to);
     // The sum of the day's whole portions; kept like entriesFor.
     Nutrients dayNutrients(const QString& day);
     SharedList<DiaryEntry> entriesForMeal(const QString& day, MealType meal);

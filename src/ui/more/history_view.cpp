@@ -144,6 +144,7 @@ QWidget* HistoryView::calendarCard(AppState& state)
         grid->setColumnStretch(weekday - 1, 1);
     }
     const int blanks = month.dayOfWeek() - 1;
+    state.fillDayCaches(Day::key(month), Day::key(month.addDays(month.daysInMonth() - 1)));
     for (int d = 0; d < month.daysInMonth(); ++d) {
         const QString day = Day::key(month.addDays(d));
         const bool marked =
