@@ -63,6 +63,8 @@ TEST_F(WeightChartTest, EachRangeStartsItsAxisOnItsFirstDayAndTheAverageReachesB
         EXPECT_EQ(xs(points(0)), c.dailyX);
         EXPECT_EQ(xs(points(1)), c.dailyX); // one average point per weighed day in the range
         EXPECT_EQ(lineChart()->plot()->fields().xLabels, std::make_pair(c.firstLabel, QStringLiteral("Mar 3")));
+        saveScreen(window->window.get(), QStringLiteral("weight_chart_range_") +
+                                             (c.range ? QString::number(*c.range) : QStringLiteral("all")));
     }
     show(7);
     // 27 February averages itself with 22 February, which lies before the range.
@@ -100,6 +102,8 @@ TEST_F(WeightChartTest, TheSeriesCarryTheirLooksAndTheGoalLineFollowsTheGoal)
     EXPECT_EQ(lineChart()->plot()->accessibleName(),
               QStringLiteral("Weight chart from 78 kg on Mar 1 to 77 kg on Mar 4"));
     saveScreen(window->window.get(), QStringLiteral("weight_chart_600"));
+    window->window->resize(1200, 420);
+    saveScreen(window->window.get(), QStringLiteral("weight_chart_1200"));
 
     state->updateProfile([](Profile& p) { p.goal = Goal::maintain; });
     settle();
