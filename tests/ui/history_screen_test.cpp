@@ -54,16 +54,6 @@ protected:
             lines.append(l->text());
         return lines;
     }
-    void walk(const QString& day, double minutes, double kcal)
-    {
-        auto e = std::make_shared<ExerciseEntry>();
-        e->id = newId();
-        e->date = day;
-        e->type = QStringLiteral("Walking");
-        e->minutes = minutes;
-        e->kcal = kcal;
-        state->saveExercise(e);
-    }
 };
 
 TEST_F(HistoryTest, TheGridStartsOnTheMonthsWeekdayAndCountsItsDays)
@@ -152,7 +142,7 @@ TEST_F(HistoryTest, NextMonthIsOfferedOnlyBeforeTheCurrentMonthAndTheDayStaysSel
 TEST_F(HistoryTest, FoodExerciseAndWeightMarkADayWaterAndNotesDoNot)
 {
     eat(QStringLiteral("2025-03-01"), MealType::lunch, QStringLiteral("Soup"), {.kcal = 300});
-    walk(QStringLiteral("2025-03-02"), 30, 120);
+    exercise(QStringLiteral("2025-03-02"), 30, 120, QStringLiteral("Walking"));
     weigh(QStringLiteral("2025-03-03"), 79);
     state->addWater(QStringLiteral("2025-03-04"), 500);
     state->setNote(QStringLiteral("2025-02-28"), QStringLiteral("Rest day"));
@@ -173,8 +163,8 @@ TEST_F(HistoryTest, TheDayCardListsTheDaysFiguresAndMeals)
     eat(QStringLiteral("2025-03-04"), MealType::dinner, QStringLiteral("Pasta"), {.kcal = 800, .protein = 30});
     eat(QStringLiteral("2025-03-04"), MealType::breakfast, QStringLiteral("Oats"), {.kcal = 350, .protein = 12});
     eat(QStringLiteral("2025-03-04"), MealType::breakfast, QStringLiteral("Coffee"), {.kcal = 5});
-    walk(QStringLiteral("2025-03-04"), 30, 120);
-    walk(QStringLiteral("2025-03-04"), 35, 140);
+    exercise(QStringLiteral("2025-03-04"), 30, 120, QStringLiteral("Walking"));
+    exercise(QStringLiteral("2025-03-04"), 35, 140, QStringLiteral("Walking"));
     state->addWater(QStringLiteral("2025-03-04"), 750);
     state->setNote(QStringLiteral("2025-03-04"), QStringLiteral("Felt good"));
     openHistory();
