@@ -113,6 +113,32 @@ TEST_F(ProgressOps, StatsFollowAChangedDay)
     EXPECT_DOUBLE_EQ(state->stats(today, today).total.kcal(), 200);
 }
 
+TEST_F(ProgressOps, FillingARangeGivesTheListsOfOneDayAtATime)
+{
+    const QString first = "2025-02-27", second = "2025-03-01", outside = "2025-03-02";
+    const Shared<DiaryEntry> a = logFood(second);
+    logFood(first);
+    const Shared<DiaryEntry> b = logFood(second);
+    logFood(outside);
+    const SharedList<DiaryEntry> keptBefore = state->entriesFor(first); // already kept: left as it is
+
+    state->fillDayCaches(first, second);
+    EXPECT_EQ(state->entriesFor(second), (SharedList<DiaryEntry>{a, b})); // diary order
+    EXPECT_TRUE(state->entriesFor(first).isSharedWith(keptBefore));
+    EXPECT_TRUE(state->entriesFor("2025-02-28").isEmpty());
+    EXPECT_EQ(state->entriesFor(outside).size(), 1);
+
+    // A change of a day still drops its list.
+    auto c = std::make_shared<DiaryEntry>(*a);
+    c->id = newId();
+    state->addEntry(c);
+    EXPECT_EQ(state->entriesFor(second), (SharedList<DiaryEntry>{a, b, c}));
+    // Reversed or broken ranges keep nothing.
+    state->fillDayCaches(second, first);
+    state->fillDayCaches("not a day", second);
+    EXPECT_EQ(state->stats(first, second).loggedDays, 2);
+}
+
 TEST_F(ProgressOps, LoggingStreakCountsBackFromTodayOrYesterday)
 {
     struct Case {

@@ -55,12 +55,12 @@ protected:
         e->unitNutrients = Nutrients(amounts);
         state->addEntry(e);
     }
-    void exercise(const QString& day, double minutes, double kcal)
+    void exercise(const QString& day, double minutes, double kcal, const QString& type = QStringLiteral("Running"))
     {
         auto e = std::make_shared<ExerciseEntry>();
         e->id = newId();
         e->date = day;
-        e->type = QStringLiteral("Running");
+        e->type = type;
         e->minutes = minutes;
         e->kcal = kcal;
         state->saveExercise(e);

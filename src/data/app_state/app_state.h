@@ -30,6 +30,7 @@ struct Achievement;
 struct CheckInInput;
 struct RangeStats;
 struct Recommendation;
+struct TrendPoint;
 struct WeightTrend;
 
 class AppState : public QObject, public StateData {
@@ -105,6 +106,9 @@ public:
     // The day's entries in diary order; kept per day until a change of that day, so
     // repeated calls share one list.
     SharedList<DiaryEntry> entriesFor(const QString& day);
+    // Keeps the lists of every day from `from` to `to` not kept yet, in one pass over the
+    // diary (rather than one pass per day); entriesFor then gives the same lists.
+    void fillDayCaches(const QString& from, const QString& to);
     // The sum of the day's whole portions; kept like entriesFor.
     Nutrients dayNutrients(const QString& day);
     SharedList<DiaryEntry> entriesForMeal(const QString& day, MealType meal);
@@ -259,6 +263,8 @@ public:
     // Seven fixed rows, then five weight rows unless the goal is maintain.
     QList<Achievement> achievements();
     WeightTrend trend() const;
+    // The weight log as one point per weighed day (the day's last weighing), by day.
+    QList<TrendPoint> dailyWeights() const;
     bool plateau() const;
     // ---- check-in and onboarding ----
     // The latest stored check-in, or null.

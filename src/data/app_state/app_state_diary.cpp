@@ -35,6 +35,21 @@ SharedList<DiaryEntry> AppState::entriesFor(const QString& day)
     return list;
 }
 
+void AppState::fillDayCaches(const QString& from, const QString& to)
+{
+    if (from > to || !Day::isValidKey(from) || !Day::isValidKey(to))
+        return;
+    QHash<QString, SharedList<DiaryEntry>> found;
+    for (const Shared<DiaryEntry>& e : entries) {
+        if (from <= e->date && e->date <= to && !entriesByDay.contains(e->date))
+            found[e->date].append(e);
+    }
+    for (QString day = from; day <= to; day = Day::addDays(day, 1)) {
+        if (!entriesByDay.contains(day))
+            entriesByDay.insert(day, found.value(day));
+    }
+}
+
 Nutrients AppState::dayNutrients(const QString& day)
 {
     const auto cached = nutrientsByDay.constFind(day);

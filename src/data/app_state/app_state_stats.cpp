@@ -63,6 +63,7 @@ RangeStats AppState::stats(const QString& from, const QString& to)
     if (n < 0)
         return s;
 
+    fillDayCaches(from, to);
     QList<Nutrients> logged;
     for (int i = 0; i <= n; ++i) {
         const QString day = Day::addDays(from, i);
@@ -145,6 +146,10 @@ QList<Achievement> AppState::achievements()
     AchievementCounts c;
     const QStringList logged = loggedDays(entries);
     c.loggedDays = int(logged.size());
+    if (!logged.isEmpty()) {
+        const auto [first, last] = std::minmax_element(logged.cbegin(), logged.cend());
+        fillDayCaches(*first, *last);
+    }
     for (const QString& day : logged) {
         const Nutrients eaten = dayNutrients(day);
         if (eaten.protein() >= 0.9 * goal.protein)
@@ -177,6 +182,11 @@ QList<Achievement> AppState::achievements()
 WeightTrend AppState::trend() const
 {
     return TrendCalculator::analyse(weightValues(weights), today());
+}
+
+QList<TrendPoint> AppState::dailyWeights() const
+{
+    return TrendCalculator::daily(weightValues(weights));
 }
 
 bool AppState::plateau() const

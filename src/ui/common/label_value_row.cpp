@@ -24,6 +24,11 @@ LabelValueRow::LabelValueRow(const QString& label, const QString& value, QWidget
     updateSpokenName();
 }
 
+void LabelValueRow::setVerticalPadding(int padding)
+{
+    layout()->setContentsMargins(0, padding, 0, padding);
+}
+
 void LabelValueRow::setValue(const QString& value)
 {
     value_->setText(value);

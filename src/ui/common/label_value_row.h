@@ -1,7 +1,7 @@
 #pragma once
 // A line of a review or detail card: the label in the small title style taking the free
-// width (wrapping when long), the value at the right; 5 above and below. Read by assistive
-// technology as one text, "label: value".
+// width (wrapping when long), the value at the right; 5 above and below unless a screen asks
+// for more. Read by assistive technology as one text, "label: value".
 
 #include <QWidget>
 
@@ -14,6 +14,7 @@ public:
 
     LabelValueRow(const QString& label, const QString& value, QWidget* parent = nullptr);
 
+    void setVerticalPadding(int padding);
     void setValue(const QString& value);
     QString value() const;
     QLabel* labelView() const { return label_; }

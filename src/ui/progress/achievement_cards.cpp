@@ -1,0 +1,114 @@
+#include "ui/progress/achievement_cards.h"
+
+#include "core/theme.h"
+#include "data/app_state/achievement.h"
+#include "data/app_state/app_state.h"
+#include "ui/common/icon_view.h"
+#include "ui/common/linear_progress.h"
+#include "ui/common/section_card.h"
+#include "ui/common/text_label.h"
+
+#include <QFontMetrics>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr int kCardGap = 12;
+
+QColor highlight()
+{
+    return TdTheme::td().fat;
+}
+
+QString daysWord(int n)
+{
+    return n == 1 ? QStringLiteral(" day") : QStringLiteral(" days");
+}
+
+SectionCard* streakCard(int streak, int total)
+{
+    auto* content = new QWidget;
+    auto* row = new QHBoxLayout(content);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(16);
+    row->addWidget(new IconView(MaterialIcon::localFireDepartment, 40, highlight), 0, Qt::AlignVCenter);
+    auto* texts = new QVBoxLayout;
+    texts->setSpacing(2);
+    texts->addWidget(textLabel(QString::number(streak) + daysWord(streak) + QStringLiteral(" in a row"),
+                               TdTextRole::titleLarge, {.wrap = true, .objectName = QStringLiteral("streakText")}));
+    texts->addWidget(textLabel(
+        QString::number(total) + QStringLiteral(" days logged in total. Missing a day never takes anything away."),
+        TdTextRole::bodyMedium, {.wrap = true, .objectName = QStringLiteral("totalLoggedText")}));
+    row->addLayout(texts, 1);
+    auto* card = new SectionCard(content);
+    card->setObjectName(QStringLiteral("streakCard"));
+    return card;
+}
+
+SectionCard* achievementCard(const Achievement& a)
+{
+    auto* content = new QWidget;
+    auto* row = new QHBoxLayout(content);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(12);
+    auto* trophy = a.earned ? new IconView(MaterialIcon::trophyFilled, 32, highlight)
+                            : new IconView(MaterialIcon::trophy, 32, [] { return TdTheme::colors().outline; });
+    trophy->setObjectName(QStringLiteral("achievementTrophy"));
+    row->addWidget(trophy, 0, Qt::AlignVCenter);
+    auto* texts = new QVBoxLayout;
+    texts->setSpacing(0);
+    texts->addWidget(
+        textLabel(a.title, TdTextRole::titleSmall, {.wrap = true, .objectName = QStringLiteral("achievementTitle")}));
+    texts->addWidget(textLabel(a.description, TdTextRole::bodySmall,
+                               {.wrap = true, .objectName = QStringLiteral("achievementDescription")}));
+    texts->addSpacing(6);
+    auto* bar = new LinearProgress;
+    bar->setObjectName(QStringLiteral("achievementProgress"));
+    bar->setBarHeight(6);
+    bar->setValue(a.progress);
+    bar->setAccessibleName(a.title + QStringLiteral(" progress"));
+    texts->addWidget(bar);
+    row->addLayout(texts, 1);
+    auto* stateLabel =
+        textLabel(AchievementCards::stateText(a), TdTextRole::labelLarge,
+                  {.alignment = Qt::AlignRight | Qt::AlignVCenter, .objectName = QStringLiteral("achievementState")});
+    // As wide as its longest text, so that every card's bar ends at the same place.
+    const QFontMetrics metrics(TdTheme::text()[TdTextRole::labelLarge].font());
+    stateLabel->setMinimumWidth(metrics.horizontalAdvance(QStringLiteral("Earned")));
+    row->addWidget(stateLabel, 0, Qt::AlignVCenter);
+    auto* card = new SectionCard(content);
+    card->setObjectName(QStringLiteral("achievementCard"));
+    return card;
+}
+
+} // namespace
+
+AchievementCards::AchievementCards(QWidget* parent) : StateCard({}, parent)
+{
+    setObjectName(QStringLiteral("achievementCards"));
+    rebuild();
+}
+
+QString AchievementCards::stateText(const Achievement& achievement)
+{
+    if (achievement.earned)
+        return QStringLiteral("Earned");
+    return QString::number(std::lround(std::clamp(achievement.progress, 0.0, 1.0) * 100)) + QLatin1Char('%');
+}
+
+QWidget* AchievementCards::build(AppState& state)
+{
+    auto* cards = new QWidget;
+    auto* column = new QVBoxLayout(cards);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(kCardGap);
+    column->addWidget(streakCard(state.loggingStreak(), state.totalLoggedDays()));
+    for (const Achievement& a : state.achievements())
+        column->addWidget(achievementCard(a));
+    return cards;
+}

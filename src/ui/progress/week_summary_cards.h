@@ -1,0 +1,16 @@
+#pragma once
+// The cards of one week starting on a Monday: weight, nutrition averages and activity,
+// built afresh after every change of the state.
+
+#include "ui/common/state_card.h"
+
+class WeekSummaryCards : public StateCard {
+    Q_OBJECT
+public:
+    static constexpr int rowPadding = 7;
+
+    explicit WeekSummaryCards(const QString& firstDay, QWidget* parent = nullptr);
+
+protected:
+    QWidget* build(AppState& state) override;
+};

@@ -1,0 +1,103 @@
+#include "ui/progress/weight_chart.h"
+
+#include "core/units.h"
+#include "data/app_state/app_state.h"
+#include "domain/calc/trend_calculator.h"
+#include "ui/common/empty_state.h"
+#include "ui/common/line_chart.h"
+#include "ui/trackers/weight_form.h"
+
+namespace {
+
+QList<TrendPoint> fromDay(const QList<TrendPoint>& points, const QString& start)
+{
+    QList<TrendPoint> kept;
+    for (const TrendPoint& p : points) {
+        if (p.day >= start)
+            kept.append(p);
+    }
+    return kept;
+}
+
+double shown(UnitSystem units, double kg)
+{
+    return units == UnitSystem::imperial ? kg * UnitConstants::lbPerKg : kg;
+}
+
+QList<QPointF> plotted(const QList<TrendPoint>& points, const QString& start, UnitSystem units)
+{
+    QList<QPointF> xy;
+    xy.reserve(points.size());
+    for (const TrendPoint& p : points)
+        xy.append(QPointF(Day::diff(start, p.day), shown(units, p.kg)));
+    return xy;
+}
+
+QString description(const QList<TrendPoint>& points, UnitSystem units)
+{
+    const TrendPoint& first = points.first();
+    const TrendPoint& last = points.last();
+    return QStringLiteral("Weight chart from ") + Fmt::weight(units, first.kg) + QStringLiteral(" on ") +
+           Day::shortText(first.day) + QStringLiteral(" to ") + Fmt::weight(units, last.kg) + QStringLiteral(" on ") +
+           Day::shortText(last.day);
+}
+
+LineChart::Fields chartFields(const QList<TrendPoint>& daily, const QList<TrendPoint>& points, const QString& start,
+                              const Profile& profile)
+{
+    // The average runs over the whole log, so the range's first days also average the
+    // weights just before it.
+    const QList<TrendPoint> average = fromDay(TrendCalculator::movingAverage(daily), start);
+    const UnitSystem units = profile.units;
+    const QList<QPointF> averageXy = plotted(average, start, units);
+    LineChart::Fields f;
+    f.series.push_back({QStringLiteral("Daily weight"), plotted(points, start, units), &TdColors::muted, true, 1});
+    f.series.push_back({QStringLiteral("7-day average"), averageXy, &TdColorScheme::primary, false, 3});
+    f.series.push_back(
+        {QStringLiteral("Overall trend"), {averageXy.first(), averageXy.last()}, &TdColors::protein, false, 2, true});
+    f.xLabels = {Day::shortText(points.first().day), Day::shortText(points.last().day)};
+    f.yFormat = [](double v) { return Fmt::d1(v); };
+    if (profile.goal != Goal::maintain) {
+        f.goal = shown(units, profile.goalWeightKg);
+        f.goalLabel = QStringLiteral("Goal weight");
+    }
+    f.height = WeightChart::chartHeight;
+    f.semanticsLabel = description(points, units);
+    return f;
+}
+
+} // namespace
+
+WeightChart::WeightChart(std::optional<int> rangeDays, QWidget* parent) : StateCard({}, parent), rangeDays_(rangeDays)
+{
+    setObjectName(QStringLiteral("weightChart"));
+    rebuild();
+}
+
+void WeightChart::setRangeDays(std::optional<int> rangeDays)
+{
+    if (rangeDays == rangeDays_)
+        return;
+    rangeDays_ = rangeDays;
+    rebuild();
+}
+
+QWidget* WeightChart::build(AppState& state)
+{
+    const QList<TrendPoint> daily = state.dailyWeights();
+    QString start = state.today();
+    if (!daily.isEmpty())
+        start = rangeDays_ ? Day::addDays(start, 1 - *rangeDays_) : daily.first().day;
+    const QList<TrendPoint> points = fromDay(daily, start);
+    if (points.size() < 2) {
+        auto* empty = new EmptyState(MaterialIcon::monitorWeight, QStringLiteral("Not enough data for a chart yet"),
+                                     QStringLiteral("Log your weight on a few different days to see your trend."),
+                                     QStringLiteral("Log Weight"));
+        empty->setObjectName(QStringLiteral("weightChartEmpty"));
+        connect(empty, &EmptyState::actionTriggered, this, [this] { showWeightForm(this); });
+        return empty;
+    }
+    auto* chart = new LineChart(chartFields(daily, points, start, state.profile));
+    chart->setObjectName(QStringLiteral("weightLineChart"));
+    return chart;
+}

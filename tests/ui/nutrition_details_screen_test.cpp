@@ -1,0 +1,179 @@
+// The nutrition details: the range of each period, what the cards show for one day and for
+// several, the calories bars, and the custom range picker.
+#include "progress_fixture.h"
+#include "ui/common/bar_chart.h"
+#include "ui/common/chip_choice.h"
+#include "ui/common/macro_bar.h"
+#include "ui/common/section_card.h"
+#include "ui/more/nutrition_details_screen.h"
+
+#include <QCalendarWidget>
+#include <QDialog>
+#include <QPushButton>
+#include <QTest>
+
+namespace {
+
+using Period = NutritionDetailsScreen::Period;
+
+class NutritionDetailsTest : public ProgressTest {
+protected:
+    NutritionDetailsScreen* screen = nullptr;
+
+    void openDetails(int width = 600) { screen = open(new NutritionDetailsScreen, width); }
+    void tap(Period period)
+    {
+        QTest::mouseClick(screen->chips()->chip(int(period)), Qt::LeftButton);
+        settle();
+    }
+    QString rangeLine() const { return named(screen, "nutritionRangeLine")->text(); }
+    QWidget* cardNamed(const char* name) const
+    {
+        QWidget* c = named<QWidget>(screen, name);
+        return c && c->isVisibleTo(screen) ? c : nullptr;
+    }
+    static QStringList texts(const QWidget* view)
+    {
+        QStringList t;
+        for (const QLabel* label : view->findChildren<QLabel*>())
+            t.append(label->text());
+        return t;
+    }
+    const BarChart::Fields* bars() const
+    {
+        auto* chart = named<BarChart>(screen, "nutritionCaloriesChart");
+        return chart ? &chart->fields() : nullptr;
+    }
+    QDialog* picker() const { return window->window->findChild<QDialog*>(QStringLiteral("rangePickerDialog")); }
+    void answerPicker(const char* button)
+    {
+        QDialog* dialog = picker();
+        ASSERT_TRUE(dialog);
+        QTest::mouseClick(dialog->findChild<QPushButton*>(QString::fromLatin1(button)), Qt::LeftButton);
+        settle();
+    }
+    void lunch(const QString& day, double kcal, double protein = 0)
+    {
+        eat(day, MealType::lunch, QStringLiteral("Soup"), {.kcal = kcal, .protein = protein});
+    }
+};
+
+TEST_F(NutritionDetailsTest, TodayWithNothingLoggedShowsTheDayAndTheEmptyCardOnly)
+{
+    lunch(QStringLiteral("2025-03-04"), 500); // yesterday only
+    openDetails();
+    EXPECT_EQ(screen->title(), QStringLiteral("Nutrition Details"));
+    EXPECT_TRUE(screen->chips()->chip(int(Period::today))->isChecked());
+    EXPECT_EQ(rangeLine(), QStringLiteral("Wednesday, March 5, 2025"));
+    ASSERT_TRUE(cardNamed("nutritionEmptyCard"));
+    EXPECT_TRUE(texts(cardNamed("nutritionEmptyCard")).contains(QStringLiteral("Nothing logged in this period")));
+    EXPECT_FALSE(cardNamed("nutritionAverageCard"));
+    EXPECT_FALSE(cardNamed("nutritionTargetsCard"));
+    saveScreen(window->window.get(), QStringLiteral("nutrition_details_empty_600"));
+
+    tap(Period::yesterday);
+    EXPECT_EQ(rangeLine(), QStringLiteral("Tuesday, March 4, 2025"));
+    ASSERT_TRUE(cardNamed("nutritionAverageCard"));
+    EXPECT_EQ(qobject_cast<SectionCard*>(cardNamed("nutritionAverageCard"))->title(), QStringLiteral("Daily total"));
+    EXPECT_FALSE(cardNamed("nutritionTotalCard"));
+    EXPECT_FALSE(bars());
+}
+
+TEST_F(NutritionDetailsTest, SevenDaysAverageOverTheLoggedDaysOnly)
+{
+    lunch(QStringLiteral("2025-02-27"), 1000, 50); // the first day of the range
+    lunch(QStringLiteral("2025-03-01"), 2000, 100);
+    lunch(QStringLiteral("2025-03-05"), 3000, 150);
+    lunch(QStringLiteral("2025-02-26"), 9000); // before the range
+    openDetails();
+    tap(Period::days7);
+    EXPECT_EQ(rangeLine(), QStringLiteral("Feb 27, 2025 – Mar 5, 2025 · 3 of 7 days logged"));
+    auto* average = qobject_cast<SectionCard*>(cardNamed("nutritionAverageCard"));
+    ASSERT_TRUE(average);
+    EXPECT_EQ(average->title(), QStringLiteral("Daily average"));
+    EXPECT_TRUE(texts(average).contains(QStringLiteral("2,000 kcal"))) << texts(average).join(u'|').toStdString();
+    ASSERT_TRUE(cardNamed("nutritionTotalCard"));
+    EXPECT_TRUE(texts(cardNamed("nutritionTotalCard")).contains(QStringLiteral("6,000 kcal")));
+    ASSERT_TRUE(bars());
+    EXPECT_EQ(bars()->values, (QList<double>{1000, 0, 2000, 0, 0, 0, 3000}));
+    EXPECT_EQ(bars()->labels, (QStringList{"27", "28", "1", "2", "3", "4", "5"}));
+    EXPECT_EQ(bars()->target, 1800);
+    EXPECT_EQ(bars()->height, 160);
+
+    QStringList labels;
+    QList<double> values;
+    for (MacroBar* bar : cardNamed("nutritionTargetsCard")->findChildren<MacroBar*>()) {
+        labels.append(bar->fields().label);
+        values.append(bar->fields().value);
+        EXPECT_FALSE(bar->fields().showRemaining);
+    }
+    EXPECT_EQ(labels, (QStringList{"Calories", "Protein", "Fat", "Net Carbs", "Fibre"}));
+    EXPECT_EQ(values.mid(0, 2), (QList<double>{2000, 100}));
+    EXPECT_TRUE(named(screen, "nutritionNote")->text().contains(QStringLiteral("marked \"incomplete\"")));
+    saveScreen(window->window.get(), QStringLiteral("nutrition_details_7_days_600"));
+    window->window->resize(1200, 2200); // tall enough for every card
+    saveScreen(window->window.get(), QStringLiteral("nutrition_details_7_days_1200"));
+}
+
+TEST_F(NutritionDetailsTest, ThirtyDaysShowsThirtyBarsFirstDayFirst)
+{
+    lunch(QStringLiteral("2025-02-04"), 700);
+    openDetails();
+    tap(Period::days30);
+    ASSERT_TRUE(bars());
+    EXPECT_EQ(bars()->values.size(), 30);
+    EXPECT_EQ(bars()->values.first(), 700);
+    EXPECT_EQ(bars()->labels.first(), QStringLiteral("4"));
+    EXPECT_EQ(bars()->labels.last(), QStringLiteral("5"));
+    EXPECT_TRUE(rangeLine().endsWith(QStringLiteral("· 1 of 30 days logged")));
+
+    lunch(QStringLiteral("2025-03-05"), 300); // the page follows the state
+    settle();
+    EXPECT_EQ(bars()->values.last(), 300);
+}
+
+TEST_F(NutritionDetailsTest, ACancelledPickerChangesNothingAndAOneDayRangeIsLikeADay)
+{
+    lunch(QStringLiteral("2025-03-02"), 1200);
+    openDetails();
+    tap(Period::days7);
+    tap(Period::custom);
+    QDialog* dialog = picker();
+    ASSERT_TRUE(dialog);
+    auto* calendar = dialog->findChild<QCalendarWidget*>(QStringLiteral("rangePickerCalendar"));
+    EXPECT_EQ(calendar->minimumDate(), QDate(2015, 1, 1));
+    EXPECT_EQ(calendar->maximumDate(), QDate(2025, 3, 5));
+    EXPECT_EQ(calendar->selectedDate(), QDate(2025, 2, 27)); // opened on the range shown
+    EXPECT_TRUE(screen->chips()->chip(int(Period::days7))->isChecked());
+    answerPicker("rangePickerCancel");
+    EXPECT_EQ(screen->period(), Period::days7);
+    EXPECT_TRUE(screen->chips()->chip(int(Period::days7))->isChecked());
+    EXPECT_FALSE(screen->chips()->chip(int(Period::custom))->isChecked());
+    EXPECT_TRUE(rangeLine().startsWith(QStringLiteral("Feb 27, 2025")));
+
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    tap(Period::custom);
+    ASSERT_TRUE(picker());
+    picker()->findChild<QCalendarWidget*>()->setSelectedDate(QDate(2025, 3, 2));
+    Q_EMIT picker()->findChild<QCalendarWidget*>()->clicked(QDate(2025, 3, 2)); // the first day
+    Q_EMIT picker()->findChild<QCalendarWidget*>()->clicked(QDate(2025, 3, 2)); // the last day
+    answerPicker("rangePickerOk");
+    EXPECT_EQ(screen->period(), Period::custom);
+    EXPECT_TRUE(screen->chips()->chip(int(Period::custom))->isChecked());
+    EXPECT_EQ(rangeLine(), QStringLiteral("Sunday, March 2, 2025"));
+    ASSERT_TRUE(cardNamed("nutritionAverageCard"));
+    EXPECT_EQ(qobject_cast<SectionCard*>(cardNamed("nutritionAverageCard"))->title(), QStringLiteral("Daily total"));
+    EXPECT_FALSE(cardNamed("nutritionTotalCard"));
+    EXPECT_FALSE(bars());
+
+    // The custom range stays while another chip is shown.
+    tap(Period::today);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    tap(Period::custom);
+    ASSERT_TRUE(picker());
+    EXPECT_EQ(picker()->findChild<QCalendarWidget*>()->selectedDate(), QDate(2025, 3, 5)); // the range shown: today
+    answerPicker("rangePickerCancel");
+    EXPECT_EQ(screen->period(), Period::today);
+}
+
+} // namespace
