@@ -12,6 +12,7 @@
 #include "ui/common/list_row.h"
 #include "ui/common/num_field.h"
 #include "ui/common/search_field.h"
+#include "ui/foods/food_search_list.h"
 #include "ui/common/section_card.h"
 #include "ui/foods/food_quantity_form.h"
 #include "ui/foods/food_search_screen.h"
@@ -106,8 +107,9 @@ TEST_F(CustomRecipeFormTest, AddIngredientTakesThePortionTheFoodSearchHandsBackA
             EXPECT_TRUE(form->items().isEmpty()) << "backing out adds nothing";
             continue;
         }
-        search->list()->scrollToRow(0);
-        QTest::mouseClick(search->list()->row(0), Qt::LeftButton);
+        FoodSearchList* list = search->list();
+        list->scrollTo(list->model()->index(0, 0));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->rowRect(0).center());
         settle();
         BottomSheet* sheet = BottomSheet::topOf(window.get());
         ASSERT_TRUE(sheet);

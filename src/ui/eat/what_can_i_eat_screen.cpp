@@ -64,15 +64,6 @@ void replaceContent(QWidget* box, QWidget* content)
         column->addWidget(content);
 }
 
-QWidget* emptyBox()
-{
-    auto* box = new QWidget;
-    auto* column = new QVBoxLayout(box);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
-    return box;
-}
-
 QWidget* column(int spacing)
 {
     auto* box = new QWidget;
