@@ -24,6 +24,7 @@
 #include "ui/settings_parts/meals_per_day_editor.h"
 
 #include "app_window_fixture.h"
+#include "retype.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -108,14 +109,6 @@ protected:
         next(11);
         QTest::mouseClick(flow->mainButton(), Qt::LeftButton);
         settle();
-    }
-
-    static void retype(QLineEdit* edit, const QString& text)
-    {
-        edit->setFocus();
-        edit->selectAll();
-        QTest::keyClick(edit, Qt::Key_Backspace);
-        QTest::keyClicks(edit, text);
     }
 
     QString caloriesLeft() const { return find<QWidget>(QStringLiteral("left_Calories"))->accessibleName(); }

@@ -11,6 +11,7 @@
 #include "ui/onboarding/welcome_step.h"
 
 #include "navigator_window.h"
+#include "retype.h"
 #include "support/state_fixture.h"
 #include "support/ui_fixture.h"
 
@@ -77,15 +78,8 @@ protected:
         settle();
     }
 
-    // Replaces the text as a user would: select all, erase, type.
-    static void retype(QLineEdit* edit, const QString& text)
-    {
-        edit->setFocus();
-        edit->selectAll();
-        QTest::keyClick(edit, Qt::Key_Backspace);
-        QTest::keyClicks(edit, text);
-    }
-    static void retype(NumField* field, const QString& text) { retype(field->lineEdit(), text); }
+    static void retype(QLineEdit* edit, const QString& text) { ::retype(edit, text); }
+    static void retype(NumField* field, const QString& text) { ::retype(field->lineEdit(), text); }
 
     // Goes on with Next, the health notice acknowledged, until `step` shows.
     void advanceTo(int step)
