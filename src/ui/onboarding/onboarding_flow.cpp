@@ -42,9 +42,9 @@ OnboardingFlow::OnboardingFlow(QWidget* parent) : StepFrame(true, parent)
 {
     setObjectName(QStringLiteral("onboardingFlow"));
     connect(this, &StepFrame::mainPressed, this, &OnboardingFlow::next);
-    connect(this, &StepFrame::backPressed, this, &OnboardingFlow::back);
+    connect(this, &StepFrame::backPressed, this, &OnboardingFlow::stepBack);
     submitOnEnter(this, [this] { next(); });
-    show(0);
+    showStepAt(0);
 }
 
 OnboardingStep* OnboardingFlow::currentStep() const
@@ -88,19 +88,19 @@ void OnboardingFlow::next()
     }
     if (at == 7)
         draft_.kcal = Fmt::g(draft_.customKcal.value_or(energy().target));
-    show(at + 1);
+    showStepAt(at + 1);
 }
 
-void OnboardingFlow::back()
+void OnboardingFlow::stepBack()
 {
     if (step() > 0)
-        show(step() - 1);
+        showStepAt(step() - 1);
 }
 
 void OnboardingFlow::jump(int to)
 {
     const int scrolled = pageBody() ? pageBody()->verticalScrollBar()->value() : 0;
-    show(to);
+    showStepAt(to);
     // The new page gets its height on the next layout pass.
     QPointer<PageBody> body = pageBody();
     QTimer::singleShot(0, this, [body, scrolled] {
@@ -120,7 +120,7 @@ void OnboardingFlow::redraw()
         page->refresh();
 }
 
-void OnboardingFlow::show(int to)
+void OnboardingFlow::showStepAt(int to)
 {
     setWarning({});
     if (to == 0)

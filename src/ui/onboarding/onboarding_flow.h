@@ -26,7 +26,7 @@ public:
     Targets chosen();
 
     void next();
-    void back();
+    void stepBack();
     // Shows `step` where the page was scrolled to (the review's Edit).
     void jump(int step);
     void clearWarning();
@@ -34,7 +34,7 @@ public:
     void redraw();
 
 private:
-    void show(int step);
+    void showStepAt(int step);
     OnboardingStep* buildStep(int step);
 
     OnboardingDraft draft_;
