@@ -3,6 +3,7 @@
 #include "app_window_fixture.h"
 
 #include "data/app_state/app_state.h"
+#include "ui/common/choice_card.h"
 #include "ui/common/page.h"
 #include "ui/common/state_access.h"
 #include "ui/onboarding/onboarding_flow.h"
@@ -65,16 +66,23 @@ TEST_F(TandeloAppTest, HomeViewFollowsTheStateFromSplashToShell)
     EXPECT_TRUE(shell()->isVisible());
 }
 
-TEST_F(TandeloAppTest, NewUserStartsOnOnboardingAndGetStartedShowsTheShellOnHome)
+TEST_F(TandeloAppTest, NewUserStartsOnOnboardingAndStartShowsTheShellOnHome)
 {
     open({900, 700});
     EXPECT_EQ(app->home(), TandeloApp::Home::onboarding);
     ASSERT_TRUE(rootIs<OnboardingFlow>(*app));
-    saveScreen(app.get(), QStringLiteral("onboarding_stand_in"));
+    auto* flow = app->findChild<OnboardingFlow*>();
+    ASSERT_NE(flow, nullptr);
+    EXPECT_EQ(flow->mainButton()->text(), QStringLiteral("Get started"));
 
-    auto* start = app->findChild<QPushButton*>(QStringLiteral("getStarted"));
-    ASSERT_NE(start, nullptr);
-    QTest::mouseClick(start, Qt::LeftButton);
+    // The twelve steps with their defaults, the health notice acknowledged.
+    flow->findChild<ChoiceCard*>(QStringLiteral("ackCard"))->click();
+    for (int step = 0; step < 11; ++step) {
+        QTest::mouseClick(flow->mainButton(), Qt::LeftButton);
+        ASSERT_EQ(flow->step(), step + 1) << flow->warning().toStdString();
+    }
+    EXPECT_FALSE(state->profile.onboarded) << "nothing is stored before Start";
+    QTest::mouseClick(flow->mainButton(), Qt::LeftButton);
     settle();
 
     EXPECT_TRUE(state->profile.onboarded);

@@ -23,3 +23,10 @@ void AppIcon::paintEvent(QPaintEvent*)
     painter.setClipPath(clip);
     painter.drawImage(rect(), image_);
 }
+
+AppIcon* makeAppIcon(int size, int cornerRadius, QWidget* parent)
+{
+    auto* icon = new AppIcon(size, cornerRadius, parent);
+    icon->setAccessibleName(QStringLiteral("Tandelo"));
+    return icon;
+}

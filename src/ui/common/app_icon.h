@@ -17,3 +17,7 @@ private:
     QImage image_;
     int radius_;
 };
+
+// The icon as a picture of its own (the splash, the welcome page, About), named "Tandelo" for
+// assistive technology.
+AppIcon* makeAppIcon(int size, int cornerRadius, QWidget* parent = nullptr);

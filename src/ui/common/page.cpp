@@ -122,13 +122,15 @@ void Page::setPushed(bool pushed)
 {
     pushed_ = pushed;
     backButton_->setVisible(pushed);
-    // The title keeps its place next to the back button; as a tab it starts where the body does.
-    barLayout_->setContentsMargins(pushed ? 4 : 16, 4, 12, 4);
     alignBarWithBody();
 }
 
 void Page::alignBarWithBody()
 {
+    // The title keeps its place next to the back button; as a tab it starts where the body
+    // does. The margins start from these every time: a body that replaces another must not
+    // add its room to the room the old one added.
+    barLayout_->setContentsMargins(pushed_ ? 4 : 16, 4, 12, 4);
     // A centred column moves the bar's content in by the room beside it.
     if (auto* column = qobject_cast<PageBody*>(body_))
         column->alignWithColumn(barLayout_);

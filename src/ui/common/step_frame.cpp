@@ -10,6 +10,7 @@
 #include "ui/common/page_footer.h"
 
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
@@ -135,6 +136,24 @@ void StepFrame::requestBack()
         Q_EMIT backPressed();
     else
         Page::requestBack();
+}
+
+void StepFrame::keyPressEvent(QKeyEvent* event)
+{
+    // Also where the frame is a window's root page, which has no back of its own.
+    if (!isPushed() && index_ > 0 && event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        event->accept();
+        Q_EMIT backPressed();
+        return;
+    }
+    Page::keyPressEvent(event);
+}
+
+void StepFrame::showEvent(QShowEvent* event)
+{
+    // A step shown before its window (a root page) could not take the focus then.
+    Page::showEvent(event);
+    focusFirstControl();
 }
 
 void StepFrame::focusFirstControl()

@@ -61,6 +61,8 @@ Q_SIGNALS:
 
 protected:
     void requestBack() override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
 
 private:

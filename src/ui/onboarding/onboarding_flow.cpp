@@ -1,40 +1,163 @@
 #include "ui/onboarding/onboarding_flow.h"
 
-#include "core/theme.h"
+#include "core/units.h"
 #include "data/app_state/app_state.h"
+#include "ui/common/page_body.h"
+#include "ui/common/parse_number.h"
 #include "ui/common/state_access.h"
+#include "ui/common/submit_on_enter.h"
+#include "ui/onboarding/body_style_step.h"
+#include "ui/onboarding/calories_step.h"
+#include "ui/onboarding/goal_step.h"
+#include "ui/onboarding/personal_step.h"
+#include "ui/onboarding/profile_editor_steps.h"
+#include "ui/onboarding/review_step.h"
+#include "ui/onboarding/start_step.h"
+#include "ui/onboarding/welcome_step.h"
 
-#include <QLabel>
-#include <QPushButton>
-#include <QVBoxLayout>
+#include <QPointer>
+#include <QScrollBar>
+#include <QTimer>
 
-OnboardingFlow::OnboardingFlow(QWidget* parent) : QWidget(parent)
+#include <array>
+
+QString onboardingStepTitle(int step)
 {
-    auto* layout = new QVBoxLayout(this);
-    layout->addStretch(1);
-    auto* title = new QLabel(QStringLiteral("Welcome to Tandelo"));
-    TdTheme::setTextRole(title, TdTextRole::headlineMedium);
-    title->setAlignment(Qt::AlignCenter);
-    auto* note = new QLabel(QStringLiteral("The guided setup is not there yet. Start with a default profile "
-                                           "and the targets recommended for it; you can change both later."));
-    note->setWordWrap(true);
-    note->setAlignment(Qt::AlignCenter);
-    note->setMaximumWidth(520);
-    auto* start = new QPushButton(QStringLiteral("Get Started"));
-    start->setObjectName(QStringLiteral("getStarted"));
-    layout->addWidget(title);
-    layout->addSpacing(12);
-    layout->addWidget(note, 0, Qt::AlignHCenter);
-    layout->addSpacing(24);
-    layout->addWidget(start, 0, Qt::AlignHCenter);
-    layout->addStretch(2);
+    static const std::array<const char*, onboardingStepCount> titles{"Welcome",
+                                                                     "Personal Information",
+                                                                     "Current Body Style",
+                                                                     "Goal",
+                                                                     "Activity Level",
+                                                                     "Meals Per Day",
+                                                                     "Food Preferences",
+                                                                     "Low-Carb Preference",
+                                                                     "Your Calories & Macros",
+                                                                     "Progress Check-Ins",
+                                                                     "Review",
+                                                                     "Start"};
+    return QString::fromLatin1(titles[size_t(std::clamp(step, 0, onboardingStepCount - 1))]);
+}
 
-    connect(start, &QPushButton::clicked, this, [] {
-        AppState& state = StateAccess::appRead();
-        Profile profile = state.profile;
-        profile.disclaimer = true;
-        const Targets targets = state.recommendedTargets(profile);
+OnboardingFlow::OnboardingFlow(QWidget* parent) : StepFrame(true, parent)
+{
+    setObjectName(QStringLiteral("onboardingFlow"));
+    connect(this, &StepFrame::mainPressed, this, &OnboardingFlow::next);
+    connect(this, &StepFrame::backPressed, this, &OnboardingFlow::stepBack);
+    submitOnEnter(this, [this] { next(); });
+    showStepAt(0);
+}
+
+OnboardingStep* OnboardingFlow::currentStep() const
+{
+    return qobject_cast<OnboardingStep*>(stepBody());
+}
+
+EnergyEstimate OnboardingFlow::energy()
+{
+    return draftEnergy(StateAccess::appRead(), draft_);
+}
+
+Targets OnboardingFlow::chosen()
+{
+    return draftChosen(StateAccess::appRead(), draft_);
+}
+
+void OnboardingFlow::next()
+{
+    if (started_)
+        return; // a second press before the root swapped the views
+    const int at = step();
+    if (const std::optional<QString> message = onboardingCheck(at, draft_)) {
+        setWarning(*message);
+        return;
+    }
+    AppState& state = StateAccess::appRead();
+    if (at == 1) {
+        draft_.profile.birthDate = birthDateForAge(parseNumber(draft_.age).value_or(0), state.now());
+        draft_.profile.firstName = draft_.name.trimmed();
+    }
+    if (at == 3 && draft_.profile.goal == Goal::maintain)
+        draft_.profile.goalWeightKg = draft_.profile.startWeightKg;
+    if (at == onboardingStepCount - 1) {
+        started_ = true;
+        draft_.profile.disclaimer = true;
+        const Targets targets = chosen();
         // The root shows the shell when this notifies.
-        state.completeOnboarding(std::move(profile), targets);
+        state.completeOnboarding(draft_.profile, targets);
+        return;
+    }
+    if (at == 7)
+        draft_.kcal = Fmt::g(draft_.customKcal.value_or(energy().target));
+    showStepAt(at + 1);
+}
+
+void OnboardingFlow::stepBack()
+{
+    if (step() > 0)
+        showStepAt(step() - 1);
+}
+
+void OnboardingFlow::jump(int to)
+{
+    const int scrolled = pageBody() ? pageBody()->verticalScrollBar()->value() : 0;
+    showStepAt(to);
+    // The new page gets its height on the next layout pass.
+    QPointer<PageBody> body = pageBody();
+    QTimer::singleShot(0, this, [body, scrolled] {
+        if (body)
+            body->verticalScrollBar()->setValue(scrolled);
     });
+}
+
+void OnboardingFlow::clearWarning()
+{
+    setWarning({});
+}
+
+void OnboardingFlow::redraw()
+{
+    if (OnboardingStep* page = currentStep())
+        page->refresh();
+}
+
+void OnboardingFlow::showStepAt(int to)
+{
+    setWarning({});
+    if (to == 0)
+        setMainButton(tr("Get started"));
+    else if (to == onboardingStepCount - 1)
+        setMainButton(tr("Start"), MaterialIcon::check);
+    else
+        setMainButton(tr("Next"));
+    showStep(to, onboardingStepCount, onboardingStepTitle(to), buildStep(to));
+}
+
+OnboardingStep* OnboardingFlow::buildStep(int at)
+{
+    switch (at) {
+    case 0:
+        return new WelcomeStep(*this);
+    case 1:
+        return new PersonalStep(*this);
+    case 2:
+        return new BodyStyleStep(*this);
+    case 3:
+        return new GoalStep(*this);
+    case 4:
+        return makeActivityStep(*this);
+    case 5:
+        return makeMealsStep(*this);
+    case 6:
+        return makeFoodPrefsStep(*this);
+    case 7:
+        return makeLowCarbStep(*this);
+    case 8:
+        return new CaloriesStep(*this);
+    case 9:
+        return makeCheckInStep(*this);
+    case 10:
+        return new ReviewStep(*this);
+    default:
+        return new StartStep(*this);
+    }
 }

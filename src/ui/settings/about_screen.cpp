@@ -57,9 +57,7 @@ AboutScreen::AboutScreen(QWidget* parent) : Page(QStringLiteral("About"), parent
     setObjectName(QStringLiteral("aboutScreen"));
     auto* body = new PageBody;
     body->column()->setSpacing(0);
-    auto* icon = new AppIcon(96, 20);
-    icon->setAccessibleName(QStringLiteral("Tandelo"));
-    body->addWidget(icon, Qt::AlignHCenter);
+    body->addWidget(makeAppIcon(96, 20), Qt::AlignHCenter);
     body->addWidget(new Gap(12));
     body->addWidget(centred(QStringLiteral("Tandelo"), TdTextRole::headlineSmall));
     body->addWidget(centred(QStringLiteral("Version ") + AppInfo::version(), TdTextRole::bodyMedium));
