@@ -7,7 +7,7 @@
 #include "ui/common/info_banner.h"
 #include "ui/common/linear_progress.h"
 #include "ui/common/page_body.h"
-#include "ui/common/page_footer.h"
+#include "ui/common/page_column.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -42,7 +42,7 @@ StepFrame::StepFrame(bool showsStepText, QWidget* parent) : Page({}, parent), sh
     // Bar and text are one element for a screen reader, named by the step text.
     progressBox_->setAccessibleName(stepText());
     makeAccessibleLeaf(progressBox_, QAccessible::ProgressBar);
-    addUnderBar(progressBox_);
+    addUnderBar(centredColumn(progressBox_, StepFrame::maxWidth));
 
     bar_ = new QWidget;
     bar_->setObjectName(QStringLiteral("stepBar"));
@@ -70,7 +70,7 @@ StepFrame::StepFrame(bool showsStepText, QWidget* parent) : Page({}, parent), sh
     connect(main_, &QPushButton::clicked, this, &StepFrame::mainPressed);
     buttons_->addWidget(main_);
     barColumn->addLayout(buttons_);
-    setFooter(centredFooter(bar_, StepFrame::maxWidth));
+    setFooter(centredColumn(bar_, StepFrame::maxWidth));
     setMainButton(tr("Next"));
 }
 

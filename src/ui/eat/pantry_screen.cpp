@@ -6,7 +6,7 @@
 #include "ui/common/filter_chips.h"
 #include "ui/common/glyph_icon.h"
 #include "ui/common/page_body.h"
-#include "ui/common/page_footer.h"
+#include "ui/common/page_column.h"
 #include "ui/common/removable_chips.h"
 #include "ui/common/section_header.h"
 #include "ui/common/state_access.h"

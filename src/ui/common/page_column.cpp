@@ -1,9 +1,9 @@
-#include "ui/common/page_footer.h"
+#include "ui/common/page_column.h"
 
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
-QWidget* centredFooter(QWidget* column, int maxWidth)
+QWidget* centredColumn(QWidget* column, int maxWidth)
 {
     auto* row = new QWidget;
     auto* layout = new QHBoxLayout(row);
@@ -19,5 +19,5 @@ QWidget* buttonFooter(QWidget* button, int maxWidth)
     auto* column = new QVBoxLayout(bar);
     column->setContentsMargins(16, 8, 16, 16);
     column->addWidget(button);
-    return centredFooter(bar, maxWidth);
+    return centredColumn(bar, maxWidth);
 }
