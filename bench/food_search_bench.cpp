@@ -4,7 +4,6 @@
 // 14 prefixes; and "My Foods" listing all 200 own foods for a one-word query, typed and
 // painted, against the bare lookup of that tab. Prints the ratios and the milliseconds per
 // keystroke at its end.
-#include "core/theme.h"
 #include "data/app_state/app_state.h"
 #include "data/catalog/catalog.h"
 #include "ui/common/chip_choice.h"
@@ -17,13 +16,12 @@
 
 #include "support/fastest_run_reporter.h"
 #include "support/heavy_user.h"
+#include "support/page_bench.h"
 
 #include <QApplication>
-#include <QFontDatabase>
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QTemporaryDir>
-#include <QVBoxLayout>
 
 #include <benchmark/benchmark.h>
 
@@ -38,18 +36,10 @@ const QString ownWord = QStringLiteral("my"); // every own food of the heavy use
 struct Fixture {
     std::shared_ptr<const Catalog> catalog;
     std::unique_ptr<AppState> state;
-    std::unique_ptr<QWidget> window;
+    std::unique_ptr<PageBenchWindow> window;
     FoodSearchScreen* screen = nullptr;
 };
 Fixture* fixture = nullptr;
-
-// What the event loop does between two keystrokes: the rows that left are deleted and what
-// changed is painted (the field and the list, not the whole window).
-void settleAndPaint()
-{
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QApplication::processEvents();
-}
 
 void sendKey(QWidget* to, int key, const QString& text = {})
 {
@@ -140,13 +130,9 @@ BENCHMARK(BareMyFoodsLookup)->Unit(benchmark::kMillisecond)->Repetitions(5);
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    useOffscreenPlatform();
     QApplication app(argc, argv);
-    for (const char* face : {"regular", "bold", "italic"})
-        QFontDatabase::addApplicationFont(QStringLiteral(":/assets/fonts/roboto-%1.ttf").arg(QLatin1String(face)));
-    QApplication::setFont(QFont(QStringLiteral("Roboto")));
-    applyTheme(app, buildTheme(false));
+    useAppFontsAndTheme(app);
 
     QTemporaryDir tmp;
     Fixture fx;
@@ -160,16 +146,9 @@ int main(int argc, char** argv)
     std::printf("catalog foods: %lld, own foods: %lld\n", qlonglong(fx.catalog->foods().size()),
                 qlonglong(fx.state->customFoods.size()));
 
-    fx.window = std::make_unique<QWidget>();
-    auto* layout = new QVBoxLayout(fx.window.get());
-    layout->setContentsMargins(0, 0, 0, 0);
-    auto* navigator = new Navigator(fx.window.get());
-    navigator->setRoot(new QWidget);
-    layout->addWidget(navigator);
-    fx.window->resize(1200, 820);
-    fx.window->show();
+    fx.window = std::make_unique<PageBenchWindow>(QSize(1200, 820));
     fx.screen = new FoodSearchScreen(MealType::lunch, fx.state->today(), false);
-    navigator->push(fx.screen);
+    fx.window->navigator->push(fx.screen);
     settleAndPaint();
 
     benchmark::Initialize(&argc, argv);

@@ -6,6 +6,7 @@
 #include "data/app_state/app_state.h"
 #include "data/catalog/catalog.h"
 #include "support/fastest_run_reporter.h"
+#include "support/page_bench.h"
 #include "ui/common/navigator.h"
 #include "ui/common/state_access.h"
 #include "ui/trackers/weight_history_screen.h"
@@ -26,7 +27,7 @@ constexpr int kYears = 5;
 
 struct Fixture {
     std::unique_ptr<AppState> state;
-    std::unique_ptr<QWidget> window;
+    std::unique_ptr<PageBenchWindow> window;
     Navigator* navigator = nullptr;
 };
 Fixture* fixture = nullptr;
@@ -50,17 +51,6 @@ void addWeighings(AppState& state)
     state.sortLogs();
 }
 
-// Lets the posted layout and refresh events run, then renders the window once (grab paints
-// it whole: on the offscreen platform a repaint of a window already painted may do nothing).
-void paintFrame()
-{
-    for (int i = 0; i < 2; ++i) {
-        QCoreApplication::sendPostedEvents();
-        QApplication::processEvents();
-    }
-    benchmark::DoNotOptimize(fixture->window->grab());
-}
-
 void BaselineRowTexts(benchmark::State& state)
 {
     const SharedList<WeightEntry>& weights = fixture->state->weights;
@@ -82,7 +72,7 @@ void PushToFirstFrame(benchmark::State& state)
     for (auto _ : state) {
         auto* screen = new WeightHistoryScreen;
         fixture->navigator->push(screen);
-        paintFrame();
+        renderFrame(fixture->window->window.get());
         state.PauseTiming();
         screen->back();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -97,14 +87,14 @@ void RebuildAfterDelete(benchmark::State& state)
     AppState& app = *fixture->state;
     auto* screen = new WeightHistoryScreen;
     fixture->navigator->push(screen);
-    paintFrame();
+    renderFrame(fixture->window->window.get());
     for (auto _ : state) {
         const Shared<WeightEntry> newest = app.weights.last();
         app.deleteWeight(*newest);
-        paintFrame();
+        renderFrame(fixture->window->window.get());
         state.PauseTiming();
         app.saveWeight(newest);
-        paintFrame();
+        renderFrame(fixture->window->window.get());
         state.ResumeTiming();
     }
     screen->back();
@@ -116,9 +106,9 @@ BENCHMARK(RebuildAfterDelete)->Unit(benchmark::kMillisecond)->Repetitions(5);
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    useOffscreenPlatform();
     QApplication app(argc, argv);
-    applyTheme(app, buildTheme(false));
+    useAppFontsAndTheme(app);
     QTemporaryDir tmp;
     Fixture fx;
     fixture = &fx;
@@ -127,14 +117,8 @@ int main(int argc, char** argv)
     fx.state->clock = [] { return QDateTime(lastDay, QTime(9, 30)); };
     addWeighings(*fx.state);
     AppScope::install(fx.state.get());
-    fx.window = std::make_unique<QWidget>();
-    fx.window->resize(600, 900);
-    auto* layout = new QVBoxLayout(fx.window.get());
-    layout->setContentsMargins(0, 0, 0, 0);
-    fx.navigator = new Navigator(fx.window.get());
-    layout->addWidget(fx.navigator);
-    fx.navigator->setRoot(new QWidget);
-    fx.window->show();
+    fx.window = std::make_unique<PageBenchWindow>(QSize(600, 900));
+    fx.navigator = fx.window->navigator;
     std::printf("weight history: %lld records\n", qlonglong(fx.state->weights.size()));
 
     benchmark::Initialize(&argc, argv);
