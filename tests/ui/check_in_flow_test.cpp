@@ -15,16 +15,6 @@ namespace {
 
 class CheckInFlowTest : public CheckInTest {
 protected:
-    void exercise(const QString& day)
-    {
-        auto e = std::make_shared<ExerciseEntry>();
-        e->id = newId();
-        e->date = day;
-        e->type = QStringLiteral("Running");
-        e->minutes = 30;
-        e->kcal = 250;
-        state->saveExercise(e);
-    }
     // What a stored-nothing check compares: the profile, the weights, the check-ins, the targets.
     struct Stored {
         Json profile;
@@ -67,7 +57,7 @@ TEST_F(CheckInFlowTest, FieldsStartFromTheLastSevenDays)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         for (const QString& day : c.exerciseDays)
-            exercise(day);
+            exercise(day, 30, 250);
         for (const auto& [day, count] : c.steps)
             state->setSteps(day, count);
         open();

@@ -156,16 +156,6 @@ TEST_F(CheckInReviewTest, AReachedGoalOffersMaintenance)
 TEST_F(CheckInReviewTest, TheReviewFollowsTheStateAndShowsReasonsAndNotes)
 {
     // Intake on 5 of the last 7 days, and a 14-day interval reaching back further.
-    auto eat = [this](const QString& day, double kcal) {
-        auto e = std::make_shared<DiaryEntry>();
-        e->id = newId();
-        e->date = day;
-        e->meal = MealType::lunch;
-        e->name = QStringLiteral("Lunch");
-        e->quantity = 1;
-        e->unitNutrients = Nutrients(NutrientAmounts{.kcal = kcal});
-        state->addEntry(e);
-    };
     for (int back = 0; back < 5; ++back)
         eat(Day::addDays(today, -back), 1850);
     eat(Day::addDays(today, -10), 1000);

@@ -43,6 +43,13 @@ void addText(QVBoxLayout* column, const QString& text, TdTextRole role)
     column->addWidget(textLabel(text, role, {.wrap = true}));
 }
 
+// A step's question and the paragraph under it.
+void addQuestion(QVBoxLayout* column, const QString& question, const QString& lead)
+{
+    addText(column, question, TdTextRole::titleLarge);
+    addText(column, lead, TdTextRole::bodyMedium);
+}
+
 NumField* addNumField(QVBoxLayout* column, const QString& label, const QString& unit, double min, double max,
                       QString& text, const char* name)
 {
@@ -142,11 +149,9 @@ QWidget* makePlanStep(CheckInFlow& flow)
     CheckInAnswers& answers = flow.answers();
     QVBoxLayout* column = nullptr;
     QWidget* step = newStep(column);
-    addText(column, QObject::tr("How have you been following your plan?"), TdTextRole::titleLarge);
-    addText(column,
-            QObject::tr("There is no wrong answer. This helps avoid changing targets that simply haven't had a "
-                        "fair chance yet."),
-            TdTextRole::bodyMedium);
+    addQuestion(column, QObject::tr("How have you been following your plan?"),
+                QObject::tr("There is no wrong answer. This helps avoid changing targets that simply haven't had a "
+                            "fair chance yet."));
 
     auto* cardsBox = new QWidget;
     QVBoxLayout* cardColumn = editorColumn(cardsBox);
@@ -204,11 +209,9 @@ QWidget* makeShapeStep(CheckInFlow& flow)
     CheckInAnswers& answers = flow.answers();
     QVBoxLayout* column = nullptr;
     QWidget* step = newStep(column);
-    addText(column, QObject::tr("Has your body shape changed?"), TdTextRole::titleLarge);
-    addText(column,
-            QObject::tr("Optional. Choose the image closest to how you look now. Your starting selection is kept so "
-                        "you can compare."),
-            TdTextRole::bodyMedium);
+    addQuestion(column, QObject::tr("Has your body shape changed?"),
+                QObject::tr("Optional. Choose the image closest to how you look now. Your starting selection is kept "
+                            "so you can compare."));
     column->addWidget(new InfoBanner(QObject::tr("Body style is a visual reference only. It is not used to calculate "
                                                  "body fat, calories, BMR, TDEE or macros.")));
     auto* picker = new BodyStylePicker(answers.copy.sex, answers.body, [&answers](BodyStyle style) {
