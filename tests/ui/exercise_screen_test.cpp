@@ -31,32 +31,6 @@ protected:
         settle();
         return screen;
     }
-    Shared<ExerciseEntry> exercise(const QString& day, double minutes, double kcal, std::optional<double> km = {},
-                                   std::optional<int> heartRate = {})
-    {
-        auto e = std::make_shared<ExerciseEntry>();
-        e->id = newId();
-        e->date = day;
-        e->type = QStringLiteral("Running");
-        e->minutes = minutes;
-        e->kcal = kcal;
-        e->km = km;
-        e->heartRate = heartRate;
-        state->saveExercise(e);
-        return e;
-    }
-    void eat(const QString& day, double kcal)
-    {
-        auto e = std::make_shared<DiaryEntry>();
-        e->id = newId();
-        e->date = day;
-        e->meal = MealType::lunch;
-        e->name = QStringLiteral("Lunch");
-        e->quantity = 1;
-        e->unit = QStringLiteral("serving");
-        e->unitNutrients = Nutrients(NutrientAmounts{.kcal = kcal});
-        state->addEntry(e);
-    }
     QString energy(const char* row) const
     {
         const auto* view = find<LabelValueRow>(QString::fromLatin1(row));

@@ -56,6 +56,33 @@ protected:
     }
     QWidget* window() const { return nav->window.get(); }
 
+    Shared<ExerciseEntry> exercise(const QString& day, double minutes, double kcal, std::optional<double> km = {},
+                                   std::optional<int> heartRate = {})
+    {
+        auto e = std::make_shared<ExerciseEntry>();
+        e->id = newId();
+        e->date = day;
+        e->type = QStringLiteral("Running");
+        e->minutes = minutes;
+        e->kcal = kcal;
+        e->km = km;
+        e->heartRate = heartRate;
+        state->saveExercise(e);
+        return e;
+    }
+    void eat(const QString& day, double kcal)
+    {
+        auto e = std::make_shared<DiaryEntry>();
+        e->id = newId();
+        e->date = day;
+        e->meal = MealType::lunch;
+        e->name = QStringLiteral("Lunch");
+        e->quantity = 1;
+        e->unit = QStringLiteral("serving");
+        e->unitNutrients = Nutrients(NutrientAmounts{.kcal = kcal});
+        state->addEntry(e);
+    }
+
     // Lets the views refresh (next event-loop turn) and the replaced content go.
     static void settle()
     {

@@ -272,6 +272,9 @@ public:
     // What a check-in is weighed from: the edited profile's answers, the last check-in (else
     // the stored start values), the targets in force, the trend and the review period's intake.
     CheckInInput checkInInput(const Profile& edited, std::optional<Adherence> adherence);
+    // The logged intake of the period a check-in reviews: the last 7 days, or the whole
+    // interval from 14 days on; today included.
+    RangeStats reviewPeriodStats();
     // The recalibrator's recommendation for that input; changes nothing.
     Recommendation recommendFor(const Profile& edited, std::optional<Adherence> adherence);
     // What the check-in measured besides the profile's weight, activity and goal.

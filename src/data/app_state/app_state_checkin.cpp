@@ -18,18 +18,6 @@ const Recalibrator& recalibrator()
     return instance;
 }
 
-// The average weekly change a check-in records: the longest slope the trend has.
-std::optional<double> weeklyChange(const WeightTrend& trend)
-{
-    if (trend.slope30)
-        return trend.slope30;
-    if (trend.slope14)
-        return trend.slope14;
-    if (trend.avg7 && trend.avgPrev7)
-        return *trend.avg7 - *trend.avgPrev7;
-    return std::nullopt;
-}
-
 } // namespace
 
 Shared<CheckIn> AppState::lastCheckIn() const
@@ -40,10 +28,7 @@ Shared<CheckIn> AppState::lastCheckIn() const
 CheckInInput AppState::checkInInput(const Profile& edited, std::optional<Adherence> adherence)
 {
     const Shared<CheckIn> last = lastCheckIn();
-    const QString day = today();
-    // A weekly rhythm looks back 7 days; 14 days and more look back over the whole interval.
-    const int back = profile.checkInDays < 14 ? 6 : profile.checkInDays - 1;
-    const RangeStats period = stats(Day::addDays(day, -back), day);
+    const RangeStats period = reviewPeriodStats();
 
     CheckInInput in;
     in.sex = edited.sex;
@@ -67,6 +52,14 @@ CheckInInput AppState::checkInInput(const Profile& edited, std::optional<Adheren
     in.loggedDays = period.loggedDays;
     in.plateau = plateau();
     return in;
+}
+
+RangeStats AppState::reviewPeriodStats()
+{
+    const QString day = today();
+    // A weekly rhythm looks back 7 days; 14 days and more look back over the whole interval.
+    const int back = profile.checkInDays < 14 ? 6 : profile.checkInDays - 1;
+    return stats(Day::addDays(day, -back), day);
 }
 
 Recommendation AppState::recommendFor(const Profile& edited, std::optional<Adherence> adherence)
@@ -134,7 +127,7 @@ void AppState::saveCheckIn(const Profile& edited, const Recommendation& recommen
     record->body = measures.body ? measures.body : profile.currentBody;
     record->bmi = recommendation.estimate.bmi;
     record->tdee = recommendation.estimate.tdee;
-    record->weeklyChange = weeklyChange(trend()); // today's weighing included
+    record->weeklyChange = TrendCalculator::weeklyChange(trend()); // today's weighing included
     checkIns.append(std::move(record));
     sortLogs();
 

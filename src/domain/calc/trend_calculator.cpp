@@ -120,3 +120,14 @@ bool TrendCalculator::isPlateau(const QList<WeightEntry>& entries, const QString
     const std::optional<double> slope = slopePerWeek(points, today, 21);
     return slope && std::fabs(*slope) < 0.1;
 }
+
+std::optional<double> TrendCalculator::weeklyChange(const WeightTrend& trend)
+{
+    if (trend.slope30)
+        return trend.slope30;
+    if (trend.slope14)
+        return trend.slope14;
+    if (trend.avg7 && trend.avgPrev7)
+        return *trend.avg7 - *trend.avgPrev7;
+    return std::nullopt;
+}

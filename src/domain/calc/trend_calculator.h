@@ -40,4 +40,7 @@ public:
     static std::optional<double> slopePerWeek(const QList<TrendPoint>& points, const QString& today, int days);
     // Six or more weights over at least 17 of the last 21 days, moving less than 0.1 kg a week.
     static bool isPlateau(const QList<WeightEntry>& entries, const QString& today, Goal goal);
+    // The average weekly change a check-in shows and records: the longest slope the trend
+    // has, else the change between the two latest 7-day means.
+    static std::optional<double> weeklyChange(const WeightTrend& trend);
 };

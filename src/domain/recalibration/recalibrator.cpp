@@ -58,18 +58,6 @@ QStringList changeReasons(const CheckInInput& in)
     return reasons;
 }
 
-// kg per week: the 30-day slope, else the 14-day one, else the change of the weekly means.
-std::optional<double> weeklyTrend(const WeightTrend& t)
-{
-    if (t.slope30)
-        return t.slope30;
-    if (t.slope14)
-        return t.slope14;
-    if (t.avg7 && t.avgPrev7)
-        return *t.avg7 - *t.avgPrev7;
-    return std::nullopt;
-}
-
 bool followedWell(const std::optional<Adherence>& a)
 {
     return a == Adherence::very || a == Adherence::mostly;
@@ -83,7 +71,7 @@ bool followedPoorly(const std::optional<Adherence>& a)
 // Corrects the energy target for a trend that runs faster or slower than the goal intends.
 double trendAdjusted(const CheckInInput& in, double kcal, QStringList& notes)
 {
-    const std::optional<double> slope = weeklyTrend(in.trend);
+    const std::optional<double> slope = TrendCalculator::weeklyChange(in.trend);
     if (!slope || in.trend.points30 <= 5)
         return kcal;
     if (in.goal == Goal::lose) {

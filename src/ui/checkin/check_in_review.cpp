@@ -1,0 +1,197 @@
+#include "ui/checkin/check_in_review.h"
+
+#include "core/theme.h"
+#include "core/units.h"
+#include "data/app_state/app_state.h"
+#include "data/app_state/range_stats.h"
+#include "domain/calc/trend_calculator.h"
+#include "domain/recalibration/recommendation.h"
+#include "ui/checkin/check_in_flow.h"
+#include "ui/common/info_banner.h"
+#include "ui/common/label_value_row.h"
+#include "ui/common/section_card.h"
+#include "ui/common/shell_nav.h"
+#include "ui/common/state_access.h"
+#include "ui/common/targets_comparison.h"
+#include "ui/common/text_label.h"
+#include "ui/common/tonal_button.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+namespace {
+
+QVBoxLayout* newColumn(QWidget* box, int spacing)
+{
+    auto* column = new QVBoxLayout(box);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(spacing);
+    return column;
+}
+
+QLabel* mutedSmall(const QString& text)
+{
+    QLabel* label = textLabel(text, TdTextRole::bodySmall, {.wrap = true});
+    TdTheme::setTextTone(label, TdTextTone::muted);
+    return label;
+}
+
+QString progressTitle(Goal goal)
+{
+    switch (goal) {
+    case Goal::lose:
+        return QStringLiteral("Weight-loss progress");
+    case Goal::gain:
+        return QStringLiteral("Weight-gain progress");
+    case Goal::maintain:
+        break;
+    }
+    return QStringLiteral("Weight progress");
+}
+
+QWidget* progressCard(AppState& state, const Profile& copy)
+{
+    const UnitSystem units = copy.units;
+    const Profile& stored = state.profile;
+    const WeightTrend trend = state.trend();
+    const RangeStats period = state.reviewPeriodStats();
+    const bool towardGoal = copy.goal != Goal::maintain;
+
+    auto* box = new QWidget;
+    QVBoxLayout* rows = newColumn(box, 0);
+    auto add = [rows](const QString& label, const QString& value) { rows->addWidget(new LabelValueRow(label, value)); };
+    add(QStringLiteral("Starting weight"), Fmt::weight(units, stored.startWeightKg));
+    add(QStringLiteral("Current weight"), Fmt::weight(units, copy.currentWeightKg));
+    if (towardGoal)
+        add(QStringLiteral("Goal weight"), Fmt::weight(units, copy.goalWeightKg));
+    const double moved = copy.currentWeightKg - stored.startWeightKg;
+    add(moved > 0 ? QStringLiteral("Total gained") : QStringLiteral("Total lost"), Fmt::weight(units, std::abs(moved)));
+    if (towardGoal)
+        add(QStringLiteral("Remaining"), Fmt::weight(units, std::abs(copy.goalWeightKg - copy.currentWeightKg)));
+    const std::optional<double> weekly = TrendCalculator::weeklyChange(trend);
+    add(QStringLiteral("Average weekly change"),
+        weekly ? Fmt::weightDelta(units, *weekly) + QStringLiteral("/week") : QStringLiteral("Not enough data"));
+    add(QStringLiteral("30-day trend"),
+        trend.slope30 ? Fmt::weightDelta(units, *trend.slope30 * 30 / 7) + QStringLiteral(" over 30 days")
+                      : QStringLiteral("Not enough data"));
+    add(QStringLiteral("Logged intake (review period)"),
+        period.loggedDays > 0
+            ? Fmt::thousands(period.avg.kcal()) + QStringLiteral(" kcal/day on ") + QString::number(period.loggedDays) +
+                  QStringLiteral(" of ") + QString::number(period.days) + QStringLiteral(" days")
+            : QStringLiteral("No food logged"));
+    auto* card = new SectionCard(box, progressTitle(copy.goal));
+    card->setObjectName(QStringLiteral("checkInProgressCard"));
+    return card;
+}
+
+QWidget* targetsCard(const Targets& current, const Recommendation& rec)
+{
+    auto* box = new QWidget;
+    QVBoxLayout* column = newColumn(box, 8);
+    column->addWidget(
+        new TargetsComparison(current, rec.targets, QStringLiteral("Current"), QStringLiteral("Suggested")));
+    column->addWidget(textLabel(QStringLiteral("Why"), TdTextRole::titleSmall));
+    for (const QString& reason : rec.reasons)
+        column->addWidget(textLabel(QStringLiteral("• ") + reason, TdTextRole::bodyMedium,
+                                    {.wrap = true, .objectName = QStringLiteral("checkInReason")}));
+    for (const QString& note : rec.notes) {
+        auto* banner = new InfoBanner(note, MaterialIcon::info, rec.lowFloor);
+        banner->setObjectName(QStringLiteral("checkInNote"));
+        column->addWidget(banner);
+    }
+    const EnergyEstimate& e = rec.estimate;
+    column->addWidget(mutedSmall(QStringLiteral("Estimated maintenance: ") + Fmt::thousands(e.tdee) +
+                                 QStringLiteral(" kcal (BMI ") + Fmt::d1(e.bmi) + QStringLiteral(", BMR ") +
+                                 Fmt::thousands(e.bmr) +
+                                 QStringLiteral(" kcal). These are estimates; your low-carb level was not changed.")));
+    auto* card = new SectionCard(box, QStringLiteral("Your updated targets"));
+    card->setObjectName(QStringLiteral("checkInTargetsCard"));
+    return card;
+}
+
+QWidget* goalCard(CheckInFlow& flow, const Recommendation& rec)
+{
+    auto* box = new QWidget;
+    QVBoxLayout* column = newColumn(box, 12);
+    const bool reached = rec.reachedGoal;
+    column->addWidget(textLabel(reached ? QStringLiteral("You can switch to weight maintenance. New maintenance "
+                                                         "targets will be calculated for you to review.")
+                                        : QStringLiteral("When you are ready, you can move to weight maintenance "
+                                                         "instead of continuing toward a lower weight."),
+                                TdTextRole::bodyMedium, {.wrap = true}));
+    QPushButton* toMaintain = makeTonalButton(reached ? QStringLiteral("Switch to Maintenance")
+                                                      : QStringLiteral("Review maintenance targets"));
+    toMaintain->setObjectName(QStringLiteral("checkInToMaintenance"));
+    QObject::connect(toMaintain, &QPushButton::clicked, box, [&flow] { flow.switchToMaintenance(); });
+    column->addWidget(toMaintain, 0, Qt::AlignLeft);
+    auto* card = new SectionCard(box, reached ? QStringLiteral("You reached your goal weight")
+                                              : QStringLiteral("Approaching your goal"));
+    card->setObjectName(QStringLiteral("checkInGoalCard"));
+    return card;
+}
+
+QPushButton* decisionButton(const QString& label, TdComponent look, const char* name)
+{
+    auto* button = new QPushButton(label);
+    button->setObjectName(QString::fromLatin1(name));
+    TdTheme::setComponent(button, look);
+    return button;
+}
+
+} // namespace
+
+QWidget* makeReviewStep(CheckInFlow& flow)
+{
+    auto* step = new QWidget;
+    QVBoxLayout* column = newColumn(step, 16);
+    AppState& state = StateAccess::app(step, [&flow] { flow.redraw(); });
+    const CheckInAnswers& answers = flow.answers();
+    const Targets current = state.targets();
+    const Recommendation rec = state.recommendFor(answers.copy, answers.adherence);
+
+    column->addWidget(progressCard(state, answers.copy));
+    column->addWidget(targetsCard(current, rec));
+    if (rec.kept) {
+        QPushButton* log =
+            decisionButton(QStringLiteral("Review My Food Log"), TdComponent::outlinedButton, "checkInReviewLog");
+        QObject::connect(log, &QPushButton::clicked, step, [step] { ShellNav::to(step, mealsTab); });
+        column->addWidget(log, 0, Qt::AlignLeft);
+    }
+    if (rec.reachedGoal || rec.approachingGoal)
+        column->addWidget(goalCard(flow, rec));
+
+    auto* decisions = new QWidget;
+    QVBoxLayout* buttons = newColumn(decisions, 8);
+    auto addDecision = [&](const QString& label, TdComponent look, const char* name, auto onClick) {
+        QPushButton* button = decisionButton(label, look, name);
+        QObject::connect(button, &QPushButton::clicked, step, onClick);
+        buttons->addWidget(button);
+    };
+    if (rec.changed) {
+        addDecision(QStringLiteral("Accept New Targets"), TdComponent::filledButton, "checkInAccept",
+                    [&flow, rec] { flow.finish(rec, rec.targets, CheckInDecision::accepted); });
+        addDecision(QStringLiteral("Customize"), TdComponent::outlinedButton, "checkInCustomize",
+                    [&flow, rec] { flow.customize(rec); });
+        addDecision(QStringLiteral("Keep Current Targets"), TdComponent::outlinedButton, "checkInKeep",
+                    [&flow, rec, current] { flow.finish(rec, current, CheckInDecision::kept); });
+    } else {
+        addDecision(QStringLiteral("Finish Check-In"), TdComponent::filledButton, "checkInFinish",
+                    [&flow, rec, current] { flow.finish(rec, current, CheckInDecision::noChange); });
+        addDecision(QStringLiteral("Customize"), TdComponent::outlinedButton, "checkInCustomize",
+                    [&flow, rec] { flow.customize(rec); });
+    }
+    column->addWidget(decisions);
+
+    QPushButton* back =
+        decisionButton(QStringLiteral("Back to measurements"), TdComponent::textButton, "checkInBackToMeasurements");
+    QObject::connect(back, &QPushButton::clicked, step, [&flow] { flow.backToMeasurements(); });
+    column->addWidget(back, 0, Qt::AlignLeft);
+    QLabel* promise = mutedSmall(QStringLiteral("Tandelo cannot promise a particular rate of weight change. You "
+                                                "always make the final decision."));
+    promise->setAlignment(Qt::AlignHCenter);
+    column->addWidget(promise);
+    return step;
+}
