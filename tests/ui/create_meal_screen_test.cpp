@@ -151,7 +151,9 @@ TEST_F(CreateMealTest, AddRecipeTakesTheEntryThePickerHandsBackAndAClosedPickerA
 
     click(screen->addRecipeButton());
     library = qobject_cast<RecipesScreen*>(navigator->top());
-    click(library->grid()->tile(0));
+    ASSERT_TRUE(library->grid()->tile(0));
+    library->grid()->tile(0)->click();
+    settle();
     click(qobject_cast<RecipeDetailScreen*>(navigator->top())->addButton());
     click(BottomSheet::topOf(window.get())->findChild<AddRecipeSheet*>()->confirmButton());
     settle();

@@ -51,11 +51,11 @@ TEST_F(RecipeFilterTest, KeepsRecipesPassingEverySetTestInLowerCaseNameOrder)
         QStringList expected;
     };
     const std::vector<Case> cases{
-        {"nothing set", {}, {"Beef Stew", "Chicken Thigh Bake", "chicken soup", "Zucchini Thigh-free Salad"}},
+        {"nothing set", {}, {"Beef Stew", "chicken soup", "Chicken Thigh Bake", "Zucchini Thigh-free Salad"}},
         {"extra blanks around and between", {.query = QStringLiteral("  chicken \t  thigh  ")}, {"Chicken Thigh Bake"}},
         {"blanks only filter nothing",
          {.query = QStringLiteral("   ")},
-         {"Beef Stew", "Chicken Thigh Bake", "chicken soup", "Zucchini Thigh-free Salad"}},
+         {"Beef Stew", "chicken soup", "Chicken Thigh Bake", "Zucchini Thigh-free Salad"}},
         {"a word from an ingredient line",
          {.query = QStringLiteral("SPINACH")},
          {"Beef Stew", "chicken soup", "Zucchini Thigh-free Salad"}},
@@ -63,20 +63,20 @@ TEST_F(RecipeFilterTest, KeepsRecipesPassingEverySetTestInLowerCaseNameOrder)
         {"a tag is matched case and all", {.category = QStringLiteral("soups")}, {}},
         {"my recipes",
          {.category = RecipeFilter::myRecipes},
-         {"Beef Stew", "Chicken Thigh Bake", "chicken soup", "Zucchini Thigh-free Salad"}},
+         {"Beef Stew", "chicken soup", "Chicken Thigh Bake", "Zucchini Thigh-free Salad"}},
         {"favourites with none", {.category = RecipeFilter::favourites}, {}},
         {"a time limit drops recipes without a total",
          {.maxMinutes = 30},
          {"chicken soup", "Zucchini Thigh-free Salad"}},
         {"minimum protein 0 keeps all",
          {.minProtein = 0},
-         {"Beef Stew", "Chicken Thigh Bake", "chicken soup", "Zucchini Thigh-free Salad"}},
+         {"Beef Stew", "chicken soup", "Chicken Thigh Bake", "Zucchini Thigh-free Salad"}},
         {"minimum protein", {.minProtein = 30}, {"Beef Stew", "Chicken Thigh Bake"}},
         {"maximum kcal below all", {.maxKcal = 350}, {}},
         {"maximum net carbs",
          {.maxNetCarbs = 8},
-         {"Beef Stew", "Chicken Thigh Bake", "chicken soup", "Zucchini Thigh-free Salad"}},
-        {"main ingredient", {.mainIngredient = QStringLiteral("Chicken")}, {"Chicken Thigh Bake", "chicken soup"}},
+         {"Beef Stew", "chicken soup", "Chicken Thigh Bake", "Zucchini Thigh-free Salad"}},
+        {"main ingredient", {.mainIngredient = QStringLiteral("Chicken")}, {"chicken soup", "Chicken Thigh Bake"}},
         {"several at once", {.query = QStringLiteral("chicken"), .maxMinutes = 35}, {"chicken soup"}},
     };
     for (const Case& c : cases)

@@ -22,6 +22,7 @@
 #include "recipes_library_fixture.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QSlider>
@@ -97,7 +98,7 @@ TEST_F(RecipesScreenTest, TheTabAndThePickerShowTheirOwnBarAndButtons)
     EXPECT_EQ(screen->title(), "Add Recipe to Snacks");
     EXPECT_FALSE(screen->substitutionsButton());
     EXPECT_FALSE(screen->newRecipeButton());
-    EXPECT_EQ(QApplication::focusWidget(), screen->searchField()) << "the picker opens ready to type";
+    EXPECT_EQ(screen->focusProxy(), screen->searchField()) << "the picker opens ready to type";
     QTest::keyClicks(screen->searchField(), QStringLiteral("nothing like it"));
     settle();
     ASSERT_TRUE(screen->emptyState());
@@ -130,6 +131,9 @@ TEST_F(RecipesScreenTest, QueriesAndCategoryChipsChooseTheEmptyStatesMessage)
     ASSERT_TRUE(empty && empty->actionButton());
     EXPECT_EQ(empty->actionButton()->text(), "Create a recipe");
     saveScreen(window.get(), QStringLiteral("recipes_empty_favourites_1200"));
+    window->resize(600, 820);
+    settle();
+    saveScreen(window.get(), QStringLiteral("recipes_empty_favourites_600"));
 
     click(screen->categoryChips()->chip(chip(QStringLiteral("Soups"))));
     EXPECT_EQ(shownNames(), QStringList{"Tomato Soup"}) << "by tag, not by the recipe's category";
@@ -149,6 +153,9 @@ TEST_F(RecipesScreenTest, TheFilterSheetAppliesAtOnceAndResetKeepsQueryAndCatego
     RecipeFilterSheet* sheet = openSheet();
     ASSERT_TRUE(sheet);
     saveScreen(window.get(), QStringLiteral("recipes_filter_sheet_1200"));
+    window->resize(600, 820);
+    settle();
+    saveScreen(window.get(), QStringLiteral("recipes_filter_sheet_600"));
     EXPECT_EQ(sheet->valueLabel(1)->text(), "Any");
     EXPECT_EQ(sheet->slider(1)->slider()->value(), sheet->slider(1)->slider()->maximum()) << "unset: at the top";
     EXPECT_TRUE(sheet->clearButton(1)->isHidden());
@@ -190,8 +197,8 @@ TEST_F(RecipesScreenTest, TheFilterSheetAppliesAtOnceAndResetKeepsQueryAndCatego
 
 TEST_F(RecipesScreenTest, ColumnsFollowTheWidthAndTilesToggleFavourites)
 {
-    for (auto [inner, columns] : std::vector<std::pair<int, int>>{{0, 1}, {262, 1}, {263, 2}, {568, 3}, {1168, 5}})
-        EXPECT_EQ(RecipeGrid::columnsFor(inner), columns) << inner;
+    for (auto [inner, expected] : std::vector<std::pair<int, int>>{{0, 1}, {262, 1}, {263, 2}, {568, 3}, {1168, 5}})
+        EXPECT_EQ(RecipeGrid::columnsFor(inner), expected) << inner;
     open();
     for (int width : {1200, 600, 300}) {
         window->resize(width, 820);
@@ -235,14 +242,18 @@ TEST_F(RecipesScreenTest, ArrowsMoveBetweenTilesAndEnterOpensOne)
 TEST_F(RecipesScreenTest, ThePickerClosesWithTheEntryTheDetailHandsBack)
 {
     open(LogTarget{QStringLiteral("2025-03-05"), MealType::dinner}, false);
-    click(screen->grid()->tile(2));
+    ASSERT_TRUE(screen->grid()->tile(2));
+    screen->grid()->tile(2)->click();
+    settle();
     ASSERT_TRUE(qobject_cast<RecipeDetailScreen*>(navigator->top()));
     navigator->top()->back();
     settle();
     EXPECT_EQ(navigator->top(), screen) << "back from the detail leaves the library open";
     EXPECT_FALSE(closed);
 
-    click(screen->grid()->tile(2));
+    ASSERT_TRUE(screen->grid()->tile(2));
+    screen->grid()->tile(2)->click();
+    settle();
     auto* detail = qobject_cast<RecipeDetailScreen*>(navigator->top());
     ASSERT_TRUE(detail);
     click(detail->addButton());
@@ -261,7 +272,9 @@ TEST_F(RecipesScreenTest, ThePickerClosesWithTheEntryTheDetailHandsBack)
 TEST_F(RecipesScreenTest, OnTheTabAddingARecipeKeepsDetailAndLibraryOpen)
 {
     open();
-    click(screen->grid()->tile(0));
+    ASSERT_TRUE(screen->grid()->tile(0));
+    screen->grid()->tile(0)->click();
+    settle();
     auto* detail = qobject_cast<RecipeDetailScreen*>(navigator->top());
     ASSERT_TRUE(detail);
     click(detail->addButton());

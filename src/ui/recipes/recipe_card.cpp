@@ -33,7 +33,7 @@ RecipeCard::RecipeCard(std::shared_ptr<const Recipe> recipe, SugarAlcoholPolicy 
 {
     setObjectName(QStringLiteral("recipeCard"));
     setAccessibleName(recipe_->name);
-    setFixedHeight(height);
+    setFixedHeight(tileHeight);
     setMaximumWidth(maxWidth);
     TdTheme::setComponent(this, TdComponent::card);
     setAttribute(Qt::WA_StyledBackground, true);
@@ -41,7 +41,8 @@ RecipeCard::RecipeCard(std::shared_ptr<const Recipe> recipe, SugarAlcoholPolicy 
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 8);
     column->setSpacing(2);
-    column->addWidget(new RecipeImage(*recipe_, std::numeric_limits<double>::infinity(), height - textHeight, 0, this));
+    column->addWidget(
+        new RecipeImage(*recipe_, std::numeric_limits<double>::infinity(), tileHeight - textHeight, 0, this));
     auto* text = new QVBoxLayout;
     text->setContentsMargins(10, 4, 10, 0);
     text->setSpacing(0);

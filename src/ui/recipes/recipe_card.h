@@ -16,7 +16,7 @@ struct Recipe;
 class RecipeCard : public TapSurface {
     Q_OBJECT
 public:
-    static constexpr int height = 268;
+    static constexpr int tileHeight = 268;
     static constexpr int maxWidth = 250;
     static constexpr int textHeight = 96; // the name's box of 42, two lines and the padding
 

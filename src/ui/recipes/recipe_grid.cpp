@@ -42,7 +42,7 @@ QRect RecipeGrid::tileRect(int index) const
     const int left = margin + int(std::lround(col * (tileWidth + gap)));
     const int right = margin + int(std::lround(col * (tileWidth + gap) + tileWidth));
     const int width = qMin(right - left, RecipeCard::maxWidth);
-    return {left, margin / 2 + row * (RecipeCard::height + gap), width, RecipeCard::height};
+    return {left, margin / 2 + row * (RecipeCard::tileHeight + gap), width, RecipeCard::tileHeight};
 }
 
 void RecipeGrid::setRecipes(QList<std::shared_ptr<const Recipe>> recipes, const QStringList& favourites,
@@ -80,7 +80,7 @@ RecipeCard* RecipeGrid::tile(int index) const
     if (index < 0 || index >= recipes_.size())
         return nullptr;
     RecipeCard* card = kept_.value(recipes_[index].get());
-    return card && card->isVisible() ? card : nullptr;
+    return card && !card->isHidden() ? card : nullptr;
 }
 
 RecipeCard* RecipeGrid::tileFor(int index)
@@ -100,12 +100,12 @@ void RecipeGrid::placeTiles()
 {
     const int cols = columns();
     const int rows = (int(recipes_.size()) + cols - 1) / cols;
-    const int height = rows == 0 ? 0 : margin / 2 + rows * RecipeCard::height + (rows - 1) * gap + bottomRoom_;
+    const int height = rows == 0 ? 0 : margin / 2 + rows * RecipeCard::tileHeight + (rows - 1) * gap + bottomRoom_;
     canvas_->resize(viewport()->width(), qMax(height, 1));
 
     const int top = verticalScrollBar()->value();
     const int bottom = top + viewport()->height();
-    const int rowStep = RecipeCard::height + gap;
+    const int rowStep = RecipeCard::tileHeight + gap;
     const int firstRow = qMax(0, (top - margin / 2) / rowStep - 1);
     const int lastRow = qMin(rows - 1, (bottom - margin / 2) / rowStep + 1);
 

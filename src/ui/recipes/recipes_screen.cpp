@@ -118,6 +118,9 @@ RecipesScreen::RecipesScreen(std::optional<LogTarget> target, bool returnOnly, Q
         connect(newRecipe_, &ExtendedFab::clicked, this, &RecipesScreen::newRecipe);
     }
 
+    if (target_)
+        setFocusProxy(search_); // the picker opens ready to type
+
     StateAccess::app(this, [this] { refresh(); });
     refresh();
 }
@@ -202,13 +205,4 @@ void RecipesScreen::open(const std::shared_ptr<const Recipe>& recipe)
                                      if (target_ && entry && *entry && isPushed())
                                          finish(*entry);
                                  }));
-}
-
-void RecipesScreen::showEvent(QShowEvent* event)
-{
-    ResultPage::showEvent(event);
-    if (target_ && !focusedOnce_) {
-        focusedOnce_ = true;
-        search_->setFocus(Qt::OtherFocusReason);
-    }
 }

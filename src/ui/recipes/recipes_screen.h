@@ -55,9 +55,6 @@ public:
     // Opens the recipe's detail screen; in picker mode its entry closes this page.
     void open(const std::shared_ptr<const Recipe>& recipe);
 
-protected:
-    void showEvent(QShowEvent* event) override;
-
 private:
     void refresh();
     void showEmpty(bool empty);
@@ -78,5 +75,4 @@ private:
     QString emptyMessage_;
     IconButton* substitutions_ = nullptr;
     ExtendedFab* newRecipe_ = nullptr;
-    bool focusedOnce_ = false;
 };
