@@ -12,9 +12,9 @@
 #include "ui/common/list_row.h"
 #include "ui/common/num_field.h"
 #include "ui/common/search_field.h"
-#include "ui/foods/food_search_list.h"
 #include "ui/common/section_card.h"
 #include "ui/foods/food_quantity_form.h"
+#include "ui/foods/food_search_list.h"
 #include "ui/foods/food_search_screen.h"
 #include "ui/recipes/custom_recipe_rules.h"
 

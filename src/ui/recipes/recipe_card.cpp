@@ -1,0 +1,110 @@
+#include "ui/recipes/recipe_card.h"
+
+#include "core/theme.h"
+#include "core/units.h"
+#include "domain/models/recipe.h"
+#include "ui/common/elided_label.h"
+#include "ui/common/icon_button.h"
+#include "ui/common/recipe_image.h"
+#include "ui/common/text_label.h"
+
+#include <QLabel>
+#include <QVBoxLayout>
+
+#include <limits>
+
+namespace {
+constexpr int cornerRadius = 12;
+constexpr int heartSize = 40;
+constexpr int heartInset = 6;
+} // namespace
+
+QString recipeCardCarbsText(const Recipe& recipe, SugarAlcoholPolicy sugarAlcohol)
+{
+    QString text = Fmt::g(recipe.nutrients.netCarbs(sugarAlcohol)) + QStringLiteral(" g Net Carbs");
+    if (recipe.total)
+        text += QStringLiteral(" · ") + Fmt::minutes(*recipe.total);
+    return text;
+}
+
+RecipeCard::RecipeCard(std::shared_ptr<const Recipe> recipe, SugarAlcoholPolicy sugarAlcohol,
+                       std::function<void()> onTap, bool favourite, std::function<void()> onFavourite, QWidget* parent)
+    : TapSurface(cornerRadius, parent), recipe_(std::move(recipe)), sugarAlcohol_(sugarAlcohol)
+{
+    setObjectName(QStringLiteral("recipeCard"));
+    setAccessibleName(recipe_->name);
+    setFixedHeight(tileHeight);
+    setMaximumWidth(maxWidth);
+    TdTheme::setComponent(this, TdComponent::card);
+    setAttribute(Qt::WA_StyledBackground, true);
+
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 8);
+    column->setSpacing(2);
+    column->addWidget(
+        new RecipeImage(*recipe_, std::numeric_limits<double>::infinity(), tileHeight - textHeight, 0, this));
+    auto* text = new QVBoxLayout;
+    text->setContentsMargins(10, 4, 10, 0);
+    text->setSpacing(0);
+    auto* name = new ElidedLabel(recipe_->name, 2);
+    name->setObjectName(QStringLiteral("recipeCardName"));
+    TdTheme::setTextRole(name, TdTextRole::titleSmall);
+    name->setFixedHeight(42);
+    name->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    text->addWidget(name);
+    text->addWidget(textLabel(Fmt::thousands(recipe_->nutrients.kcal()) + QStringLiteral(" kcal"),
+                              TdTextRole::bodyMedium, {.objectName = QStringLiteral("recipeCardKcal")}));
+    auto* carbs = new ElidedLabel(recipeCardCarbsText(*recipe_, sugarAlcohol_), 1);
+    carbs->setObjectName(QStringLiteral("recipeCardCarbs"));
+    TdTheme::setTextRole(carbs, TdTextRole::bodySmall);
+    TdTheme::setTextTone(carbs, TdTextTone::muted);
+    netCarbs_ = carbs;
+    text->addWidget(carbs);
+    column->addLayout(text);
+    column->addStretch(1);
+
+    heart_ = new IconButton(MaterialIcon::favorite, {}, this);
+    heart_->setObjectName(QStringLiteral("recipeCardFavourite"));
+    heart_->setMetrics(heartSize, 22);
+    heart_->setAutoFillBackground(false);
+    heart_->setStyleSheet(QStringLiteral("background: rgba(255,255,255,230); border-radius: %1px;").arg(heartSize / 2));
+    setFavourite(favourite);
+    connect(heart_, &IconButton::clicked, this, [onFavourite = std::move(onFavourite)] {
+        if (onFavourite)
+            onFavourite();
+    });
+    connect(this, &TapSurface::tapped, this, [onTap = std::move(onTap)] {
+        if (onTap)
+            onTap();
+    });
+}
+
+void RecipeCard::setFavourite(bool favourite)
+{
+    favourite_ = favourite;
+    heart_->setIcon(favourite ? MaterialIcon::favoriteFilled : MaterialIcon::favorite);
+    heart_->setColorSource(favourite ? IconView::ColorSource([] { return TdTheme::colors().error; })
+                                     : IconView::ColorSource());
+    heart_->setToolTip(favourite ? QStringLiteral("Remove from favourites") : QStringLiteral("Add to favourites"));
+    heart_->setAccessibleName(heart_->toolTip());
+}
+
+void RecipeCard::setSugarAlcohol(SugarAlcoholPolicy sugarAlcohol)
+{
+    if (sugarAlcohol == sugarAlcohol_)
+        return;
+    sugarAlcohol_ = sugarAlcohol;
+    netCarbs_->setFullText(recipeCardCarbsText(*recipe_, sugarAlcohol_));
+}
+
+QString RecipeCard::netCarbsText() const
+{
+    return netCarbs_->fullText();
+}
+
+void RecipeCard::resizeEvent(QResizeEvent* event)
+{
+    TapSurface::resizeEvent(event);
+    heart_->setGeometry(width() - heartSize - heartInset, heartInset, heartSize, heartSize);
+    heart_->raise();
+}

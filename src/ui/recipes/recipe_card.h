@@ -1,0 +1,45 @@
+#pragma once
+// One tile of the recipe library: the picture with the favourite heart at its top-right
+// corner, the name on at most two lines, the energy and the net carbs with the total time.
+// The whole tile is one tap target; the heart is a button of its own.
+
+#include "domain/nutrients.h"
+#include "ui/common/tap_surface.h"
+
+#include <functional>
+#include <memory>
+
+class ElidedLabel;
+class IconButton;
+struct Recipe;
+
+class RecipeCard : public TapSurface {
+    Q_OBJECT
+public:
+    static constexpr int tileHeight = 268;
+    static constexpr int maxWidth = 250;
+    static constexpr int textHeight = 96; // the name's box of 42, two lines and the padding
+
+    RecipeCard(std::shared_ptr<const Recipe> recipe, SugarAlcoholPolicy sugarAlcohol, std::function<void()> onTap,
+               bool favourite, std::function<void()> onFavourite, QWidget* parent = nullptr);
+
+    const std::shared_ptr<const Recipe>& recipe() const { return recipe_; }
+    bool favourite() const { return favourite_; }
+    void setFavourite(bool favourite);
+    void setSugarAlcohol(SugarAlcoholPolicy sugarAlcohol);
+    IconButton* favouriteButton() const { return heart_; }
+    QString netCarbsText() const;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    std::shared_ptr<const Recipe> recipe_;
+    SugarAlcoholPolicy sugarAlcohol_;
+    bool favourite_ = false;
+    IconButton* heart_;
+    ElidedLabel* netCarbs_;
+};
+
+// The net-carbs line of a tile: "12 g Net Carbs · 35 min", or without the time when unknown.
+QString recipeCardCarbsText(const Recipe& recipe, SugarAlcoholPolicy sugarAlcohol);

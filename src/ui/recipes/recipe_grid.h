@@ -1,0 +1,71 @@
+#pragma once
+// The recipe library's grid: columns = inner width ÷ 262 rounded up (at least one), tiles
+// 268 high and 12 apart, 16 from the left and right, and room for the floating button at
+// the bottom. Only the tiles in view (and a row around them) exist; a tile made once is
+// kept for its recipe object, so a new filter or a scroll back neither rebuilds it nor
+// decodes its picture again.
+//
+// Keyboard: Tab reaches the tiles; arrows move between them, the grid scrolling to the
+// focused one; Enter or Space opens it; PageUp and PageDown scroll.
+
+#include "domain/nutrients.h"
+
+#include <QHash>
+#include <QList>
+#include <QScrollArea>
+
+#include <functional>
+#include <memory>
+
+class RecipeCard;
+struct Recipe;
+
+class RecipeGrid : public QScrollArea {
+    Q_OBJECT
+public:
+    static constexpr int tileStep = 262;
+    static constexpr int gap = 12;
+    static constexpr int margin = 16;
+
+    struct Handlers {
+        std::function<void(const std::shared_ptr<const Recipe>&)> open;
+        std::function<void(const QString& id)> toggleFavourite;
+    };
+
+    RecipeGrid(Handlers handlers, int bottomRoom, QWidget* parent = nullptr);
+
+    // The recipes in order, which of them are favourites and the net-carbs policy.
+    void setRecipes(QList<std::shared_ptr<const Recipe>> recipes, const QStringList& favourites,
+                    SugarAlcoholPolicy sugarAlcohol);
+    // Drops the kept tiles of recipe objects not in `alive` (the state's current recipes).
+    void forgetTilesExcept(const QList<std::shared_ptr<const Recipe>>& alive);
+
+    const QList<std::shared_ptr<const Recipe>>& recipes() const { return recipes_; }
+    static int columnsFor(int innerWidth);
+    int columns() const;
+    // The tile of the recipe at `index` while it exists, else null.
+    RecipeCard* tile(int index) const;
+    // Makes the tile, scrolls it into view and focuses it.
+    void focusTile(int index);
+    // The tile at `index` as it would be placed.
+    QRect tileRect(int index) const;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void scrollContentsBy(int dx, int dy) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    RecipeCard* tileFor(int index);
+    void placeTiles();
+    int indexOf(const QWidget* tile) const;
+
+    Handlers handlers_;
+    int bottomRoom_;
+    QWidget* canvas_;
+    QList<std::shared_ptr<const Recipe>> recipes_;
+    QStringList favourites_;
+    SugarAlcoholPolicy sugarAlcohol_ = SugarAlcoholPolicy::none;
+    QHash<const Recipe*, RecipeCard*> kept_;
+    QList<RecipeCard*> shown_; // by position while placed, null where no tile exists
+};

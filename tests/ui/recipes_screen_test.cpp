@@ -1,0 +1,291 @@
+// The recipe library through its widgets: the tab and the picker, the category chips, the
+// filter sheet and its badge, the empty states, the grid's columns and tiles, and the
+// picker chain from a tile to the logged entry.
+#include "ui/recipes/recipes_screen.h"
+
+#include "domain/models/diary_entry.h"
+#include "ui/common/bottom_sheet.h"
+#include "ui/common/chip_choice.h"
+#include "ui/common/empty_state.h"
+#include "ui/common/extended_fab.h"
+#include "ui/common/icon_button.h"
+#include "ui/common/search_field.h"
+#include "ui/common/settings_rows.h"
+#include "ui/common/value_slider.h"
+#include "ui/recipes/add_recipe_sheet.h"
+#include "ui/recipes/custom_recipe_form.h"
+#include "ui/recipes/recipe_card.h"
+#include "ui/recipes/recipe_detail_screen.h"
+#include "ui/recipes/recipe_filter_sheet.h"
+#include "ui/recipes/recipe_grid.h"
+
+#include "recipes_library_fixture.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QSlider>
+
+class RecipesScreenTest : public RecipesLibraryTest {
+protected:
+    RecipesScreen* screen = nullptr;
+    std::optional<std::optional<DiaryResult>> closed;
+
+    void SetUp() override
+    {
+        RecipesLibraryTest::SetUp();
+        addRecipe({.name = QStringLiteral("Chicken Thigh Bake"), .tags = {QStringLiteral("Chicken")}, .total = 40});
+        addRecipe({.name = QStringLiteral("Tomato Soup"), .tags = {QStringLiteral("Soups")}, .total = 25});
+        addRecipe({.name = QStringLiteral("Beef Chili"),
+                   .tags = {QStringLiteral("Beef")},
+                   .category = QStringLiteral("Soups")});
+    }
+    void open(std::optional<LogTarget> target = std::nullopt, bool returnOnly = false)
+    {
+        screen = pushPage(new RecipesScreen(std::move(target), returnOnly), closed);
+    }
+    QString emptyMessage() const
+    {
+        QWidget* empty = screen->emptyState();
+        if (!empty)
+            return {};
+        QStringList texts;
+        for (QLabel* label : empty->findChildren<QLabel*>())
+            texts.append(label->text());
+        return texts.join(QLatin1Char('|'));
+    }
+    QStringList shownNames() const
+    {
+        QStringList out;
+        for (const auto& r : screen->grid()->recipes())
+            out.append(r->name);
+        return out;
+    }
+    int chip(const QString& label) const
+    {
+        for (int i = 0; i < screen->categoryChips()->count(); ++i)
+            if (screen->categoryChips()->chip(i)->text() == label)
+                return i;
+        return -1;
+    }
+    RecipeFilterSheet* openSheet()
+    {
+        click(screen->filtersButton());
+        BottomSheet* sheet = BottomSheet::topOf(window.get());
+        return sheet ? sheet->findChild<RecipeFilterSheet*>() : nullptr;
+    }
+};
+
+TEST_F(RecipesScreenTest, TheTabAndThePickerShowTheirOwnBarAndButtons)
+{
+    open();
+    EXPECT_EQ(screen->title(), "Recipes");
+    ASSERT_TRUE(screen->substitutionsButton());
+    EXPECT_EQ(screen->substitutionsButton()->toolTip(), "Low-carb substitutions");
+    ASSERT_TRUE(screen->newRecipeButton());
+    EXPECT_TRUE(screen->newRecipeButton()->isVisible());
+    EXPECT_EQ(screen->categoryChips()->count(), 22);
+    EXPECT_EQ(shownNames(), (QStringList{"Beef Chili", "Chicken Thigh Bake", "Tomato Soup"}));
+    saveScreen(window.get(), QStringLiteral("recipes_tab_1200"));
+    window->resize(600, 820);
+    settle();
+    saveScreen(window.get(), QStringLiteral("recipes_tab_600"));
+
+    navigator->popToRoot();
+    settle();
+    open(LogTarget{QStringLiteral("2025-03-05"), MealType::snack}, true);
+    EXPECT_EQ(screen->title(), "Add Recipe to Snacks");
+    EXPECT_FALSE(screen->substitutionsButton());
+    EXPECT_FALSE(screen->newRecipeButton());
+    EXPECT_EQ(screen->focusProxy(), screen->searchField()) << "the picker opens ready to type";
+    QTest::keyClicks(screen->searchField(), QStringLiteral("nothing like it"));
+    settle();
+    ASSERT_TRUE(screen->emptyState());
+    auto* empty = qobject_cast<EmptyState*>(screen->emptyState());
+    ASSERT_TRUE(empty);
+    EXPECT_FALSE(empty->actionButton()) << "no \"Create a recipe\" in the picker";
+    saveScreen(window.get(), QStringLiteral("recipes_picker_empty_600"));
+    window->resize(1200, 820);
+    settle();
+    saveScreen(window.get(), QStringLiteral("recipes_picker_empty_1200"));
+}
+
+TEST_F(RecipesScreenTest, QueriesAndCategoryChipsChooseTheEmptyStatesMessage)
+{
+    open();
+    QTest::keyClicks(screen->searchField(), QStringLiteral("   "));
+    settle();
+    EXPECT_EQ(shownNames().size(), 3) << "blanks filter nothing";
+    EXPECT_TRUE(screen->searchField()->clearAction()->isVisible()) << "yet the field can be cleared";
+
+    click(screen->categoryChips()->chip(chip(QStringLiteral("Favourites"))));
+    EXPECT_TRUE(emptyMessage().contains(QStringLiteral("Try removing a filter or searching for something else.")))
+        << emptyMessage().toStdString() << "blanks are not an empty query";
+
+    screen->searchField()->clear();
+    settle();
+    EXPECT_TRUE(emptyMessage().contains(QStringLiteral("There are no Favourites recipes yet. You can add your own.")))
+        << emptyMessage().toStdString();
+    auto* empty = qobject_cast<EmptyState*>(screen->emptyState());
+    ASSERT_TRUE(empty && empty->actionButton());
+    EXPECT_EQ(empty->actionButton()->text(), "Create a recipe");
+    saveScreen(window.get(), QStringLiteral("recipes_empty_favourites_1200"));
+    window->resize(600, 820);
+    settle();
+    saveScreen(window.get(), QStringLiteral("recipes_empty_favourites_600"));
+
+    click(screen->categoryChips()->chip(chip(QStringLiteral("Soups"))));
+    EXPECT_EQ(shownNames(), QStringList{"Tomato Soup"}) << "by tag, not by the recipe's category";
+    click(screen->categoryChips()->chip(chip(QStringLiteral("Soups"))));
+    EXPECT_FALSE(screen->filter().category) << "the selected chip again is All";
+    EXPECT_EQ(screen->categoryChips()->value(), 0);
+    EXPECT_EQ(shownNames().size(), 3);
+}
+
+TEST_F(RecipesScreenTest, TheFilterSheetAppliesAtOnceAndResetKeepsQueryAndCategory)
+{
+    open();
+    QTest::keyClicks(screen->searchField(), QStringLiteral("soup"));
+    click(screen->categoryChips()->chip(chip(QStringLiteral("Soups"))));
+    EXPECT_FALSE(screen->filtersBadgeShown());
+
+    RecipeFilterSheet* sheet = openSheet();
+    ASSERT_TRUE(sheet);
+    saveScreen(window.get(), QStringLiteral("recipes_filter_sheet_1200"));
+    window->resize(600, 820);
+    settle();
+    saveScreen(window.get(), QStringLiteral("recipes_filter_sheet_600"));
+    EXPECT_EQ(sheet->valueLabel(1)->text(), "Any");
+    EXPECT_EQ(sheet->slider(1)->slider()->value(), sheet->slider(1)->slider()->maximum()) << "unset: at the top";
+    EXPECT_TRUE(sheet->clearButton(1)->isHidden());
+    sheet->slider(1)->slider()->setValue(0);
+    settle();
+    EXPECT_EQ(screen->filter().minProtein, 0.0);
+    EXPECT_EQ(sheet->valueLabel(1)->text(), "0 g");
+    EXPECT_FALSE(sheet->clearButton(1)->isHidden());
+    EXPECT_EQ(sheet->clearButton(1)->toolTip(), "Clear Minimum protein");
+    EXPECT_TRUE(screen->filtersBadgeShown()) << "a limit of 0 still narrows";
+    EXPECT_EQ(shownNames(), QStringList{"Tomato Soup"});
+
+    sheet->slider(3)->slider()->setValue(0); // 10 min
+    settle();
+    EXPECT_EQ(sheet->valueLabel(3)->text(), "10 min");
+    EXPECT_TRUE(shownNames().isEmpty()) << "the grid follows behind the sheet";
+    click(sheet->clearButton(3));
+    EXPECT_FALSE(screen->filter().maxMinutes);
+    EXPECT_EQ(shownNames(), QStringList{"Tomato Soup"});
+
+    click(sheet->resetButton());
+    EXPECT_FALSE(screen->filtersBadgeShown());
+    EXPECT_EQ(screen->filter().query, "soup");
+    EXPECT_EQ(screen->filter().category, "Soups");
+    EXPECT_EQ(sheet->valueLabel(1)->text(), "Any");
+
+    QTest::keyClick(BottomSheet::topOf(window.get()), Qt::Key_Escape);
+    settle();
+    EXPECT_FALSE(BottomSheet::topOf(window.get()));
+    sheet = openSheet();
+    ASSERT_TRUE(sheet);
+    sheet->dietRow()->switchControl()->click();
+    settle();
+    EXPECT_TRUE(screen->filter().matchDiet);
+    click(qobject_cast<QPushButton*>(BottomSheet::topOf(window.get())->actions()));
+    EXPECT_FALSE(BottomSheet::topOf(window.get())) << "\"Show recipes\" closes";
+    EXPECT_TRUE(screen->filter().matchDiet) << "no cancel";
+}
+
+TEST_F(RecipesScreenTest, ColumnsFollowTheWidthAndTilesToggleFavourites)
+{
+    for (auto [inner, expected] : std::vector<std::pair<int, int>>{{0, 1}, {262, 1}, {263, 2}, {568, 3}, {1168, 5}})
+        EXPECT_EQ(RecipeGrid::columnsFor(inner), expected) << inner;
+    open();
+    for (int width : {1200, 600, 300}) {
+        window->resize(width, 820);
+        settle();
+        const int inner = screen->grid()->viewport()->width() - 2 * RecipeGrid::margin;
+        EXPECT_EQ(screen->grid()->columns(), RecipeGrid::columnsFor(inner));
+        RecipeCard* first = screen->grid()->tile(0);
+        ASSERT_TRUE(first);
+        EXPECT_EQ(first->height(), 268);
+        EXPECT_LE(first->width(), 250);
+        EXPECT_EQ(first->x(), 16);
+    }
+    window->resize(1200, 820);
+    settle();
+    RecipeCard* tile = screen->grid()->tile(1);
+    ASSERT_TRUE(tile);
+    EXPECT_EQ(screen->grid()->tile(2)->x() - (tile->x() + tile->width()), 12);
+    EXPECT_EQ(tile->favouriteButton()->toolTip(), "Add to favourites");
+    click(tile->favouriteButton());
+    settle();
+    EXPECT_TRUE(state->favRecipes.contains(tile->recipe()->id));
+    EXPECT_EQ(tile->favouriteButton()->toolTip(), "Remove from favourites");
+    EXPECT_EQ(screen->grid()->tile(1), tile) << "kept, not rebuilt";
+    EXPECT_EQ(tile->netCarbsText(), "8 g Net Carbs · 40 min");
+    EXPECT_EQ(screen->grid()->tile(0)->netCarbsText(), "8 g Net Carbs") << "no total time";
+}
+
+TEST_F(RecipesScreenTest, ArrowsMoveBetweenTilesAndEnterOpensOne)
+{
+    open();
+    screen->grid()->focusTile(0);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+    EXPECT_EQ(QApplication::focusWidget(), screen->grid()->tile(1));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    settle();
+    auto* detail = qobject_cast<RecipeDetailScreen*>(navigator->top());
+    ASSERT_TRUE(detail);
+    EXPECT_EQ(detail->recipe()->name, "Chicken Thigh Bake");
+}
+
+TEST_F(RecipesScreenTest, ThePickerClosesWithTheEntryTheDetailHandsBack)
+{
+    open(LogTarget{QStringLiteral("2025-03-05"), MealType::dinner}, false);
+    ASSERT_TRUE(screen->grid()->tile(2));
+    screen->grid()->tile(2)->click();
+    settle();
+    ASSERT_TRUE(qobject_cast<RecipeDetailScreen*>(navigator->top()));
+    navigator->top()->back();
+    settle();
+    EXPECT_EQ(navigator->top(), screen) << "back from the detail leaves the library open";
+    EXPECT_FALSE(closed);
+
+    ASSERT_TRUE(screen->grid()->tile(2));
+    screen->grid()->tile(2)->click();
+    settle();
+    auto* detail = qobject_cast<RecipeDetailScreen*>(navigator->top());
+    ASSERT_TRUE(detail);
+    click(detail->addButton());
+    BottomSheet* sheet = BottomSheet::topOf(window.get());
+    ASSERT_TRUE(sheet);
+    click(sheet->findChild<AddRecipeSheet*>()->confirmButton());
+    settle();
+    EXPECT_FALSE(BottomSheet::topOf(window.get()));
+    EXPECT_EQ(navigator->depth(), 0) << "the detail and the library closed";
+    ASSERT_TRUE(closed && *closed && **closed);
+    ASSERT_EQ(state->entries.size(), 1);
+    EXPECT_EQ(state->entries.first(), **closed) << "the logged entry itself reaches the opener";
+    EXPECT_EQ((**closed)->name, "Tomato Soup");
+}
+
+TEST_F(RecipesScreenTest, OnTheTabAddingARecipeKeepsDetailAndLibraryOpen)
+{
+    open();
+    ASSERT_TRUE(screen->grid()->tile(0));
+    screen->grid()->tile(0)->click();
+    settle();
+    auto* detail = qobject_cast<RecipeDetailScreen*>(navigator->top());
+    ASSERT_TRUE(detail);
+    click(detail->addButton());
+    click(BottomSheet::topOf(window.get())->findChild<AddRecipeSheet*>()->confirmButton());
+    settle();
+    EXPECT_EQ(navigator->top(), detail);
+    EXPECT_EQ(navigator->depth(), 2);
+    EXPECT_EQ(state->entries.size(), 1);
+
+    detail->back();
+    settle();
+    click(screen->newRecipeButton());
+    EXPECT_TRUE(qobject_cast<CustomRecipeForm*>(navigator->top()));
+}
