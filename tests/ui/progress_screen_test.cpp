@@ -234,8 +234,7 @@ TEST_F(ProgressScreenTest, TheAveragesCoverThePeriodChosenTodayIncluded)
         EXPECT_EQ(rows(screen()->averagesCard()), c.rows);
     }
     // The period lasts while the tab does; the arrow keys choose the other segment.
-    control<SegmentedChoice>("averagesPeriod")->segment(1)->setFocus();
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left);
+    QTest::keyClick(control<SegmentedChoice>("averagesPeriod")->segment(1), Qt::Key_Left);
     settle();
     EXPECT_EQ(screen()->averagesCard()->periodDays(), 7);
 }
