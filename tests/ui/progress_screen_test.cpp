@@ -1,9 +1,11 @@
 // The Progress tab: the weight card's cells for each goal, the range chips driving the chart,
 // the daily averages over either period, the last seven days' calories, the trend-check card
 // and its buttons, the body-style card's "Update", the links and the layout at each width.
+#include "domain/calc/trend_calculator.h"
 #include "progress_fixture.h"
 #include "ui/checkin/check_in_flow.h"
 #include "ui/common/bar_chart.h"
+#include "ui/common/body_card.h"
 #include "ui/common/body_style_picker.h"
 #include "ui/common/chip_choice.h"
 #include "ui/common/empty_state.h"
