@@ -3,6 +3,7 @@
 #include "core/theme.h"
 #include "data/app_state/app_state.h"
 #include "ui/common/accessible_leaf.h"
+#include "ui/common/card_columns.h"
 #include "ui/common/icon_button.h"
 #include "ui/common/page_body.h"
 #include "ui/common/state_access.h"
@@ -23,17 +24,7 @@
 namespace {
 
 constexpr int kAppBarHeight = 72;
-constexpr int kCardGap = 12;
-constexpr int kColumnGap = 16;
-
-QWidget* column()
-{
-    auto* widget = new QWidget;
-    auto* layout = new QVBoxLayout(widget);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(kCardGap);
-    return widget;
-}
+constexpr int kLeftCardCount = 2; // check-in and daily target
 
 } // namespace
 
@@ -83,17 +74,6 @@ HomeScreen::HomeScreen(QWidget* parent) : QWidget(parent)
         TdTheme::restyle(appBar);
     });
 
-    auto* columns = new QWidget;
-    columns->setObjectName(QStringLiteral("homeColumns"));
-    auto* row = new QHBoxLayout(columns);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(kColumnGap);
-    left_ = column();
-    right_ = column();
-    row->addWidget(left_, 1);
-    row->addWidget(right_, 1);
-    body_->addWidget(columns);
-
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
@@ -104,6 +84,10 @@ HomeScreen::HomeScreen(QWidget* parent) : QWidget(parent)
     today_ = state.today();
     checkIn_ = new CheckInCard;
     dated_ = {new DailyTargetCard(today_), new RemainingCard(today_), new ActivityCard(today_), new MealsCard(today_)};
+    // Left: check-in and daily target; right: remaining, activity and meals.
+    columns_ = new CardColumns({checkIn_, dated_[0], dated_[1], dated_[2], dated_[3]}, kLeftCardCount);
+    columns_->setObjectName(QStringLiteral("homeColumns"));
+    body_->addWidget(columns_);
     refresh();
     arrange(StateAccess::isExpanded(this));
 }
@@ -122,24 +106,13 @@ void HomeScreen::refresh()
 
 void HomeScreen::arrange(bool twoColumn)
 {
-    if (arranged_ && twoColumn == twoColumn_)
-        return;
-    arranged_ = true;
-    twoColumn_ = twoColumn;
-    const QList<StateCard*> order = {checkIn_, dated_[0], dated_[1], dated_[2], dated_[3]};
-    // Left: check-in and daily target; right: remaining, activity and meals.
-    const int leftCount = twoColumn ? 2 : int(order.size());
-    for (QWidget* col : {left_, right_}) {
-        auto* layout = static_cast<QVBoxLayout*>(col->layout());
-        while (QLayoutItem* item = layout->takeAt(0))
-            delete item; // the cards stay; only their layout items go
-    }
-    for (int i = 0; i < order.size(); ++i)
-        static_cast<QVBoxLayout*>((i < leftCount ? left_ : right_)->layout())->addWidget(order[i]);
-    for (QWidget* col : {left_, right_})
-        static_cast<QVBoxLayout*>(col->layout())->addStretch(1);
-    right_->setVisible(twoColumn);
-    body_->setMaxWidth(twoColumn ? twoColumnMaxWidth : singleColumnMaxWidth);
+    if (columns_->arrange(twoColumn))
+        body_->setMaxWidth(twoColumn ? twoColumnMaxWidth : singleColumnMaxWidth);
+}
+
+bool HomeScreen::isTwoColumn() const
+{
+    return columns_->isTwoColumn();
 }
 
 void HomeScreen::followWindowWidth()

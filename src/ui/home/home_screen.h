@@ -7,6 +7,7 @@
 
 #include <QWidget>
 
+class CardColumns;
 class QLabel;
 class PageBody;
 class StateCard;
@@ -19,7 +20,7 @@ public:
 
     explicit HomeScreen(QWidget* parent = nullptr);
 
-    bool isTwoColumn() const { return twoColumn_; }
+    bool isTwoColumn() const;
     PageBody* body() const { return body_; }
 
 protected:
@@ -34,11 +35,8 @@ private:
     QLabel* greeting_;
     QLabel* date_;
     PageBody* body_;
-    QWidget* left_;
-    QWidget* right_;
+    CardColumns* columns_;
     StateCard* checkIn_;
     QList<StateCard*> dated_; // daily target, remaining, activity, meals
     QString today_;
-    bool twoColumn_ = false;
-    bool arranged_ = false;
 };

@@ -1,0 +1,20 @@
+#pragma once
+// The Progress tab's daily averages over the last 7 or 30 days, today included: intake set
+// against the targets over the days with food logged, logging consistency, exercise, steps
+// and water. The period lasts while the card exists.
+
+#include "ui/common/state_card.h"
+
+class DailyAveragesCard : public StateCard {
+    Q_OBJECT
+public:
+    explicit DailyAveragesCard(QWidget* parent = nullptr);
+
+    int periodDays() const { return periodDays_; }
+
+protected:
+    QWidget* build(AppState& state) override;
+
+private:
+    int periodDays_ = 7;
+};

@@ -1,0 +1,214 @@
+#include "ui/progress/progress_cards.h"
+
+#include "core/theme.h"
+#include "data/app_state/app_state.h"
+#include "ui/checkin/check_in_flow.h"
+#include "ui/common/asset_image.h"
+#include "ui/common/bar_chart.h"
+#include "ui/common/flow_layout.h"
+#include "ui/common/icon_view.h"
+#include "ui/common/list_row.h"
+#include "ui/common/navigator.h"
+#include "ui/common/section_card.h"
+#include "ui/common/shell_nav.h"
+#include "ui/common/text_label.h"
+#include "ui/common/toast.h"
+#include "ui/progress/achievements_screen.h"
+#include "ui/progress/body_style_screen.h"
+#include "ui/progress/weekly_summary_screen.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int kArrowTop = 90;
+constexpr int kFigureIconSize = 64;
+
+QPushButton* button(const QString& label, TdComponent look, const QString& name)
+{
+    auto* view = new QPushButton(label);
+    view->setObjectName(name);
+    TdTheme::setComponent(view, look);
+    return view;
+}
+
+// A body-style picture fitted into its box, centred.
+class BodyPicture : public QWidget {
+public:
+    explicit BodyPicture(QImage image) : image_(std::move(image))
+    {
+        setFixedHeight(BodyStyleCard::pictureHeight);
+        setMinimumWidth(40);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
+        p.drawImage(fitTargetRect(image_.size(), rect()), image_);
+    }
+
+private:
+    QImage image_;
+};
+
+QWidget* figure(const QString& label, std::optional<BodyStyle> style, Sex sex, const QString& name)
+{
+    auto* view = new QWidget;
+    view->setObjectName(name);
+    auto* column = new QVBoxLayout(view);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(4);
+    column->addWidget(textLabel(label, TdTextRole::labelLarge, {.alignment = Qt::AlignCenter}));
+    QWidget* box = nullptr;
+    if (style) {
+        box = new BodyPicture(loadAssetImage(assetFor(*style, sex), BodyStyleCard::pictureDecodeWidth));
+        box->setAccessibleName(label + QStringLiteral(" body style: ") + ::label(*style));
+    } else {
+        box = new QWidget;
+        box->setFixedHeight(BodyStyleCard::pictureHeight);
+        auto* centre = new QVBoxLayout(box);
+        centre->setContentsMargins(0, 0, 0, 0);
+        centre->addWidget(
+            new IconView(MaterialIcon::accessibilityNew, kFigureIconSize, [] { return TdTheme::colors().outline; }), 0,
+            Qt::AlignCenter);
+    }
+    box->setObjectName(name + QStringLiteral("Picture"));
+    column->addWidget(box);
+    column->addWidget(
+        textLabel(style ? ::label(*style) : QStringLiteral("Not selected"), TdTextRole::bodySmall,
+                  {.wrap = true, .alignment = Qt::AlignCenter, .objectName = name + QStringLiteral("Label")}));
+    return view;
+}
+
+} // namespace
+
+CaloriesCard::CaloriesCard(QWidget* parent) : StateCard({}, parent)
+{
+    setObjectName(QStringLiteral("caloriesCard"));
+    rebuild();
+}
+
+QWidget* CaloriesCard::build(AppState& state)
+{
+    const QString today = state.today();
+    QList<double> values;
+    QStringList labels;
+    QStringList spoken;
+    for (int back = 6; back >= 0; --back) {
+        const QString day = Day::addDays(today, -back);
+        values.append(state.dayNutrients(day).kcal());
+        labels.append(Day::weekdayShort(Day::parse(day).dayOfWeek()));
+        spoken.append(Fmt::kcal(values.last()));
+    }
+    auto* chart = new BarChart(
+        {.values = values,
+         .labels = labels,
+         .color = &TdColors::kcal,
+         .target = state.targets().kcal,
+         .height = 160,
+         .semanticsLabel = QStringLiteral("Calories for the last 7 days: ") + spoken.join(QStringLiteral(", "))});
+    chart->setObjectName(QStringLiteral("caloriesChart"));
+    return new SectionCard(chart, QStringLiteral("Calories — last 7 days"));
+}
+
+TrendCheckCard::TrendCheckCard(QWidget* parent) : SectionCard(nullptr, QStringLiteral("Progress Trend Check"), parent)
+{
+    setObjectName(QStringLiteral("trendCheckCard"));
+    auto* body = new QWidget;
+    auto* column = new QVBoxLayout(body);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(12);
+    column->addWidget(
+        textLabel(QStringLiteral("Your recent weight trend has been relatively stable. Weight is affected "
+                                 "by many things, and a stable period is common. Here are some ways to "
+                                 "review it."),
+                  TdTextRole::bodyMedium, {.wrap = true}));
+    auto* buttons = new QWidget;
+    auto* flow = new FlowLayout(buttons, 8, 8);
+    QPushButton* recalculate = button(QStringLiteral("Recalculate My Targets"), TdComponent::filledButton,
+                                      QStringLiteral("recalculateButton"));
+    connect(recalculate, &QPushButton::clicked, this, [this] { Navigator::of(this)->push(new CheckInFlow); });
+    QPushButton* food =
+        button(QStringLiteral("Review My Food Log"), TdComponent::outlinedButton, QStringLiteral("reviewFoodButton"));
+    connect(food, &QPushButton::clicked, this, [this] { ShellNav::to(this, mealsTab); });
+    QPushButton* activity =
+        button(QStringLiteral("Review Activity"), TdComponent::outlinedButton, QStringLiteral("reviewActivityButton"));
+    connect(activity, &QPushButton::clicked, this, [this] { ShellNav::to(this, exerciseTab); });
+    QPushButton* keep =
+        button(QStringLiteral("Keep My Current Plan"), TdComponent::textButton, QStringLiteral("keepPlanButton"));
+    connect(keep, &QPushButton::clicked, this,
+            [this] { toast(this, QStringLiteral("Keeping your current plan. Nothing was changed.")); });
+    for (QPushButton* view : {recalculate, food, activity, keep})
+        flow->addWidget(view);
+    column->addWidget(buttons);
+    setChild(body);
+}
+
+BodyStyleCard::BodyStyleCard(QWidget* parent) : StateCard({}, parent)
+{
+    setObjectName(QStringLiteral("bodyStyleCard"));
+    rebuild();
+}
+
+QWidget* BodyStyleCard::build(AppState& state)
+{
+    const Profile& profile = state.profile;
+    auto* body = new QWidget;
+    auto* column = new QVBoxLayout(body);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(8);
+    auto* figures = new QHBoxLayout;
+    figures->setSpacing(8);
+    figures->addWidget(figure(QStringLiteral("Starting"), profile.startBody, profile.sex, QStringLiteral("startBody")),
+                       1, Qt::AlignTop);
+    auto* arrow = new IconView(MaterialIcon::arrowForward, 24);
+    auto* arrowBox = new QVBoxLayout;
+    arrowBox->addSpacing(kArrowTop);
+    arrowBox->addWidget(arrow);
+    arrowBox->addStretch(1);
+    figures->addLayout(arrowBox);
+    figures->addWidget(
+        figure(QStringLiteral("Current"), profile.currentBody, profile.sex, QStringLiteral("currentBody")), 1,
+        Qt::AlignTop);
+    column->addLayout(figures);
+    auto* note = textLabel(QStringLiteral("A visual reference for motivation only. It is not used to calculate body "
+                                          "fat, calories or macros."),
+                           TdTextRole::bodySmall, {.wrap = true});
+    TdTheme::setTextTone(note, TdTextTone::muted);
+    column->addWidget(note);
+    auto* card = new SectionCard(body, QStringLiteral("Body-style progress"));
+    QPushButton* update = button(QStringLiteral("Update"), TdComponent::textButton, QStringLiteral("bodyUpdateButton"));
+    connect(update, &QPushButton::clicked, this, [this] { chooseBodyStyle(this); });
+    card->setTrailing(update);
+    return card;
+}
+
+QWidget* makeProgressLinksCard()
+{
+    auto* rows = new QWidget;
+    auto* column = new QVBoxLayout(rows);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    const auto link = [column](const QString& title, const QString& name, std::function<Page*()> make) {
+        auto* row = new ListRow(title);
+        row->setObjectName(name);
+        row->setChevron(true);
+        QObject::connect(row, &ListRow::tapped, row,
+                         [row, make = std::move(make)] { Navigator::of(row)->push(make()); });
+        column->addWidget(row);
+    };
+    link(QStringLiteral("Weekly Progress Summary"), QStringLiteral("weeklySummaryLink"),
+         [] { return new WeeklySummaryScreen; });
+    link(QStringLiteral("Streaks & Achievements"), QStringLiteral("achievementsLink"),
+         [] { return new AchievementsScreen; });
+    auto* card = new SectionCard(rows);
+    card->setObjectName(QStringLiteral("progressLinks"));
+    card->setPadding({4, 8, 4, 8});
+    return card;
+}

@@ -1,0 +1,196 @@
+#include "ui/progress/weight_card.h"
+
+#include "core/theme.h"
+#include "data/app_state/app_state.h"
+#include "domain/calc/trend_calculator.h"
+#include "ui/checkin/check_in_flow.h"
+#include "ui/common/chip_choice.h"
+#include "ui/common/linear_progress.h"
+#include "ui/common/navigator.h"
+#include "ui/common/section_card.h"
+#include "ui/common/text_label.h"
+#include "ui/common/tonal_button.h"
+#include "ui/trackers/weight_form.h"
+#include "ui/trackers/weight_history_screen.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+namespace {
+
+constexpr int kGoalBarHeight = 10;
+
+QWidget* statCell(const QString& value, const QString& label, const QString& name)
+{
+    auto* cell = new QWidget;
+    cell->setObjectName(name);
+    auto* column = new QVBoxLayout(cell);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(2);
+    column->addWidget(
+        textLabel(value, TdTextRole::titleMedium,
+                  {.wrap = true, .alignment = Qt::AlignCenter, .objectName = name + QStringLiteral("Value")}));
+    column->addWidget(
+        textLabel(label, TdTextRole::bodySmall,
+                  {.wrap = true, .alignment = Qt::AlignCenter, .objectName = name + QStringLiteral("Label")}));
+    cell->setAccessibleName(label + QStringLiteral(": ") + value);
+    return cell;
+}
+
+QHBoxLayout* cellRow()
+{
+    auto* row = new QHBoxLayout;
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(8);
+    return row;
+}
+
+QString recentChange(UnitSystem units, const WeightTrend& trend)
+{
+    std::optional<double> perWeek = trend.slope30 ? trend.slope30 : trend.slope14;
+    if (!perWeek && trend.avg7 && trend.avgPrev7)
+        perWeek = *trend.avg7 - *trend.avgPrev7;
+    if (!perWeek)
+        return QStringLiteral("Not enough data");
+    return Fmt::weightDelta(units, *perWeek) + QStringLiteral("/week");
+}
+
+QWidget* goalProgress(double share)
+{
+    auto* box = new QWidget;
+    auto* column = new QVBoxLayout(box);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(6);
+    auto* bar = new LinearProgress;
+    bar->setObjectName(QStringLiteral("goalProgressBar"));
+    bar->setBarHeight(kGoalBarHeight);
+    bar->setValue(share);
+    const QString pct = Fmt::pct(share * 100);
+    bar->setAccessibleName(QStringLiteral("Goal progress ") + pct);
+    column->addWidget(bar);
+    column->addWidget(textLabel(pct + QStringLiteral(" of the way to your goal"), TdTextRole::bodySmall,
+                                {.wrap = true, .objectName = QStringLiteral("goalProgressText")}));
+    return box;
+}
+
+} // namespace
+
+QString totalChangeLabel(Goal goal, double startKg, double currentKg)
+{
+    if (goal == Goal::lose && currentKg <= startKg)
+        return QStringLiteral("Total Lost");
+    if (goal == Goal::gain && currentKg >= startKg)
+        return QStringLiteral("Total Gained");
+    return QStringLiteral("Change");
+}
+
+const QList<WeightCard::RangeChoice>& WeightCard::ranges()
+{
+    static const QList<RangeChoice> choices = {
+        {QStringLiteral("7 Days"), 7},     {QStringLiteral("30 Days"), 30}, {QStringLiteral("90 Days"), 90},
+        {QStringLiteral("6 Months"), 182}, {QStringLiteral("1 Year"), 365}, {QStringLiteral("All Time"), std::nullopt},
+    };
+    return choices;
+}
+
+WeightCard::WeightCard(QWidget* parent) : StateCard({}, parent)
+{
+    setObjectName(QStringLiteral("weightCard"));
+    rebuild();
+}
+
+void WeightCard::chooseRange(std::optional<int> days)
+{
+    rangeDays_ = days;
+    if (chart_)
+        chart_->setRangeDays(days);
+}
+
+QWidget* WeightCard::build(AppState& state)
+{
+    const Profile& profile = state.profile;
+    const UnitSystem units = profile.units;
+    const bool towardsGoal = profile.goal != Goal::maintain;
+
+    auto* body = new QWidget;
+    auto* column = new QVBoxLayout(body);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(12);
+
+    QHBoxLayout* weights = cellRow();
+    weights->addWidget(
+        statCell(Fmt::weight(units, profile.startWeightKg), QStringLiteral("Starting"), QStringLiteral("startingCell")),
+        1);
+    weights->addWidget(
+        statCell(Fmt::weight(units, profile.currentWeightKg), QStringLiteral("Current"), QStringLiteral("currentCell")),
+        1);
+    if (towardsGoal) {
+        weights->addWidget(
+            statCell(Fmt::weight(units, profile.goalWeightKg), QStringLiteral("Goal"), QStringLiteral("goalCell")), 1);
+    }
+    column->addLayout(weights);
+
+    QHBoxLayout* changes = cellRow();
+    changes->addWidget(statCell(Fmt::weight(units, std::abs(profile.currentWeightKg - profile.startWeightKg)),
+                                totalChangeLabel(profile.goal, profile.startWeightKg, profile.currentWeightKg),
+                                QStringLiteral("totalCell")),
+                       1);
+    if (towardsGoal) {
+        changes->addWidget(statCell(Fmt::weight(units, std::abs(profile.goalWeightKg - profile.currentWeightKg)),
+                                    QStringLiteral("Remaining"), QStringLiteral("remainingCell")),
+                           1);
+    }
+    changes->addWidget(statCell(recentChange(units, state.trend()), QStringLiteral("Average Recent Change"),
+                                QStringLiteral("recentChangeCell")),
+                       1);
+    column->addLayout(changes);
+
+    if (towardsGoal)
+        column->addWidget(goalProgress(state.goalProgress()));
+
+    std::optional<int> selected;
+    for (int i = 0; i < ranges().size(); ++i) {
+        if (ranges()[i].days == rangeDays_)
+            selected = i;
+    }
+    QStringList labels;
+    for (const RangeChoice& choice : ranges())
+        labels.append(choice.label);
+    auto* chips = new ChipChoice(labels, selected);
+    chips->setObjectName(QStringLiteral("rangeChips"));
+    connect(chips, &ChipChoice::chosen, this, [this](int index) { chooseRange(ranges()[index].days); });
+    column->addWidget(chips);
+
+    chart_ = new WeightChart(rangeDays_);
+    column->addWidget(chart_);
+
+    auto* note = textLabel(QStringLiteral("Day-to-day changes are normal (water, salt, carbohydrate and digestion). "
+                                          "The 7-day average shows the real direction."),
+                           TdTextRole::bodySmall, {.wrap = true});
+    TdTheme::setTextTone(note, TdTextTone::muted);
+    column->addWidget(note);
+
+    QHBoxLayout* buttons = cellRow();
+    QPushButton* log = makeTonalButton(QStringLiteral("Log Weight"), MaterialIcon::add);
+    log->setObjectName(QStringLiteral("logWeightButton"));
+    connect(log, &QPushButton::clicked, this, [this] { showWeightForm(this); });
+    auto* checkIn = new QPushButton(QStringLiteral("Check-In"));
+    checkIn->setObjectName(QStringLiteral("checkInButton"));
+    TdTheme::setComponent(checkIn, TdComponent::filledButton);
+    connect(checkIn, &QPushButton::clicked, this, [this] { Navigator::of(this)->push(new CheckInFlow); });
+    buttons->addWidget(log, 1);
+    buttons->addWidget(checkIn, 1);
+    column->addLayout(buttons);
+
+    auto* card = new SectionCard(body, QStringLiteral("Weight"));
+    auto* history = new QPushButton(QStringLiteral("History"));
+    history->setObjectName(QStringLiteral("weightHistoryButton"));
+    TdTheme::setComponent(history, TdComponent::textButton);
+    connect(history, &QPushButton::clicked, this, [this] { Navigator::of(this)->push(new WeightHistoryScreen); });
+    card->setTrailing(history);
+    return card;
+}
