@@ -9,6 +9,7 @@
 #include "ui/common/icon_button.h"
 #include "ui/common/list_row.h"
 #include "ui/common/macro_bar.h"
+#include "ui/common/search_field.h"
 #include "ui/common/section_card.h"
 #include "ui/foods/food_quantity_form.h"
 #include "ui/foods/food_search_list.h"
