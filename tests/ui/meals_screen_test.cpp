@@ -291,11 +291,12 @@ TEST_F(MealsScreenTest, LogAFoodThenChangeAndDeleteItFromItsRow)
     ASSERT_EQ(quantity->confirmButton()->text(), QStringLiteral("Add to Lunch"));
     QTest::mouseClick(quantity->confirmButton(), Qt::LeftButton);
     settle();
-    if (navigator->top() != screen) {
+    // Back from the search to the tab, the navigator's root.
+    if (navigator->top()) {
         navigator->top()->back();
         settle();
     }
-    ASSERT_EQ(navigator->top(), screen.data());
+    ASSERT_FALSE(navigator->top());
 
     QList<ListRow*> rows = card(MealType::lunch)->findChildren<ListRow*>(QStringLiteral("mealEntry"));
     ASSERT_EQ(rows.size(), 1);
