@@ -4,6 +4,8 @@
 #include "ui/common/bottom_sheet.h"
 #include "ui/common/icon_button.h"
 #include "ui/common/section_card.h"
+#include "ui/exercise/exercise_form.h"
+#include "ui/meals/meals_screen.h"
 #include "ui/more/history_day_cell.h"
 #include "ui/more/history_screen.h"
 #include "ui/more/history_view.h"
@@ -228,6 +230,24 @@ TEST_F(HistoryTest, DaySummaryOpensTheSheetOfTheSelectedDay)
     auto* date = window->window->findChild<QLabel*>(QStringLiteral("summaryDate"));
     ASSERT_TRUE(date);
     EXPECT_EQ(date->text(), QStringLiteral("Monday, March 3, 2025"));
+}
+
+TEST_F(HistoryTest, TheDayCardOpensTheMealsAndTheExerciseFormOnTheSelectedDay)
+{
+    openHistory();
+    QTest::mouseClick(cell(QStringLiteral("2025-03-03")), Qt::LeftButton);
+    settle();
+    press("historyEditMeals");
+    auto* meals = qobject_cast<MealsScreen*>(window->navigator->top());
+    ASSERT_TRUE(meals);
+    EXPECT_EQ(meals->shownDay(), QStringLiteral("2025-03-03"));
+    meals->back();
+    settle();
+    ASSERT_EQ(window->navigator->top(), screen);
+    press("historyAddExercise");
+    auto* form = qobject_cast<ExerciseForm*>(window->navigator->top());
+    ASSERT_TRUE(form);
+    EXPECT_EQ(form->day(), QStringLiteral("2025-03-03"));
 }
 
 } // namespace

@@ -7,17 +7,32 @@
 #include "ui/common/state_access.h"
 #include "ui/common/state_card.h"
 
+#include <QApplication>
+
 namespace {
 
 constexpr int kBarGap = 8;
 
 } // namespace
 
-DayPage::DayPage(const QString& title, QWidget* parent) : Page(title, parent) {}
+DayPage::DayPage(const QString& title, QWidget* parent) : DayPage(title, std::nullopt, parent) {}
+
+DayPage::DayPage(const QString& title, std::optional<QString> date, QWidget* parent)
+    : Page(title, parent), openedOn_(std::move(date))
+{
+}
+
+// The focus leaves the children as they go, after the body is gone.
+DayPage::~DayPage()
+{
+    disconnect(focusFollower_);
+}
 
 QString DayPage::shownDay() const
 {
-    return day_ ? *day_ : StateAccess::appRead().today();
+    if (day_)
+        return *day_;
+    return openedOn_ ? *openedOn_ : StateAccess::appRead().today();
 }
 
 void DayPage::setDayView(StateCard* dayView)
@@ -32,6 +47,8 @@ void DayPage::setDayView(StateCard* dayView)
     dayView_ = dayView;
     body->addWidget(dayView_);
     setBody(body);
+    focusFollower_ =
+        connect(qApp, &QApplication::focusChanged, this, [body](QWidget*, QWidget* now) { body->showFocused(now); });
     StateAccess::app(this, [this] { showDay(); });
 }
 

@@ -18,6 +18,9 @@ class DayPage : public Page {
     Q_OBJECT
 public:
     explicit DayPage(const QString& title, QWidget* parent = nullptr);
+    // Opens on `date` (none: today) until the user moves.
+    DayPage(const QString& title, std::optional<QString> date, QWidget* parent = nullptr);
+    ~DayPage() override;
 
     // The day chosen in the bar, else today by the state's clock.
     QString shownDay() const;
@@ -31,7 +34,9 @@ protected:
 private:
     void showDay();
 
+    std::optional<QString> openedOn_;
     std::optional<QString> day_;
+    QMetaObject::Connection focusFollower_;
     DayBar* dayBar_ = nullptr;
     StateCard* dayView_ = nullptr;
 };

@@ -132,3 +132,22 @@ void PageBody::placeAlignedBar()
     const int right = area.width() - left - std::min(area.width(), maxWidth());
     alignedBar_->setContentsMargins(alignedBarMargins_ + QMargins(left, 0, right, 0));
 }
+
+void PageBody::showFocused(QWidget* focused)
+{
+    if (!focused || !columnWidget_->isAncestorOf(focused))
+        return;
+    // The column's whole view that holds the focus, so that a field's label shows too; only
+    // the focused widget (its cursor) when that view is taller than the body.
+    QWidget* view = focused;
+    while (view->parentWidget() != columnWidget_)
+        view = view->parentWidget();
+    constexpr int margin = 16;
+    if (view->height() + 2 * margin > viewport()->height()) {
+        ensureWidgetVisible(focused, 0, margin);
+        return;
+    }
+    // By its rectangle: ensureWidgetVisible would keep only the cursor of a text field in view.
+    const QRect shown(view->mapTo(columnWidget_, QPoint(0, 0)), view->size());
+    ensureVisible(shown.left(), shown.center().y(), 0, shown.height() / 2 + margin);
+}

@@ -31,6 +31,9 @@ public:
     QMargins padding() const;
 
     void scrollToTop();
+    // Scrolls so that the column's view holding `focused` is in sight (a field with its
+    // label), or only `focused` when that view is taller than the body.
+    void showFocused(QWidget* focused);
 
     // Keeps an app bar's content in line with the column: the side margins `barLayout` has
     // now grow by the room left beside the column, so the title stands above the cards'

@@ -1,18 +1,16 @@
 #pragma once
-#include "ui/common/placeholder_screen.h"
+// The Meals tab: the diary of one day. The day bar, the day's energy against its budget
+// (exercise credit included) and the four macronutrients against their targets, one card per
+// meal with its entries and the ways to add more, and the day's note. Tab 1 of the shell
+// (today, following the calendar until the user moves) and pushed by the daily history for
+// one day.
+
+#include "ui/common/day_page.h"
+
 #include <optional>
-class MealsScreen : public PlaceholderScreen {
+
+class MealsScreen : public DayPage {
     Q_OBJECT
 public:
-    explicit MealsScreen(std::optional<QString> date = std::nullopt, QWidget* parent = nullptr)
-        : PlaceholderScreen(QStringLiteral("Meals"),
-                            QStringLiteral("Your food diary by meal, with quick add and saved meals."), parent),
-          date_(std::move(date))
-    {
-    }
-    // The day shown; none means today.
-    const std::optional<QString>& date() const { return date_; }
-
-private:
-    std::optional<QString> date_;
+    explicit MealsScreen(std::optional<QString> date = std::nullopt, QWidget* parent = nullptr);
 };

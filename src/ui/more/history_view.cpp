@@ -7,10 +7,14 @@
 #include "ui/common/flow_layout.h"
 #include "ui/common/icon_button.h"
 #include "ui/common/label_value_row.h"
+#include "ui/common/navigator.h"
 #include "ui/common/section_card.h"
 #include "ui/common/state_access.h"
 #include "ui/common/text_label.h"
+#include "ui/common/tonal_button.h"
+#include "ui/exercise/exercise_form.h"
 #include "ui/home/daily_summary_sheet.h"
+#include "ui/meals/meals_screen.h"
 #include "ui/more/history_day_cell.h"
 #include "ui/trackers/weight_form.h"
 
@@ -211,6 +215,17 @@ QWidget* HistoryView::dayCard(AppState& state)
 
     auto* buttons = new QWidget;
     auto* flow = new FlowLayout(buttons, 8, 8);
+    QPushButton* meals = makeTonalButton(QStringLiteral("Edit meals and notes"), MaterialIcon::edit);
+    meals->setObjectName(QStringLiteral("historyEditMeals"));
+    connect(meals, &QPushButton::clicked, this, [this, day] {
+        if (Navigator* navigator = Navigator::of(this))
+            navigator->push(new MealsScreen(day));
+    });
+    QPushButton* exercise = outlinedButton(QStringLiteral("Add exercise"), QStringLiteral("historyAddExercise"));
+    connect(exercise, &QPushButton::clicked, this, [this, day] {
+        if (Navigator* navigator = Navigator::of(this))
+            navigator->push(new ExerciseForm(day));
+    });
     QPushButton* weighIn = outlinedButton(weight ? QStringLiteral("Edit weight") : QStringLiteral("Add weight"),
                                           QStringLiteral("historyWeight"));
     connect(weighIn, &QPushButton::clicked, this, [this, day] {
@@ -227,6 +242,8 @@ QWidget* HistoryView::dayCard(AppState& state)
     });
     QPushButton* summary = outlinedButton(QStringLiteral("Day summary"), QStringLiteral("historyDaySummary"));
     connect(summary, &QPushButton::clicked, this, [this, day] { showDailySummary(this, day); });
+    flow->addWidget(meals);
+    flow->addWidget(exercise);
     flow->addWidget(weighIn);
     flow->addWidget(summary);
     layout->addWidget(buttons);
