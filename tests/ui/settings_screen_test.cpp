@@ -35,13 +35,7 @@ protected:
         QTest::mouseClick(row, Qt::LeftButton);
         settle();
     }
-    QDialog* prompt() const
-    {
-        for (QDialog* dialog : window->window->findChildren<QDialog*>(QStringLiteral("promptDialog")))
-            if (dialog->isVisible())
-                return dialog;
-        return nullptr;
-    }
+    QDialog* prompt() const { return openDialog(window->window.get(), "promptDialog"); }
     // Types `text` into the open prompt and saves, or cancels it when `text` is null.
     void answerPrompt(const char* text)
     {
