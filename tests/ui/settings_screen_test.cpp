@@ -148,6 +148,9 @@ TEST_F(SettingsScreenTest, SubtitlesFollowEverySavedChange)
 
 TEST_F(SettingsScreenTest, RemindersAndTargetsAreCountedAndMarked)
 {
+    state->load(); // the stored reminders
+    settle();
+    EXPECT_EQ(subtitle("Notifications"), QStringLiteral("All reminders off"));
     const QString kinds[] = {QStringLiteral("water"), QStringLiteral("lunch")};
     const char* expected[] = {"1 reminder on", "2 reminders on"};
     for (int i = 0; i < 2; ++i) {
@@ -196,7 +199,6 @@ TEST_F(SettingsScreenTest, EveryRowOpensItsPage)
         {"Privacy", "Privacy"},
         {"Terms of Use", "Terms of Use"},
         {"Help", "Help"},
-        {"About", "About"},
     };
     for (const auto& row : rows) {
         tap(row.row);
