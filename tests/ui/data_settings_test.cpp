@@ -17,16 +17,6 @@ namespace {
 
 const QString failed = QStringLiteral("That didn't work. Nothing was changed; please try again.");
 
-// The open dialog of that name, or null (a closed one waits for its deletion).
-QDialog* openDialog(QWidget* window, const char* name)
-{
-    for (QDialog* dialog : window->findChildren<QDialog*>(QString::fromLatin1(name))) {
-        if (dialog->isVisible())
-            return dialog;
-    }
-    return nullptr;
-}
-
 class DataScreenTest : public SettingsPageTest {
 protected:
     void SetUp() override

@@ -19,6 +19,16 @@
 
 #include <memory>
 
+// The open dialog of that name in `window`, or null (a closed one waits for its deletion).
+inline QDialog* openDialog(QWidget* window, const char* name)
+{
+    for (QDialog* dialog : window->findChildren<QDialog*>(QString::fromLatin1(name))) {
+        if (dialog->isVisible())
+            return dialog;
+    }
+    return nullptr;
+}
+
 class SettingsPageTest : public UiTest {
 protected:
     void SetUp() override
@@ -73,15 +83,8 @@ protected:
         QTest::keyClicks(edit, text);
     }
 
-    // The open targets offer, or null (a closed one waits for its deletion).
-    QDialog* offer() const
-    {
-        for (QDialog* dialog : window->window->findChildren<QDialog*>(QStringLiteral("targetsOffer"))) {
-            if (dialog->isVisible())
-                return dialog;
-        }
-        return nullptr;
-    }
+    // The open targets offer, or null.
+    QDialog* offer() const { return openDialog(window->window.get(), "targetsOffer"); }
     void answerOffer(const char* button)
     {
         QDialog* dialog = offer();

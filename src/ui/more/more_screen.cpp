@@ -4,6 +4,7 @@
 #include "ui/common/navigator.h"
 #include "ui/settings/about_screen.h"
 #include "ui/settings/help_screen.h"
+#include "ui/settings/settings_screen.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -27,6 +28,7 @@ MoreScreen::MoreScreen(QWidget* parent)
         });
         buttons->addWidget(button);
     };
+    addButton(QStringLiteral("Settings"), [] { return new SettingsScreen; });
     addButton(QStringLiteral("Help"), [] { return new HelpScreen; });
     addButton(QStringLiteral("About"), [] { return new AboutScreen; });
     buttons->addStretch(1);

@@ -1,6 +1,5 @@
 #include "ui/settings/data_settings.h"
 
-#include "core/theme.h"
 #include "data/app_state/app_state.h"
 #include "data/services/csv_export.h"
 #include "data/services/document_exports.h"
@@ -11,13 +10,11 @@
 #include "ui/common/list_row.h"
 #include "ui/common/navigator.h"
 #include "ui/common/page_body.h"
-#include "ui/common/section_card.h"
-#include "ui/common/section_header.h"
+#include "ui/common/settings_section.h"
 #include "ui/common/state_access.h"
 #include "ui/common/toast.h"
 
 #include <QApplication>
-#include <QVBoxLayout>
 
 namespace {
 
@@ -30,32 +27,6 @@ struct BusyCursor {
     BusyCursor(const BusyCursor&) = delete;
     BusyCursor& operator=(const BusyCursor&) = delete;
 };
-
-ListRow* tile(MaterialIcon icon, const QString& title, const QString& subtitle, const char* name, bool danger = false)
-{
-    auto* row = new ListRow(title, subtitle);
-    row->setObjectName(QString::fromLatin1(name));
-    if (danger)
-        row->setLeadingIcon(icon, [] { return TdTheme::colors().error; });
-    else
-        row->setLeadingIcon(icon);
-    return row;
-}
-
-// A section: its heading, then its rows in one card.
-void addSection(PageBody* body, const QString& title, std::initializer_list<ListRow*> rows)
-{
-    body->addWidget(new SectionHeader(title));
-    auto* holder = new QWidget;
-    auto* column = new QVBoxLayout(holder);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
-    for (ListRow* row : rows)
-        column->addWidget(row);
-    auto* card = new SectionCard(holder);
-    card->setPadding({0, 8, 0, 8});
-    body->addWidget(card);
-}
 
 struct CsvKind {
     const char* title;
@@ -110,19 +81,20 @@ DataScreen::DataScreen(QWidget* parent) : Page(tr("Data"), parent)
     banner->setObjectName(QStringLiteral("dataBanner"));
     body->addWidget(banner);
 
-    backup_ = tile(MaterialIcon::backup, tr("Back Up My Data"), tr("Save a complete backup file (JSON)"), "backupRow");
-    restore_ = tile(MaterialIcon::upload, tr("Restore From Backup"), tr("Replace everything with a backup file"),
-                    "restoreRow");
-    addSection(body, tr("Backup"), {backup_, restore_});
+    backup_ =
+        iconRow(MaterialIcon::backup, tr("Back Up My Data"), tr("Save a complete backup file (JSON)"), "backupRow");
+    restore_ = iconRow(MaterialIcon::upload, tr("Restore From Backup"), tr("Replace everything with a backup file"),
+                       "restoreRow");
+    addRowSection(body, tr("Backup"), {backup_, restore_});
     connect(backup_, &ListRow::tapped, this, [this] {
         run([](auto done) { ExportService::saveBackup(StateAccess::appRead(), std::move(done)); }, tr("Backup saved."));
     });
     connect(restore_, &ListRow::tapped, this, &DataScreen::restoreBackup);
 
-    weekly_ = tile(MaterialIcon::pictureAsPdf, tr("Weekly Nutrition Report"), tr("PDF summary of the last 7 days"),
-                   "weeklyReportRow");
-    monthly_ = tile(MaterialIcon::pictureAsPdf, tr("Monthly Progress Report"), tr("PDF summary of the last 30 days"),
-                    "monthlyReportRow");
+    weekly_ = iconRow(MaterialIcon::pictureAsPdf, tr("Weekly Nutrition Report"), tr("PDF summary of the last 7 days"),
+                      "weeklyReportRow");
+    monthly_ = iconRow(MaterialIcon::pictureAsPdf, tr("Monthly Progress Report"), tr("PDF summary of the last 30 days"),
+                       "monthlyReportRow");
     for (const auto& [row, days] : {std::pair{weekly_, 7}, std::pair{monthly_, 30}}) {
         const int span = days;
         connect(row, &ListRow::tapped, this, [this, span] {
@@ -132,7 +104,7 @@ DataScreen::DataScreen(QWidget* parent) : Page(tr("Data"), parent)
     }
     for (int i = 0; i < 4; ++i) {
         const CsvKind& kind = csvKinds[i];
-        csv_[i] = tile(MaterialIcon::tableView, tr(kind.title), tr("CSV spreadsheet"), kind.name);
+        csv_[i] = iconRow(MaterialIcon::tableView, tr(kind.title), tr("CSV spreadsheet"), kind.name);
         connect(csv_[i], &ListRow::tapped, this, [this, &kind] {
             run(
                 [&kind](auto done) {
@@ -142,21 +114,21 @@ DataScreen::DataScreen(QWidget* parent) : Page(tr("Data"), parent)
                 tr(kind.saved));
         });
     }
-    addSection(body, tr("Export"), {weekly_, monthly_, csv_[0], csv_[1], csv_[2], csv_[3]});
+    addRowSection(body, tr("Export"), {weekly_, monthly_, csv_[0], csv_[1], csv_[2], csv_[3]});
 
-    samples_ = tile(MaterialIcon::autorenew, tr("Restore Sample Recipes"), {}, "samplesRow");
-    addSection(body, tr("Sample content"), {samples_});
+    samples_ = iconRow(MaterialIcon::autorenew, tr("Restore Sample Recipes"), {}, "samplesRow");
+    addRowSection(body, tr("Sample content"), {samples_});
     connect(samples_, &ListRow::tapped, this, [this] {
         StateAccess::appRead().restoreSampleRecipes();
         tell(tr("Sample recipes restored."));
     });
 
-    clear_ = tile(MaterialIcon::history, tr("Clear History"),
-                  tr("Remove logged meals, exercise, water and older weights; keep profile, targets and recipes"),
-                  "clearHistoryRow", true);
-    delete_ = tile(MaterialIcon::deleteForever, tr("Delete My Data"), tr("Erase everything and start again"),
-                   "deleteDataRow", true);
-    addSection(body, tr("Delete"), {clear_, delete_});
+    clear_ = iconRow(MaterialIcon::history, tr("Clear History"),
+                     tr("Remove logged meals, exercise, water and older weights; keep profile, targets and recipes"),
+                     "clearHistoryRow", true);
+    delete_ = iconRow(MaterialIcon::deleteForever, tr("Delete My Data"), tr("Erase everything and start again"),
+                      "deleteDataRow", true);
+    addRowSection(body, tr("Delete"), {clear_, delete_});
     connect(clear_, &ListRow::tapped, this, &DataScreen::clearHistory);
     connect(delete_, &ListRow::tapped, this, &DataScreen::deleteEverything);
 

@@ -1,0 +1,202 @@
+#include "ui/settings/settings_screen.h"
+
+#include "core/units.h"
+#include "data/app_state/app_state.h"
+#include "data/services/app_info.h"
+#include "domain/calc/energy_calculator.h"
+#include "domain/nutrients.h"
+#include "ui/common/guarded.h"
+#include "ui/common/list_row.h"
+#include "ui/common/navigator.h"
+#include "ui/common/page_body.h"
+#include "ui/common/parse_number.h"
+#include "ui/common/prompt_text.h"
+#include "ui/common/settings_section.h"
+#include "ui/common/state_access.h"
+#include "ui/common/text_page.h"
+#include "ui/fields/targets_editor.h"
+#include "ui/progress/body_style_screen.h"
+#include "ui/settings/about_screen.h"
+#include "ui/settings/data_settings.h"
+#include "ui/settings/edit_page.h"
+#include "ui/settings/exercise_adjust_page.h"
+#include "ui/settings/food_prefs_screen.h"
+#include "ui/settings/goal_page.h"
+#include "ui/settings/help_screen.h"
+#include "ui/settings/legal_pages.h"
+#include "ui/settings/notifications_screen.h"
+#include "ui/settings/personal_info_page.h"
+#include "ui/settings/plan_pages.h"
+#include "ui/settings/routine_pages.h"
+#include "ui/settings/settings_subtitles.h"
+
+#include <cmath>
+#include <functional>
+
+namespace {
+
+constexpr double mlPerFluidOunce = 29.5735295625;
+
+using namespace SettingsSubtitles;
+
+struct RowSpec {
+    MaterialIcon icon;
+    const char* title;
+    const char* objectName;
+    std::function<QString(AppState&)> subtitle;
+    std::function<void(SettingsScreen&)> open;
+};
+
+struct SectionSpec {
+    const char* title;
+    QList<RowSpec> rows;
+};
+
+QString fixed(const char* text)
+{
+    return QObject::tr(text);
+}
+
+// Opens the page `make` builds over the screen.
+std::function<void(SettingsScreen&)> pushing(std::function<Page*()> make)
+{
+    return [make = std::move(make)](SettingsScreen& screen) {
+        if (Navigator* navigator = Navigator::of(&screen))
+            navigator->push(make());
+    };
+}
+
+} // namespace
+
+SettingsScreen::SettingsScreen(QWidget* parent) : Page(tr("Settings"), parent)
+{
+    setObjectName(QStringLiteral("settingsScreen"));
+    const auto openTargets = [](SettingsScreen& screen) { screen.editTargets(); };
+    const auto openWater = [](SettingsScreen& screen) { screen.editWaterGoal(); };
+    const auto openBodyStyle = [](SettingsScreen& screen) { chooseBodyStyle(&screen); };
+    const auto today = [](const AppState& state) { return state.now().date(); };
+
+    const QList<SectionSpec> sections{
+        {"Profile",
+         {{MaterialIcon::person, "Personal Information", "personalInfoRow",
+           [today](AppState& s) { return personalInfo(s.profile, today(s)); }, pushing(makePersonalInfoPage)},
+          {MaterialIcon::accessibilityNew, "Current Body Style", "bodyStyleRow",
+           [](AppState& s) { return bodyStyle(s.profile); }, openBodyStyle},
+          {MaterialIcon::flag, "Goal", "goalRow", [](AppState& s) { return goal(s.profile); }, pushing(makeGoalPage)},
+          {MaterialIcon::directionsWalk, "Activity Level", "activityRow",
+           [](AppState& s) { return label(s.profile.activity); }, pushing(makeActivityPage)}}},
+        {"Nutrition targets",
+         {{MaterialIcon::localFireDepartment, "Calorie & Macro Targets", "targetsRow",
+           [](AppState& s) { return targets(s.targets()); }, openTargets},
+          {MaterialIcon::grain, "Carbohydrate Target", "carbTargetRow",
+           [](AppState& s) { return carbTarget(s.profile); }, pushing(makeCarbTargetPage)},
+          {MaterialIcon::calculate, "Net Carb Calculation", "netCarbRow",
+           [](AppState& s) { return label(s.profile.sugarAlcohol); }, pushing(makeNetCarbPage)},
+          {MaterialIcon::restaurant, "Meals Per Day", "mealsPerDayRow",
+           [](AppState& s) { return mealsPerDay(s.profile, s.mealSplit()); }, pushing(makeMealsPerDayPage)},
+          {MaterialIcon::noFood, "Dietary Preferences & Allergies", "foodPrefsRow",
+           [](AppState& s) { return foodPrefs(s.profile); }, pushing([] { return new FoodPrefsScreen; })},
+          {MaterialIcon::fitnessCenter, "Exercise Adjustment", "exerciseAdjustRow",
+           [](AppState& s) { return exerciseAdjust(s.profile); }, pushing([] { return new ExerciseAdjustPage; })},
+          {MaterialIcon::waterDrop, "Water Goal", "waterGoalRow",
+           [](AppState& s) { return Fmt::water(s.profile.units, s.profile.waterGoalMl); }, openWater}}},
+        {"Progress",
+         {{MaterialIcon::eventAvailable, "Progress Check-In Frequency", "checkInRow",
+           [](AppState& s) { return checkIn(s.profile); }, pushing(makeCheckInFrequencyPage)}}},
+        {"App",
+         {{MaterialIcon::straighten, "Measurement Units", "unitsRow", [](AppState& s) { return units(s.profile); },
+           pushing(makeUnitsPage)},
+          {MaterialIcon::notifications, "Notifications", "notificationsRow",
+           [](AppState& s) { return reminders(s.reminders); }, pushing([] { return new NotificationsScreen; })},
+          {MaterialIcon::textFields, "Text Size & Contrast", "textSizeRow",
+           [](AppState& s) { return textSize(s.profile); }, pushing(makeTextSizePage)}}},
+        {"Data & privacy",
+         {{MaterialIcon::backup, "Data Backup, Restore & Export", "dataRow",
+           [](AppState&) { return fixed("Back up, restore, export or delete your data"); },
+           pushing([] { return new DataScreen; })},
+          {MaterialIcon::privacyTip, "Privacy", "privacyRow",
+           [](AppState&) { return fixed("What is stored on this device and what is sent"); }, pushing(makePrivacyPage)},
+          {MaterialIcon::gavel, "Terms of Use", "termsRow",
+           [](AppState&) { return fixed("Not medical advice, data sources, allergies, no warranty"); },
+           pushing(makeTermsOfUsePage)}}},
+        {"About",
+         {{MaterialIcon::help, "Help", "helpRow", [](AppState&) { return fixed("How things work"); },
+           pushing([] { return new HelpScreen; })},
+          {MaterialIcon::info, "About", "aboutRow",
+           [](AppState&) { return QStringLiteral("Tandelo ") + AppInfo::version(); },
+           pushing([] { return new AboutScreen; })}}},
+    };
+
+    auto* body = new PageBody;
+    QList<std::function<QString(AppState&)>> subtitles;
+    for (const SectionSpec& section : sections) {
+        QList<ListRow*> rows;
+        for (const RowSpec& spec : section.rows) {
+            ListRow* row = iconRow(spec.icon, tr(spec.title), {}, spec.objectName);
+            row->setSubtitleLines(2);
+            row->setChevron(true);
+            // The action belongs to the screen: a row only asks for it.
+            connect(row, &ListRow::tapped, this, [this, open = spec.open] { open(*this); });
+            rows << row;
+            subtitles << spec.subtitle;
+        }
+        addRowSection(body, tr(section.title), rows);
+        rows_ << rows;
+    }
+    setBody(body);
+
+    subtitles_ = std::move(subtitles);
+    StateAccess::app(this, [this] { refresh(); });
+    refresh();
+}
+
+ListRow* SettingsScreen::row(const QString& title) const
+{
+    for (ListRow* shown : rows_)
+        if (shown->title() == title)
+            return shown;
+    return nullptr;
+}
+
+void SettingsScreen::refresh()
+{
+    AppState& state = StateAccess::appRead();
+    for (qsizetype i = 0; i < rows_.size(); ++i)
+        rows_[i]->setSubtitle(subtitles_[i](state));
+}
+
+void SettingsScreen::editTargets()
+{
+    AppState& state = StateAccess::appRead();
+    TargetsEditor::Fields fields{
+        .current = state.targets(),
+        .recommended = state.recommendedTargets(),
+        .title = tr("Calorie & Macro Targets"),
+        .saveLabel = tr("Save targets"),
+        .minKcal = state.energyEstimate().floor,
+    };
+    if (Navigator* navigator = Navigator::of(this))
+        navigator->push(new TargetsEditor(std::move(fields)), guarded(this, [](std::optional<Targets> chosen) {
+                            if (chosen)
+                                StateAccess::appRead().setTargets(*chosen);
+                        }));
+}
+
+void SettingsScreen::editWaterGoal()
+{
+    const Profile& profile = StateAccess::appRead().profile;
+    const bool metric = profile.units == UnitSystem::metric;
+    PromptTextOptions options;
+    options.keyboardType = Qt::ImhFormattedNumbersOnly;
+    options.label = metric ? tr("Millilitres") : tr("Fluid ounces");
+    options.initial =
+        metric ? QString::number(std::lround(profile.waterGoalMl)) : Fmt::d1(profile.waterGoalMl / mlPerFluidOunce);
+    promptText(this, tr("Daily water goal"), options, [metric](std::optional<QString> answer) {
+        // Anything but a positive number is let go without a word.
+        const std::optional<double> amount = parseNumber(answer);
+        if (!amount || *amount <= 0)
+            return;
+        const double ml = metric ? *amount : *amount * mlPerFluidOunce;
+        StateAccess::appRead().updateProfile([ml](Profile& p) { p.waterGoalMl = ml; });
+    });
+}
