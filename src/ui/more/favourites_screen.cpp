@@ -24,7 +24,8 @@ FavouritesScreen::FavouritesScreen(QWidget* parent) : Page(tr("Favourites & Rece
     pages_ = new QStackedWidget;
     for (FavouritesList::Kind kind : {FavouritesList::Kind::favourites, FavouritesList::Kind::recent}) {
         auto* body = new PageBody;
-        body->addWidget(new FavouritesList(kind));
+        lists_[int(kind)] = new FavouritesList(kind);
+        body->addWidget(lists_[int(kind)]);
         pages_->addWidget(body);
     }
     setBody(pages_);
@@ -45,7 +46,7 @@ FavouritesScreen::FavouritesScreen(QWidget* parent) : Page(tr("Favourites & Rece
 
 FavouritesList* FavouritesScreen::list(int tab) const
 {
-    return pages_->widget(tab)->findChild<FavouritesList*>();
+    return lists_[tab];
 }
 
 int FavouritesScreen::currentTab() const

@@ -32,5 +32,6 @@ private:
 
     QTabBar* tabs_;
     QStackedWidget* pages_;
+    FavouritesList* lists_[2] = {};
     std::optional<QPoint> pressedAt_;
 };
