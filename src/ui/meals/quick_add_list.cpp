@@ -8,10 +8,12 @@
 #include "ui/common/bottom_sheet.h"
 #include "ui/common/confirm.h"
 #include "ui/common/empty_state.h"
+#include "ui/common/library_rows.h"
 #include "ui/common/list_row.h"
 #include "ui/common/macro_line.h"
 #include "ui/common/menu_button.h"
 #include "ui/common/recipe_image.h"
+#include "ui/common/resolved_items.h"
 #include "ui/common/state_access.h"
 #include "ui/common/text_label.h"
 #include "ui/common/toast.h"
@@ -27,26 +29,6 @@ namespace {
 constexpr int kRecipeImage = 48;
 constexpr int kRecipeImageRadius = 8;
 constexpr int kMealSubtitleLines = 3;
-
-std::shared_ptr<const Food> foodById(const AppState& state, const QString& id)
-{
-    for (const Shared<Food>& own : state.customFoods) {
-        if (own->id == id)
-            return own;
-    }
-    return state.catalog().food(id);
-}
-
-template <class T, class Resolve>
-QList<std::shared_ptr<const T>> resolved(const QStringList& ids, Resolve resolve)
-{
-    QList<std::shared_ptr<const T>> out;
-    for (const QString& id : ids) {
-        if (std::shared_ptr<const T> found = resolve(id))
-            out.append(std::move(found));
-    }
-    return out;
-}
 
 QString mealItemsText(const SavedMeal& meal)
 {
@@ -88,12 +70,10 @@ QuickAddLists quickAddLists(const AppState& state)
     QuickAddLists lists;
     for (const Shared<SavedMeal>& meal : state.meals)
         (meal->favourite ? lists.favouriteMeals : lists.savedMeals).append(meal);
-    auto recipe = [&state](const QString& id) { return state.recipe(id); };
-    auto food = [&state](const QString& id) { return foodById(state, id); };
-    lists.favouriteRecipes = resolved<Recipe>(state.favRecipes, recipe);
-    lists.favouriteFoods = resolved<Food>(state.favFoods, food);
-    lists.recentRecipes = resolved<Recipe>(state.recentRecipes.mid(0, QuickAddList::recentLimit), recipe);
-    lists.recentFoods = resolved<Food>(state.recentFoods.mid(0, QuickAddList::recentLimit), food);
+    lists.favouriteRecipes = resolvedRecipes(state, state.favRecipes);
+    lists.favouriteFoods = resolvedFoods(state, state.favFoods);
+    lists.recentRecipes = resolvedRecipes(state, state.recentRecipes.mid(0, QuickAddList::recentLimit));
+    lists.recentFoods = resolvedFoods(state, state.recentFoods.mid(0, QuickAddList::recentLimit));
     return lists;
 }
 
@@ -185,8 +165,7 @@ QWidget* QuickAddList::recipeTile(const std::shared_ptr<const Recipe>& recipe, S
 
 QWidget* QuickAddList::foodTile(const std::shared_ptr<const Food>& food)
 {
-    auto* tile = new ListRow(food->name, tr("Per ") + food->basisLabel + QStringLiteral(": ") +
-                                             Fmt::thousands(food->basis.kcal()) + tr(" kcal"));
+    auto* tile = new ListRow(food->name, foodBasisLine(*food));
     tile->setObjectName(QStringLiteral("foodTile:") + food->id);
     tile->setLeadingIcon(MaterialIcon::restaurant);
     QObject::connect(tile, &ListRow::tapped, this, [this, food] {

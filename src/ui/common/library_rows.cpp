@@ -1,0 +1,59 @@
+#include "ui/common/library_rows.h"
+
+#include "core/units.h"
+#include "domain/models/food.h"
+#include "domain/models/recipe.h"
+#include "domain/models/saved_meal.h"
+#include "ui/common/list_row.h"
+#include "ui/common/macro_line.h"
+#include "ui/common/recipe_image.h"
+
+#include <QObject>
+
+namespace {
+
+constexpr int kRecipeImage = 52;
+constexpr int kRecipeImageRadius = 8;
+
+} // namespace
+
+ListRow* recipeRow(const Recipe& recipe, SugarAlcoholPolicy policy)
+{
+    auto* row = new ListRow(recipe.name);
+    row->setObjectName(QStringLiteral("recipeRow:") + recipe.id);
+    row->setLeading(new RecipeImage(recipe, kRecipeImage, kRecipeImage, kRecipeImageRadius));
+    row->setDetail(new MacroLine(recipe.nutrients, policy));
+    return row;
+}
+
+QString foodBasisLine(const Food& food)
+{
+    return QObject::tr("Per ") + food.basisLabel + QStringLiteral(": ") + Fmt::thousands(food.basis.kcal()) +
+           QObject::tr(" kcal");
+}
+
+ListRow* foodRow(const Food& food, const QString& line)
+{
+    auto* row = new ListRow(food.name, line);
+    row->setObjectName(QStringLiteral("foodRow:") + food.id);
+    row->setLeadingIcon(MaterialIcon::restaurant);
+    return row;
+}
+
+ListRow* savedMealRow(const SavedMeal& meal, SugarAlcoholPolicy policy)
+{
+    auto* row = new ListRow(meal.name);
+    row->setObjectName(QStringLiteral("mealRow:") + meal.id);
+    row->setLeadingIcon(MaterialIcon::restaurantMenu);
+    row->setDetail(new MacroLine(meal.nutrients(), policy));
+    row->setTappable(false);
+    return row;
+}
+
+ListRow* exerciseRow(const QString& name, const QString& line)
+{
+    auto* row = new ListRow(name, line);
+    row->setObjectName(QStringLiteral("exerciseRow:") + name);
+    row->setLeadingIcon(MaterialIcon::fitnessCenter);
+    return row;
+}
