@@ -1,6 +1,7 @@
 #include "ui/common/form_page.h"
 
 #include "core/theme.h"
+#include "ui/common/focus_in_view.h"
 #include "ui/common/page_body.h"
 #include "ui/common/submit_on_enter.h"
 #include "ui/common/toast.h"
@@ -23,23 +24,7 @@ FormPage::~FormPage()
 
 void FormPage::showFocused(QWidget* focused)
 {
-    auto* body = qobject_cast<PageBody*>(this->body());
-    if (!focused || !body || !body->columnWidget()->isAncestorOf(focused))
-        return;
-    // The column's whole view that holds the focus, so that a field's label shows too; only
-    // the focused widget (its cursor) when that view is taller than the body.
-    QWidget* column = body->columnWidget();
-    QWidget* view = focused;
-    while (view->parentWidget() != column)
-        view = view->parentWidget();
-    constexpr int margin = 16;
-    if (view->height() + 2 * margin > body->viewport()->height()) {
-        body->ensureWidgetVisible(focused, 0, margin);
-        return;
-    }
-    // By its rectangle: ensureWidgetVisible would keep only the cursor of a text field in view.
-    const QRect shown(view->mapTo(column, QPoint(0, 0)), view->size());
-    body->ensureVisible(shown.left(), shown.center().y(), 0, shown.height() / 2 + margin);
+    showFocusedIn(qobject_cast<PageBody*>(body()), focused);
 }
 
 void FormPage::addCheck(std::function<bool()> check)
