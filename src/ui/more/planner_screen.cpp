@@ -127,8 +127,9 @@ void PlannerScreen::rebuild()
 
 void PlannerScreen::addRecipe(const QString& day, MealType meal)
 {
-    (void)day;
-    (void)meal; // PICKER-PENDING
+    // Picks through the recipe library in pick mode, which cannot be pushed yet.
+    Q_UNUSED(day);
+    Q_UNUSED(meal);
 }
 
 void PlannerScreen::logDay(const QString& day)
