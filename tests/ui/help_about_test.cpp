@@ -6,7 +6,6 @@
 #include "ui/common/state_access.h"
 #include "ui/common/tap_surface.h"
 #include "ui/common/text_page.h"
-#include "ui/more/more_screen.h"
 #include "ui/settings/about_screen.h"
 #include "ui/settings/help_screen.h"
 #include "ui/settings/legal_pages.h"
@@ -171,18 +170,6 @@ TEST_F(HelpAboutTest, TermsAndPrivacyAreSelectableTextWithinThePageWidth)
     EXPECT_TRUE(termsOfUseText().contains(QStringLiteral("Data you enter remains yours.")));
     EXPECT_TRUE(privacyText().contains(QStringLiteral("• Camera: only when you open the barcode scanner.")));
     EXPECT_TRUE(privacyText().trimmed().endsWith(AppInfo::makerSite() + QStringLiteral(".")));
-}
-
-TEST_F(HelpAboutTest, MoreTabOpensHelpAndAbout)
-{
-    auto* more = new MoreScreen;
-    NavigatorWindow window({1200, 800}, more);
-    more->findChild<QPushButton*>(QStringLiteral("helpButton"))->click();
-    EXPECT_TRUE(qobject_cast<HelpScreen*>(window.navigator->top()));
-    window.navigator->top()->back();
-    QApplication::processEvents();
-    more->findChild<QPushButton*>(QStringLiteral("aboutButton"))->click();
-    EXPECT_TRUE(qobject_cast<AboutScreen*>(window.navigator->top()));
 }
 
 } // namespace

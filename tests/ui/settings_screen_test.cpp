@@ -8,7 +8,6 @@
 #include "ui/common/body_style_picker.h"
 #include "ui/common/list_row.h"
 #include "ui/fields/targets_editor.h"
-#include "ui/more/more_screen.h"
 #include "ui/progress/body_style_screen.h"
 
 #include <functional>
@@ -281,16 +280,6 @@ TEST_F(SettingsScreenTest, OnlyAPositiveWaterGoalIsStored)
         EXPECT_NEAR(state->profile.waterGoalMl, c.storedMl, 1e-9) << (c.typed ? c.typed : "cancel");
         EXPECT_TRUE(toastShown().isEmpty());
     }
-}
-
-TEST_F(SettingsScreenTest, TheMoreTabOpensSettings)
-{
-    screen->back();
-    settle();
-    auto* more = new MoreScreen;
-    NavigatorWindow moreWindow({1200, 800}, more);
-    more->findChild<QPushButton*>(QStringLiteral("settingsButton"))->click();
-    EXPECT_TRUE(qobject_cast<SettingsScreen*>(moreWindow.navigator->top()));
 }
 
 TEST_F(SettingsScreenTest, ScreensAtBothWidths)

@@ -4,8 +4,9 @@
 
 class ResponsiveGrid::Layout : public QLayout {
 public:
-    Layout(ColumnsForWidth columnsForWidth, int spacing, QWidget* parent)
-        : QLayout(parent), columnsForWidth_(std::move(columnsForWidth)), spacing_(spacing)
+    Layout(ColumnsForWidth columnsForWidth, int columnSpacing, int rowSpacing, QWidget* parent)
+        : QLayout(parent), columnsForWidth_(std::move(columnsForWidth)), columnSpacing_(columnSpacing),
+          rowSpacing_(rowSpacing)
     {
         setContentsMargins(0, 0, 0, 0);
     }
@@ -49,7 +50,7 @@ private:
     int arrange(const QRect& rect, bool apply) const
     {
         const int columns = columnsAt(rect.width());
-        const int columnWidth = std::max(0, (rect.width() - (columns - 1) * spacing_) / columns);
+        const int columnWidth = std::max(0, (rect.width() - (columns - 1) * columnSpacing_) / columns);
         QList<QLayoutItem*> shown;
         for (QLayoutItem* item : items_) {
             if (!item->isEmpty())
@@ -66,23 +67,30 @@ private:
             }
             if (apply) {
                 for (qsizetype i = first; i < end; ++i) {
-                    const int x = rect.x() + int(i - first) * (columnWidth + spacing_);
+                    const int x = rect.x() + int(i - first) * (columnWidth + columnSpacing_);
                     shown[i]->setGeometry(QRect(x, y, columnWidth, rowHeight));
                 }
             }
-            y += rowHeight + spacing_;
+            y += rowHeight + rowSpacing_;
         }
-        return shown.isEmpty() ? 0 : y - spacing_ - rect.y();
+        return shown.isEmpty() ? 0 : y - rowSpacing_ - rect.y();
     }
 
     ColumnsForWidth columnsForWidth_;
-    int spacing_;
+    int columnSpacing_;
+    int rowSpacing_;
     QList<QLayoutItem*> items_;
 };
 
-ResponsiveGrid::ResponsiveGrid(ColumnsForWidth columnsForWidth, int spacing, QWidget* parent) : QWidget(parent)
+ResponsiveGrid::ResponsiveGrid(ColumnsForWidth columnsForWidth, int spacing, QWidget* parent)
+    : ResponsiveGrid(std::move(columnsForWidth), spacing, spacing, parent)
 {
-    layout_ = new Layout(std::move(columnsForWidth), spacing, this);
+}
+
+ResponsiveGrid::ResponsiveGrid(ColumnsForWidth columnsForWidth, int columnSpacing, int rowSpacing, QWidget* parent)
+    : QWidget(parent)
+{
+    layout_ = new Layout(std::move(columnsForWidth), columnSpacing, rowSpacing, this);
 }
 
 void ResponsiveGrid::addWidget(QWidget* view)

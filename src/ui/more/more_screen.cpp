@@ -1,38 +1,86 @@
 #include "ui/more/more_screen.h"
 
-#include "core/theme.h"
+#include "ui/checkin/check_in_history_screen.h"
 #include "ui/common/navigator.h"
+#include "ui/common/page_body.h"
+#include "ui/common/responsive_grid.h"
+#include "ui/eat/what_can_i_eat_screen.h"
+#include "ui/learn/education_screen.h"
+#include "ui/more/favourites_screen.h"
+#include "ui/more/history_screen.h"
+#include "ui/more/more_tile.h"
+#include "ui/more/nutrition_details_screen.h"
+#include "ui/more/planner_screen.h"
+#include "ui/more/shopping_screen.h"
+#include "ui/progress/achievements_screen.h"
+#include "ui/recipes/substitutions_screen.h"
 #include "ui/settings/about_screen.h"
 #include "ui/settings/help_screen.h"
 #include "ui/settings/settings_screen.h"
-
-#include <QHBoxLayout>
-#include <QPushButton>
-#include <QVBoxLayout>
+#include "ui/trackers/water_screen.h"
+#include "ui/trackers/weight_history_screen.h"
 
 #include <functional>
 
-MoreScreen::MoreScreen(QWidget* parent)
-    : PlaceholderScreen(QStringLiteral("More"),
-                        QStringLiteral("History, planner, shopping list, favourites, articles and settings."), parent)
+namespace {
+
+struct Tile {
+    MaterialIcon icon;
+    const char* title;
+    const char* subtitle;
+    std::function<Page*()> make;
+};
+
+const QList<Tile>& tiles()
 {
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    const auto addButton = [&](const QString& label, std::function<Page*()> make) {
-        auto* button = new QPushButton(label);
-        button->setObjectName(label.toLower() + QStringLiteral("Button"));
-        TdTheme::setComponent(button, TdComponent::outlinedButton);
-        connect(button, &QPushButton::clicked, this, [this, make] {
+    static const QList<Tile> list{
+        {MaterialIcon::lightbulb, "What Can I Eat?", "Meals that fit what you have left",
+         [] { return new WhatCanIEatScreen; }},
+        {MaterialIcon::calendarViewWeek, "Weekly Meal Planner", "Plan Monday to Sunday",
+         [] { return new PlannerScreen; }},
+        {MaterialIcon::shoppingCart, "Shopping List", "Ingredients grouped by aisle",
+         [] { return new ShoppingScreen; }},
+        {MaterialIcon::waterDrop, "Water Tracker", "Log and review hydration", [] { return new WaterScreen; }},
+        {MaterialIcon::calendarMonth, "Daily History", "Review or edit any day", [] { return new HistoryScreen; }},
+        {MaterialIcon::pieChart, "Nutrition Details", "Full breakdown for any period",
+         [] { return new NutritionDetailsScreen; }},
+        {MaterialIcon::scale, "Weight Tracker", "Weight, waist and body fat records",
+         [] { return new WeightHistoryScreen; }},
+        {MaterialIcon::checklist, "Progress Check-In", "Review and recalculate targets",
+         [] { return new CheckInHistoryScreen; }},
+        {MaterialIcon::favorite, "Favourites & Recent", "Recipes, foods, meals and exercises",
+         [] { return new FavouritesScreen; }},
+        {MaterialIcon::school, "Learn", "Nutrition and healthy-fat education", [] { return new EducationScreen; }},
+        {MaterialIcon::swapHoriz, "Substitutions", "Low-carb and allergy-friendly swaps",
+         [] { return new SubstitutionsScreen; }},
+        {MaterialIcon::trophy, "Streaks & Achievements", "Milestones without penalties",
+         [] { return new AchievementsScreen; }},
+        {MaterialIcon::settings, "Settings", "Profile, targets, units, data and privacy",
+         [] { return new SettingsScreen; }},
+        {MaterialIcon::help, "Help", "How things work", [] { return new HelpScreen; }},
+        {MaterialIcon::info, "About", "Version, credits and disclaimer", [] { return new AboutScreen; }},
+    };
+    return list;
+}
+
+} // namespace
+
+MoreScreen::MoreScreen(QWidget* parent) : Page(QStringLiteral("More"), parent)
+{
+    setObjectName(QStringLiteral("moreScreen"));
+    auto* body = new PageBody;
+    body->setMaxWidth(QWIDGETSIZE_MAX); // the hub spreads across the whole tab
+    auto* grid = new ResponsiveGrid(&MoreScreen::columnsForWidth, 12, 8);
+    grid->setObjectName(QStringLiteral("moreGrid"));
+    for (const Tile& tile : tiles()) {
+        auto* view = new MoreTile(tile.icon, QString::fromUtf8(tile.title), QString::fromUtf8(tile.subtitle));
+        const std::function<Page*()> make = tile.make;
+        connect(view, &SectionCard::tapped, this, [this, make] {
             if (Navigator* navigator = Navigator::of(this))
                 navigator->push(make());
         });
-        buttons->addWidget(button);
-    };
-    addButton(QStringLiteral("Settings"), [] { return new SettingsScreen; });
-    addButton(QStringLiteral("Help"), [] { return new HelpScreen; });
-    addButton(QStringLiteral("About"), [] { return new AboutScreen; });
-    buttons->addStretch(1);
-    auto* column = qobject_cast<QVBoxLayout*>(layout());
-    column->insertLayout(column->count(), buttons);
-    column->addSpacing(48);
+        grid->addWidget(view);
+    }
+    body->addWidget(grid);
+    setBody(body);
 }
