@@ -5,6 +5,7 @@
 #include "data/app_state/app_state.h"
 #include "domain/models/recipe.h"
 #include "ui/common/focus_in_view.h"
+#include "ui/common/guarded.h"
 #include "ui/common/icon_button.h"
 #include "ui/common/navigator.h"
 #include "ui/common/page_body.h"
@@ -14,6 +15,7 @@
 #include "ui/more/planner_day_card.h"
 #include "ui/more/planner_texts.h"
 #include "ui/recipes/recipe_detail_screen.h"
+#include "ui/recipes/recipes_screen.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
@@ -127,9 +129,16 @@ void PlannerScreen::rebuild()
 
 void PlannerScreen::addRecipe(const QString& day, MealType meal)
 {
-    // Picks through the recipe library in pick mode, which cannot be pushed yet.
-    Q_UNUSED(day);
-    Q_UNUSED(meal);
+    // The library in pick mode hands back the entry its add-recipe sheet built, unlogged; the
+    // plan takes the day and meal of the button pressed, whatever the sheet showed.
+    Navigator* navigator = Navigator::of(this);
+    if (!navigator)
+        return;
+    navigator->push<DiaryResult>(new RecipesScreen(LogTarget{day, meal}, true),
+                                 guarded(this, [day, meal](std::optional<DiaryResult> entry) {
+                                     if (entry && *entry && (*entry)->ref)
+                                         StateAccess::appRead().addPlan(day, meal, *(*entry)->ref, (*entry)->quantity);
+                                 }));
 }
 
 void PlannerScreen::logDay(const QString& day)
