@@ -230,9 +230,10 @@ TEST_F(RecipesScreenTest, ArrowsMoveBetweenTilesAndEnterOpensOne)
 {
     open();
     screen->grid()->focusTile(0);
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
-    EXPECT_EQ(QApplication::focusWidget(), screen->grid()->tile(1));
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(window->focusWidget(), screen->grid()->tile(0));
+    QTest::keyClick(screen->grid()->tile(0), Qt::Key_Right);
+    ASSERT_EQ(window->focusWidget(), screen->grid()->tile(1));
+    QTest::keyClick(screen->grid()->tile(1), Qt::Key_Return);
     settle();
     auto* detail = qobject_cast<RecipeDetailScreen*>(navigator->top());
     ASSERT_TRUE(detail);
