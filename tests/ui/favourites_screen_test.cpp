@@ -29,7 +29,7 @@ protected:
     {
         QStringList out;
         QWidget* content = screen->list(tab)->content();
-        for (QWidget* w : content->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+        for (QWidget* w : content->findChildren<QWidget*>()) { // in page order, depth first
             if (auto* header = qobject_cast<SectionHeader*>(w))
                 out.append(QStringLiteral("# ") + header->findChild<QLabel*>()->text());
             else if (auto* row = qobject_cast<ListRow*>(w))

@@ -1,7 +1,9 @@
 // The Meals tab over a real state: the shown day and its bar, the summary against the day's
 // budget, the meal cards' trailers, rows and totals, copying a previous meal, the note, and
 // the main road of logging a food and changing it from its row.
+#include "ui/meals/create_meal_screen.h"
 #include "ui/meals/meals_screen.h"
+#include "ui/recipes/recipes_screen.h"
 
 #include "core/enum_names.h"
 #include "meals_fixture.h"
@@ -139,6 +141,22 @@ TEST_F(MealsScreenTest, PushedForADayItShowsThatDayAndGoesBack)
     QTest::keyClick(pushed, Qt::Key_Escape);
     settle();
     EXPECT_NE(navigator->top(), pushed);
+}
+
+TEST_F(MealsScreenTest, AddRecipeAndCreateMealOpenForTheCardsMealAndTheShownDay)
+{
+    navigator->push(new MealsScreen(QStringLiteral("2025-03-01")));
+    settle();
+    screen = qobject_cast<MealsScreen*>(navigator->top());
+    press(MealType::dinner, "mealAddRecipe");
+    auto* library = qobject_cast<RecipesScreen*>(navigator->top());
+    ASSERT_TRUE(library);
+    EXPECT_EQ(library->target(), (LogTarget{QStringLiteral("2025-03-01"), MealType::dinner}));
+    EXPECT_FALSE(library->returnOnly()); // the sheet logs the portion itself
+    library->back();
+    settle();
+    press(MealType::snack, "mealCreate");
+    EXPECT_TRUE(qobject_cast<CreateMealScreen*>(navigator->top()));
 }
 
 TEST_F(MealsScreenTest, MealTrailersShowTheEnergyOrTheGuideShare)

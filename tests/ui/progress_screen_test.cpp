@@ -4,6 +4,7 @@
 #include "domain/calc/trend_calculator.h"
 #include "progress_fixture.h"
 #include "ui/checkin/check_in_flow.h"
+#include "ui/checkin/check_in_history_screen.h"
 #include "ui/common/bar_chart.h"
 #include "ui/common/body_card.h"
 #include "ui/common/body_style_picker.h"
@@ -322,9 +323,13 @@ TEST_F(ProgressScreenTest, UpdateStoresTheChosenBodyStyleAndTheCardShowsIt)
     EXPECT_EQ(state->profile.bodyDate, today);
 }
 
-TEST_F(ProgressScreenTest, TheLinksOpenTheSummaryAndTheAchievements)
+TEST_F(ProgressScreenTest, TheLinksOpenTheHistoryTheSummaryAndTheAchievements)
 {
     showTab();
+    click(named<ListRow>(screen(), "checkInHistoryLink"));
+    EXPECT_TRUE(qobject_cast<CheckInHistoryScreen*>(top()));
+    window->navigator->popToRoot();
+    settle();
     click(named<ListRow>(screen(), "weeklySummaryLink"));
     EXPECT_TRUE(qobject_cast<WeeklySummaryScreen*>(top()));
     window->navigator->popToRoot();

@@ -16,8 +16,10 @@
 #include "ui/common/toast.h"
 #include "ui/common/tonal_button.h"
 #include "ui/foods/food_search_screen.h"
+#include "ui/meals/create_meal_screen.h"
 #include "ui/meals/entry_sheet.h"
 #include "ui/meals/favourites_sheet.h"
+#include "ui/recipes/recipes_screen.h"
 
 #include <QFrame>
 #include <QPointer>
@@ -113,6 +115,22 @@ QWidget* buttonRow(const QString& day, MealType meal, QWidget* page)
     });
     flow->addWidget(addFood);
 
+    // The library logs the portion itself (not return-only); its result needs nothing here.
+    QPushButton* addRecipe = makeTonalButton(QStringLiteral("Add Recipe"), MaterialIcon::menuBook);
+    addRecipe->setObjectName(QStringLiteral("mealAddRecipe"));
+    QObject::connect(addRecipe, &QPushButton::clicked, addRecipe, [addRecipe, day, meal] {
+        if (Navigator* navigator = Navigator::of(addRecipe))
+            navigator->push(new RecipesScreen(LogTarget{day, meal}, false));
+    });
+    flow->addWidget(addRecipe);
+
+    QPushButton* create = outlined(QStringLiteral("Create Meal"), QStringLiteral("mealCreate"));
+    QObject::connect(create, &QPushButton::clicked, create, [create, day, meal] {
+        if (Navigator* navigator = Navigator::of(create))
+            navigator->push(new CreateMealScreen(meal, day));
+    });
+    flow->addWidget(create);
+
     QPushButton* copy = outlined(QStringLiteral("Copy Previous Meal"), QStringLiteral("mealCopyPrevious"));
     QObject::connect(copy, &QPushButton::clicked, copy,
                      [copy, day, meal, page = QPointer<QWidget>(page)] { copyPrevious(copy, day, meal, page); });
@@ -122,7 +140,7 @@ QWidget* buttonRow(const QString& day, MealType meal, QWidget* page)
     QObject::connect(favourite, &QPushButton::clicked, favourite,
                      [favourite, day, meal] { showFavouritesSheet(favourite, meal, day); });
     flow->addWidget(favourite);
-    for (QPushButton* button : {addFood, copy, favourite})
+    for (QPushButton* button : {addFood, addRecipe, create, copy, favourite})
         button->setAutoDefault(false);
     return buttons;
 }

@@ -3,6 +3,7 @@
 #include "core/theme.h"
 #include "data/app_state/app_state.h"
 #include "ui/checkin/check_in_flow.h"
+#include "ui/checkin/check_in_history_screen.h"
 #include "ui/common/asset_image.h"
 #include "ui/common/bar_chart.h"
 #include "ui/common/flow_layout.h"
@@ -203,6 +204,8 @@ QWidget* makeProgressLinksCard()
                          [row, make = std::move(make)] { Navigator::of(row)->push(make()); });
         column->addWidget(row);
     };
+    link(QStringLiteral("Progress Check-In History"), QStringLiteral("checkInHistoryLink"),
+         [] { return new CheckInHistoryScreen; });
     link(QStringLiteral("Weekly Progress Summary"), QStringLiteral("weeklySummaryLink"),
          [] { return new WeeklySummaryScreen; });
     link(QStringLiteral("Streaks & Achievements"), QStringLiteral("achievementsLink"),
