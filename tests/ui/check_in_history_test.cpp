@@ -107,10 +107,9 @@ TEST_F(CheckInHistoryTest, RowsRunNewestFirstInTheProfilesUnits)
         UnitSystem units;
         QStringList titles;
     } cases[] = {
-        {UnitSystem::metric,
-         {"Mar 5 — 81.4 kg", "Feb 15 — 83.0 kg", "Feb 1 — 84.0 kg", "Jan 15 — 85.0 kg", "Jan 1 — 86.0 kg"}},
+        {UnitSystem::metric, {"Mar 5 — 81.4 kg", "Feb 15 — 83 kg", "Feb 1 — 84 kg", "Jan 15 — 85 kg", "Jan 1 — 86 kg"}},
         {UnitSystem::imperial,
-         {"Mar 5 — 179.5 lb", "Feb 15 — 183.0 lb", "Feb 1 — 185.2 lb", "Jan 15 — 187.4 lb", "Jan 1 — 189.6 lb"}},
+         {"Mar 5 — 179.5 lb", "Feb 15 — 183 lb", "Feb 1 — 185.2 lb", "Jan 15 — 187.4 lb", "Jan 1 — 189.6 lb"}},
     };
     for (const auto& c : cases) {
         setUnits(c.units);
@@ -172,7 +171,7 @@ TEST_F(CheckInHistoryTest, DetailShowsOnlyTheValuesRecorded)
     EXPECT_EQ(detailRow(QStringLiteral("Waist")), Fmt::length(UnitSystem::imperial, 90));
     EXPECT_EQ(detailRow(QStringLiteral("Body fat")), QStringLiteral("24.5%"));
     EXPECT_EQ(detailRow(QStringLiteral("BMI")), QStringLiteral("26.6"));
-    EXPECT_EQ(detailRow(QStringLiteral("Exercise")), QStringLiteral("3.0 days per week"));
+    EXPECT_EQ(detailRow(QStringLiteral("Exercise")), QStringLiteral("3 days per week"));
     EXPECT_EQ(detailRow(QStringLiteral("Average steps")), QStringLiteral("8,250"));
     EXPECT_EQ(detailRow(QStringLiteral("Goal")),
               QStringLiteral("Lose Weight · ") + Fmt::weight(UnitSystem::imperial, 70));

@@ -73,7 +73,7 @@ TEST_F(CheckInJourney, FromHomesCardToTheHistory)
     settle();
     const QList<ListRow*> rows = app->navigator()->top()->findChildren<ListRow*>(QStringLiteral("checkInRow"));
     ASSERT_EQ(rows.size(), 1);
-    EXPECT_EQ(rows.first()->title(), QStringLiteral("Mar 5 — 80.0 kg"));
+    EXPECT_EQ(rows.first()->title(), QStringLiteral("Mar 5 — 80 kg"));
 }
 
 TEST_F(CheckInJourney, ReviewMyFoodLogShowsTheMealsTabAndStoresNothing)
