@@ -260,12 +260,18 @@ TEST_F(PlannerScreenTest, TheDayIsFlaggedOnlyStrictlyPastTheLimits)
         double kcal;
         double carbs; // fibre 0, so these are the net carbs
         bool flagged;
+        double netTarget = 25;
     };
-    // kcal target 2,000 (20 % is 400), net-carb target 25 g (1.2 times is 30 g).
-    const QList<Case> cases{{2450, 10, true}, {2400, 10, false}, {1600, 10, false},
-                            {1590, 10, true}, {2000, 30, false}, {2000, 30.5, true}};
+    // kcal target 2,000 (20 % is 400), net-carb target 25 g (1.2 times is 30 g). With 23 g,
+    // 1.2 × 23 in doubles falls just below 27.6, which is not past the limit.
+    // The last case is the flagged day the banner's text is read from below.
+    const QList<Case> cases{{2000, 27.6, false, 23}, {2000, 27.7, true, 23}, {2450, 10, true},  {2400, 10, false},
+                            {1600, 10, false},       {1590, 10, true},       {2000, 30, false}, {2000, 30.5, true}};
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.kcal << " kcal, " << c.carbs << " g");
+        SCOPED_TRACE(testing::Message() << c.kcal << " kcal, " << c.carbs << " g of " << c.netTarget);
+        Targets targets = state->targets();
+        targets.netCarbs = c.netTarget;
+        state->setTargets(targets);
         for (const Shared<PlanItem>& item : state->planFor(monday))
             state->removePlan(*item);
         const Shared<Recipe> r = recipe(QStringLiteral("day"), c.kcal, c.carbs, 0);
@@ -275,6 +281,9 @@ TEST_F(PlannerScreenTest, TheDayIsFlaggedOnlyStrictlyPastTheLimits)
         screen->back();
         settle();
     }
+    Targets targets = state->targets();
+    targets.netCarbs = 25;
+    state->setTargets(targets);
     open();
     ASSERT_TRUE(banner(monday));
     EXPECT_FALSE(banner(monday)->isWarning());
@@ -447,6 +456,16 @@ TEST_F(PlannerScreenTest, ShoppingForADayAddsEveryExistingRecipesLinesAndSaysHow
     chooseDayOption(tuesday, QStringLiteral("Add ingredients to shopping list"));
     EXPECT_EQ(toastShown(), QStringLiteral("0 ingredients added to your shopping list."));
     EXPECT_EQ(state->shopping.size(), 6);
+
+    // One line is said the same way.
+    const Shared<Recipe> single = recipe(QStringLiteral("single"), 200);
+    single->ingredients = {{false, QStringLiteral("1 avocado")}};
+    state->saveCustomRecipe(single);
+    state->addPlan(QStringLiteral("2025-03-06"), MealType::lunch, single->id, 1);
+    settle();
+    chooseDayOption(QStringLiteral("2025-03-06"), QStringLiteral("Add ingredients to shopping list"));
+    EXPECT_EQ(toastShown(), QStringLiteral("1 ingredients added to your shopping list."));
+    EXPECT_EQ(state->shopping.size(), 7);
 }
 
 TEST_F(PlannerScreenTest, ARowOpensItsRecipe)
