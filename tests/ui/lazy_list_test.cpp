@@ -159,6 +159,52 @@ TEST_F(LazyListTest, NewRowsKeepTheScrollPositionAndTheFocusedRow)
     EXPECT_EQ(list->verticalScrollBar()->maximum(), 0);
 }
 
+// Rows keyed by what they show: after a record above goes, the rows that still show the same
+// are the same widgets, moved up, the focus stays on its record, and a changed record is
+// built anew.
+TEST_F(LazyListTest, KeyedRowsThatShowTheSameAreKeptAndMoved)
+{
+    std::vector<int> days(1000);
+    for (int i = 0; i < int(days.size()); ++i)
+        days[size_t(i)] = i;
+    const auto setDays = [&] {
+        list->setRows(
+            int(days.size()),
+            [&, shown = days](int i) {
+                ++built;
+                return new WeighingRow(shown[size_t(i)], &opened);
+            },
+            [shown = days](int i) { return QString::number(shown[size_t(i)]); });
+        QApplication::processEvents();
+    };
+    setDays();
+    list->focusRow(4);
+    std::map<int, QPointer<QWidget>> before; // by day
+    for (int i = 0; i < int(days.size()); ++i) {
+        if (list->row(i))
+            before[days[size_t(i)]] = list->row(i);
+    }
+    ASSERT_GT(before.size(), 5u);
+
+    built = 0;
+    days.erase(days.begin() + 2); // day 2 goes
+    days[0] = 5000;               // day 0 now shows another record
+    setDays();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(before[2]); // its row is gone
+    EXPECT_FALSE(before[0]);
+    EXPECT_EQ(list->row(1), before[1].data());
+    for (int i = 2; list->row(i) && before.count(i + 1); ++i)
+        EXPECT_EQ(list->row(i), before[i + 1].data()) << i;
+    EXPECT_EQ(focusedRow(), 4); // the record, now one place higher
+    EXPECT_EQ(list->currentIndex(), 3);
+    EXPECT_EQ(dynamic_cast<WeighingRow*>(list->row(0))->index(), 5000);
+    // Built: the changed row, and the one that moved into view at the bottom.
+    EXPECT_EQ(built, 2);
+    for (int i = 0; list->row(i); ++i)
+        EXPECT_EQ(list->row(i)->geometry().top(), i * rowHeight - list->verticalScrollBar()->value());
+}
+
 TEST_F(LazyListTest, WithoutAGivenHeightRowsAreAsTallAsTheirTextNeeds)
 {
     for (const double scale : {1.0, 2.0}) {

@@ -24,17 +24,33 @@ LazyList::~LazyList()
         disconnect(row, nullptr, this, nullptr);
 }
 
-void LazyList::setRows(int count, RowFactory factory)
+void LazyList::setRows(int count, RowFactory factory, RowKey key)
 {
-    const int focused = focusedIndex();
+    int focused = focusedIndex();
+    QWidget* focusedRow = focused >= 0 ? rows_[focused] : nullptr;
     count_ = std::max(0, count);
     factory_ = std::move(factory);
-    while (!rows_.empty())
-        dropRow(rows_.begin());
+    // Rows that may come again wait, unlisted, to be placed by their key.
+    for (auto it = rows_.begin(); it != rows_.end();) {
+        const auto known = keys_.find(it->second);
+        if (key && known != keys_.end() && !kept_.count(known->second)) {
+            kept_.emplace(known->second, it->second);
+            it = rows_.erase(it);
+        } else {
+            dropRow(it++);
+        }
+    }
+    key_ = std::move(key);
     current_ = std::clamp(focused >= 0 ? focused : current_, 0, std::max(0, count_ - 1));
     measureRows();
     updateRange();
     layoutRows();
+    dropKept();
+    // The focused row, kept, moves with its record.
+    for (const auto& [index, w] : rows_) {
+        if (w == focusedRow)
+            current_ = index;
+    }
     if (focused >= 0 && count_ > 0)
         focusRow(current_);
 }
@@ -85,9 +101,20 @@ void LazyList::dropRow(std::map<int, QWidget*>::iterator it)
 {
     QWidget* w = it->second;
     rows_.erase(it);
+    keys_.erase(w);
     // Later: the row may be the one whose handler caused the change.
     w->hide();
     w->deleteLater();
+}
+
+void LazyList::dropKept()
+{
+    for (const auto& [key, w] : kept_) {
+        keys_.erase(w);
+        w->hide();
+        w->deleteLater();
+    }
+    kept_.clear();
 }
 
 void LazyList::measureRows()
@@ -106,6 +133,13 @@ void LazyList::measureRows()
 
 QWidget* LazyList::buildRow(int index)
 {
+    const QString key = key_ ? key_(index) : QString();
+    if (const auto kept = kept_.find(key); key_ && kept != kept_.end()) {
+        QWidget* w = kept->second;
+        kept_.erase(kept);
+        rows_[index] = w;
+        return w;
+    }
     QWidget* w = factory_(index);
     if (!w)
         return nullptr;
@@ -113,10 +147,23 @@ QWidget* LazyList::buildRow(int index)
     // The list is the Tab stop; its rows take the focus from the keyboard's arrows.
     w->setFocusPolicy(Qt::ClickFocus);
     rows_[index] = w;
+    if (key_)
+        keys_[w] = key;
     // A row deleted by someone else is built again when next in view.
-    connect(w, &QObject::destroyed, this, [this, index, w] {
-        if (const auto it = rows_.find(index); it != rows_.end() && it->second == w)
-            rows_.erase(it);
+    connect(w, &QObject::destroyed, this, [this, w] {
+        keys_.erase(w);
+        for (auto it = kept_.begin(); it != kept_.end(); ++it) {
+            if (it->second == w) {
+                kept_.erase(it);
+                break;
+            }
+        }
+        for (auto it = rows_.begin(); it != rows_.end(); ++it) {
+            if (it->second == w) {
+                rows_.erase(it);
+                break;
+            }
+        }
     });
     return w;
 }

@@ -19,6 +19,7 @@ constexpr int kTextLines = 2;
 ListRow::ListRow(const QString& title, const QString& subtitle, QWidget* parent) : TapSurface(kCornerRadius, parent)
 {
     setMinimumHeight(minHeight);
+    trailingIcon_ = nullptr; // made on first use
     layout_ = new QHBoxLayout(this);
     layout_->setContentsMargins(12, 8, 12, 8);
     layout_->setSpacing(16);
@@ -45,11 +46,6 @@ ListRow::ListRow(const QString& title, const QString& subtitle, QWidget* parent)
     TdTheme::setTextTone(trailingText_, TdTextTone::muted);
     trailingText_->hide();
     layout_->addWidget(trailingText_);
-
-    trailingIcon_ = new IconView(MaterialIcon::chevronRight, iconSize, {}, this);
-    trailingIcon_->setObjectName(QStringLiteral("listRowTrailingIcon"));
-    trailingIcon_->hide();
-    layout_->addWidget(trailingIcon_, 0, Qt::AlignVCenter);
 
     updateSpokenName();
 }
@@ -122,11 +118,19 @@ void ListRow::setTrailingText(const QString& text)
 
 void ListRow::setTrailing(QWidget* control)
 {
-    replace(trailing_, control, layout_->indexOf(trailingIcon_));
+    replace(trailing_, control, trailingIcon_ ? layout_->indexOf(trailingIcon_) : layout_->count());
 }
 
 void ListRow::setTrailingIcon(std::optional<MaterialIcon> icon)
 {
+    // Most rows of a long list have none.
+    if (!trailingIcon_ && icon) {
+        trailingIcon_ = new IconView(*icon, iconSize, {}, this);
+        trailingIcon_->setObjectName(QStringLiteral("listRowTrailingIcon"));
+        layout_->addWidget(trailingIcon_, 0, Qt::AlignVCenter);
+    }
+    if (!trailingIcon_)
+        return;
     if (icon)
         trailingIcon_->setIcon(*icon);
     trailingIcon_->setVisible(icon.has_value());
@@ -139,7 +143,7 @@ void ListRow::setChevron(bool shown)
 
 bool ListRow::hasChevron() const
 {
-    return !trailingIcon_->isHidden() && trailingIcon_->icon() == MaterialIcon::chevronRight;
+    return trailingIcon_ && !trailingIcon_->isHidden() && trailingIcon_->icon() == MaterialIcon::chevronRight;
 }
 
 void ListRow::setTappable(bool tappable)

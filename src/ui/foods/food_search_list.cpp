@@ -4,6 +4,7 @@
 #include "core/units.h"
 #include "ui/common/keyboard_focus.h"
 #include "ui/common/material_icon.h"
+#include "ui/foods/food_row_lines.h"
 
 #include <QAbstractListModel>
 #include <QContextMenuEvent>
@@ -15,7 +16,6 @@
 #include <QPainterPath>
 #include <QStyleHints>
 #include <QStyledItemDelegate>
-#include <QTextLayout>
 #include <QTimer>
 #include <QToolTip>
 
@@ -41,28 +41,6 @@ QFont titleFont()
 QFont subtitleFont()
 {
     return TdTheme::text()[TdTextRole::bodyMedium].font();
-}
-
-// The text's lines at `width`, wrapped at word boundaries; the last of kTextLines ends in an
-// ellipsis when more would follow.
-QStringList fittedLines(const QString& text, const QFont& font, int width)
-{
-    QTextLayout layout(text, font);
-    QTextOption option;
-    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    layout.setTextOption(option);
-    QStringList lines;
-    layout.beginLayout();
-    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-        line.setLineWidth(width);
-        if (lines.size() == kTextLines - 1) {
-            lines.append(QFontMetrics(font).elidedText(text.mid(line.textStart()).trimmed(), Qt::ElideRight, width));
-            break;
-        }
-        lines.append(text.mid(line.textStart(), line.textLength()).trimmed());
-    }
-    layout.endLayout();
-    return lines;
 }
 
 QRect heartIn(const QRect& row)
@@ -103,16 +81,55 @@ public:
 
     using QAbstractListModel::QAbstractListModel;
 
-    void set(QList<FoodPtr> foods, QSet<QString> favourites, SugarAlcoholPolicy policy, QString reference)
+    // False when the rows stay as they are. Rows of foods listed before keep their texts.
+    bool set(QList<FoodPtr> foods, QSet<QString> favourites, SugarAlcoholPolicy policy, QString reference)
     {
+        if (foods == foods_ && policy == policy_ && reference == reference_) {
+            if (favourites == favourites_)
+                return false;
+            // Only hearts change: the rows are painted again, not laid out.
+            favourites_ = std::move(favourites);
+            if (!foods_.isEmpty())
+                Q_EMIT dataChanged(index(0), index(int(foods_.size()) - 1), {favouriteRole});
+            return true;
+        }
+        QHash<const Food*, qsizetype> before;
+        if (policy == policy_) {
+            before.reserve(foods_.size());
+            for (qsizetype i = 0; i < foods_.size(); ++i)
+                before.insert(foods_[i].get(), i);
+        }
+        // Written when a row is first shown: most of a long list never is.
+        QStringList subtitles(foods.size());
+        std::vector<FoodRowLines> lines(size_t(foods.size()));
+        for (qsizetype i = 0; i < foods.size() && !before.isEmpty(); ++i) {
+            if (const auto it = before.constFind(foods[i].get()); it != before.cend()) {
+                subtitles[i] = std::move(subtitles_[*it]);
+                lines[size_t(i)] = std::move(lines_[size_t(*it)]);
+            }
+        }
         beginResetModel();
         foods_ = std::move(foods);
         favourites_ = std::move(favourites);
         policy_ = policy;
         reference_ = std::move(reference);
-        // Written when a row is first shown: most of a long list never is.
-        subtitles_ = QStringList(foods_.size());
+        subtitles_ = std::move(subtitles);
+        lines_ = std::move(lines);
         endResetModel();
+        return true;
+    }
+    // The row's lines laid out for painting, kept until the layout changes.
+    const FoodRowLines& lines(int row, const FoodRowLayout& layout) const
+    {
+        if (layout != laidOutFor_) {
+            for (FoodRowLines& kept : lines_)
+                kept = {};
+            laidOutFor_ = layout;
+        }
+        FoodRowLines& kept = lines_[size_t(row)];
+        if (kept.isEmpty())
+            kept = layOutFoodRow(foods_[row]->name, subtitle(row), layout);
+        return kept;
     }
     FoodPtr food(int row) const { return row >= 0 && row < foods_.size() ? foods_[row] : nullptr; }
     const QString& reference() const { return reference_; }
@@ -157,6 +174,8 @@ private:
 
     QList<FoodPtr> foods_;
     mutable QStringList subtitles_;
+    mutable std::vector<FoodRowLines> lines_;
+    mutable FoodRowLayout laidOutFor_;
     SugarAlcoholPolicy policy_ = SugarAlcoholPolicy::none;
     QSet<QString> favourites_;
     QString reference_;
@@ -167,7 +186,9 @@ namespace {
 class FoodSearchDelegate : public QStyledItemDelegate {
 public:
     FoodSearchDelegate(const bool& keyboardFocus, const QPersistentModelIndex& pressed, QListView* view)
-        : QStyledItemDelegate(view), view_(view), keyboardFocus_(keyboardFocus), pressed_(pressed)
+        : QStyledItemDelegate(view), view_(view), keyboardFocus_(keyboardFocus), pressed_(pressed),
+          heartFont_(materialIconFont(24)), emptyHeart_(glyph(MaterialIcon::favorite)),
+          filledHeart_(glyph(MaterialIcon::favoriteFilled))
     {
     }
 
@@ -180,7 +201,7 @@ public:
         const QFont title = titleFont();
         if (width != cachedWidth_ || subtitle != cachedSubtitle_ || title != cachedTitle_) {
             const QRect text = textIn(QRect(0, 0, width, 100));
-            const int subtitleLines = int(fittedLines(widestMacros, subtitle, text.width()).size());
+            const int subtitleLines = int(fittedLines(widestMacros, subtitle, text.width(), kTextLines).size());
             cachedHeight_ = std::max(kMinHeight, 2 * kPadY + kTextLines * QFontMetrics(title).lineSpacing() + 2 +
                                                      subtitleLines * QFontMetrics(subtitle).lineSpacing());
             cachedWidth_ = width;
@@ -207,40 +228,36 @@ public:
         paintLayer(p, option, index);
 
         const QRect text = textIn(row);
-        const QFont title = titleFont();
-        const QFont subtitle = subtitleFont();
-        const QStringList titleLines = fittedLines(index.data().toString(), title, text.width());
-        const QStringList subtitleLines =
-            fittedLines(index.data(FoodSearchModel::subtitleRole).toString(), subtitle, text.width());
-        const int titleStep = QFontMetrics(title).lineSpacing();
-        const int subtitleStep = QFontMetrics(subtitle).lineSpacing();
-        const int used = int(titleLines.size()) * titleStep + 2 + int(subtitleLines.size()) * subtitleStep;
-        int y = text.top() + std::max(0, (text.height() - used) / 2);
-        p->setFont(title);
+        const FoodRowLayout layout{text.width(), titleFont(), subtitleFont(), kTextLines};
+        const FoodRowLines& lines = static_cast<const FoodSearchModel*>(index.model())->lines(index.row(), layout);
+        const int used = int(lines.title.size()) * QFontMetrics(layout.title).lineSpacing() + 2 +
+                         int(lines.subtitle.size()) * QFontMetrics(layout.subtitle).lineSpacing();
+        const qreal y = text.top() + std::max(0, (text.height() - used) / 2);
         p->setPen(colors.onSurface);
-        for (const QString& line : titleLines) {
-            p->drawText(QRect(text.left(), y, text.width(), titleStep), Qt::AlignLeft | Qt::AlignVCenter, line);
-            y += titleStep;
-        }
-        y += 2;
-        p->setFont(subtitle);
+        const qreal under = drawLines(p, lines.title, layout.title, QPointF(text.left(), y));
         p->setPen(TdTheme::td().muted);
-        for (const QString& line : subtitleLines) {
-            p->drawText(QRect(text.left(), y, text.width(), subtitleStep), Qt::AlignLeft | Qt::AlignVCenter, line);
-            y += subtitleStep;
-        }
+        drawLines(p, lines.subtitle, layout.subtitle, QPointF(text.left(), under + 2));
 
         const bool favourite = index.data(FoodSearchModel::favouriteRole).toBool();
-        p->setFont(materialIconFont(24));
+        const QStaticText& heart = favourite ? filledHeart_ : emptyHeart_;
+        p->setFont(heartFont_);
         p->setPen(favourite ? colors.primary : colors.onSurfaceVariant);
-        p->drawText(heartIn(row), Qt::AlignCenter,
-                    materialIconText(favourite ? MaterialIcon::favoriteFilled : MaterialIcon::favorite));
+        p->drawStaticText(QRectF(heartIn(row)).center() - QPointF(heart.size().width(), heart.size().height()) / 2,
+                          heart);
 
         p->fillRect(QRect(row.left(), row.bottom(), row.width(), 1), colors.outlineVariant);
         p->restore();
     }
 
 private:
+    QStaticText glyph(MaterialIcon icon) const
+    {
+        QStaticText text(materialIconText(icon));
+        text.setTextFormat(Qt::PlainText);
+        text.prepare(QTransform(), heartFont_);
+        return text;
+    }
+
     // The hover, press and keyboard-focus layers of a tappable row.
     void paintLayer(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const
     {
@@ -268,6 +285,9 @@ private:
     mutable QFont cachedSubtitle_;
     const bool& keyboardFocus_;
     const QPersistentModelIndex& pressed_;
+    QFont heartFont_;
+    QStaticText emptyHeart_;
+    QStaticText filledHeart_;
 };
 
 } // namespace
@@ -306,9 +326,14 @@ void FoodSearchList::setFoods(QList<FoodPtr> foods, QSet<QString> favourites, Su
 {
     const int current = currentRow();
     const bool focused = hasFocus();
-    pressed_ = QPersistentModelIndex();
-    hold_->stop();
-    model_->set(std::move(foods), std::move(favourites), policy, std::move(reference));
+    const FoodPtr pressedFood = food(pressed_.row());
+    if (!model_->set(std::move(foods), std::move(favourites), policy, std::move(reference)))
+        return; // the same rows: nothing to lay out or paint
+    // A press stays a press while its row still holds the same food.
+    if (!pressedFood || food(pressed_.row()) != pressedFood) {
+        pressed_ = QPersistentModelIndex();
+        hold_->stop();
+    }
     if (count() > 0 && current >= 0) {
         setCurrentIndex(model_->index(std::min(current, count() - 1)));
         if (focused)

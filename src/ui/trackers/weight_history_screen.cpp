@@ -105,11 +105,22 @@ void WeightHistoryScreen::refresh()
         }
         // Newest first: row i is the record stored i places from the end.
         const auto count = int(weights.size());
-        list->setRows(count, [this, weights, units, count](int i) {
+        const auto older = [weights, count](int i) {
             const qsizetype at = count - 1 - i;
-            const WeightEntry* older = at > 0 ? weights[at - 1].get() : nullptr;
-            return weightRow(this, weights[at], older, units);
-        });
+            return at > 0 ? weights[at - 1].get() : nullptr;
+        };
+        list->setRows(
+            count,
+            [this, weights, units, count, older](int i) {
+                return weightRow(this, weights[count - 1 - i], older(i), units);
+            },
+            // A row stays while it shows the same texts of the same record.
+            [weights, units, count, older](int i) {
+                const WeightEntry* entry = weights[count - 1 - i].get();
+                const WeightRowTexts texts = weightRowTexts(*entry, older(i), units);
+                return QString::number(quintptr(entry), 16) + QLatin1Char('\n') + texts.title + QLatin1Char('\n') +
+                       texts.subtitle + QLatin1Char('\n') + texts.change;
+            });
     }
     add_->raise();
 }
