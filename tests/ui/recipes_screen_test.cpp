@@ -334,4 +334,8 @@ TEST_F(RecipesScreenTest, TilesDecodeTheirPicturesAtTheTileWidthOnce)
     EXPECT_EQ(screen->grid()->tile(2), tile);
     EXPECT_EQ(image->picture().width(), wanted);
     EXPECT_EQ(assetImageDecodes(), decodes);
+    saveScreen(window.get(), QStringLiteral("recipes_tab_pictures_1200"));
+    window->resize(600, 820);
+    settle();
+    saveScreen(window.get(), QStringLiteral("recipes_tab_pictures_600"));
 }

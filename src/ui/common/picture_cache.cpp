@@ -7,7 +7,7 @@
 namespace {
 
 // In KiB: room for several screens of tiles at twice the pixel ratio.
-constexpr qsizetype cacheKiB = 96 * 1024;
+constexpr qsizetype cacheKiB = 48 * 1024;
 
 QCache<QString, QImage>& pictures()
 {
