@@ -14,6 +14,7 @@ protected:
         double protein = 20;
         QString category = QStringLiteral("Dinner");
         QString ingredient = QStringLiteral("1 cup spinach");
+        std::optional<QString> picture; // "dish_1.jpg" to "dish_5.jpg" are 1200 × 800
     };
 
     Shared<Recipe> addRecipe(const Sample& sample)
@@ -27,6 +28,7 @@ protected:
         r->nutrients = Nutrients({.kcal = 400, .protein = sample.protein, .fat = 20, .carbs = 10, .fibre = 2});
         r->ingredients = {{false, sample.ingredient}};
         r->custom = true;
+        r->imageName = sample.picture;
         state->saveCustomRecipe(r);
         return r;
     }

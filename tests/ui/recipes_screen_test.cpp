@@ -9,6 +9,8 @@
 #include "ui/common/empty_state.h"
 #include "ui/common/extended_fab.h"
 #include "ui/common/icon_button.h"
+#include "ui/common/picture_cache.h"
+#include "ui/common/recipe_image.h"
 #include "ui/common/search_field.h"
 #include "ui/common/settings_rows.h"
 #include "ui/common/value_slider.h"
@@ -25,6 +27,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSlider>
 
 class RecipesScreenTest : public RecipesLibraryTest {
@@ -289,4 +292,50 @@ TEST_F(RecipesScreenTest, OnTheTabAddingARecipeKeepsDetailAndLibraryOpen)
     settle();
     click(screen->newRecipeButton());
     EXPECT_TRUE(qobject_cast<CustomRecipeForm*>(navigator->top()));
+}
+
+TEST_F(RecipesScreenTest, TilesDecodeTheirPicturesAtTheTileWidthOnce)
+{
+    for (int i = 0; i < 40; ++i)
+        addRecipe({.name = QStringLiteral("Plated dish %1").arg(i, 2, 10, QLatin1Char('0')),
+                   .picture = QStringLiteral("dish_%1.jpg").arg(i % 5 + 1)});
+    open();
+    window->resize(1200, 820);
+    settle();
+    RecipeCard* tile = screen->grid()->tile(2);
+    ASSERT_TRUE(tile);
+    ASSERT_EQ(tile->recipe()->name, "Plated dish 00");
+    auto* image = tile->findChild<RecipeImage*>();
+    ASSERT_TRUE(image && image->hasPicture());
+    // The 1200 × 800 photo is read at the tile's width, its aspect kept.
+    const int wanted = qRound(tile->width() * image->devicePixelRatioF());
+    EXPECT_LT(wanted, 1200);
+    EXPECT_EQ(image->picture().width(), wanted);
+    EXPECT_EQ(image->picture().height(), qRound(wanted * 800.0 / 1200));
+    const QImage shot = image->grab().toImage();
+    EXPECT_NE(shot.pixelColor(shot.width() / 2, shot.height() / 2), shot.pixelColor(2, 2)) << "the photo is drawn";
+
+    // Keystrokes, a scroll away and back, and the tab hidden and shown again read no file again.
+    QScrollBar* scroll = screen->grid()->verticalScrollBar();
+    scroll->setValue(scroll->maximum());
+    settle();
+    scroll->setValue(0);
+    settle();
+    const int decodes = assetImageDecodes();
+    for (const QString& text : {QStringLiteral("p"), QStringLiteral("plated 1"), QString()}) {
+        screen->searchField()->setText(text);
+        settle();
+    }
+    screen->hide();
+    settle();
+    EXPECT_TRUE(image->picture().isNull()) << "a hidden view lets go of its picture";
+    screen->show();
+    settle();
+    EXPECT_EQ(screen->grid()->tile(2), tile);
+    EXPECT_EQ(image->picture().width(), wanted);
+    EXPECT_EQ(assetImageDecodes(), decodes);
+    saveScreen(window.get(), QStringLiteral("recipes_tab_pictures_1200"));
+    window->resize(600, 820);
+    settle();
+    saveScreen(window.get(), QStringLiteral("recipes_tab_pictures_600"));
 }

@@ -40,6 +40,12 @@ QSize IconButton::sizeHint() const
     return {size_, size_};
 }
 
+void IconButton::setContainerColor(const QColor& color)
+{
+    container_ = color;
+    update();
+}
+
 void IconButton::paintEvent(QPaintEvent*)
 {
     const TdColorScheme& s = TdTheme::colors();
@@ -53,6 +59,11 @@ void IconButton::paintEvent(QPaintEvent*)
     const bool ring = hoverFocus_.focusRing();
     const qreal layer = hoverFocus_.layerOpacity(isDown());
     const QRectF circle = QRectF(rect()).adjusted(2, 2, -2, -2);
+    if (container_.isValid()) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(container_);
+        p.drawEllipse(QRectF(rect()));
+    }
     if (layer > 0 && isEnabled()) {
         QColor c = glyph;
         c.setAlphaF(layer);

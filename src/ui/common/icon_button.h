@@ -22,6 +22,8 @@ public:
     void setColorSource(IconView::ColorSource color);
     // The button's square side and the glyph's size.
     void setMetrics(int size, int glyph);
+    // A filled disc under the glyph, for a button that stands on a picture; none unless set.
+    void setContainerColor(const QColor& color);
 
     QSize sizeHint() const override;
 
@@ -34,5 +36,6 @@ private:
     IconView::ColorSource color_;
     int size_ = defaultSize;
     int glyph_ = defaultGlyph;
+    QColor container_;
     HoverFocus hoverFocus_{*this};
 };

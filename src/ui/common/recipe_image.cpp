@@ -4,6 +4,7 @@
 #include "ui/common/accessible_leaf.h"
 #include "ui/common/asset_image.h"
 #include "ui/common/material_icon.h"
+#include "ui/common/picture_cache.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -49,10 +50,11 @@ QSize RecipeImage::sizeHint() const
 
 void RecipeImage::decodeFor(double devicePixelRatio)
 {
-    const int wanted = recipeDecodeWidth(width_, devicePixelRatio);
-    if (!asset_ || failed_ || wanted == decodedWidth_)
+    // A view that fills its layout's width decodes at the width it was given.
+    const int wanted = recipeDecodeWidth(std::isfinite(width_) ? width_ : double(width()), devicePixelRatio);
+    if (!asset_ || failed_ || (wanted == decodedWidth_ && !image_.isNull()))
         return;
-    image_ = loadAssetImage(*asset_, wanted);
+    image_ = cachedAssetImage(*asset_, wanted);
     failed_ = image_.isNull();
     decodedWidth_ = failed_ ? 0 : wanted;
     if (failed_) {
@@ -74,6 +76,12 @@ void RecipeImage::paintEvent(QPaintEvent*)
         p.drawImage(QRectF(rect()), image_, coverSourceRect(image_.size(), size()));
     else
         paintPlaceholder(p);
+}
+
+void RecipeImage::hideEvent(QHideEvent* event)
+{
+    QWidget::hideEvent(event);
+    image_ = QImage();
 }
 
 void RecipeImage::paintPlaceholder(QPainter& p)

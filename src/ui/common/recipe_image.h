@@ -3,7 +3,9 @@
 // with the restaurant icon when the recipe has no picture or it cannot be loaded.
 //
 // The picture is decoded at the width it is shown at (times the screen's pixel ratio),
-// not at its full size, so that long lists of recipes stay light.
+// not at its full size, and taken from the shared picture cache, so that long lists of
+// recipes stay light: a view made or shown again does not read the file again. A hidden
+// view lets go of its picture (the cache may keep it).
 
 #include "domain/models/recipe.h"
 
@@ -11,7 +13,7 @@
 #include <QWidget>
 
 // The pixel width to decode at: width × ratio rounded, kept between 96 and 1200; 900
-// when the width is not finite (the picture fills what it is offered).
+// when the width is not known.
 int recipeDecodeWidth(double width, double devicePixelRatio);
 
 class RecipeImage : public QWidget {
@@ -24,11 +26,15 @@ public:
     bool hasPicture() const;
     // The width the picture was decoded at; 0 before the first paint or without one.
     int decodedWidth() const { return decodedWidth_; }
+    // The decoded picture while the view is shown; null before the first paint, while
+    // hidden or without one.
+    const QImage& picture() const { return image_; }
 
     QSize sizeHint() const override;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
     void decodeFor(double devicePixelRatio);

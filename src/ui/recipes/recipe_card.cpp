@@ -41,8 +41,8 @@ RecipeCard::RecipeCard(std::shared_ptr<const Recipe> recipe, SugarAlcoholPolicy 
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 8);
     column->setSpacing(2);
-    column->addWidget(
-        new RecipeImage(*recipe_, std::numeric_limits<double>::infinity(), tileHeight - textHeight, 0, this));
+    column->addWidget(new RecipeImage(*recipe_, std::numeric_limits<double>::infinity(), tileHeight - textHeight,
+                                      cornerRadius, this));
     auto* text = new QVBoxLayout;
     text->setContentsMargins(10, 4, 10, 0);
     text->setSpacing(0);
@@ -66,9 +66,10 @@ RecipeCard::RecipeCard(std::shared_ptr<const Recipe> recipe, SugarAlcoholPolicy 
     heart_ = new IconButton(MaterialIcon::favorite, {}, this);
     heart_->setObjectName(QStringLiteral("recipeCardFavourite"));
     heart_->setMetrics(heartSize, 22);
-    heart_->setAutoFillBackground(false);
-    heart_->setStyleSheet(QStringLiteral("background: rgba(255,255,255,230); border-radius: %1px;").arg(heartSize / 2));
-    setFavourite(favourite);
+    // A light disc keeps the heart readable on any picture.
+    heart_->setContainerColor(QColor(255, 255, 255, 230));
+    favourite_ = favourite;
+    showFavourite();
     connect(heart_, &IconButton::clicked, this, [onFavourite = std::move(onFavourite)] {
         if (onFavourite)
             onFavourite();
@@ -81,11 +82,19 @@ RecipeCard::RecipeCard(std::shared_ptr<const Recipe> recipe, SugarAlcoholPolicy 
 
 void RecipeCard::setFavourite(bool favourite)
 {
+    // Called for every kept tile on each change of the library: only a change costs.
+    if (favourite == favourite_)
+        return;
     favourite_ = favourite;
-    heart_->setIcon(favourite ? MaterialIcon::favoriteFilled : MaterialIcon::favorite);
-    heart_->setColorSource(favourite ? IconView::ColorSource([] { return TdTheme::colors().error; })
-                                     : IconView::ColorSource());
-    heart_->setToolTip(favourite ? QStringLiteral("Remove from favourites") : QStringLiteral("Add to favourites"));
+    showFavourite();
+}
+
+void RecipeCard::showFavourite()
+{
+    heart_->setIcon(favourite_ ? MaterialIcon::favoriteFilled : MaterialIcon::favorite);
+    heart_->setColorSource(favourite_ ? IconView::ColorSource([] { return TdTheme::colors().error; })
+                                      : IconView::ColorSource());
+    heart_->setToolTip(favourite_ ? QStringLiteral("Remove from favourites") : QStringLiteral("Add to favourites"));
     heart_->setAccessibleName(heart_->toolTip());
 }
 

@@ -34,6 +34,8 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void showFavourite();
+
     std::shared_ptr<const Recipe> recipe_;
     SugarAlcoholPolicy sugarAlcohol_;
     bool favourite_ = false;

@@ -1,0 +1,37 @@
+#include "ui/common/picture_cache.h"
+
+#include "ui/common/asset_image.h"
+
+#include <QCache>
+
+namespace {
+
+// In KiB: room for several screens of tiles at twice the pixel ratio.
+constexpr qsizetype cacheKiB = 48 * 1024;
+
+QCache<QString, QImage>& pictures()
+{
+    static QCache<QString, QImage> cache(cacheKiB);
+    return cache;
+}
+
+int decodes = 0;
+
+} // namespace
+
+QImage cachedAssetImage(const QString& assetPath, int decodeWidth)
+{
+    const QString key = assetPath + QLatin1Char('@') + QString::number(decodeWidth);
+    if (const QImage* kept = pictures().object(key))
+        return *kept;
+    ++decodes;
+    QImage image = loadAssetImage(assetPath, decodeWidth);
+    const qsizetype cost = qMax<qsizetype>(1, image.sizeInBytes() / 1024);
+    pictures().insert(key, new QImage(image), cost);
+    return image;
+}
+
+int assetImageDecodes()
+{
+    return decodes;
+}

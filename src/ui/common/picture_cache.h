@@ -1,0 +1,13 @@
+#pragma once
+// Pictures decoded once and shared by every view that shows them, keyed by resource and
+// width: a view made again, or shown again, takes the picture already decoded instead of
+// reading its file. The cache holds a bounded number of bytes; the least recently used
+// picture goes first. A picture that cannot be read is remembered as a null image.
+
+#include <QImage>
+#include <QString>
+
+// The resource at `assetPath` decoded `decodeWidth` pixels wide (see loadAssetImage).
+QImage cachedAssetImage(const QString& assetPath, int decodeWidth);
+// How many pictures have been read from their files since the program started.
+int assetImageDecodes();
