@@ -13,6 +13,7 @@
 #include "data/app_state/app_state.h"
 #include "data/app_state/state_documents.h"
 #include "data/catalog/catalog.h"
+#include "data/store/copying_file_ops.h"
 #include "support/fastest_run_reporter.h"
 #include "support/heavy_user.h"
 
@@ -28,6 +29,7 @@
 
 #include <cstdio>
 #include <memory>
+#include <string_view>
 
 #if defined(__unix__) || defined(__APPLE__)
 #include <sys/resource.h>
@@ -43,7 +45,9 @@ struct Fixture {
     std::shared_ptr<const Catalog> catalog;
     QString folder;      // the heavy user, never written by the benchmarks
     QString flushFolder; // a copy the flush benchmark writes into
+    QString copyFolder;  // another, written with the ".bak" copied byte for byte
     std::unique_ptr<AppState> state;
+    std::unique_ptr<AppState> copyingState; // its ".bak" never a hard link
 };
 Fixture* fixture = nullptr;
 
@@ -59,9 +63,9 @@ double peakRssMiB()
 #endif
 }
 
-std::unique_ptr<AppState> loadState(const QString& folder)
+std::unique_ptr<AppState> loadState(const QString& folder, std::shared_ptr<FileOps> ops = FileOps::system())
 {
-    auto state = std::make_unique<AppState>(fixture->catalog, *FileStore::openAt(folder));
+    auto state = std::make_unique<AppState>(fixture->catalog, *FileStore::openAt(folder, nullptr, std::move(ops)));
     state->load();
     return state;
 }
@@ -169,17 +173,29 @@ void SaveOnEventLoopAfterOneEntry(benchmark::State& state)
 }
 BENCHMARK(SaveOnEventLoopAfterOneEntry)->Unit(benchmark::kMillisecond)->Repetitions(5);
 
-void FlushAfterOneEntry(benchmark::State& state)
+void flushAfterOneEntry(benchmark::State& state, AppState& app, const QString& folder)
 {
-    AppState& app = *fixture->state;
     app.flush();
     for (auto _ : state) {
         app.addEntry(oneEntry());
         app.flush();
     }
-    state.counters["bytes"] = double(documentBytes(fixture->flushFolder, {"profile", "diary"}));
+    state.counters["bytes"] = double(documentBytes(folder, {"profile", "diary"}));
+}
+
+void FlushAfterOneEntry(benchmark::State& state)
+{
+    flushAfterOneEntry(state, *fixture->state, fixture->flushFolder);
 }
 BENCHMARK(FlushAfterOneEntry)->Unit(benchmark::kMillisecond)->Repetitions(5);
+
+// The same with the ".bak" made as on a file system without hard links: the old file read
+// and written again.
+void FlushAfterOneEntryCopyingTheBak(benchmark::State& state)
+{
+    flushAfterOneEntry(state, *fixture->copyingState, fixture->copyFolder);
+}
+BENCHMARK(FlushAfterOneEntryCopyingTheBak)->Unit(benchmark::kMillisecond)->Repetitions(5);
 
 void SaveThroughTreeAfterOneEntry(benchmark::State& state)
 {
@@ -302,10 +318,11 @@ int main(int argc, char** argv)
     fixture = &fx;
     fx.folder = tmp.path() + QStringLiteral("/heavy");
     fx.flushFolder = tmp.path() + QStringLiteral("/flush");
+    fx.copyFolder = tmp.path() + QStringLiteral("/copy");
     std::fflush(stdout);
     if (QProcess::execute(app.applicationFilePath(), {writeFlag + fx.folder, yearsFlag + QString::number(years)}) !=
             0 ||
-        !copyDocuments(fx.folder, fx.flushFolder)) {
+        !copyDocuments(fx.folder, fx.flushFolder) || !copyDocuments(fx.folder, fx.copyFolder)) {
         std::fprintf(stderr, "cannot write the heavy user\n");
         return 1;
     }
@@ -319,6 +336,9 @@ int main(int argc, char** argv)
     fx.state->markDirty(QStringLiteral("diary"));
     fx.state->flush(); // from here on the diary's text is kept for the saves
     const double savedRss = peakRssMiB();
+    fx.copyingState = loadState(fx.copyFolder, copyingFileOps());
+    fx.copyingState->markDirty(QStringLiteral("diary"));
+    fx.copyingState->flush();
 
     benchmark::Initialize(&argc, argv);
     FastestRunReporter reporter;
@@ -344,10 +364,13 @@ int main(int argc, char** argv)
                     reporter.fastest("SaveOnEventLoopAfterOneEntry"), reporter.fastest("FlushAfterOneEntry"),
                     reporter.fastest("SaveThroughTreeAfterOneEntry"),
                     documentBytes(fx.flushFolder, {"profile", "diary"}));
-    if (ran("FlushAfterOneEntry", "WriteBaselineFileOfTheSaveSize"))
-        std::printf("Whole save / writing a file of its size: %.2fx (%.1f ms vs %.1f ms)\n",
-                    reporter.ratio("FlushAfterOneEntry", "WriteBaselineFileOfTheSaveSize"),
-                    reporter.fastest("FlushAfterOneEntry"), reporter.fastest("WriteBaselineFileOfTheSaveSize"));
+    for (const char* save : {"FlushAfterOneEntry", "FlushAfterOneEntryCopyingTheBak"}) {
+        if (ran(save, "WriteBaselineFileOfTheSaveSize"))
+            std::printf("Whole save%s / writing a file of its size: %.2fx (%.1f ms vs %.1f ms)\n",
+                        std::string_view(save) == "FlushAfterOneEntry" ? "" : " (the .bak copied)",
+                        reporter.ratio(save, "WriteBaselineFileOfTheSaveSize"), reporter.fastest(save),
+                        reporter.fastest("WriteBaselineFileOfTheSaveSize"));
+    }
     printRatio(reporter, "SearchFoods", "SearchBaselineSubstringScan",
                "searchFoods / substring scan of every name, all typical queries");
     printRatio(reporter, "DayNutrientsUncached", "DayNutrientsCached", "dayNutrients uncached / cached");

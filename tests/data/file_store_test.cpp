@@ -1,3 +1,4 @@
+#include "data/store/copying_file_ops.h"
 #include "data/store/file_store.h"
 #include "data/store/new_id.h"
 #include "support/failing_file_ops.h"
@@ -6,6 +7,8 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+
+#include <filesystem>
 
 #include <gtest/gtest.h>
 
@@ -55,6 +58,36 @@ TEST_F(FileStoreTest, FirstAndSecondSave)
     EXPECT_EQ(contents("diary.json.bak"), R"({"version":1,"name":"ü"})");
     EXPECT_EQ(store.read("diary"), doc(2));
     EXPECT_FALSE(QFile::exists(store.file("diary") + ".tmp"));
+}
+
+// Linked or copied, the ".bak" holds the whole version before the latest after every save,
+// and never shares its bytes with the document that replaced it.
+TEST(FileStoreBackups, EachSaveKeepsTheWholeVersionBeforeIt)
+{
+    const struct {
+        const char* name;
+        std::shared_ptr<FileOps> ops;
+        bool linked;
+    } cases[] = {{"hard link", FileOps::system(), true}, {"byte copy", copyingFileOps(), false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir tmp;
+        const FileStore store = *FileStore::openAt(tmp.path(), nullptr, c.ops);
+        const std::filesystem::path probe = std::filesystem::path(tmp.path().toStdString()) / "probe";
+        ASSERT_TRUE(store.write("diary", doc(1)).ok);
+        for (int version = 2; version <= 5; ++version) {
+            // A second name for the file about to be replaced tells a link from a copy.
+            std::filesystem::remove(probe);
+            std::filesystem::create_hard_link(store.file("diary").toStdString(), probe);
+            ASSERT_TRUE(store.write("diary", doc(version)).ok);
+            EXPECT_EQ(FileStore::readObject(store.backupFile("diary")), doc(version - 1));
+            EXPECT_EQ(FileStore::readObject(store.file("diary")), doc(version));
+            EXPECT_EQ(std::filesystem::equivalent(probe, store.backupFile("diary").toStdString()), c.linked);
+            EXPECT_FALSE(std::filesystem::equivalent(store.file("diary").toStdString(),
+                                                     store.backupFile("diary").toStdString()));
+        }
+        EXPECT_EQ(QDir(tmp.path()).entryList({"*.tmp"}, QDir::Files | QDir::Hidden), QStringList());
+    }
 }
 
 TEST_F(FileStoreTest, ReadFallsBackToTheBackupCopy)

@@ -3,6 +3,7 @@
 // A failed save must leave the previous document loadable, keep the document dirty and
 // log it; a failed ".bak" copy must neither stop the save nor damage the older ".bak".
 #include "data/app_state/app_state.h"
+#include "data/store/copying_file_ops.h"
 #include "support/failing_file_ops.h"
 #include "support/file_size_limit.h"
 #include "support/log_capture.h"
@@ -179,7 +180,14 @@ const FaultCase cases[] = {
      [](Scene& s, qint64 newSize) { return limitFileSize(s, newSize / 2); }, true},
     {"a real file-size limit that cuts the .bak copy short",
      [](Scene& s, qint64 newSize) {
-         return limitFileSize(s, (newSize + s.size(faultyDoc + QStringLiteral(".json"))) / 2);
+         // Only a byte copy has bytes to cut: the ".bak" is copied as without hard links.
+         s.ops->fault = copyingFileOps();
+         const std::function<void()> lift =
+             limitFileSize(s, (newSize + s.size(faultyDoc + QStringLiteral(".json"))) / 2);
+         return [&s, lift] {
+             lift();
+             s.ops->fault.reset();
+         };
      },
      false},
 #endif

@@ -11,6 +11,7 @@
 #include "ui/common/list_row.h"
 #include "ui/onboarding/onboarding_flow.h"
 
+#include <QApplication>
 #include <QLabel>
 
 namespace {
@@ -180,6 +181,37 @@ TEST_F(DataScreenTest, AConfirmedRestoreReplacesTheDataOrLeavesItWhole)
     answerConfirmation(true);
     EXPECT_EQ(toastShown(), QStringLiteral("The backup could not be restored."));
     EXPECT_EQ(state->profile.firstName, QStringLiteral("Current"));
+}
+
+// A backup (built and handed to the dialog) and a restore (written and reloaded) show the
+// busy cursor while they run, and leave no cursor of their own behind.
+TEST_F(DataScreenTest, BackupAndRestoreShowTheBusyCursorWhileTheyRun)
+{
+    QList<Qt::CursorShape> seen;
+    const auto look = [&seen] {
+        const QCursor* cursor = QApplication::overrideCursor();
+        seen.append(cursor ? cursor->shape() : Qt::ArrowCursor);
+    };
+    const std::function<QDateTime()> clock = state->clock;
+    state->clock = [&look, clock] { // the backup reads the clock for its name and "exportedAt"
+        look();
+        return clock();
+    };
+    tap(screen->backupRow());
+    state->clock = clock;
+    EXPECT_EQ(toastShown(), QStringLiteral("Backup saved."));
+    EXPECT_TRUE(seen.contains(Qt::BusyCursor)) << seen.size();
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+
+    seen.clear();
+    dialogs.fake().openBytes = QByteArray::fromStdString(backupOfAnother().dump());
+    tap(screen->restoreRow());
+    const QMetaObject::Connection reloaded = QObject::connect(state.get(), &AppState::changed, look);
+    answerConfirmation(true);
+    QObject::disconnect(reloaded);
+    EXPECT_EQ(toastShown(), QStringLiteral("Backup restored."));
+    EXPECT_TRUE(seen.contains(Qt::BusyCursor)) << seen.size();
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
 TEST_F(DataScreenTest, SampleRecipesSubtitleFollowsTheHiddenOnes)

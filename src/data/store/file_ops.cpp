@@ -1,5 +1,7 @@
 #include "data/store/file_ops.h"
 
+#include "data/store/copying_file_ops.h"
+
 #include <QFile>
 
 #include <cerrno>
@@ -28,6 +30,8 @@ QString errnoText()
 
 class SystemFileOps final : public FileOps {
 public:
+    explicit SystemFileOps(bool links) : m_links(links) {}
+
     bool writeDurably(const QString& path, const QByteArray& bytes, QString* error) override
     {
         // Unbuffered, and written until every byte is in: a write cut short by a full disk
@@ -64,8 +68,20 @@ public:
 
     bool copyReplacing(const QString& from, const QString& to, QString* error) override
     {
-        // By way of "<to>.tmp", renamed over `to` only once whole: a copy cut short (a full
-        // disk, a kill) must not destroy the older copy that `to` still holds.
+        // A hard link where the file system allows one: no byte is read or written, and the
+        // linked file keeps its bytes, since a document is only ever replaced by a rename and
+        // never written in place. By way of "<to>.tmp", renamed over `to` only once whole: a copy cut short (a full
+        // disk, a kill) must not destroy the older copy that `to` still holds. A leftover
+        // "<to>.tmp" goes first: an earlier link killed before its rename shares `from`'s
+        // bytes, and writing into it would change `from` in place.
+        const QString partial = to + QStringLiteral(".tmp");
+        QFile::remove(partial);
+        if (m_links && link(from, partial)) {
+            if (renameReplacing(partial, to, error))
+                return true;
+            QFile::remove(partial);
+            return false;
+        }
         QFile source(from);
         if (!source.open(QIODevice::ReadOnly)) {
             *error = source.errorString();
@@ -76,7 +92,6 @@ public:
             *error = source.errorString();
             return false;
         }
-        const QString partial = to + QStringLiteral(".tmp");
         if (writeDurably(partial, bytes, error) && renameReplacing(partial, to, error))
             return true;
         QFile::remove(partial);
@@ -106,12 +121,30 @@ public:
         Q_UNUSED(folder); // NTFS commits the rename with the file's metadata
 #endif
     }
+
+private:
+    // A second name for `from`'s bytes; false where the file system refuses (another
+    // device, no links, a name already taken), and the copy is made instead.
+    static bool link(const QString& from, const QString& to)
+    {
+        std::error_code ec;
+        std::filesystem::create_hard_link(toPath(from), toPath(to), ec);
+        return !ec;
+    }
+
+    bool m_links;
 };
 
 } // namespace
 
 std::shared_ptr<FileOps> FileOps::system()
 {
-    static const std::shared_ptr<FileOps> ops = std::make_shared<SystemFileOps>();
+    static const std::shared_ptr<FileOps> ops = std::make_shared<SystemFileOps>(true);
+    return ops;
+}
+
+std::shared_ptr<FileOps> copyingFileOps()
+{
+    static const std::shared_ptr<FileOps> ops = std::make_shared<SystemFileOps>(false);
     return ops;
 }

@@ -1,0 +1,147 @@
+// Backup and restore of a heavy user (five years of daily use, or --years=N), side by side
+// with loading the same five documents: the backup built from the loaded state and written
+// through the dialog seam the Data page uses; the restore as the Data page runs it (the file
+// picked through the same seam and decoded, validated, imported and reloaded). Prints the
+// ratios at its end.
+#include "data/app_state/app_state.h"
+#include "data/catalog/catalog.h"
+#include "data/services/export_service.h"
+#include "data/services/file_dialogs.h"
+#include "support/fastest_run_reporter.h"
+#include "support/heavy_user.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <memory>
+
+namespace {
+
+const QDate lastDay(2025, 3, 5);
+
+// The dialogs of a user who always picks the same file: a save writes it durably, an open
+// reads it back.
+class OneFileDialogs final : public FileDialogs {
+public:
+    explicit OneFileDialogs(QString path) : m_path(std::move(path)) {}
+
+    void save(const QString&, const QByteArray& bytes, std::function<void(SaveOutcome)> done) override
+    {
+        QString error;
+        done(FileOps::system()->writeDurably(m_path, bytes, &error) ? SaveOutcome::written()
+                                                                    : SaveOutcome::failure(error));
+    }
+    void open(const QStringList&, qint64 maxBytes, std::function<void(OpenOutcome)> done) override
+    {
+        QFile file(m_path);
+        if (!file.open(QIODevice::ReadOnly)) {
+            done({std::nullopt, file.errorString()});
+            return;
+        }
+        if (file.size() > maxBytes) {
+            done({std::nullopt, {}, true});
+            return;
+        }
+        done({file.readAll(), {}});
+    }
+
+private:
+    QString m_path;
+};
+
+struct Fixture {
+    std::shared_ptr<const Catalog> catalog;
+    QString folder;        // the heavy user, never written by the benchmarks
+    QString restoreFolder; // where the restores land
+    std::unique_ptr<AppState> state;
+};
+Fixture* fixture = nullptr;
+
+std::unique_ptr<AppState> loadState(const QString& folder)
+{
+    auto state = std::make_unique<AppState>(fixture->catalog, *FileStore::openAt(folder));
+    state->load();
+    return state;
+}
+
+void LoadDocuments(benchmark::State& state)
+{
+    for (auto _ : state) {
+        std::unique_ptr<AppState> loaded = loadState(fixture->folder);
+        benchmark::DoNotOptimize(loaded->entries.size());
+    }
+}
+BENCHMARK(LoadDocuments)->Unit(benchmark::kMillisecond)->Repetitions(5);
+
+void BackupToFile(benchmark::State& state)
+{
+    for (auto _ : state) {
+        bool saved = false;
+        ExportService::saveBackup(*fixture->state, [&saved](SaveOutcome outcome) { saved = outcome.saved; });
+        if (!saved)
+            state.SkipWithError("the backup was not saved");
+    }
+}
+BENCHMARK(BackupToFile)->Unit(benchmark::kMillisecond)->Repetitions(5);
+
+void RestoreFromFile(benchmark::State& state)
+{
+    const std::unique_ptr<AppState> target = loadState(fixture->restoreFolder);
+    for (auto _ : state) {
+        StoreResult result = StoreResult::failure(QStringLiteral("nothing was picked"));
+        ExportService::pickBackup([&](ExportService::BackupPick pick) {
+            if (!pick.backup)
+                return;
+            if (const std::optional<QString> problem = AppState::validateBackup(*pick.backup)) {
+                result = StoreResult::failure(*problem);
+                return;
+            }
+            result = target->importAll(*pick.backup);
+        });
+        if (!result.ok)
+            state.SkipWithError(qPrintable(result.error));
+    }
+}
+BENCHMARK(RestoreFromFile)->Unit(benchmark::kMillisecond)->Repetitions(5);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    const QString yearsFlag = QStringLiteral("--years=");
+    int years = 5;
+    for (const QString& arg : app.arguments()) {
+        if (arg.startsWith(yearsFlag))
+            years = std::max(1, arg.mid(yearsFlag.size()).toInt());
+    }
+
+    QTemporaryDir tmp;
+    Fixture fx;
+    fixture = &fx;
+    fx.folder = tmp.path() + QStringLiteral("/heavy");
+    fx.restoreFolder = tmp.path() + QStringLiteral("/restored");
+    fx.catalog = std::make_shared<const Catalog>(Catalog::load());
+    writeHeavyUser(fx.folder, fx.catalog, lastDay, years);
+    QDir().mkpath(fx.restoreFolder);
+    fx.state = loadState(fx.folder);
+    const QString backupFile = tmp.path() + QStringLiteral("/backup.json");
+    FileDialogs::install(std::make_shared<OneFileDialogs>(backupFile));
+    ExportService::saveBackup(*fx.state, [](SaveOutcome) {}); // the file the restores pick
+    std::printf("heavy user of %d years: a backup of %lld bytes\n", years, QFile(backupFile).size());
+
+    FastestRunReporter reporter;
+    runBenchmarks(argc, argv, reporter);
+    std::printf("\n");
+    printRatio(reporter, "BackupToFile", "LoadDocuments", "Backup built and written / loading the same documents");
+    printRatio(reporter, "RestoreFromFile", "LoadDocuments",
+               "Restore picked, decoded, validated, imported and reloaded / loading the same documents");
+    FileDialogs::install(nullptr);
+    fixture = nullptr;
+    return 0;
+}
