@@ -357,7 +357,9 @@ TEST_F(SearchScreenTest, TabRunsFieldFiltersChipsThenResultsAndKeptRowsStayPut)
     food(QStringLiteral("Egg, boiled"), 155, 1.1, 0, QStringLiteral("100 g"));
     open();
     type(QStringLiteral("eggplant"));
-    type(QStringLiteral("egg")); // rows made later than those kept must still follow in order
+    for (int i = 0; i < 5; ++i) // back to "egg", keeping the row of Eggplant Bake: rows made later
+        QTest::keyClick(screen->searchField(), Qt::Key_Backspace); // must still follow in order
+    settle();
     ASSERT_EQ(titles(Section::recipes), (QStringList{"Egg Cups", "Eggplant Bake"}));
 
     QList<QWidget*> expected{screen->searchField(), screen->filtersButton()};
