@@ -59,12 +59,8 @@ BENCHMARK(CatalogParse)->Unit(benchmark::kMillisecond)->Repetitions(5);
 
 int main(int argc, char** argv)
 {
-    benchmark::Initialize(&argc, argv);
     FastestRunReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    if (reporter.fastest("CatalogParse") > 0 && reporter.fastest("QJsonDocumentBaseline") > 0)
-        std::printf("Catalog::parse / QJsonDocument::fromJson: %.2fx (aim: at most 2x)\n",
-                    reporter.ratio("CatalogParse", "QJsonDocumentBaseline"));
+    runBenchmarks(argc, argv, reporter);
+    printRatio(reporter, "CatalogParse", "QJsonDocumentBaseline", "Catalog::parse / QJsonDocument::fromJson");
     return 0;
 }

@@ -15,13 +15,12 @@
 #include "ui/foods/food_search_screen.h"
 
 #include "support/fastest_run_reporter.h"
-#include "support/heavy_user.h"
+#include "support/heavy_user_session.h"
 #include "support/page_bench.h"
 
 #include <QApplication>
 #include <QKeyEvent>
 #include <QPushButton>
-#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
@@ -34,9 +33,7 @@ const QString typed = QStringLiteral("chicken breast");
 const QString ownWord = QStringLiteral("my"); // every own food of the heavy user is "My <kind> no. <n>"
 
 struct Fixture {
-    std::shared_ptr<const Catalog> catalog;
-    std::unique_ptr<AppState> state;
-    std::unique_ptr<PageBenchWindow> window;
+    const AppState* state = nullptr;
     FoodSearchScreen* screen = nullptr;
 };
 Fixture* fixture = nullptr;
@@ -134,42 +131,22 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     useAppFontsAndTheme(app);
 
-    QTemporaryDir tmp;
-    Fixture fx;
+    HeavyUserSession session(QSize(1200, 820), QDateTime(QDate(2025, 3, 5), QTime(12, 30)));
+    Fixture fx{.state = session.state.get()};
     fixture = &fx;
-    fx.catalog = std::make_shared<const Catalog>(Catalog::load());
-    const QString folder = tmp.path() + QStringLiteral("/heavy");
-    writeHeavyUser(folder, fx.catalog, QDate(2025, 3, 5));
-    fx.state = std::make_unique<AppState>(fx.catalog, *FileStore::openAt(folder));
-    fx.state->load();
-    AppScope::install(fx.state.get());
-    std::printf("catalog foods: %lld, own foods: %lld\n", qlonglong(fx.catalog->foods().size()),
+    std::printf("catalog foods: %lld, own foods: %lld\n", qlonglong(session.catalog->foods().size()),
                 qlonglong(fx.state->customFoods.size()));
-
-    fx.window = std::make_unique<PageBenchWindow>(QSize(1200, 820));
     fx.screen = new FoodSearchScreen(MealType::lunch, fx.state->today(), false);
-    fx.window->navigator->push(fx.screen);
+    session.navigator().push(fx.screen);
     settleAndPaint();
 
-    benchmark::Initialize(&argc, argv);
     FastestRunReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-
+    runBenchmarks(argc, argv, reporter);
     std::printf("\n");
-    const auto report = [&](const char* page, const char* bare, const QString& text, const char* what) {
-        if (reporter.fastest(page) <= 0 || reporter.fastest(bare) <= 0)
-            return;
-        std::printf("%s, %lld keystrokes: page / bare %.2fx (%.2f ms vs %.2f ms), %.2f ms per keystroke\n", what,
-                    qlonglong(text.size()), reporter.ratio(page, bare), reporter.fastest(page), reporter.fastest(bare),
-                    reporter.fastest(page) / double(text.size()));
-    };
-    report("PageTypingChickenBreast", "BareSearchOfTheSamePrefixes", typed, "\"chicken breast\" on All");
-    report("PageMyFoodsOneWord", "BareMyFoodsLookup", ownWord, "\"my\" on My Foods (all own foods)");
-
-    fx.window.reset();
-    fx.state->dispose();
-    AppScope::install(nullptr);
+    printRatio(reporter, "PageTypingChickenBreast", "BareSearchOfTheSamePrefixes",
+               "\"chicken breast\" on All, page / bare", int(typed.size()));
+    printRatio(reporter, "PageMyFoodsOneWord", "BareMyFoodsLookup", "\"my\" on My Foods (all own foods), page / bare",
+               int(ownWord.size()));
     fixture = nullptr;
     return 0;
 }

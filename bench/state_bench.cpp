@@ -348,14 +348,9 @@ int main(int argc, char** argv)
         std::printf("Whole save / writing a file of its size: %.2fx (%.1f ms vs %.1f ms)\n",
                     reporter.ratio("FlushAfterOneEntry", "WriteBaselineFileOfTheSaveSize"),
                     reporter.fastest("FlushAfterOneEntry"), reporter.fastest("WriteBaselineFileOfTheSaveSize"));
-    if (ran("SearchFoods", "SearchBaselineSubstringScan"))
-        std::printf("searchFoods / substring scan of every name, %lld queries: %.2fx (%.0f us vs %.0f us)\n",
-                    qlonglong(typicalQueries.size()), reporter.ratio("SearchFoods", "SearchBaselineSubstringScan"),
-                    reporter.fastest("SearchFoods"), reporter.fastest("SearchBaselineSubstringScan"));
-    if (ran("DayNutrientsUncached", "DayNutrientsCached"))
-        std::printf("dayNutrients uncached / cached: %.0fx (%.2f us vs %.3f us)\n",
-                    reporter.ratio("DayNutrientsUncached", "DayNutrientsCached"),
-                    reporter.fastest("DayNutrientsUncached"), reporter.fastest("DayNutrientsCached"));
+    printRatio(reporter, "SearchFoods", "SearchBaselineSubstringScan",
+               "searchFoods / substring scan of every name, all typical queries");
+    printRatio(reporter, "DayNutrientsUncached", "DayNutrientsCached", "dayNutrients uncached / cached");
     if (catalogRss >= 0)
         std::printf("Peak RSS: %.1f MiB with the catalog, %.1f MiB with the heavy user loaded (+%.1f MiB), "
                     "%.1f MiB after its first save (+%.1f MiB)\n",

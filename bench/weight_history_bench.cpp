@@ -121,18 +121,11 @@ int main(int argc, char** argv)
     fx.navigator = fx.window->navigator;
     std::printf("weight history: %lld records\n", qlonglong(fx.state->weights.size()));
 
-    benchmark::Initialize(&argc, argv);
     FastestRunReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-
+    runBenchmarks(argc, argv, reporter);
     std::printf("\n");
-    for (const char* name : {"PushToFirstFrame", "RebuildAfterDelete"}) {
-        if (reporter.fastest(name) > 0 && reporter.fastest("BaselineRowTexts") > 0)
-            std::printf("%s / the texts of every row: %.2fx (%.2f ms vs %.2f ms)\n", name,
-                        reporter.ratio(name, "BaselineRowTexts"), reporter.fastest(name),
-                        reporter.fastest("BaselineRowTexts"));
-    }
+    printRatio(reporter, "PushToFirstFrame", "BaselineRowTexts", "Push to the first frame / the texts of every row");
+    printRatio(reporter, "RebuildAfterDelete", "BaselineRowTexts", "Rebuild after a deletion / the texts of every row");
     fx.window.reset();
     fx.state->dispose();
     AppScope::install(nullptr);

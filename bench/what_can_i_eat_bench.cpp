@@ -11,12 +11,11 @@
 #include "ui/eat/what_can_i_eat_screen.h"
 
 #include "support/fastest_run_reporter.h"
-#include "support/heavy_user.h"
+#include "support/heavy_user_session.h"
 #include "support/page_bench.h"
 
 #include <QApplication>
 #include <QPushButton>
-#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
@@ -26,9 +25,8 @@
 namespace {
 
 struct Fixture {
-    std::shared_ptr<const Catalog> catalog;
-    std::unique_ptr<AppState> state;
-    std::unique_ptr<PageBenchWindow> window;
+    AppState* state = nullptr;
+    QWidget* window = nullptr;
     WhatCanIEatScreen* screen = nullptr;
 };
 Fixture* fixture = nullptr;
@@ -38,7 +36,7 @@ void PageFilterToggled(benchmark::State& state)
     QPushButton* chip = fixture->screen->filterChips()->chip(int(EatFilter::moreProtein));
     for (auto _ : state) {
         chip->click(); // on, then off on the next round: each a full rebuild
-        renderFrame(fixture->window->window.get());
+        renderFrame(fixture->window);
     }
 }
 BENCHMARK(PageFilterToggled)->Unit(benchmark::kMillisecond)->Repetitions(5);
@@ -56,7 +54,7 @@ void PageEntryLogged(benchmark::State& state)
         entry->unit = QStringLiteral("serving");
         entry->unitNutrients = Nutrients(NutrientAmounts{.kcal = 60, .protein = 1, .fat = 5, .carbs = 1});
         app.addEntry(entry);
-        renderFrame(fixture->window->window.get()); // the page refreshes on the next turn of the event loop
+        renderFrame(fixture->window); // the page refreshes on the next turn of the event loop
         state.PauseTiming();
         app.deleteEntry(entry);
         settleAndPaint();
@@ -84,37 +82,18 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     useAppFontsAndTheme(app);
 
-    QTemporaryDir tmp;
-    Fixture fx;
+    HeavyUserSession session(QSize(1200, 900), QDateTime(QDate(2025, 3, 5), QTime(12, 30)));
+    Fixture fx{.state = session.state.get(), .window = session.window()};
     fixture = &fx;
-    fx.catalog = std::make_shared<const Catalog>(Catalog::load());
-    const QString folder = tmp.path() + QStringLiteral("/heavy");
-    writeHeavyUser(folder, fx.catalog, QDate(2025, 3, 5));
-    fx.state = std::make_unique<AppState>(fx.catalog, *FileStore::openAt(folder));
-    fx.state->clock = [] { return QDateTime(QDate(2025, 3, 5), QTime(12, 30)); };
-    fx.state->load();
-    AppScope::install(fx.state.get());
-
-    fx.window = std::make_unique<PageBenchWindow>(QSize(1200, 900));
     fx.screen = new WhatCanIEatScreen;
-    fx.window->navigator->push(fx.screen);
+    session.navigator().push(fx.screen);
     settleAndPaint();
 
-    benchmark::Initialize(&argc, argv);
     FastestRunReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-
+    runBenchmarks(argc, argv, reporter);
     std::printf("\n");
-    for (const char* page : {"PageFilterToggled", "PageEntryLogged"}) {
-        if (reporter.fastest(page) > 0 && reporter.fastest("BareWhatCanIEat") > 0)
-            std::printf("%s / bare whatCanIEat: %.2fx (%.2f ms vs %.2f ms)\n", page,
-                        reporter.ratio(page, "BareWhatCanIEat"), reporter.fastest(page),
-                        reporter.fastest("BareWhatCanIEat"));
-    }
-    fx.window.reset();
-    fx.state->dispose();
-    AppScope::install(nullptr);
+    printRatio(reporter, "PageFilterToggled", "BareWhatCanIEat", "A filter chip toggled / bare whatCanIEat");
+    printRatio(reporter, "PageEntryLogged", "BareWhatCanIEat", "An entry logged / bare whatCanIEat");
     fixture = nullptr;
     return 0;
 }

@@ -5,6 +5,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
 #include <map>
 #include <string>
 
@@ -16,14 +17,15 @@ public:
         for (const Run& run : runs) {
             if (run.run_type != Run::RT_Iteration)
                 continue;
-            const double time = run.GetAdjustedRealTime();
+            // In milliseconds whatever unit the benchmark reports in.
+            const double time = run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit) * 1e3;
             auto [it, added] = m_times.emplace(run.run_name.function_name, time);
             if (!added && time < it->second)
                 it->second = time;
         }
     }
 
-    // The fastest time of a benchmark in its own unit, or 0 when it did not run.
+    // The fastest time of a benchmark in milliseconds, or 0 when it did not run.
     double fastest(const std::string& name) const
     {
         const auto it = m_times.find(name);
@@ -40,3 +42,27 @@ public:
 private:
     std::map<std::string, double> m_times;
 };
+
+// Runs the benchmarks registered in this program (with its command-line options) through
+// `reporter`, so that their fastest times can be compared afterwards.
+inline void runBenchmarks(int& argc, char** argv, FastestRunReporter& reporter)
+{
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+}
+
+// Prints "<what>: <ratio>x (<measured> ms vs <baseline> ms)", and the measured time per step when `steps` is above 0.
+// Prints nothing when either did not run (a --benchmark_filter left it out).
+inline void printRatio(const FastestRunReporter& reporter, const char* measured, const char* baseline, const char* what,
+                       int steps = 0)
+{
+    const double time = reporter.fastest(measured);
+    const double base = reporter.fastest(baseline);
+    if (time <= 0 || base <= 0)
+        return;
+    std::printf("%s: %.2fx (%.2f ms vs %.2f ms)", what, time / base, time, base);
+    if (steps > 0)
+        std::printf(", %.2f ms per step over %d steps", time / steps, steps);
+    std::printf("\n");
+}

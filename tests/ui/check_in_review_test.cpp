@@ -29,56 +29,72 @@ protected:
     }
 };
 
-TEST_F(CheckInReviewTest, DISABLED_EachDecisionStoresTheCheckInAndSaysSo)
-{
-    struct Case {
-        const char* button;
-        CheckInDecision decision;
-        bool suggestsChange;
-        const char* toast;
-    };
-    const Case cases[] = {
-        {"checkInAccept", CheckInDecision::accepted, true, "Targets Recalculated. Next check-in: Wed, Mar 12."},
-        {"checkInKeep", CheckInDecision::kept, true, "Targets Maintained. Next check-in: Wed, Mar 12."},
-        {"checkInFinish", CheckInDecision::noChange, false, "No Change Required. Next check-in: Wed, Mar 12."},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.button);
-        targetsAsSuggested();
-        open();
-        type(QStringLiteral("checkInWeight"), QStringLiteral("79"));
-        next();
-        if (c.suggestsChange)
-            find<ActivityChooser>(QStringLiteral("checkInActivity"))->card(ActivityLevel::extreme)->click();
-        walkTo(4);
-        const Targets before = state->targets();
-        const Recommendation rec = recommendationNow();
-        ASSERT_EQ(rec.changed, c.suggestsChange);
-        const qsizetype checkIns = state->checkIns.size();
-        click(QString::fromLatin1(c.button));
+struct DecisionCase {
+    const char* button;
+    CheckInDecision decision;
+    bool suggestsChange;
+    const char* toast;
+};
 
-        EXPECT_FALSE(flow()); // the page closed
-        ASSERT_EQ(state->checkIns.size(), checkIns + 1);
-        const CheckIn& saved = *state->checkIns.last();
-        EXPECT_EQ(saved.decision, c.decision);
-        EXPECT_EQ(saved.date, today);
-        EXPECT_EQ(saved.kg, 79);
-        EXPECT_EQ(saved.adherence, Adherence::mostly);
-        EXPECT_EQ(saved.before, before);
-        EXPECT_EQ(saved.suggested, rec.targets);
-        EXPECT_EQ(saved.after, c.decision == CheckInDecision::accepted ? rec.targets : before);
-        EXPECT_EQ(state->targets(), saved.after);
-        EXPECT_EQ(state->profile.currentWeightKg, 79);
-        EXPECT_EQ(state->profile.activity, c.suggestsChange ? ActivityLevel::extreme : ActivityLevel::light);
-        EXPECT_EQ(state->profile.lastCheckIn, today);
-        EXPECT_EQ(state->profile.nextCheckIn, QStringLiteral("2025-03-12"));
-        ASSERT_FALSE(state->weights.isEmpty());
-        EXPECT_EQ(state->weights.last()->date, today);
-        EXPECT_EQ(state->weights.last()->kg, 79);
-        EXPECT_EQ(toastShown(), QString::fromUtf8(c.toast));
-        state->updateProfile([](Profile& p) { p.activity = ActivityLevel::light; });
-    }
+void PrintTo(const DecisionCase& c, std::ostream* out)
+{
+    *out << c.button;
 }
+
+// One state per decision: a decision stores targets, a weighing and a check-in, and the next
+// check-in's recommendation is weighed against them.
+class CheckInDecisionTest : public CheckInReviewTest, public testing::WithParamInterface<DecisionCase> {};
+
+TEST_P(CheckInDecisionTest, StoresTheCheckInAndSaysSo)
+{
+    const DecisionCase& c = GetParam();
+    targetsAsSuggested();
+    open();
+    type(QStringLiteral("checkInWeight"), QStringLiteral("79"));
+    next();
+    if (c.suggestsChange)
+        find<ActivityChooser>(QStringLiteral("checkInActivity"))->card(ActivityLevel::extreme)->click();
+    walkTo(4);
+    const Targets before = state->targets();
+    const Recommendation rec = recommendationNow();
+    ASSERT_EQ(rec.changed, c.suggestsChange);
+    EXPECT_TRUE(find(QString::fromLatin1(c.button)));
+    EXPECT_EQ(find(QStringLiteral("checkInAccept")) != nullptr, c.suggestsChange);
+    EXPECT_EQ(find(QStringLiteral("checkInFinish")) != nullptr, !c.suggestsChange);
+    const qsizetype checkIns = state->checkIns.size();
+    click(QString::fromLatin1(c.button));
+
+    EXPECT_FALSE(flow()); // the page closed
+    ASSERT_EQ(state->checkIns.size(), checkIns + 1);
+    const CheckIn& saved = *state->checkIns.last();
+    EXPECT_EQ(saved.decision, c.decision);
+    EXPECT_EQ(saved.date, today);
+    EXPECT_EQ(saved.kg, 79);
+    EXPECT_EQ(saved.adherence, Adherence::mostly);
+    EXPECT_EQ(saved.before, before);
+    EXPECT_EQ(saved.suggested, rec.targets);
+    EXPECT_EQ(saved.after, c.decision == CheckInDecision::accepted ? rec.targets : before);
+    EXPECT_EQ(state->targets(), saved.after);
+    EXPECT_EQ(state->profile.currentWeightKg, 79);
+    EXPECT_EQ(state->profile.activity, c.suggestsChange ? ActivityLevel::extreme : ActivityLevel::light);
+    EXPECT_EQ(state->profile.lastCheckIn, today);
+    EXPECT_EQ(state->profile.nextCheckIn, QStringLiteral("2025-03-12"));
+    ASSERT_FALSE(state->weights.isEmpty());
+    EXPECT_EQ(state->weights.last()->date, today);
+    EXPECT_EQ(state->weights.last()->kg, 79);
+    EXPECT_EQ(toastShown(), QString::fromUtf8(c.toast));
+}
+
+INSTANTIATE_TEST_SUITE_P(EachDecision, CheckInDecisionTest,
+                         testing::Values(DecisionCase{"checkInAccept", CheckInDecision::accepted, true,
+                                                      "Targets Recalculated. Next check-in: Wed, Mar 12."},
+                                         DecisionCase{"checkInKeep", CheckInDecision::kept, true,
+                                                      "Targets Maintained. Next check-in: Wed, Mar 12."},
+                                         DecisionCase{"checkInFinish", CheckInDecision::noChange, false,
+                                                      "No Change Required. Next check-in: Wed, Mar 12."}),
+                         [](const testing::TestParamInfo<DecisionCase>& info) {
+                             return std::string(info.param.button);
+                         });
 
 TEST_F(CheckInReviewTest, ManualCheckInsEndTheToastWithTheInvitation)
 {
@@ -153,7 +169,7 @@ TEST_F(CheckInReviewTest, AReachedGoalOffersMaintenance)
     EXPECT_TRUE(state->checkIns.isEmpty());
 }
 
-TEST_F(CheckInReviewTest, DISABLED_TheReviewFollowsTheStateAndShowsReasonsAndNotes)
+TEST_F(CheckInReviewTest, TheReviewFollowsTheStateAndShowsReasonsAndNotes)
 {
     // Intake on 5 of the last 7 days, and a 14-day interval reaching back further.
     for (int back = 0; back < 5; ++back)
@@ -177,9 +193,10 @@ TEST_F(CheckInReviewTest, DISABLED_TheReviewFollowsTheStateAndShowsReasonsAndNot
     EXPECT_EQ(findAll<InfoBanner>(QStringLiteral("checkInNote")).size(), rec.notes.size());
     EXPECT_TRUE(find(QStringLiteral("checkInReviewLog")));
 
+    // The average is over the logged days only: (5 × 1,850 + 1,000) ÷ 6.
     state->updateProfile([](Profile& p) { p.checkInDays = 14; });
     settle();
-    EXPECT_EQ(row(QStringLiteral("Logged intake (review period)")), QStringLiteral("1,638 kcal/day on 6 of 14 days"));
+    EXPECT_EQ(row(QStringLiteral("Logged intake (review period)")), QStringLiteral("1,708 kcal/day on 6 of 14 days"));
 }
 
 TEST_F(CheckInReviewTest, Pictures)

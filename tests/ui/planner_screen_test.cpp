@@ -4,13 +4,19 @@
 
 #include "domain/models/diary_entry.h"
 #include "domain/models/recipe.h"
+#include "ui/common/bottom_sheet.h"
 #include "ui/common/icon_button.h"
 #include "ui/common/info_banner.h"
 #include "ui/common/menu_button.h"
+#include "ui/common/num_field.h"
 #include "ui/common/section_card.h"
 #include "ui/more/planner_day_card.h"
 #include "ui/more/planner_item_row.h"
+#include "ui/recipes/add_recipe_sheet.h"
+#include "ui/recipes/recipe_card.h"
 #include "ui/recipes/recipe_detail_screen.h"
+#include "ui/recipes/recipe_grid.h"
+#include "ui/recipes/recipes_screen.h"
 
 #include "recipes_fixture.h"
 
@@ -107,6 +113,62 @@ protected:
         menu->menu()->close();
         settle();
     }
+    // Presses the day's "Add" of `meal` and returns the library it opens.
+    RecipesScreen* pressAdd(const QString& day, const char* meal)
+    {
+        auto* add = card(day)->findChild<QPushButton*>(QStringLiteral("plannerAdd:") + day + QLatin1Char(':') +
+                                                       QLatin1String(meal));
+        if (!add)
+            return nullptr;
+        QTest::mouseClick(add, Qt::LeftButton);
+        settle();
+        return qobject_cast<RecipesScreen*>(navigator->top());
+    }
+    // Opens the library's tile of `recipeId` and returns the detail it opens.
+    RecipeDetailScreen* openTile(RecipesScreen* library, const QString& recipeId)
+    {
+        const auto& shown = library->grid()->recipes();
+        for (int i = 0; i < shown.size(); ++i) {
+            if (shown[i]->id != recipeId)
+                continue;
+            library->grid()->focusTile(i);
+            RecipeCard* tile = library->grid()->tile(i);
+            if (!tile)
+                return nullptr;
+            tile->click();
+            settle();
+            return qobject_cast<RecipeDetailScreen*>(navigator->top());
+        }
+        return nullptr;
+    }
+    // The add-recipe sheet the detail's add button opens.
+    AddRecipeSheet* openSheet(RecipeDetailScreen* detail)
+    {
+        QTest::mouseClick(detail->addButton(), Qt::LeftButton);
+        settle();
+        BottomSheet* sheet = BottomSheet::topOf(window.get());
+        return sheet ? sheet->findChild<AddRecipeSheet*>() : nullptr;
+    }
+    // The whole pick chain from the day's "Add" to the sheet's confirmation with `servings`.
+    void planThroughPicker(const QString& day, const char* meal, const QString& recipeId, const QString& servings)
+    {
+        RecipesScreen* library = pressAdd(day, meal);
+        ASSERT_TRUE(library);
+        ASSERT_TRUE(library->target());
+        EXPECT_EQ(library->target()->date, day);
+        EXPECT_TRUE(library->returnOnly());
+        RecipeDetailScreen* detail = openTile(library, recipeId);
+        ASSERT_TRUE(detail);
+        AddRecipeSheet* sheet = openSheet(detail);
+        ASSERT_TRUE(sheet);
+        QLineEdit* line = sheet->servingsField()->lineEdit();
+        line->selectAll();
+        QTest::keyClick(line, Qt::Key_Backspace);
+        QTest::keyClicks(line, servings);
+        settle();
+        QTest::mouseClick(sheet->confirmButton(), Qt::LeftButton);
+        settle();
+    }
     QStringList cardTitles() const
     {
         QStringList out;
@@ -198,12 +260,18 @@ TEST_F(PlannerScreenTest, TheDayIsFlaggedOnlyStrictlyPastTheLimits)
         double kcal;
         double carbs; // fibre 0, so these are the net carbs
         bool flagged;
+        double netTarget = 25;
     };
-    // kcal target 2,000 (20 % is 400), net-carb target 25 g (1.2 times is 30 g).
-    const QList<Case> cases{{2450, 10, true}, {2400, 10, false}, {1600, 10, false},
-                            {1590, 10, true}, {2000, 30, false}, {2000, 30.5, true}};
+    // kcal target 2,000 (20 % is 400), net-carb target 25 g (1.2 times is 30 g). With 23 g,
+    // 1.2 × 23 in doubles falls just below 27.6, which is not past the limit.
+    // The last case is the flagged day the banner's text is read from below.
+    const QList<Case> cases{{2000, 27.6, false, 23}, {2000, 27.7, true, 23}, {2450, 10, true},  {2400, 10, false},
+                            {1600, 10, false},       {1590, 10, true},       {2000, 30, false}, {2000, 30.5, true}};
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.kcal << " kcal, " << c.carbs << " g");
+        SCOPED_TRACE(testing::Message() << c.kcal << " kcal, " << c.carbs << " g of " << c.netTarget);
+        Targets targets = state->targets();
+        targets.netCarbs = c.netTarget;
+        state->setTargets(targets);
         for (const Shared<PlanItem>& item : state->planFor(monday))
             state->removePlan(*item);
         const Shared<Recipe> r = recipe(QStringLiteral("day"), c.kcal, c.carbs, 0);
@@ -213,6 +281,9 @@ TEST_F(PlannerScreenTest, TheDayIsFlaggedOnlyStrictlyPastTheLimits)
         screen->back();
         settle();
     }
+    Targets targets = state->targets();
+    targets.netCarbs = 25;
+    state->setTargets(targets);
     open();
     ASSERT_TRUE(banner(monday));
     EXPECT_FALSE(banner(monday)->isWarning());
@@ -270,6 +341,81 @@ TEST_F(PlannerScreenTest, TheSameRecipeTwiceShowsTwoRowsRemovedOneByOne)
     EXPECT_EQ(rows(tuesday).first()->subtitle(), QStringLiteral("2 servings · 700 kcal"));
 }
 
+TEST_F(PlannerScreenTest, BackingOutOfThePickerAtAnyPointPlansNothing)
+{
+    enum class Leave { library, detail, sheetDismissed, sheetEscape };
+    const Shared<Recipe> r = recipe(QStringLiteral("soup"), 400);
+    for (const Leave leave : {Leave::library, Leave::detail, Leave::sheetDismissed, Leave::sheetEscape}) {
+        SCOPED_TRACE(static_cast<int>(leave));
+        open();
+        RecipesScreen* library = pressAdd(tuesday, "lunch");
+        ASSERT_TRUE(library);
+        if (leave != Leave::library) {
+            RecipeDetailScreen* detail = openTile(library, r->id);
+            ASSERT_TRUE(detail);
+            if (leave != Leave::detail) {
+                AddRecipeSheet* sheet = openSheet(detail);
+                ASSERT_TRUE(sheet);
+                if (leave == Leave::sheetDismissed)
+                    BottomSheet::of(sheet)->dismiss();
+                else
+                    QTest::keyClick(sheet->servingsField()->lineEdit(), Qt::Key_Escape);
+                settle();
+                ASSERT_FALSE(BottomSheet::topOf(window.get()));
+                EXPECT_EQ(navigator->top(), detail) << "a closed sheet leaves the detail open";
+            }
+            detail->back();
+            settle();
+        }
+        ASSERT_EQ(navigator->top(), library);
+        library->back();
+        settle();
+        EXPECT_EQ(navigator->top(), screen);
+        EXPECT_TRUE(state->plan.isEmpty());
+        EXPECT_TRUE(state->entries.isEmpty());
+        EXPECT_TRUE(rows(tuesday).isEmpty());
+        screen->back();
+        settle();
+    }
+}
+
+TEST_F(PlannerScreenTest, ThePickChainPlansOneItemWithTheChosenServingsAndLogsNothing)
+{
+    const Shared<Recipe> soup = recipe(QStringLiteral("soup"), 400);
+    recipe(QStringLiteral("salad"), 300);
+    open();
+    planThroughPicker(tuesday, "dinner", soup->id, QStringLiteral("2.5"));
+    EXPECT_EQ(navigator->top(), screen) << "the detail and the library closed";
+    EXPECT_FALSE(BottomSheet::topOf(window.get()));
+    ASSERT_EQ(state->plan.size(), 1);
+    const PlanItem& planned = *state->plan.first();
+    EXPECT_EQ(planned.date, tuesday);
+    EXPECT_EQ(planned.meal, MealType::dinner);
+    EXPECT_EQ(planned.recipe, soup->id);
+    EXPECT_EQ(planned.servings, 2.5);
+    EXPECT_TRUE(state->entries.isEmpty());
+    EXPECT_TRUE(toastShown().isEmpty()) << "planning says nothing";
+    ASSERT_EQ(rows(tuesday).size(), 1);
+    EXPECT_EQ(rows(tuesday).first()->subtitle(), QStringLiteral("2.5 servings · 1,000 kcal"));
+
+    // The same recipe again, to another meal of the same day and to the same meal: one new
+    // item each, the earlier ones untouched.
+    planThroughPicker(tuesday, "breakfast", soup->id, QStringLiteral("1"));
+    planThroughPicker(tuesday, "dinner", soup->id, QStringLiteral("0.5"));
+    ASSERT_EQ(state->planFor(tuesday).size(), 3);
+    QList<std::pair<MealType, double>> planned3;
+    for (const Shared<PlanItem>& item : state->planFor(tuesday)) {
+        EXPECT_EQ(item->recipe, soup->id);
+        planned3.append({item->meal, item->servings});
+    }
+    EXPECT_TRUE(planned3.contains(std::pair{MealType::dinner, 2.5}));
+    EXPECT_TRUE(planned3.contains(std::pair{MealType::breakfast, 1.0}));
+    EXPECT_TRUE(planned3.contains(std::pair{MealType::dinner, 0.5}));
+    EXPECT_EQ(rows(tuesday).size(), 3);
+    EXPECT_TRUE(state->entries.isEmpty());
+    EXPECT_TRUE(state->planFor(monday).isEmpty());
+}
+
 TEST_F(PlannerScreenTest, LoggingADayCountsTheEntriesAddedAndSkipsMissingRecipes)
 {
     const Shared<Recipe> a = recipe(QStringLiteral("a"), 600);
@@ -310,6 +456,16 @@ TEST_F(PlannerScreenTest, ShoppingForADayAddsEveryExistingRecipesLinesAndSaysHow
     chooseDayOption(tuesday, QStringLiteral("Add ingredients to shopping list"));
     EXPECT_EQ(toastShown(), QStringLiteral("0 ingredients added to your shopping list."));
     EXPECT_EQ(state->shopping.size(), 6);
+
+    // One line is said the same way.
+    const Shared<Recipe> single = recipe(QStringLiteral("single"), 200);
+    single->ingredients = {{false, QStringLiteral("1 avocado")}};
+    state->saveCustomRecipe(single);
+    state->addPlan(QStringLiteral("2025-03-06"), MealType::lunch, single->id, 1);
+    settle();
+    chooseDayOption(QStringLiteral("2025-03-06"), QStringLiteral("Add ingredients to shopping list"));
+    EXPECT_EQ(toastShown(), QStringLiteral("1 ingredients added to your shopping list."));
+    EXPECT_EQ(state->shopping.size(), 7);
 }
 
 TEST_F(PlannerScreenTest, ARowOpensItsRecipe)

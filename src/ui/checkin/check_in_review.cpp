@@ -93,6 +93,7 @@ QWidget* targetsCard(const Targets& current, const Recommendation& rec)
     QVBoxLayout* column = newColumn(box, 8);
     column->addWidget(
         new TargetsComparison(current, rec.targets, QStringLiteral("Current"), QStringLiteral("Suggested")));
+    column->addSpacing(8); // the table's last row and "Why" read as one line otherwise
     column->addWidget(textLabel(QStringLiteral("Why"), TdTextRole::titleSmall));
     for (const QString& reason : rec.reasons)
         column->addWidget(textLabel(QStringLiteral("• ") + reason, TdTextRole::bodyMedium,
