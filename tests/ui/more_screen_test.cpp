@@ -67,6 +67,7 @@ TEST_F(MoreScreenTest, EveryTilePushesItsScreenAndTheHubStaysAsItWas)
 {
     const std::vector<std::pair<QString, const char*>> expected{
         {"What Can I Eat?", "WhatCanIEatScreen"},
+        {"Search", "SearchScreen"},
         {"Weekly Meal Planner", "PlannerScreen"},
         {"Shopping List", "ShoppingScreen"},
         {"Water Tracker", "WaterScreen"},

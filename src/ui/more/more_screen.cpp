@@ -11,6 +11,7 @@
 #include "ui/more/more_tile.h"
 #include "ui/more/nutrition_details_screen.h"
 #include "ui/more/planner_screen.h"
+#include "ui/more/search_screen.h"
 #include "ui/more/shopping_screen.h"
 #include "ui/progress/achievements_screen.h"
 #include "ui/recipes/substitutions_screen.h"
@@ -36,6 +37,8 @@ const QList<Tile>& tiles()
     static const QList<Tile> list{
         {MaterialIcon::lightbulb, "What Can I Eat?", "Meals that fit what you have left",
          [] { return new WhatCanIEatScreen; }},
+        {MaterialIcon::search, "Search", "Recipes, foods, ingredients, exercises and articles",
+         [] { return new SearchScreen; }},
         {MaterialIcon::calendarViewWeek, "Weekly Meal Planner", "Plan Monday to Sunday",
          [] { return new PlannerScreen; }},
         {MaterialIcon::shoppingCart, "Shopping List", "Ingredients grouped by aisle",

@@ -15,6 +15,7 @@
 #include "ui/common/state_access.h"
 #include "ui/recipes/custom_recipe_form.h"
 #include "ui/recipes/recipe_detail_screen.h"
+#include "ui/recipes/recipe_filter_button.h"
 #include "ui/recipes/recipe_filter_sheet.h"
 #include "ui/recipes/recipe_grid.h"
 #include "ui/recipes/substitutions_screen.h"
@@ -25,8 +26,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-constexpr int badgeSize = 8;
 
 QStringList categoryChipLabels()
 {
@@ -69,18 +68,9 @@ RecipesScreen::RecipesScreen(std::optional<LogTarget> target, bool returnOnly, Q
         refresh();
     });
     searchRow->addWidget(search_, 1);
-    filters_ = new IconButton(MaterialIcon::tune, QStringLiteral("Filters"));
+    filters_ = new RecipeFilterButton(QStringLiteral("Filters"));
     filters_->setObjectName(QStringLiteral("filtersButton"));
-    TdTheme::setComponent(filters_, TdComponent::outlinedButton);
     connect(filters_, &IconButton::clicked, this, &RecipesScreen::openFilters);
-    badge_ = new QWidget(filters_);
-    badge_->setObjectName(QStringLiteral("filtersBadge"));
-    badge_->setAttribute(Qt::WA_TransparentForMouseEvents);
-    badge_->setAttribute(Qt::WA_StyledBackground);
-    badge_->setGeometry(IconButton::defaultSize - badgeSize - 6, 6, badgeSize, badgeSize);
-    badge_->setStyleSheet(
-        QStringLiteral("background: %1; border-radius: %2px;").arg(TdTheme::colors().error.name()).arg(badgeSize / 2));
-    badge_->hide();
     searchRow->addWidget(filters_);
     column->addLayout(searchRow);
 
@@ -127,7 +117,7 @@ RecipesScreen::RecipesScreen(std::optional<LogTarget> target, bool returnOnly, Q
 
 bool RecipesScreen::filtersBadgeShown() const
 {
-    return !badge_->isHidden();
+    return filters_->badgeShown();
 }
 
 QWidget* RecipesScreen::emptyState() const
@@ -141,7 +131,7 @@ void RecipesScreen::refresh()
     const QList<std::shared_ptr<const Recipe>> shown = filter_.apply(state);
     grid_->forgetTilesExcept(state.recipes());
     grid_->setRecipes(shown, state.favRecipes, state.profile.sugarAlcohol);
-    badge_->setVisible(filter_.narrowed());
+    filters_->setBadgeShown(filter_.narrowed());
     const int chip = filter_.category ? int(categoryChipLabels().indexOf(*filter_.category)) : 0;
     categories_->setValue(chip >= 0 ? chip : 0);
     showEmpty(shown.isEmpty());

@@ -13,6 +13,7 @@
 #include "ui/common/page_results.h"
 #include "ui/common/result_page.h"
 #include "ui/recipes/recipe_filter.h"
+#include "ui/recipes/recipe_filter_button.h"
 
 #include <QPointer>
 
@@ -38,7 +39,7 @@ public:
     RecipeFilter& filter() { return filter_; }
 
     SearchField* searchField() const { return search_; }
-    IconButton* filtersButton() const { return filters_; }
+    RecipeFilterButton* filtersButton() const { return filters_; }
     // Whether the "Filters" button shows its dot.
     bool filtersBadgeShown() const;
     ChipChoice* categoryChips() const { return categories_; }
@@ -64,8 +65,7 @@ private:
     RecipeFilter filter_;
 
     SearchField* search_;
-    IconButton* filters_;
-    QWidget* badge_;
+    RecipeFilterButton* filters_;
     ChipChoice* categories_;
     QStackedLayout* results_;
     RecipeGrid* grid_;

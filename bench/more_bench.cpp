@@ -1,0 +1,149 @@
+// Two screens of the More tab over a heavy user (the full catalog, five years of diary),
+// offscreen, each until the page is rebuilt and painted, side by side with the bare work
+// underneath:
+// - the nutrition details opened on a custom range of the whole five years, with the day
+//   caches cold as after a load, against one bare pass grouping the diary by day;
+// - a keystroke on the search page (five result lists rebuilt), against the bare food
+//   search and recipe filter it runs.
+// Prints the ratios and the milliseconds at its end.
+#include "core/units.h"
+#include "data/app_state/app_state.h"
+#include "domain/models/diary_entry.h"
+#include "ui/common/chip_choice.h"
+#include "ui/common/navigator.h"
+#include "ui/common/search_field.h"
+#include "ui/more/nutrition_details_screen.h"
+#include "ui/more/search_screen.h"
+#include "ui/recipes/recipe_filter.h"
+
+#include "support/fastest_run_reporter.h"
+#include "support/heavy_user_session.h"
+#include "support/page_bench.h"
+
+#include <QApplication>
+#include <QCalendarWidget>
+#include <QDialog>
+#include <QPushButton>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <memory>
+
+namespace {
+
+const QDateTime benchNow(QDate(2025, 3, 5), QTime(12, 30));
+const QString searchStem = QStringLiteral("chicke"); // a keystroke adds or removes the "n"
+
+struct Fixture {
+    HeavyUserSession* session = nullptr;
+    AppState* state = nullptr;
+};
+Fixture* fixture = nullptr;
+
+// Answers the open range dialog with the five years that end today.
+void pickFiveYears(QWidget* window)
+{
+    auto* dialog = window->findChild<QDialog*>(QStringLiteral("rangePickerDialog"));
+    if (!dialog)
+        return;
+    auto* calendar = dialog->findChild<QCalendarWidget*>(QStringLiteral("rangePickerCalendar"));
+    const QDate last = benchNow.date();
+    Q_EMIT calendar->clicked(last.addYears(-5).addDays(1)); // the first day
+    Q_EMIT calendar->clicked(last);                         // the last day
+    dialog->findChild<QPushButton*>(QStringLiteral("rangePickerOk"))->click();
+}
+
+void PageCustomFiveYears(benchmark::State& state)
+{
+    QWidget* window = fixture->session->window();
+    auto* screen = new NutritionDetailsScreen;
+    fixture->session->navigator().push(screen);
+    settleAndPaint();
+    ChipChoice* chips = screen->chips();
+    for (auto _ : state) {
+        state.PauseTiming();
+        // Back on one day, with every day's cache gone as after a fresh load.
+        chips->chip(int(NutritionDetailsScreen::Period::today))->click();
+        fixture->state->reload();
+        settleAndPaint();
+        state.ResumeTiming();
+
+        chips->chip(int(NutritionDetailsScreen::Period::custom))->click();
+        pickFiveYears(window);
+        renderFrame(window);
+    }
+    screen->back();
+    settleAndPaint();
+}
+BENCHMARK(PageCustomFiveYears)->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(5);
+
+void BareGroupByDay(benchmark::State& state)
+{
+    const AppState& app = *fixture->state;
+    for (auto _ : state) {
+        QHash<QString, SharedList<DiaryEntry>> byDay;
+        for (const Shared<DiaryEntry>& e : app.entries)
+            byDay[e->date].append(e);
+        benchmark::DoNotOptimize(byDay);
+    }
+}
+BENCHMARK(BareGroupByDay)->Unit(benchmark::kMillisecond)->Repetitions(5);
+
+void PageSearchKeystroke(benchmark::State& state)
+{
+    auto* screen = new SearchScreen;
+    fixture->session->navigator().push(screen);
+    SearchField* field = screen->searchField();
+    field->setText(searchStem);
+    settleAndPaint();
+    for (auto _ : state) {
+        if (field->text() == searchStem)
+            field->insert(QStringLiteral("n"));
+        else
+            field->backspace();
+        renderFrame(fixture->session->window());
+    }
+    screen->back();
+    settleAndPaint();
+}
+BENCHMARK(PageSearchKeystroke)->Unit(benchmark::kMillisecond)->Repetitions(5);
+
+void BareFoodsAndRecipes(benchmark::State& state)
+{
+    AppState& app = *fixture->state;
+    RecipeFilter filter;
+    bool longer = false;
+    for (auto _ : state) {
+        longer = !longer;
+        filter.query = longer ? searchStem + QLatin1Char('n') : searchStem;
+        auto foods = app.searchFoods(filter.query, SearchScreen::foodLimit);
+        auto recipes = filter.apply(app);
+        benchmark::DoNotOptimize(foods);
+        benchmark::DoNotOptimize(recipes);
+    }
+}
+BENCHMARK(BareFoodsAndRecipes)->Unit(benchmark::kMillisecond)->Repetitions(5);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    useOffscreenPlatform();
+    QApplication app(argc, argv);
+    useAppFontsAndTheme(app);
+
+    HeavyUserSession session(QSize(1200, 900), benchNow);
+    Fixture fx{.session = &session, .state = session.state.get()};
+    fixture = &fx;
+
+    FastestRunReporter reporter;
+    runBenchmarks(argc, argv, reporter);
+    std::printf("\n");
+    printRatio(reporter, "PageCustomFiveYears", "BareGroupByDay",
+               "Nutrition details, custom five years / bare grouping by day");
+    printRatio(reporter, "PageSearchKeystroke", "BareFoodsAndRecipes",
+               "A search keystroke / bare searchFoods + RecipeFilter::apply");
+    fixture = nullptr;
+    return 0;
+}
