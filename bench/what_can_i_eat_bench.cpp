@@ -1,7 +1,8 @@
 // "What Can I Eat?" over a heavy user (the full catalog, five years of diary), offscreen:
 // a filter chip toggled and an entry logged, each until the page is rebuilt and painted,
-// side by side with the bare whatCanIEat call the page makes. Prints the ratios and the
-// milliseconds at its end.
+// side by side with the bare whatCanIEat call the page makes. Also the floor under both: a
+// refresh that changes nothing, and the frame alone. Prints the ratios and the milliseconds
+// at its end.
 #include "data/app_state/app_state.h"
 #include "data/catalog/catalog.h"
 #include "data/store/new_id.h"
@@ -65,6 +66,22 @@ void PageEntryLogged(benchmark::State& state)
 }
 BENCHMARK(PageEntryLogged)->Unit(benchmark::kMillisecond)->Repetitions(5);
 
+void PageNothingChanged(benchmark::State& state)
+{
+    for (auto _ : state) {
+        fixture->screen->setFilters(fixture->screen->filters()); // the same refresh a chip makes
+        renderFrame(fixture->window->window.get());
+    }
+}
+BENCHMARK(PageNothingChanged)->Unit(benchmark::kMillisecond)->Repetitions(5);
+
+void FrameOnly(benchmark::State& state)
+{
+    for (auto _ : state)
+        renderFrame(fixture->window->window.get());
+}
+BENCHMARK(FrameOnly)->Unit(benchmark::kMillisecond)->Repetitions(5);
+
 void BareWhatCanIEat(benchmark::State& state)
 {
     AppState& app = *fixture->state;
@@ -106,7 +123,7 @@ int main(int argc, char** argv)
     benchmark::Shutdown();
 
     std::printf("\n");
-    for (const char* page : {"PageFilterToggled", "PageEntryLogged"}) {
+    for (const char* page : {"PageFilterToggled", "PageEntryLogged", "PageNothingChanged", "FrameOnly"}) {
         if (reporter.fastest(page) > 0 && reporter.fastest("BareWhatCanIEat") > 0)
             std::printf("%s / bare whatCanIEat: %.2fx (%.2f ms vs %.2f ms)\n", page,
                         reporter.ratio(page, "BareWhatCanIEat"), reporter.fastest(page),

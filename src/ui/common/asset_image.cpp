@@ -1,5 +1,6 @@
 #include "ui/common/asset_image.h"
 
+#include <QCache>
 #include <QImageReader>
 
 QImage loadAssetImage(const QString& assetPath, int decodeWidth)
@@ -13,6 +14,19 @@ QImage loadAssetImage(const QString& assetPath, int decodeWidth)
     QImage image = reader.read();
     if (image.isNull())
         qWarning("Picture %s could not be loaded: %s", qPrintable(assetPath), qPrintable(reader.errorString()));
+    return image;
+}
+
+QImage sharedAssetImage(const QString& assetPath, int decodeWidth)
+{
+    // Costs in KiB: room for hundreds of list pictures or a few dozen page-wide ones.
+    static QCache<QString, QImage> decoded(64 * 1024);
+    const QString key = assetPath + QLatin1Char('@') + QString::number(decodeWidth);
+    if (const QImage* image = decoded.object(key))
+        return *image;
+    QImage image = loadAssetImage(assetPath, decodeWidth);
+    if (!image.isNull())
+        decoded.insert(key, new QImage(image), qMax<qsizetype>(1, image.sizeInBytes() / 1024));
     return image;
 }
 

@@ -10,6 +10,9 @@
 // The resource at `assetPath` ("images/oats.jpg", "assets/body/m_lean.png") decoded
 // `decodeWidth` pixels wide, its aspect kept; a null image when it cannot be read.
 QImage loadAssetImage(const QString& assetPath, int decodeWidth);
+// The same, decoded once per picture and width and shared by every view that shows it
+// (kept while they fit a bounded cache). A picture that cannot be read is tried again.
+QImage sharedAssetImage(const QString& assetPath, int decodeWidth);
 
 // The part of an image of `image` size that covers a box of `box` size, centred.
 QRectF coverSourceRect(const QSizeF& image, const QSizeF& box);

@@ -3,7 +3,8 @@
 // with the restaurant icon when the recipe has no picture or it cannot be loaded.
 //
 // The picture is decoded at the width it is shown at (times the screen's pixel ratio),
-// not at its full size, so that long lists of recipes stay light.
+// not at its full size, so that long lists of recipes stay light; views showing the same
+// picture at the same width share one decoded copy.
 
 #include "domain/models/recipe.h"
 
@@ -20,6 +21,9 @@ public:
     // `width` may be infinite: the view then takes the width its layout offers.
     RecipeImage(const Recipe& recipe, double width, double height, double radius, QWidget* parent = nullptr);
 
+    // Shows another recipe's picture in this box.
+    void setRecipe(const Recipe& recipe);
+
     // Whether a picture is shown rather than the placeholder.
     bool hasPicture() const;
     // The width the picture was decoded at; 0 before the first paint or without one.
@@ -32,6 +36,7 @@ protected:
 
 private:
     void decodeFor(double devicePixelRatio);
+    void nameAfter(const Recipe& recipe);
     void paintPlaceholder(QPainter& painter);
 
     std::optional<QString> asset_;
