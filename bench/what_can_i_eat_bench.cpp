@@ -1,7 +1,8 @@
 // "What Can I Eat?" over a heavy user (the full catalog, five years of diary), offscreen:
 // a filter chip toggled and an entry logged, each until the page is rebuilt and painted,
-// side by side with the bare whatCanIEat call the page makes. Prints the ratios and the
-// milliseconds at its end.
+// side by side with the bare whatCanIEat call the page makes. Also the floor under both: a
+// refresh that changes nothing, and the frame alone. Prints the ratios and the milliseconds
+// at its end.
 #include "data/app_state/app_state.h"
 #include "data/catalog/catalog.h"
 #include "data/store/new_id.h"
@@ -63,6 +64,22 @@ void PageEntryLogged(benchmark::State& state)
 }
 BENCHMARK(PageEntryLogged)->Unit(benchmark::kMillisecond)->Repetitions(5);
 
+void PageNothingChanged(benchmark::State& state)
+{
+    for (auto _ : state) {
+        fixture->screen->setFilters(fixture->screen->filters()); // the same refresh a chip makes
+        renderFrame(fixture->window);
+    }
+}
+BENCHMARK(PageNothingChanged)->Unit(benchmark::kMillisecond)->Repetitions(5);
+
+void FrameOnly(benchmark::State& state)
+{
+    for (auto _ : state)
+        renderFrame(fixture->window);
+}
+BENCHMARK(FrameOnly)->Unit(benchmark::kMillisecond)->Repetitions(5);
+
 void BareWhatCanIEat(benchmark::State& state)
 {
     AppState& app = *fixture->state;
@@ -94,6 +111,8 @@ int main(int argc, char** argv)
     std::printf("\n");
     printRatio(reporter, "PageFilterToggled", "BareWhatCanIEat", "A filter chip toggled / bare whatCanIEat");
     printRatio(reporter, "PageEntryLogged", "BareWhatCanIEat", "An entry logged / bare whatCanIEat");
+    printRatio(reporter, "PageNothingChanged", "BareWhatCanIEat", "A refresh that changes nothing / bare whatCanIEat");
+    printRatio(reporter, "FrameOnly", "BareWhatCanIEat", "The frame alone / bare whatCanIEat");
     fixture = nullptr;
     return 0;
 }

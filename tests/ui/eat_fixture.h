@@ -52,7 +52,7 @@ protected:
         }
     }
 
-    void eat(MealType meal, NutrientAmounts amounts, const QString& day = today)
+    std::shared_ptr<DiaryEntry> eat(MealType meal, NutrientAmounts amounts, const QString& day = today)
     {
         auto e = std::make_shared<DiaryEntry>();
         e->id = newId();
@@ -63,6 +63,7 @@ protected:
         e->unit = QStringLiteral("serving");
         e->unitNutrients = Nutrients(amounts);
         state->addEntry(e);
+        return e;
     }
     void exercise(double kcal)
     {

@@ -18,6 +18,7 @@
 #include "eat_fixture.h"
 
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 
 namespace {
@@ -56,6 +57,34 @@ protected:
         for (QLabel* label : page->findChild<RemainingGrid*>()->findChildren<QLabel*>(QStringLiteral("remainingValue")))
             values << label->text();
         return values;
+    }
+    // Every section's cards say what the engine says now for the page the section is on.
+    void expectCardsAsTheEngineSays(const EatFilters& filters, MealType meal) const
+    {
+        const EatSections sections = state->whatCanIEat(filters, meal);
+        for (const EatSection& section : sections.sections) {
+            SectionHeader* h = header(section.title);
+            if (section.suggestions.isEmpty()) {
+                EXPECT_FALSE(h) << section.title.toStdString();
+                continue;
+            }
+            ASSERT_TRUE(h) << section.title.toStdString();
+            const auto cards = cardsOf(h);
+            const qsizetype first = page->pageOf(section.title) * 3;
+            ASSERT_EQ(cards.size(), std::clamp<qsizetype>(section.suggestions.size() - first, 0, 3))
+                << section.title.toStdString();
+            for (qsizetype i = 0; i < cards.size(); ++i) {
+                const Suggestion& s = section.suggestions[first + i];
+                EXPECT_EQ(cards[i]->recipeArea()->accessibleName(), s.recipe->name);
+                EXPECT_EQ(cards[i]->findChild<QLabel*>(QStringLiteral("suggestionPortion"))->text(),
+                          suggestionPortionText(s.fit, s.recipe->nutrients.kcal()));
+                EXPECT_EQ(cards[i]->findChild<QLabel*>(QStringLiteral("suggestionAfter"))->text(),
+                          afterEatingText(sections.remaining.after(s.nutrients, state->profile.sugarAlcohol)));
+                EXPECT_EQ(bool(cards[i]->findChild<QLabel*>(QStringLiteral("suggestionPantry"))), s.pantryMatches > 0);
+                EXPECT_EQ(cards[i]->addButton()->text(),
+                          s.fit.scaled ? QStringLiteral("Add This Portion") : QStringLiteral("Add to ") + label(meal));
+            }
+        }
     }
     WhatCanIEatScreen* page = nullptr;
 };
@@ -231,6 +260,69 @@ TEST_F(WhatCanIEatTest, CardsOpenTheRecipeAndTheSheetOnTheFittedPortion)
     settle();
     auto* builder = qobject_cast<BuildMealScreen*>(window->navigator->top());
     ASSERT_TRUE(builder);
+}
+
+TEST_F(WhatCanIEatTest, KeptCardsFollowEveryChange)
+{
+    clockTime.setTime(QTime(12, 0));
+    open();
+    expectCardsAsTheEngineSays({}, MealType::lunch);
+    eat(MealType::breakfast, {.kcal = 700, .protein = 20, .fat = 30, .carbs = 40, .fibre = 4});
+    settle();
+    expectCardsAsTheEngineSays({}, MealType::lunch);
+    page->filterChips()->chip(int(EatFilter::moreProtein))->click();
+    settle();
+    expectCardsAsTheEngineSays({EatFilter::moreProtein}, MealType::lunch);
+    for (const EatSection& section : state->whatCanIEat({EatFilter::moreProtein}, MealType::lunch).sections) {
+        if (section.suggestions.size() > 3) {
+            header(section.title)->actionButton()->click();
+            settle();
+        }
+    }
+    expectCardsAsTheEngineSays({EatFilter::moreProtein}, MealType::lunch);
+    page->mealChips()->chip(3)->click();
+    settle();
+    expectCardsAsTheEngineSays({EatFilter::moreProtein}, MealType::snack);
+    state->setPantry({QStringLiteral("eggs"), QStringLiteral("spinach")});
+    settle();
+    expectCardsAsTheEngineSays({EatFilter::moreProtein}, MealType::snack);
+    state->setPantry({});
+    page->filterChips()->chip(int(EatFilter::moreProtein))->click();
+    settle();
+    expectCardsAsTheEngineSays({}, MealType::snack);
+
+    // To nothing fitting and back.
+    const auto feast = eat(MealType::lunch, {.kcal = 2400, .protein = 200, .fat = 150, .carbs = 100, .fibre = 40});
+    settle();
+    EXPECT_TRUE(page->findChild<QWidget*>(QStringLiteral("nothingFits")));
+    EXPECT_TRUE(sectionHeaders().isEmpty());
+    state->deleteEntry(feast);
+    settle();
+    EXPECT_FALSE(page->findChild<QWidget*>(QStringLiteral("nothingFits")));
+    expectCardsAsTheEngineSays({}, MealType::snack);
+}
+
+TEST_F(WhatCanIEatTest, FocusStaysOnAKeptCardAndOnTheSectionAction)
+{
+    clockTime.setTime(QTime(12, 0));
+    open();
+    SectionHeader* best = header(QStringLiteral("Best Matches"));
+    ASSERT_TRUE(best);
+    QPointer<SuggestionCard> card = cardsOf(best).front();
+    card->addButton()->setFocus();
+    ASSERT_EQ(window->window->focusWidget(), card->addButton());
+    state->addWater(today, 250); // refreshes the page; no portion changes
+    settle();
+    ASSERT_TRUE(card);
+    EXPECT_EQ(cardsOf(best).front(), card.data());
+    EXPECT_EQ(window->window->focusWidget(), card->addButton());
+
+    best->actionButton()->setFocus();
+    best->actionButton()->click();
+    settle();
+    EXPECT_EQ(page->pageOf(QStringLiteral("Best Matches")), 1);
+    EXPECT_EQ(header(QStringLiteral("Best Matches")), best);
+    EXPECT_EQ(window->window->focusWidget(), best->actionButton());
 }
 
 TEST_F(WhatCanIEatTest, NothingAllowedShowsOnlyTheBanner)

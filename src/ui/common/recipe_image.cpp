@@ -31,9 +31,29 @@ RecipeImage::RecipeImage(const Recipe& recipe, double width, double height, doub
         setFixedHeight(h);
         setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     }
-    if (asset_) {
+    nameAfter(recipe);
+}
+
+void RecipeImage::setRecipe(const Recipe& recipe)
+{
+    std::optional<QString> asset = recipe.imageAsset();
+    if (asset != asset_) {
+        asset_ = std::move(asset);
+        image_ = {};
+        decodedWidth_ = 0;
+        failed_ = false;
+        update();
+    }
+    nameAfter(recipe);
+}
+
+void RecipeImage::nameAfter(const Recipe& recipe)
+{
+    if (asset_ && !failed_) {
         setAccessibleName(recipe.imageAlt && !recipe.imageAlt->isEmpty() ? *recipe.imageAlt : recipe.name);
         makeAccessibleLeaf(this, QAccessible::Graphic);
+    } else {
+        setAccessibleName({});
     }
 }
 

@@ -22,6 +22,9 @@ public:
     // `width` may be infinite: the view then takes the width its layout offers.
     RecipeImage(const Recipe& recipe, double width, double height, double radius, QWidget* parent = nullptr);
 
+    // Shows another recipe's picture in this box.
+    void setRecipe(const Recipe& recipe);
+
     // Whether a picture is shown rather than the placeholder.
     bool hasPicture() const;
     // The width the picture was decoded at; 0 before the first paint or without one.
@@ -38,6 +41,7 @@ protected:
 
 private:
     void decodeFor(double devicePixelRatio);
+    void nameAfter(const Recipe& recipe);
     void paintPlaceholder(QPainter& painter);
 
     std::optional<QString> asset_;

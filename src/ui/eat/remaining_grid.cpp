@@ -9,29 +9,6 @@
 
 #include <cmath>
 
-namespace {
-
-QWidget* cell(const QString& name, const QString& value, bool over)
-{
-    auto* box = new QWidget;
-    box->setObjectName(QStringLiteral("remainingCell"));
-    auto* column = new QVBoxLayout(box);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(2);
-    QLabel* label = textLabel(name, TdTextRole::labelMedium);
-    TdTheme::setTextTone(label, TdTextTone::muted);
-    column->addWidget(label);
-    QLabel* line =
-        textLabel(value, TdTextRole::titleMedium, {.wrap = true, .objectName = QStringLiteral("remainingValue")});
-    if (over)
-        TdTheme::setTextTone(line, TdTextTone::warning);
-    column->addWidget(line);
-    box->setAccessibleName(name + QStringLiteral(": ") + value);
-    return box;
-}
-
-} // namespace
-
 RemainingValue remainingValue(double amount, const QString& unit, bool estimated)
 {
     const double size = std::abs(amount);
@@ -49,23 +26,54 @@ RemainingGrid::RemainingGrid(const Remaining& remaining, double exerciseKcal, co
     : ResponsiveGrid([](int width) { return width > 560 ? 4 : 2; }, 8, parent)
 {
     setObjectName(QStringLiteral("remainingGrid"));
+    for (const char* name :
+         {"Calories", "Protein", "Fat", "Net Carbs", "Total Carbs", "Fibre", "Exercise today", "Water"}) {
+        auto* box = new QWidget;
+        box->setObjectName(QStringLiteral("remainingCell"));
+        auto* column = new QVBoxLayout(box);
+        column->setContentsMargins(0, 0, 0, 0);
+        column->setSpacing(2);
+        QLabel* label = textLabel(QString::fromLatin1(name), TdTextRole::labelMedium);
+        TdTheme::setTextTone(label, TdTextTone::muted);
+        column->addWidget(label);
+        QLabel* value =
+            textLabel({}, TdTextRole::titleMedium, {.wrap = true, .objectName = QStringLiteral("remainingValue")});
+        column->addWidget(value);
+        addWidget(box);
+        cells_.append({box, label->text(), value});
+    }
+    setValues(remaining, exerciseKcal, waterText);
+}
+
+void RemainingGrid::setValues(const Remaining& remaining, double exerciseKcal, const QString& waterText)
+{
     const struct {
-        const char* name;
         double amount;
         const char* unit;
         bool estimated;
-    } cells[] = {
-        {"Calories", remaining.kcal, "kcal", false},
-        {"Protein", remaining.protein, "g", false},
-        {"Fat", remaining.fat, "g", false},
-        {"Net Carbs", remaining.netCarbs, "g", false},
-        {"Total Carbs", remaining.carbs, "g", false},
-        {"Fibre", remaining.fibre, "g", false},
-        {"Exercise today", exerciseKcal, "kcal", true},
+    } amounts[] = {
+        {remaining.kcal, "kcal", false},  {remaining.protein, "g", false}, {remaining.fat, "g", false},
+        {remaining.netCarbs, "g", false}, {remaining.carbs, "g", false},   {remaining.fibre, "g", false},
+        {exerciseKcal, "kcal", true},
     };
-    for (const auto& c : cells) {
-        const RemainingValue value = remainingValue(c.amount, QString::fromLatin1(c.unit), c.estimated);
-        addWidget(cell(QString::fromLatin1(c.name), value.text, value.over));
+    QList<RemainingValue> values;
+    for (const auto& a : amounts)
+        values << remainingValue(a.amount, QString::fromLatin1(a.unit), a.estimated);
+    values << RemainingValue{waterText, false};
+
+    for (qsizetype i = 0; i < cells_.size(); ++i) {
+        const Cell& cell = cells_[i];
+        const RemainingValue& value = values[i];
+        cell.value->setText(value.text);
+        cell.box->setAccessibleName(cell.name + QStringLiteral(": ") + value.text);
+        const bool shownOver = cell.value->property(TdTheme::textToneProperty).isValid();
+        if (value.over == shownOver)
+            continue; // re-polishing is the costly part: only when the tone changes
+        if (value.over) {
+            TdTheme::setTextTone(cell.value, TdTextTone::warning);
+        } else {
+            cell.value->setProperty(TdTheme::textToneProperty, QVariant());
+            TdTheme::restyle(cell.value);
+        }
     }
-    addWidget(cell(QStringLiteral("Water"), waterText, false));
 }

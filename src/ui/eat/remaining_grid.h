@@ -14,9 +14,22 @@ struct RemainingValue {
 };
 RemainingValue remainingValue(double amount, const QString& unit, bool estimated = false);
 
+class QLabel;
+
 class RemainingGrid : public ResponsiveGrid {
     Q_OBJECT
 public:
     // `waterText` is the water cell's line ("1.2 L to go", "Goal reached").
     RemainingGrid(const Remaining& remaining, double exerciseKcal, const QString& waterText, QWidget* parent = nullptr);
+
+    // Shows other figures in the same cells.
+    void setValues(const Remaining& remaining, double exerciseKcal, const QString& waterText);
+
+private:
+    struct Cell {
+        QWidget* box;
+        QString name;
+        QLabel* value;
+    };
+    QList<Cell> cells_;
 };

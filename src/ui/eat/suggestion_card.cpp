@@ -36,38 +36,32 @@ SuggestionCard::SuggestionCard(const Suggestion& suggestion, MealType meal, cons
 {
     setObjectName(QStringLiteral("suggestionCard"));
     TdTheme::setComponent(this, TdComponent::card);
-    const Recipe& recipe = *suggestion.recipe;
-    const Nutrients& n = suggestion.nutrients;
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(12, 12, 12, 12);
-    column->setSpacing(8);
+    column_ = new QVBoxLayout(this);
+    column_->setContentsMargins(12, 12, 12, 12);
+    column_->setSpacing(8);
 
     recipeArea_ = new TapSurface(8);
     recipeArea_->setObjectName(QStringLiteral("suggestionRecipe"));
-    recipeArea_->setAccessibleName(recipe.name);
     auto* top = new QHBoxLayout(recipeArea_);
     top->setContentsMargins(0, 0, 0, 0);
     top->setSpacing(12);
-    top->addWidget(new RecipeImage(recipe, 104, 104, 0), 0, Qt::AlignTop);
+    image_ = new RecipeImage(*suggestion.recipe, 104, 104, 0);
+    top->addWidget(image_, 0, Qt::AlignTop);
     auto* lines = new QVBoxLayout;
     lines->setSpacing(2);
-    auto* name = new ElidedLabel(recipe.name, 2);
-    name->setObjectName(QStringLiteral("suggestionName"));
-    TdTheme::setTextRole(name, TdTextRole::titleSmall);
-    lines->addWidget(name);
-    QString energy = Fmt::thousands(n.kcal()) + QStringLiteral(" kcal");
-    if (recipe.total)
-        energy += QStringLiteral(" · ") + Fmt::minutes(*recipe.total);
-    lines->addWidget(textLabel(energy, TdTextRole::bodyMedium, {.objectName = QStringLiteral("suggestionEnergy")}));
-    lines->addWidget(textLabel(QStringLiteral("Protein ") + Fmt::g(n.protein()) + QStringLiteral(" g · Fat ") +
-                                   Fmt::g(n.fat()) + QStringLiteral(" g"),
-                               TdTextRole::bodySmall, {.wrap = true}));
-    lines->addWidget(textLabel(QStringLiteral("Net Carbs ") + Fmt::g(n.netCarbs(sugarAlcohol)) +
-                                   QStringLiteral(" g · Fibre ") + Fmt::g(n.fibre()) + QStringLiteral(" g"),
-                               TdTextRole::bodySmall, {.wrap = true}));
+    name_ = new ElidedLabel({}, 2);
+    name_->setObjectName(QStringLiteral("suggestionName"));
+    TdTheme::setTextRole(name_, TdTextRole::titleSmall);
+    lines->addWidget(name_);
+    energy_ = textLabel({}, TdTextRole::bodyMedium, {.objectName = QStringLiteral("suggestionEnergy")});
+    lines->addWidget(energy_);
+    macros_ = textLabel({}, TdTextRole::bodySmall, {.wrap = true});
+    lines->addWidget(macros_);
+    carbs_ = textLabel({}, TdTextRole::bodySmall, {.wrap = true});
+    lines->addWidget(carbs_);
     lines->addStretch(1);
     top->addLayout(lines, 1);
-    column->addWidget(recipeArea_);
+    column_->addWidget(recipeArea_);
     connect(recipeArea_, &TapSurface::tapped, this, &SuggestionCard::recipeOpened);
 
     auto* portionRow = new QHBoxLayout;
@@ -75,31 +69,62 @@ SuggestionCard::SuggestionCard(const Suggestion& suggestion, MealType meal, cons
     portionRow->addWidget(new IconView(MaterialIcon::pieChart, 18), 0, Qt::AlignTop);
     auto* portionLines = new QVBoxLayout;
     portionLines->setSpacing(0);
-    portionLines->addWidget(textLabel(suggestionPortionText(suggestion.fit, recipe.nutrients.kcal()),
-                                      TdTextRole::bodyMedium,
-                                      {.wrap = true, .objectName = QStringLiteral("suggestionPortion")}));
-    QLabel* serving =
-        textLabel(QStringLiteral("1 serving = ") + recipe.servingSize(), TdTextRole::bodySmall, {.wrap = true});
-    TdTheme::setTextTone(serving, TdTextTone::muted);
-    portionLines->addWidget(serving);
+    portion_ = textLabel({}, TdTextRole::bodyMedium, {.wrap = true, .objectName = QStringLiteral("suggestionPortion")});
+    portionLines->addWidget(portion_);
+    serving_ = textLabel({}, TdTextRole::bodySmall, {.wrap = true});
+    TdTheme::setTextTone(serving_, TdTextTone::muted);
+    portionLines->addWidget(serving_);
     portionRow->addLayout(portionLines, 1);
-    column->addLayout(portionRow);
-
-    if (suggestion.pantryMatches > 0)
-        column->addWidget(textLabel(QStringLiteral("Uses %1 of your ingredients").arg(suggestion.pantryMatches),
-                                    TdTextRole::bodySmall, {.objectName = QStringLiteral("suggestionPantry")}));
+    column_->addLayout(portionRow);
 
     QLabel* afterTitle = textLabel(QStringLiteral("After eating this"), TdTextRole::labelMedium);
     TdTheme::setTextTone(afterTitle, TdTextTone::muted);
-    column->addWidget(afterTitle);
-    column->addWidget(textLabel(afterEatingText(remaining.after(n, sugarAlcohol)), TdTextRole::bodySmall,
-                                {.wrap = true, .objectName = QStringLiteral("suggestionAfter")}));
-    column->addStretch(1);
+    column_->addWidget(afterTitle);
+    after_ = textLabel({}, TdTextRole::bodySmall, {.wrap = true, .objectName = QStringLiteral("suggestionAfter")});
+    column_->addWidget(after_);
+    column_->addStretch(1);
 
-    add_ = new QPushButton(suggestion.fit.scaled ? QStringLiteral("Add This Portion")
-                                                 : QStringLiteral("Add to ") + label(meal));
+    add_ = new QPushButton;
     add_->setObjectName(QStringLiteral("suggestionAdd"));
     TdTheme::setComponent(add_, TdComponent::filledButton);
     connect(add_, &QPushButton::clicked, this, &SuggestionCard::addPressed);
-    column->addWidget(add_);
+    column_->addWidget(add_);
+
+    setSuggestion(suggestion, meal, remaining, sugarAlcohol);
+}
+
+void SuggestionCard::setSuggestion(const Suggestion& suggestion, MealType meal, const Remaining& remaining,
+                                   SugarAlcoholPolicy sugarAlcohol)
+{
+    suggestion_ = suggestion;
+    meal_ = meal;
+    const Recipe& recipe = *suggestion.recipe;
+    const Nutrients& n = suggestion.nutrients;
+    recipeArea_->setAccessibleName(recipe.name);
+    image_->setRecipe(recipe);
+    name_->setFullText(recipe.name);
+    QString energy = Fmt::thousands(n.kcal()) + QStringLiteral(" kcal");
+    if (recipe.total)
+        energy += QStringLiteral(" · ") + Fmt::minutes(*recipe.total);
+    energy_->setText(energy);
+    macros_->setText(QStringLiteral("Protein ") + Fmt::g(n.protein()) + QStringLiteral(" g · Fat ") + Fmt::g(n.fat()) +
+                     QStringLiteral(" g"));
+    carbs_->setText(QStringLiteral("Net Carbs ") + Fmt::g(n.netCarbs(sugarAlcohol)) + QStringLiteral(" g · Fibre ") +
+                    Fmt::g(n.fibre()) + QStringLiteral(" g"));
+    portion_->setText(suggestionPortionText(suggestion.fit, recipe.nutrients.kcal()));
+    serving_->setText(QStringLiteral("1 serving = ") + recipe.servingSize());
+
+    if (suggestion.pantryMatches > 0) {
+        if (!pantry_) {
+            pantry_ = textLabel({}, TdTextRole::bodySmall, {.objectName = QStringLiteral("suggestionPantry")});
+            column_->insertWidget(2, pantry_); // under the recipe and the portion rows
+        }
+        pantry_->setText(QStringLiteral("Uses %1 of your ingredients").arg(suggestion.pantryMatches));
+    } else if (pantry_) {
+        delete pantry_;
+        pantry_ = nullptr;
+    }
+
+    after_->setText(afterEatingText(remaining.after(n, sugarAlcohol)));
+    add_->setText(suggestion.fit.scaled ? QStringLiteral("Add This Portion") : QStringLiteral("Add to ") + label(meal));
 }

@@ -10,9 +10,7 @@
 #include "ui/common/info_banner.h"
 #include "ui/common/navigator.h"
 #include "ui/common/page_body.h"
-#include "ui/common/responsive_grid.h"
 #include "ui/common/section_card.h"
-#include "ui/common/section_header.h"
 #include "ui/common/sideways_scroll.h"
 #include "ui/common/state_access.h"
 #include "ui/common/text_label.h"
@@ -21,7 +19,7 @@
 #include "ui/eat/nothing_fits_panel.h"
 #include "ui/eat/pantry_screen.h"
 #include "ui/eat/remaining_grid.h"
-#include "ui/eat/suggestion_card.h"
+#include "ui/eat/suggestion_section.h"
 #include "ui/recipes/add_recipe_sheet.h"
 #include "ui/recipes/recipe_detail_screen.h"
 
@@ -47,21 +45,6 @@ QLabel* mutedLine(const QString& text, const QString& objectName = {})
     QLabel* line = textLabel(text, TdTextRole::bodySmall, {.wrap = true, .objectName = objectName});
     TdTheme::setTextTone(line, TdTextTone::muted);
     return line;
-}
-
-// Replaces what `box` shows with `content`.
-void replaceContent(QWidget* box, QWidget* content)
-{
-    auto* column = static_cast<QVBoxLayout*>(box->layout());
-    while (QLayoutItem* item = column->takeAt(0)) {
-        if (QWidget* old = item->widget()) {
-            old->hide();
-            old->deleteLater();
-        }
-        delete item;
-    }
-    if (content)
-        column->addWidget(content);
 }
 
 QWidget* column(int spacing)
@@ -97,8 +80,8 @@ WhatCanIEatScreen::WhatCanIEatScreen(QWidget* parent) : Page(QStringLiteral("Wha
     body_ = new PageBody;
     body_->column()->setSpacing(12);
 
-    remainingCard_ = new SectionCard(nullptr, QStringLiteral("You Have Left Today"));
-    body_->addWidget(remainingCard_);
+    remaining_ = new RemainingGrid({}, 0, {});
+    body_->addWidget(new SectionCard(remaining_, QStringLiteral("You Have Left Today")));
     exerciseLine_ = mutedLine({}, QStringLiteral("eatExerciseLine"));
     body_->addWidget(exerciseLine_);
 
@@ -112,6 +95,13 @@ WhatCanIEatScreen::WhatCanIEatScreen(QWidget* parent) : Page(QStringLiteral("Wha
     body_->addWidget(mealChips_);
 
     banners_ = column(8);
+    proteinBanner_ = new InfoBanner({}, MaterialIcon::egg);
+    carbsBanner_ = new InfoBanner({}, MaterialIcon::grain);
+    fibreBanner_ =
+        new InfoBanner(QStringLiteral("Protein is on track and fibre is low, so meals with more fibre are favoured."),
+                       MaterialIcon::eco);
+    for (InfoBanner* banner : {proteinBanner_, carbsBanner_, fibreBanner_})
+        banners_->layout()->addWidget(banner);
     body_->addWidget(banners_);
 
     auto* buttons = new QWidget;
@@ -149,8 +139,9 @@ WhatCanIEatScreen::WhatCanIEatScreen(QWidget* parent) : Page(QStringLiteral("Wha
     });
     body_->addWidget(new SidewaysScroll(filterChips_, 44));
 
-    sections_ = column(12);
-    body_->addWidget(sections_);
+    QWidget* sections = column(12);
+    sections_ = static_cast<QVBoxLayout*>(sections->layout());
+    body_->addWidget(sections);
     body_->addWidget(
         mutedLine(QStringLiteral("Suggestions use each recipe's stored nutrition and a calculated portion. "
                                  "They are the closest reasonable matches, not exact fits, and they "
@@ -205,7 +196,7 @@ void WhatCanIEatScreen::refresh()
     const double waterLeft = profile.waterGoalMl - state.waterFor(today);
     const QString water = waterLeft > 0 ? Fmt::water(profile.units, waterLeft) + QStringLiteral(" to go")
                                         : QStringLiteral("Goal reached");
-    remainingCard_->setChild(new RemainingGrid(sections.remaining, energy.exerciseKcal, water));
+    remaining_->setValues(sections.remaining, energy.exerciseKcal, water);
     exerciseLine_->setVisible(energy.exerciseKcal > 0);
     exerciseLine_->setText(exerciseLineText(energy));
 
@@ -214,24 +205,7 @@ void WhatCanIEatScreen::refresh()
     for (EatFilter filter : filters_)
         selected << int(filter);
     filterChips_->setValue(selected);
-
-    QWidget* bannerColumn = column(8);
-    const auto addBanner = [&](const QString& text, MaterialIcon icon) {
-        bannerColumn->layout()->addWidget(new InfoBanner(text, icon));
-    };
-    if (sections.proteinBehind)
-        addBanner(QStringLiteral("You're still ") + Fmt::g(sections.remaining.protein) +
-                      QStringLiteral(" g below your protein target, so higher-protein meals are shown first."),
-                  MaterialIcon::egg);
-    if (sections.carbsTight)
-        addBanner(QStringLiteral("Net carbs remaining: ") + Fmt::g(std::max(0.0, sections.remaining.netCarbs)) +
-                      QStringLiteral(" g. Very-low-carb options are shown first."),
-                  MaterialIcon::grain);
-    if (sections.fibreBehind)
-        addBanner(QStringLiteral("Protein is on track and fibre is low, so meals with more fibre are favoured."),
-                  MaterialIcon::eco);
-    replaceContent(banners_, bannerColumn);
-    banners_->setVisible(sections.proteinBehind || sections.carbsTight || sections.fibreBehind);
+    updateBanners(sections);
 
     const qsizetype pantryCount = state.pantry.size();
     pantry_->setText(pantryCount > 0 ? QStringLiteral("My Ingredients (%1)").arg(pantryCount)
@@ -239,65 +213,107 @@ void WhatCanIEatScreen::refresh()
     fillSections(sections, meal, state);
 }
 
-void WhatCanIEatScreen::fillSections(const EatSections& sections, MealType meal, AppState& state)
+void WhatCanIEatScreen::updateBanners(const EatSections& sections)
 {
-    const SugarAlcoholPolicy policy = state.profile.sugarAlcohol;
-    if (sections.nothingFits) {
-        auto* panel = new NothingFitsPanel(lightestAllowedRecipes(state.recipes(), state.profile, filters_), policy);
-        connect(panel, &NothingFitsPanel::recipeOpened, this,
-                [this](const RecipePtr& recipe) { openRecipe(recipe, std::nullopt); });
-        replaceContent(sections_, panel);
-        return;
-    }
-    QWidget* list = column(12);
-    QPushButton* focusTarget = nullptr;
-    for (const EatSection& section : sections.sections) {
-        const qsizetype count = section.suggestions.size();
-        if (count == 0)
-            continue;
-        auto* header = new SectionHeader(suggestionSectionTitle(section.title, meal));
-        header->setObjectName(QStringLiteral("eatSection"));
-        header->setProperty("engineTitle", section.title);
-        if (count > cardsPerPage) {
-            header->setActionLabel(QStringLiteral("Show Me Something Else"));
-            const QString title = section.title;
-            connect(header, &SectionHeader::actionTriggered, this,
-                    [this, title, count] { showNextPage(title, count); });
-            if (title == focusAfterRefresh_)
-                focusTarget = header->actionButton();
-        }
-        list->layout()->addWidget(header);
-
-        auto* grid = new ResponsiveGrid([](int width) { return width > 900 ? 3 : width > 560 ? 2 : 1; }, 12);
-        grid->setObjectName(QStringLiteral("eatCards"));
-        const int first = pageOf(section.title) * cardsPerPage;
-        for (int i = first; i < std::min<qsizetype>(first + cardsPerPage, count); ++i) {
-            const Suggestion& suggestion = section.suggestions[i];
-            auto* card = new SuggestionCard(suggestion, meal, sections.remaining, policy);
-            const RecipePtr recipe = suggestion.recipe;
-            const double portion = suggestion.fit.portion;
-            connect(card, &SuggestionCard::recipeOpened, this,
-                    [this, recipe, portion] { openRecipe(recipe, portion); });
-            connect(card, &SuggestionCard::addPressed, this, [this, recipe, portion, meal] {
-                const LogTarget target{StateAccess::appRead().today(), meal};
-                showAddRecipeSheet(this, *recipe, target, portion, false, {});
-            });
-            grid->addWidget(card);
-        }
-        list->layout()->addWidget(grid);
-    }
-    replaceContent(sections_, list);
-    focusAfterRefresh_.clear();
-    if (focusTarget)
-        focusTarget->setFocus(Qt::OtherFocusReason);
+    proteinBanner_->setVisible(sections.proteinBehind);
+    if (sections.proteinBehind)
+        proteinBanner_->setText(
+            QStringLiteral("You're still ") + Fmt::g(sections.remaining.protein) +
+            QStringLiteral(" g below your protein target, so higher-protein meals are shown first."));
+    carbsBanner_->setVisible(sections.carbsTight);
+    if (sections.carbsTight)
+        carbsBanner_->setText(QStringLiteral("Net carbs remaining: ") +
+                              Fmt::g(std::max(0.0, sections.remaining.netCarbs)) +
+                              QStringLiteral(" g. Very-low-carb options are shown first."));
+    fibreBanner_->setVisible(sections.fibreBehind);
+    banners_->setVisible(sections.proteinBehind || sections.carbsTight || sections.fibreBehind);
 }
 
-void WhatCanIEatScreen::showNextPage(const QString& title, qsizetype count)
+void WhatCanIEatScreen::fillSections(const EatSections& sections, MealType meal, AppState& state)
 {
-    const int pageCount = int((count + cardsPerPage - 1) / cardsPerPage);
+    if (sections.nothingFits) {
+        showNothingFits(state);
+        return;
+    }
+    if (nothingFits_) {
+        nothingFits_->hide();
+        nothingFits_->deleteLater();
+        nothingFits_ = nullptr;
+    }
+    // Sections in the engine's order; those without suggestions go.
+    QList<SuggestionSection*> shown;
+    for (const EatSection& section : sections.sections) {
+        if (section.suggestions.isEmpty())
+            continue;
+        SuggestionSection* view = sectionView(section.title);
+        view->showPage(suggestionSectionTitle(section.title, meal), section.suggestions, pageOf(section.title), meal,
+                       sections.remaining, state.profile.sugarAlcohol);
+        shown.append(view);
+    }
+    for (auto it = sectionViews_.begin(); it != sectionViews_.end();) {
+        if (shown.contains(it->second)) {
+            ++it;
+            continue;
+        }
+        it->second->hide();
+        it->second->deleteLater(); // its button may be what was clicked
+        it = sectionViews_.erase(it);
+    }
+    bool inOrder = true;
+    for (qsizetype i = 0; i < shown.size() && inOrder; ++i)
+        inOrder = sections_->itemAt(int(i)) && sections_->itemAt(int(i))->widget() == shown[i];
+    if (!inOrder) {
+        for (qsizetype i = 0; i < shown.size(); ++i) {
+            sections_->removeWidget(shown[i]);
+            sections_->insertWidget(int(i), shown[i]);
+            shown[i]->raise(); // lookups list the sections in the order shown
+        }
+    }
+}
+
+SuggestionSection* WhatCanIEatScreen::sectionView(const QString& engineTitle)
+{
+    SuggestionSection*& view = sectionViews_[engineTitle];
+    if (view)
+        return view;
+    view = new SuggestionSection(engineTitle);
+    connect(view, &SuggestionSection::nextPageWanted, this, [this, engineTitle] { showNextPage(engineTitle); });
+    connect(view, &SuggestionSection::recipeOpened, this,
+            [this](const RecipePtr& recipe, double portion) { openRecipe(recipe, portion); });
+    connect(view, &SuggestionSection::addWanted, this, [this](const RecipePtr& recipe, double portion, MealType meal) {
+        const LogTarget target{StateAccess::appRead().today(), meal};
+        showAddRecipeSheet(this, *recipe, target, portion, false, {});
+    });
+    return view;
+}
+
+void WhatCanIEatScreen::showNothingFits(AppState& state)
+{
+    for (auto& [title, view] : sectionViews_) {
+        view->hide();
+        view->deleteLater();
+    }
+    sectionViews_.clear();
+    if (nothingFits_) {
+        nothingFits_->hide();
+        nothingFits_->deleteLater();
+    }
+    nothingFits_ = new NothingFitsPanel(lightestAllowedRecipes(state.recipes(), state.profile, filters_),
+                                        state.profile.sugarAlcohol);
+    connect(nothingFits_, &NothingFitsPanel::recipeOpened, this,
+            [this](const RecipePtr& recipe) { openRecipe(recipe, std::nullopt); });
+    sections_->addWidget(nothingFits_);
+}
+
+void WhatCanIEatScreen::showNextPage(const QString& title)
+{
+    const auto view = sectionViews_.find(title);
+    if (view == sectionViews_.end())
+        return;
+    const qsizetype count = view->second->suggestionCount();
+    const int pageCount = int((count + SuggestionSection::cardsPerPage - 1) / SuggestionSection::cardsPerPage);
     pages_[title] = (pageOf(title) + 1) % pageCount;
-    focusAfterRefresh_ = title; // the button is rebuilt: the focus goes to the new one
-    refresh();
+    refresh(); // the header and its button stay, and so does the focus
 }
 
 void WhatCanIEatScreen::openRecipe(const std::shared_ptr<const Recipe>& recipe, std::optional<double> servings)

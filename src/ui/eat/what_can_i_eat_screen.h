@@ -3,6 +3,7 @@
 // titled sections of three cards a page, narrowed by filter chips. From here a suggestion
 // is logged (the add-recipe sheet) or opened, a meal is built from single foods, and the
 // pantry is edited. Always today, by the state's clock, read afresh at every refresh.
+// A refresh updates the views in place: sections, cards and figures are kept.
 
 #include "domain/meal_engine/eat_filter.h"
 #include "domain/meal_engine/eat_sections.h"
@@ -12,20 +13,21 @@
 #include <map>
 #include <optional>
 
+class AppState;
 class ChipChoice;
 class FilterChips;
+class InfoBanner;
+class NothingFitsPanel;
 class PageBody;
 class QLabel;
 class QPushButton;
 class QVBoxLayout;
-class SectionCard;
-class AppState;
+class RemainingGrid;
+class SuggestionSection;
 
 class WhatCanIEatScreen : public Page {
     Q_OBJECT
 public:
-    static constexpr int cardsPerPage = 3;
-
     explicit WhatCanIEatScreen(QWidget* parent = nullptr);
 
     // The chosen meal, else the meal of the hour on the state's clock.
@@ -46,23 +48,30 @@ protected:
 
 private:
     void refresh();
+    void updateBanners(const EatSections& sections);
     void fillSections(const EatSections& sections, MealType meal, AppState& state);
-    void showNextPage(const QString& title, qsizetype count);
+    SuggestionSection* sectionView(const QString& engineTitle);
+    void showNothingFits(AppState& state);
+    void showNextPage(const QString& title);
     void openRecipe(const std::shared_ptr<const Recipe>& recipe, std::optional<double> servings);
 
     std::optional<MealType> meal_;
     EatFilters filters_;
     std::map<QString, int> pages_; // by the engine's section title
     PageBody* body_;
-    SectionCard* remainingCard_;
+    RemainingGrid* remaining_;
     QLabel* exerciseLine_;
     ChipChoice* mealChips_;
     QWidget* banners_;
+    InfoBanner* proteinBanner_;
+    InfoBanner* carbsBanner_;
+    InfoBanner* fibreBanner_;
     QPushButton* buildMeal_;
     QPushButton* pantry_;
     FilterChips* filterChips_;
-    QWidget* sections_;
-    QString focusAfterRefresh_; // the section whose "Show Me Something Else" had the focus
+    QVBoxLayout* sections_;
+    std::map<QString, SuggestionSection*> sectionViews_; // by the engine's section title
+    NothingFitsPanel* nothingFits_ = nullptr;
 };
 
 // The title of a suggestion section: "Best Matches" names the meal ("Snack Suggestions — Best Matches").
