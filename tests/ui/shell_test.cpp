@@ -2,11 +2,17 @@
 // switching tabs from anywhere, pages pushed over the shell included.
 #include "app_window_fixture.h"
 
+#include "core/units.h"
 #include "data/app_state/app_state.h"
 #include "ui/common/page.h"
 #include "ui/common/result_page.h"
 #include "ui/common/state_access.h"
+#include "ui/progress/progress_screen.h"
+#include "ui/progress/weight_card.h"
 
+#include "support/weighing.h"
+
+#include <QLabel>
 #include <QLineEdit>
 #include <QStackedWidget>
 #include <QTest>
@@ -273,6 +279,56 @@ TEST_F(ShellTest, ShellNavClosesThePagesAndShowsTheTab)
         EXPECT_TRUE(shell()->isVisible());
         EXPECT_TRUE(shell()->tabView(c.tab)->isVisible());
         EXPECT_TRUE(destination("rail", kLabels[c.tab])->isChecked());
+    }
+}
+
+TEST_F(ShellTest, HiddenTabsCatchUpWhenShown)
+{
+    openOnboarded({1200, 800});
+    auto* progress = qobject_cast<ProgressScreen*>(shell()->tabView(progressTab));
+    ASSERT_NE(progress, nullptr);
+    const auto currentWeight = [progress] {
+        auto* value = progress->weightCard()->findChild<QLabel*>(QStringLiteral("currentCellValue"));
+        return value ? value->text() : QString();
+    };
+    // A view on the chosen tab, one on a hidden tab, and one there that hid itself (it
+    // gets no show event when the tab is chosen, so it may not wait for one).
+    struct Probe {
+        QWidget* view;
+        int refreshes = 0;
+    };
+    Probe onHome{new QWidget(shell()->tabView(homeTab))};
+    Probe onProgress{new QWidget(progress)};
+    Probe hiddenOnProgress{new QWidget(progress)};
+    hiddenOnProgress.view->hide();
+    for (Probe* p : {&onHome, &onProgress, &hiddenOnProgress})
+        StateAccess::app(p->view, [p] { ++p->refreshes; });
+
+    const char* const rounds[] = {"never shown", "shown before"};
+    double kg = 80;
+    for (const char* round : rounds) {
+        SCOPED_TRACE(round);
+        for (Probe* p : {&onHome, &onProgress, &hiddenOnProgress})
+            p->refreshes = 0;
+        const QString before = currentWeight();
+        ASSERT_FALSE(progress->isVisible());
+        kg -= 1;
+        state->saveWeight(weighing(QString::fromLatin1(round), state->today(), kg));
+        settle();
+        state->addWater(state->today(), 250);
+        settle();
+        EXPECT_EQ(onHome.refreshes, 2);
+        EXPECT_EQ(hiddenOnProgress.refreshes, 2);
+        EXPECT_EQ(onProgress.refreshes, 0);
+        EXPECT_EQ(currentWeight(), before);
+
+        shell()->select(progressTab);
+        settle();
+        EXPECT_EQ(onProgress.refreshes, 1);
+        EXPECT_EQ(currentWeight(), Fmt::weight(state->profile.units, kg));
+        EXPECT_NE(currentWeight(), before);
+        shell()->select(homeTab);
+        settle();
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "data/app_state/app_state.h"
 
+#include <QEvent>
 #include <QTimer>
 
 #include <stdexcept>
@@ -10,6 +11,26 @@ namespace {
 
 AppState* g_state = nullptr;
 NotificationService* g_notifications = nullptr;
+const char* const kRefreshWhenShown = "td_refreshWhenShown";
+
+bool refreshesWhenShown(const QWidget* w)
+{
+    return w->property(kRefreshWhenShown).toBool();
+}
+
+// The view cannot be seen because a container marked refreshWhenShown is hidden in a shown
+// parent (a tab not chosen), and it will get a show event when the container is shown. A
+// view hidden on its own gets no show event then, so it keeps refreshing as it did.
+bool heldWhileHidden(const QWidget* view)
+{
+    if (view->isHidden() && !refreshesWhenShown(view))
+        return false;
+    for (const QWidget* w = view; w && !w->isWindow(); w = w->parentWidget()) {
+        if (refreshesWhenShown(w) && w->isHidden())
+            return w->parentWidget() && w->parentWidget()->isVisible();
+    }
+    return false;
+}
 
 // One per subscribed view: turns any number of changes in one turn into one refresh.
 class RefreshRelay : public QObject {
@@ -21,8 +42,14 @@ public:
 
     void schedule()
     {
-        if (m_pending)
+        if (m_pending || m_stale)
             return;
+        if (m_view && heldWhileHidden(m_view)) {
+            // Refreshed when shown, on the turn after its show event like any other change.
+            m_stale = true;
+            m_view->installEventFilter(this);
+            return;
+        }
         m_pending = true;
         QTimer::singleShot(0, this, [this] {
             m_pending = false;
@@ -31,10 +58,23 @@ public:
         });
     }
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (m_stale && watched == m_view && event->type() == QEvent::Show) {
+            m_view->removeEventFilter(this);
+            m_stale = false;
+            schedule();
+        }
+        return false;
+    }
+
 private:
     QPointer<QWidget> m_view;
     std::function<void()> m_refresh;
     bool m_pending = false;
+    // A change came while the view was held hidden; it refreshes on its next show.
+    bool m_stale = false;
 };
 
 } // namespace
@@ -70,6 +110,11 @@ AppState& app(QWidget* view, std::function<void()> refresh)
     auto* relay = new RefreshRelay(view, std::move(refresh));
     QObject::connect(&state, &AppState::changed, relay, &RefreshRelay::schedule);
     return state;
+}
+
+void refreshWhenShown(QWidget* container)
+{
+    container->setProperty(kRefreshWhenShown, true);
 }
 
 int windowWidth(const QWidget* view)

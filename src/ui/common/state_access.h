@@ -5,6 +5,10 @@
 // next event-loop turn (coalesced, and never inside the handler that caused the change,
 // whose widget may be the one being rebuilt). appRead() reads without subscribing, for
 // handlers and callbacks. isWide/isExpanded give the window's layout breakpoints.
+//
+// A view inside a container marked with refreshWhenShown (the shell's tabs) puts its refresh
+// off while that container is hidden in a shown window, and refreshes once it is shown
+// again: a change made on one tab costs the tabs not chosen nothing.
 
 #include <QPointer>
 #include <QWidget>
@@ -29,6 +33,8 @@ inline constexpr int expandedWidth = 1100;
 
 AppState& app(QWidget* view, std::function<void()> refresh);
 AppState& appRead();
+// Marks `container` as one whose views refresh only while it is shown (see above).
+void refreshWhenShown(QWidget* container);
 
 // The width of the view's window: the layout breakpoints follow the window, not the view.
 int windowWidth(const QWidget* view);

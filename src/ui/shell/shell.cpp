@@ -84,8 +84,12 @@ Shell::Shell(QWidget* parent) : QWidget(parent)
     setObjectName(QStringLiteral("shell"));
     tabs_ = new QStackedWidget;
     tabs_->setObjectName(QStringLiteral("shellTabs"));
-    for (int i = 0; i < tabCount; ++i)
-        tabs_->addWidget(makeTabView(i));
+    for (int i = 0; i < tabCount; ++i) {
+        QWidget* view = makeTabView(i);
+        // A tab not chosen catches up when it is chosen again, not at every change.
+        StateAccess::refreshWhenShown(view);
+        tabs_->addWidget(view);
+    }
 
     rail_ = new QFrame;
     rail_->setObjectName(QStringLiteral("navRail"));

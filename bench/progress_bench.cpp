@@ -1,0 +1,238 @@
+// The Progress tab over five years of daily use, on the offscreen platform at 1200 x 800,
+// against a freshly onboarded user with one weigh-in: opening the tab until its first painted
+// frame, and switching the chart's range 30 Days -> All Time -> 7 Days until it is repainted.
+// Opening the achievements with cold day caches, against one bare pass summing the diary per
+// day. Water added on Home while the Progress tab is built but hidden, against Home alone.
+// Prints the ratios at its end.
+#include "data/app_state/app_state.h"
+#include "data/store/file_store.h"
+#include "support/fastest_run_reporter.h"
+#include "support/heavy_user_session.h"
+#include "support/page_bench.h"
+#include "ui/common/chip_choice.h"
+#include "ui/common/navigator.h"
+#include "ui/common/state_access.h"
+#include "ui/home/home_screen.h"
+#include "ui/progress/achievements_screen.h"
+#include "ui/progress/progress_screen.h"
+#include "ui/progress/weight_card.h"
+
+#include <QApplication>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTemporaryDir>
+#include <QVBoxLayout>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <functional>
+#include <memory>
+
+namespace {
+
+const QDateTime now(QDate(2025, 3, 5), QTime(9, 30));
+const QSize windowSize(1200, 800);
+
+struct Fixture {
+    AppState* heavy = nullptr;
+    std::unique_ptr<AppState> fresh;
+    Navigator* navigator = nullptr;
+    QWidget* window = nullptr;
+};
+Fixture* fixture = nullptr;
+
+// What onboarding leaves behind: the profile, its targets, one weigh-in and one check-in.
+void onboard(AppState& state)
+{
+    Profile p;
+    p.firstName = QStringLiteral("Ana");
+    p.heightCm = 170;
+    p.startWeightKg = 84;
+    p.goalWeightKg = 72;
+    p.activity = ActivityLevel::moderate;
+    p.checkInDays = 14;
+    const Targets targets{.kcal = 1700, .protein = 120, .fat = 110, .carbs = 50, .fibre = 24, .netCarbs = 26};
+    state.completeOnboarding(p, targets);
+}
+
+// Every per-day list and total goes, as after loading.
+void dropDayCaches(AppState& state)
+{
+    state.entriesByDay.clear();
+    state.nutrientsByDay.clear();
+}
+
+void closeTop()
+{
+    fixture->navigator->popToRoot();
+    settleAndPaint();
+}
+
+// Pushing a page over the state with cold day caches, until its first painted frame.
+void openCold(benchmark::State& bench, AppState& app, const std::function<Page*()>& makePage)
+{
+    AppScope::install(&app);
+    for (auto _ : bench) {
+        bench.PauseTiming();
+        dropDayCaches(app);
+        bench.ResumeTiming();
+        fixture->navigator->push(makePage());
+        renderFrame(fixture->window);
+        bench.PauseTiming();
+        closeTop();
+        bench.ResumeTiming();
+    }
+}
+
+// The heavy or the fresh user.
+using User = AppState* (*)();
+AppState* heavyUser()
+{
+    return fixture->heavy;
+}
+AppState* freshUser()
+{
+    return fixture->fresh.get();
+}
+
+// Constructing the tab over the state, laying it out and painting one frame.
+void OpenTab(benchmark::State& bench, User user)
+{
+    openCold(bench, *user(), [] { return new ProgressScreen; });
+}
+BENCHMARK_CAPTURE(OpenTab, HeavyUser, &heavyUser)->Unit(benchmark::kMillisecond)->Repetitions(5);
+BENCHMARK_CAPTURE(OpenTab, FreshUser, &freshUser)->Unit(benchmark::kMillisecond)->Repetitions(5);
+
+// Three chip clicks, each until the chart has been repainted.
+void SwitchRanges(benchmark::State& bench, User user)
+{
+    AppScope::install(user());
+    auto* screen = new ProgressScreen;
+    fixture->navigator->push(screen);
+    renderFrame(fixture->window);
+    const QList<WeightCard::RangeChoice>& ranges = WeightCard::ranges();
+    const auto chipOf = [&](std::optional<int> days) {
+        int at = 0;
+        while (ranges[at].days != days)
+            ++at;
+        return at;
+    };
+    const int order[] = {chipOf(30), chipOf(std::nullopt), chipOf(7)};
+    for (auto _ : bench) {
+        for (const int at : order) {
+            // The card rebuilds its content at a change, so the chips are looked up each time.
+            screen->weightCard()->findChild<ChipChoice*>(QStringLiteral("rangeChips"))->chip(at)->click();
+            renderFrame(fixture->window);
+        }
+    }
+    closeTop();
+}
+
+BENCHMARK_CAPTURE(SwitchRanges, HeavyUser, &heavyUser)->Unit(benchmark::kMillisecond)->Repetitions(5);
+BENCHMARK_CAPTURE(SwitchRanges, FreshUser, &freshUser)->Unit(benchmark::kMillisecond)->Repetitions(5);
+
+void OpenAchievementsColdCaches(benchmark::State& bench)
+{
+    openCold(bench, *fixture->heavy, [] { return new AchievementsScreen; });
+}
+BENCHMARK(OpenAchievementsColdCaches)->Unit(benchmark::kMillisecond)->Repetitions(5);
+
+// The least any summary of every logged day costs: one walk of the diary, summing each
+// entry into its day.
+void BaselineSumPerDay(benchmark::State& bench)
+{
+    const AppState& app = *fixture->heavy;
+    for (auto _ : bench) {
+        QHash<QString, Nutrients> perDay;
+        for (const Shared<DiaryEntry>& e : app.entries) {
+            Nutrients& day = perDay[e->date];
+            day = day + e->nutrients();
+        }
+        benchmark::DoNotOptimize(perDay);
+    }
+    bench.counters["entries"] = double(app.entries.size());
+}
+BENCHMARK(BaselineSumPerDay)->Unit(benchmark::kMillisecond)->Repetitions(5);
+
+// Home shown in a stack of tabs marked as the shell marks its own, with or without a Progress
+// tab built and hidden beside it; water is added and the next frame painted.
+struct TabWindow {
+    explicit TabWindow(bool withProgress) : window(std::make_unique<QWidget>())
+    {
+        auto* layout = new QVBoxLayout(window.get());
+        layout->setContentsMargins(0, 0, 0, 0);
+        auto* tabs = new QStackedWidget;
+        layout->addWidget(tabs);
+        QList<QWidget*> views{new HomeScreen};
+        if (withProgress)
+            views.append(new ProgressScreen);
+        for (QWidget* view : views) {
+            StateAccess::refreshWhenShown(view);
+            tabs->addWidget(view);
+        }
+        window->resize(windowSize);
+        window->show();
+        if (withProgress) {
+            // The user has been on the Progress tab before coming back to Home.
+            tabs->setCurrentIndex(1);
+            renderFrame(window.get());
+            tabs->setCurrentIndex(0);
+        }
+        renderFrame(window.get());
+    }
+    std::unique_ptr<QWidget> window;
+};
+
+void WaterOnHome(benchmark::State& bench, bool withProgress)
+{
+    AppState& app = *fixture->heavy;
+    AppScope::install(&app);
+    TabWindow tabs(withProgress);
+    for (auto _ : bench) {
+        app.addWater(app.today(), 250);
+        renderFrame(tabs.window.get());
+        bench.PauseTiming();
+        app.removeWater(*app.waterEntries(app.today()).last());
+        renderFrame(tabs.window.get());
+        bench.ResumeTiming();
+    }
+}
+
+BENCHMARK_CAPTURE(WaterOnHome, Alone, false)->Unit(benchmark::kMillisecond)->Repetitions(5);
+BENCHMARK_CAPTURE(WaterOnHome, ProgressHidden, true)->Unit(benchmark::kMillisecond)->Repetitions(5);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    useOffscreenPlatform();
+    QApplication app(argc, argv);
+    useAppFontsAndTheme(app);
+    HeavyUserSession session(windowSize, now);
+    QTemporaryDir freshFolder;
+    Fixture fx{.heavy = session.state.get(), .navigator = &session.navigator(), .window = session.window()};
+    fixture = &fx;
+    fx.fresh = std::make_unique<AppState>(session.catalog, *FileStore::openAt(freshFolder.path()));
+    fx.fresh->clock = [] { return now; };
+    fx.fresh->load();
+    onboard(*fx.fresh);
+    std::printf("heavy user: %lld diary entries, %lld weights; fresh user: %lld weigh-in\n",
+                qlonglong(fx.heavy->entries.size()), qlonglong(fx.heavy->weights.size()),
+                qlonglong(fx.fresh->weights.size()));
+
+    FastestRunReporter reporter;
+    runBenchmarks(argc, argv, reporter);
+    AppScope::install(fx.heavy);
+    std::printf("\n");
+    printRatio(reporter, "OpenTab/HeavyUser", "OpenTab/FreshUser", "Opening the tab, heavy / fresh user");
+    printRatio(reporter, "SwitchRanges/HeavyUser", "SwitchRanges/FreshUser",
+               "30 Days -> All Time -> 7 Days, heavy / fresh user", 3);
+    printRatio(reporter, "OpenAchievementsColdCaches", "BaselineSumPerDay",
+               "Achievements with cold caches / one pass summing the diary per day");
+    printRatio(reporter, "WaterOnHome/ProgressHidden", "WaterOnHome/Alone",
+               "Water on Home, Progress tab hidden / Home alone");
+    fx.fresh->dispose();
+    fixture = nullptr;
+    return 0;
+}
