@@ -12,15 +12,19 @@ namespace {
 
 class FirstFrameProbe : public QObject {
 public:
-    FirstFrameProbe(QWidget& window, const QElapsedTimer& sinceStart) : QObject(&window), m_sinceStart(sinceStart)
+    FirstFrameProbe(QWidget& window, const QElapsedTimer& sinceStart)
+        : QObject(&window), m_window(window), m_sinceStart(sinceStart)
     {
-        window.installEventFilter(this);
+        // Watched application-wide: a window covered by opaque views gets no paint event of
+        // its own, only the views that cover it do.
+        QCoreApplication::instance()->installEventFilter(this);
     }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() == QEvent::Paint && !m_seen) {
+        if (event->type() == QEvent::Paint && !m_seen && watched->isWidgetType() &&
+            static_cast<QWidget*>(watched)->window() == &m_window) {
             m_seen = true;
             // The filter runs before the window paints: a zero timer fires once this
             // paint (and the flush of the whole frame it belongs to) has finished.
@@ -34,6 +38,7 @@ protected:
     }
 
 private:
+    QWidget& m_window;
     QElapsedTimer m_sinceStart;
     bool m_seen = false;
 };
