@@ -16,7 +16,10 @@
 #include <QLabel>
 #include <QPainter>
 #include <QStackedWidget>
+#include <QTimer>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -84,8 +87,12 @@ Shell::Shell(QWidget* parent) : QWidget(parent)
     setObjectName(QStringLiteral("shell"));
     tabs_ = new QStackedWidget;
     tabs_->setObjectName(QStringLiteral("shellTabs"));
-    for (int i = 0; i < tabCount; ++i)
-        tabs_->addWidget(makeTabView(i));
+    // Only the tab shown is built before the first frame; each other tab gets an empty
+    // stand-in until it is built, after that frame or when it is first asked for.
+    for (int i = 0; i < tabCount; ++i) {
+        built_.append(i == index_);
+        tabs_->addWidget(i == index_ ? makeTabView(i) : new QWidget);
+    }
 
     rail_ = new QFrame;
     rail_->setObjectName(QStringLiteral("navRail"));
@@ -145,14 +152,47 @@ Shell::Shell(QWidget* parent) : QWidget(parent)
     connect(&TdTheme::notifier(), &TdThemeNotifier::changed, this, &Shell::applyMode);
 }
 
-QWidget* Shell::tabView(int index) const
+QWidget* Shell::tabView(int index)
 {
-    return tabs_->widget(index);
+    return buildTab(index);
+}
+
+QWidget* Shell::buildTab(int index)
+{
+    if (built_[index])
+        return tabs_->widget(index);
+    built_[index] = true;
+    QWidget* standIn = tabs_->widget(index);
+    QWidget* view = makeTabView(index);
+    tabs_->insertWidget(index, view);
+    tabs_->removeWidget(standIn);
+    delete standIn;
+    return view;
+}
+
+void Shell::buildNextTab()
+{
+    const auto next = std::find(built_.begin(), built_.end(), false);
+    if (next == built_.end())
+        return;
+    buildTab(int(next - built_.begin()));
+    QTimer::singleShot(0, this, &Shell::buildNextTab);
+}
+
+void Shell::paintEvent(QPaintEvent* event)
+{
+    QWidget::paintEvent(event);
+    if (restScheduled_)
+        return;
+    restScheduled_ = true;
+    // A zero timer set while painting fires once the whole first frame is out.
+    QTimer::singleShot(0, this, &Shell::buildNextTab);
 }
 
 void Shell::select(int index)
 {
     index = std::clamp(index, 0, tabCount - 1);
+    buildTab(index);
     const bool changed = index != index_;
     index_ = index;
     // Also when unchanged: a click on the chosen destination has just unchecked it.

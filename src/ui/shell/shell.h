@@ -23,7 +23,8 @@ public:
 
     int index() const { return index_; }
     void select(int index) override;
-    QWidget* tabView(int index) const;
+    // Builds the tab first if it is not built yet.
+    QWidget* tabView(int index);
     NavMode navMode() const { return mode_; }
 
 Q_SIGNALS:
@@ -31,12 +32,20 @@ Q_SIGNALS:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     void applyMode();
     void syncSelection();
+    // The tab's view, built in place of its stand-in if it is not built yet.
+    QWidget* buildTab(int index);
+    // Builds the next tab not built yet, one per turn of the event loop, so that input
+    // between them stays prompt.
+    void buildNextTab();
 
     int index_ = 0;
+    bool restScheduled_ = false; // the tabs not shown are built after the first frame
+    QList<bool> built_;
     NavMode mode_ = NavMode::bar;
     QStackedWidget* tabs_;
     QFrame* rail_;
