@@ -335,32 +335,34 @@ TEST_F(ShellTest, PicturesAtTheThreeWidths)
     }
 }
 
-TEST_F(ShellTest, OnlyTheShownTabIsBuiltBeforeTheFirstFrameAndTheOthersFollowIt)
+TEST_F(ShellTest, OnlyTheShownTabIsBuiltUntilAnotherIsChosen)
 {
     buildOnboarded();
     ASSERT_EQ(tabStack()->count(), Shell::tabCount);
     EXPECT_EQ(builtTabs(), QList<bool>({true, false, false, false, false, false}));
     app->show();
-    QTRY_VERIFY_WITH_TIMEOUT(!builtTabs().contains(false), 5000);
-    EXPECT_EQ(tabStack()->count(), Shell::tabCount);
-    EXPECT_EQ(tabStack()->currentIndex(), homeTab);
+    settle();
+    EXPECT_EQ(builtTabs(), QList<bool>({true, false, false, false, false, false}));
     EXPECT_TRUE(shell()->tabView(homeTab)->isVisible());
+    ShellNav::to(shell()->tabView(homeTab), progressTab);
+    settle();
+    EXPECT_EQ(builtTabs(), QList<bool>({true, false, false, false, true, false}));
+    EXPECT_EQ(tabStack()->count(), Shell::tabCount);
 }
 
-TEST_F(ShellTest, ATabChosenBeforeItsTurnIsBuiltAtOnceAndKeptAfter)
+TEST_F(ShellTest, ATabChosenRightAfterTheFirstFrameIsBuiltAtOnceAndKeptAfter)
 {
     buildOnboarded();
     app->show();
-    // The first click lands before any later tab had its turn.
     QTest::mouseClick(destination("rail", "Progress"), Qt::LeftButton);
     auto* progress = qobject_cast<ProgressScreen*>(tabStack()->currentWidget());
     ASSERT_NE(progress, nullptr);
     EXPECT_EQ(shell()->index(), progressTab);
-    QTRY_VERIFY_WITH_TIMEOUT(!builtTabs().contains(false), 5000);
-    EXPECT_EQ(tabStack()->currentWidget(), progress); // not built a second time
-    EXPECT_EQ(app->findChildren<ProgressScreen*>().size(), 1);
+    settle();
     EXPECT_TRUE(progress->isVisible());
     QTest::mouseClick(destination("rail", "Meals"), Qt::LeftButton);
-    EXPECT_EQ(tabStack()->currentWidget(), shell()->tabView(mealsTab));
+    QTest::mouseClick(destination("rail", "Progress"), Qt::LeftButton);
+    EXPECT_EQ(tabStack()->currentWidget(), progress); // not built a second time
+    EXPECT_EQ(app->findChildren<ProgressScreen*>().size(), 1);
     EXPECT_EQ(app->findChildren<MealsScreen*>().size(), 1);
 }

@@ -16,10 +16,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QStackedWidget>
-#include <QTimer>
 #include <QVBoxLayout>
-
-#include <algorithm>
 
 namespace {
 
@@ -88,7 +85,8 @@ Shell::Shell(QWidget* parent) : QWidget(parent)
     tabs_ = new QStackedWidget;
     tabs_->setObjectName(QStringLiteral("shellTabs"));
     // Only the tab shown is built before the first frame; each other tab gets an empty
-    // stand-in until it is built, after that frame or when it is first asked for.
+    // stand-in until it is first chosen or asked for, so that start-up does not pay for
+    // tabs the user may not open.
     for (int i = 0; i < tabCount; ++i) {
         built_.append(i == index_);
         tabs_->addWidget(i == index_ ? makeTabView(i) : new QWidget);
@@ -168,25 +166,6 @@ QWidget* Shell::buildTab(int index)
     tabs_->removeWidget(standIn);
     delete standIn;
     return view;
-}
-
-void Shell::buildNextTab()
-{
-    const auto next = std::find(built_.begin(), built_.end(), false);
-    if (next == built_.end())
-        return;
-    buildTab(int(next - built_.begin()));
-    QTimer::singleShot(0, this, &Shell::buildNextTab);
-}
-
-void Shell::paintEvent(QPaintEvent* event)
-{
-    QWidget::paintEvent(event);
-    if (restScheduled_)
-        return;
-    restScheduled_ = true;
-    // A zero timer set while painting fires once the whole first frame is out.
-    QTimer::singleShot(0, this, &Shell::buildNextTab);
 }
 
 void Shell::select(int index)

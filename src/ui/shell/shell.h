@@ -32,19 +32,14 @@ Q_SIGNALS:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
-    void paintEvent(QPaintEvent* event) override;
 
 private:
     void applyMode();
     void syncSelection();
     // The tab's view, built in place of its stand-in if it is not built yet.
     QWidget* buildTab(int index);
-    // Builds the next tab not built yet, one per turn of the event loop, so that input
-    // between them stays prompt.
-    void buildNextTab();
 
     int index_ = 0;
-    bool restScheduled_ = false; // the tabs not shown are built after the first frame
     QList<bool> built_;
     NavMode mode_ = NavMode::bar;
     QStackedWidget* tabs_;
