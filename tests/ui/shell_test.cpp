@@ -7,8 +7,13 @@
 #include "ui/common/page.h"
 #include "ui/common/result_page.h"
 #include "ui/common/state_access.h"
+#include "ui/exercise/exercise_screen.h"
+#include "ui/home/home_screen.h"
+#include "ui/meals/meals_screen.h"
+#include "ui/more/more_screen.h"
 #include "ui/progress/progress_screen.h"
 #include "ui/progress/weight_card.h"
+#include "ui/recipes/recipes_screen.h"
 
 #include "support/weighing.h"
 
@@ -60,6 +65,29 @@ protected:
             EXPECT_LE(iconRoom + fm.horizontalAdvance(d->text()), d->width()) << kLabels[i];
             EXPECT_LE(beside ? fm.height() : 32 + 4 + fm.height(), d->height()) << kLabels[i];
         }
+    }
+
+    // The window over a loaded, onboarded state, built but not shown yet.
+    void buildOnboarded()
+    {
+        writeDocument(QStringLiteral("profile"), R"({"profile":{"firstName":"Ana","onboarded":true}})");
+        state = makeState();
+        state->load();
+        theme = std::make_unique<TdThemeSwitcher>(*qApp);
+        app = std::make_unique<TandeloApp>(*state, nullptr, theme.get());
+        app->resize(1200, 800);
+    }
+
+    // Which tabs hold their screen rather than a stand-in, in tab order.
+    QList<bool> builtTabs() const
+    {
+        const QStackedWidget* stack = tabStack();
+        return {qobject_cast<HomeScreen*>(stack->widget(homeTab)) != nullptr,
+                qobject_cast<MealsScreen*>(stack->widget(mealsTab)) != nullptr,
+                qobject_cast<RecipesScreen*>(stack->widget(recipesTab)) != nullptr,
+                qobject_cast<ExerciseScreen*>(stack->widget(exerciseTab)) != nullptr,
+                qobject_cast<ProgressScreen*>(stack->widget(progressTab)) != nullptr,
+                qobject_cast<MoreScreen*>(stack->widget(moreTab)) != nullptr};
     }
 
     Page* pushPage(const QString& title, int* closedWithNothing)
@@ -360,4 +388,36 @@ TEST_F(ShellTest, PicturesAtTheThreeWidths)
         saveScreen(app.get(), QString::fromLatin1(c.name), c.size);
         EXPECT_EQ(app->size(), c.size);
     }
+}
+
+TEST_F(ShellTest, OnlyTheShownTabIsBuiltUntilAnotherIsChosen)
+{
+    buildOnboarded();
+    ASSERT_EQ(tabStack()->count(), Shell::tabCount);
+    EXPECT_EQ(builtTabs(), QList<bool>({true, false, false, false, false, false}));
+    app->show();
+    settle();
+    EXPECT_EQ(builtTabs(), QList<bool>({true, false, false, false, false, false}));
+    EXPECT_TRUE(shell()->tabView(homeTab)->isVisible());
+    ShellNav::to(shell()->tabView(homeTab), progressTab);
+    settle();
+    EXPECT_EQ(builtTabs(), QList<bool>({true, false, false, false, true, false}));
+    EXPECT_EQ(tabStack()->count(), Shell::tabCount);
+}
+
+TEST_F(ShellTest, ATabChosenRightAfterTheFirstFrameIsBuiltAtOnceAndKeptAfter)
+{
+    buildOnboarded();
+    app->show();
+    QTest::mouseClick(destination("rail", "Progress"), Qt::LeftButton);
+    auto* progress = qobject_cast<ProgressScreen*>(tabStack()->currentWidget());
+    ASSERT_NE(progress, nullptr);
+    EXPECT_EQ(shell()->index(), progressTab);
+    settle();
+    EXPECT_TRUE(progress->isVisible());
+    QTest::mouseClick(destination("rail", "Meals"), Qt::LeftButton);
+    QTest::mouseClick(destination("rail", "Progress"), Qt::LeftButton);
+    EXPECT_EQ(tabStack()->currentWidget(), progress); // not built a second time
+    EXPECT_EQ(app->findChildren<ProgressScreen*>().size(), 1);
+    EXPECT_EQ(app->findChildren<MealsScreen*>().size(), 1);
 }

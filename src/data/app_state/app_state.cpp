@@ -2,9 +2,9 @@
 
 #include "core/units.h"
 #include "data/app_state/state_documents.h"
+#include "data/app_state/state_loader.h"
 
 #include <QDebug>
-#include <QFile>
 
 AppState::AppState(std::shared_ptr<const Catalog> catalog, FileStore store, QObject* parent)
     : QObject(parent), m_catalog(std::move(catalog)), m_store(std::move(store))
@@ -35,60 +35,18 @@ QString AppState::today() const
     return Day::key(now());
 }
 
-void AppState::loadDocument(const QString& name, StateData& into)
-{
-    const QString main = m_store.file(name);
-    const QString backup = m_store.backupFile(name);
-    bool mainDamaged = false;
-    for (const QString& path : {main, backup}) {
-        const bool exists = QFile::exists(path);
-        const FileStore::Loaded loaded = FileStore::readDocument(path);
-        if (!loaded.problem.isEmpty())
-            qDebug().noquote() << QStringLiteral("Cannot read %1: %2").arg(path, loaded.problem);
-        if (loaded.document) {
-            try {
-                StateDocuments::read(name, loaded.document->root(), into);
-                std::optional<QString> aside;
-                if (mainDamaged) // never let the next save copy the damaged file over this good copy
-                    aside = m_store.setAside(main, now().toString(QStringLiteral("yyyyMMdd-HHmmss")));
-                if (path == backup) {
-                    qDebug().noquote() << QStringLiteral(
-                                              "The %1 document could not be read from %2; the earlier copy %3 "
-                                              "was used%4")
-                                              .arg(name, main, backup,
-                                                   aside
-                                                       ? QStringLiteral("; the damaged file was set aside as ") + *aside
-                                                       : QString());
-                    m_recoveries.append({name, backup, aside});
-                    markDirty(name); // the next save gives the document its own file again
-                }
-                return;
-            } catch (const std::exception& e) {
-                qDebug().noquote() << QStringLiteral("Cannot read %1: %2").arg(path, QString::fromUtf8(e.what()));
-            }
-        }
-        if (path == main && exists)
-            mainDamaged = true;
-    }
-    if (mainDamaged) {
-        const auto aside = m_store.setAside(main, now().toString(QStringLiteral("yyyyMMdd-HHmmss")));
-        qDebug().noquote() << QStringLiteral("The %1 document could not be read and starts empty%2")
-                                  .arg(name,
-                                       aside ? QStringLiteral("; the damaged file was kept as ") + *aside : QString());
-        m_recoveries.append({name, std::nullopt, aside});
-    }
-    StateDocuments::clear(name, into);
-}
-
 void AppState::load()
 {
-    m_recoveries.clear();
-    StateData fresh;
-    for (const QString& name : StateDocuments::names)
-        loadDocument(name, fresh);
-    StateDocuments::addDefaultReminders(fresh);
-    StateDocuments::sortLogs(fresh);
-    static_cast<StateData&>(*this) = std::move(fresh);
+    // The documents are read each on its own thread; the log lines come in document order.
+    StateLoader::Result read = StateLoader(m_store, StateLoader::stampFor(now())).take();
+    for (const QString& line : std::as_const(read.log))
+        qDebug().noquote() << line;
+    m_recoveries = std::move(read.recoveries);
+    for (const QString& name : std::as_const(read.toSaveAgain))
+        markDirty(name);
+    StateDocuments::addDefaultReminders(read.data);
+    StateDocuments::sortLogs(read.data);
+    static_cast<StateData&>(*this) = std::move(read.data);
     entriesByDay.clear();
     nutrientsByDay.clear();
     allRecipes.reset();
@@ -163,6 +121,10 @@ void AppState::flush()
 void AppState::saveInBackground()
 {
     m_saveTimer.stop();
+    // Until the documents are read the fields hold defaults, not the user's data: writing
+    // them would replace the stored history. What is dirty stays for the first save after.
+    if (!m_loaded)
+        return;
     const QStringList names = std::exchange(m_dirty, {});
     if (names.isEmpty())
         return;

@@ -3,10 +3,52 @@
 #include "data/app_state/reminder_tables.h"
 
 #include <algorithm>
+#include <future>
 #include <stdexcept>
+#include <thread>
+#include <type_traits>
+#include <vector>
 
 namespace StateDocuments {
 namespace {
+
+template <typename T, typename Items>
+SharedList<T> readSlice(const Items& items, qsizetype from, qsizetype to, const char* key)
+{
+    SharedList<T> out;
+    out.reserve(to - from);
+    for (qsizetype i = from; i < to; ++i)
+        out.append(std::make_shared<T>(T::fromJson(json::requireObject(items[i], key))));
+    return out;
+}
+
+// A long list of a text read in place is read in slices on several threads. Joined in
+// order they are the records one pass gives, and a bad record fails with the error of
+// the first bad one, as one pass would.
+template <typename T>
+SharedList<T> readInSlices(const json::Array& list, const char* key)
+{
+    constexpr qsizetype sliceFloor = 1024; // about a millisecond of records: far more than a thread costs
+    constexpr qsizetype mostSlices = 4;
+    QList<json::Value> items;
+    for (const json::Value& item : list)
+        items.append(item);
+    const qsizetype n = items.size();
+    const qsizetype slices = std::clamp<qsizetype>(
+        n / sliceFloor, 1,
+        std::max<qsizetype>(1, std::min<qsizetype>(mostSlices, std::thread::hardware_concurrency())));
+    const auto bound = [&](qsizetype slice) { return n * slice / slices; };
+    std::vector<std::future<SharedList<T>>> later;
+    for (qsizetype slice = 1; slice < slices; ++slice)
+        later.push_back(std::async(std::launch::async, [&items, key, from = bound(slice), to = bound(slice + 1)] {
+            return readSlice<T>(items, from, to, key);
+        }));
+    SharedList<T> out = readSlice<T>(items, 0, bound(1), key); // a throw waits for the others
+    out.reserve(n);
+    for (std::future<SharedList<T>>& slice : later)
+        out.append(slice.get());
+    return out;
+}
 
 template <typename T, typename D>
 SharedList<T> readRecords(const D& document, const char* key)
@@ -15,9 +57,13 @@ SharedList<T> readRecords(const D& document, const char* key)
     const auto list = json::optionalArray(document, key);
     if (!list)
         return out;
-    for (const auto& item : *list)
-        out.append(std::make_shared<T>(T::fromJson(json::requireObject(item, key))));
-    return out;
+    if constexpr (std::is_same_v<D, json::Object>) {
+        return readInSlices<T>(*list, key);
+    } else {
+        for (const auto& item : *list)
+            out.append(std::make_shared<T>(T::fromJson(json::requireObject(item, key))));
+        return out;
+    }
 }
 
 template <typename T>

@@ -53,6 +53,14 @@ QWidget* makeTabView(int index)
     }
 }
 
+// A tab not chosen catches up when it is chosen again, not at every change.
+QWidget* makeTab(int index)
+{
+    QWidget* view = makeTabView(index);
+    StateAccess::refreshWhenShown(view);
+    return view;
+}
+
 // A plain area in one colour of the current scheme, read at paint time so that a change
 // of theme shows at once. The bar and the vertical divider use it: the style sheet's bar
 // and divider have fixed heights, which a bar that grows with the text size and a divider
@@ -84,11 +92,12 @@ Shell::Shell(QWidget* parent) : QWidget(parent)
     setObjectName(QStringLiteral("shell"));
     tabs_ = new QStackedWidget;
     tabs_->setObjectName(QStringLiteral("shellTabs"));
+    // Only the tab shown is built before the first frame; each other tab gets an empty
+    // stand-in until it is first chosen or asked for, so that start-up does not pay for
+    // tabs the user may not open.
     for (int i = 0; i < tabCount; ++i) {
-        QWidget* view = makeTabView(i);
-        // A tab not chosen catches up when it is chosen again, not at every change.
-        StateAccess::refreshWhenShown(view);
-        tabs_->addWidget(view);
+        built_.append(i == index_);
+        tabs_->addWidget(i == index_ ? makeTab(i) : new QWidget);
     }
 
     rail_ = new QFrame;
@@ -149,14 +158,28 @@ Shell::Shell(QWidget* parent) : QWidget(parent)
     connect(&TdTheme::notifier(), &TdThemeNotifier::changed, this, &Shell::applyMode);
 }
 
-QWidget* Shell::tabView(int index) const
+QWidget* Shell::tabView(int index)
 {
-    return tabs_->widget(index);
+    return buildTab(index);
+}
+
+QWidget* Shell::buildTab(int index)
+{
+    if (built_[index])
+        return tabs_->widget(index);
+    built_[index] = true;
+    QWidget* standIn = tabs_->widget(index);
+    QWidget* view = makeTab(index);
+    tabs_->insertWidget(index, view);
+    tabs_->removeWidget(standIn);
+    delete standIn;
+    return view;
 }
 
 void Shell::select(int index)
 {
     index = std::clamp(index, 0, tabCount - 1);
+    buildTab(index);
     const bool changed = index != index_;
     index_ = index;
     // Also when unchanged: a click on the chosen destination has just unchecked it.

@@ -23,7 +23,8 @@ public:
 
     int index() const { return index_; }
     void select(int index) override;
-    QWidget* tabView(int index) const;
+    // Builds the tab first if it is not built yet.
+    QWidget* tabView(int index);
     NavMode navMode() const { return mode_; }
 
 Q_SIGNALS:
@@ -35,8 +36,11 @@ protected:
 private:
     void applyMode();
     void syncSelection();
+    // The tab's view, built in place of its stand-in if it is not built yet.
+    QWidget* buildTab(int index);
 
     int index_ = 0;
+    QList<bool> built_;
     NavMode mode_ = NavMode::bar;
     QStackedWidget* tabs_;
     QFrame* rail_;

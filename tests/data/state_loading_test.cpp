@@ -1,0 +1,160 @@
+// Loading the state with its documents read side by side: the whole history comes in, a
+// long diary read in slices gives the records and the errors one pass gives, and nothing
+// is written before the stored documents are in.
+#include "data/app_state/app_state.h"
+#include "data/app_state/state_documents.h"
+#include "support/log_capture.h"
+#include "support/qt_printers.h"
+#include "support/state_fixture.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Enough entries that the diary is read in several slices.
+constexpr int kLongDiary = 4096;
+
+QByteArray entryText(int i)
+{
+    const QDate day = QDate(2020, 1, 1).addDays(i / 8);
+    return QStringLiteral(R"({"id":"e%1","date":"%2","meal":"lunch","name":"Food %1","qty":%3,"unit":"g",)"
+                          R"("n":{"kcal":%4,"protein":1.5}})")
+        .arg(i)
+        .arg(day.toString(Qt::ISODate))
+        .arg(10 + i % 90)
+        .arg(1 + i % 7)
+        .toUtf8();
+}
+
+// The diary's text with `bad` records put in place of the good ones at their indexes.
+QByteArray diaryText(int count, const QHash<int, QByteArray>& bad = {})
+{
+    QByteArray text = R"({"entries":[)";
+    for (int i = 0; i < count; ++i) {
+        if (i)
+            text += ',';
+        text += bad.value(i, entryText(i));
+    }
+    return text + "]}";
+}
+
+QByteArray fileBytes(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+}
+
+class StateLoading : public ::testing::Test, protected StateFixture {
+protected:
+    QString dataFile(const QString& name) const { return tmp.path() + "/data/" + name; }
+};
+
+} // namespace
+
+TEST_F(StateLoading, TheWholeHistoryComesInAsOnePassReadsIt)
+{
+    writeFile("diary.json", diaryText(kLongDiary));
+    writeFile("profile.json", R"({"profile":{"firstName":"Ana","onboarded":true},"targets":null})");
+    writeFile("logs.json", R"({"steps":{"2020-01-01":9000},"weights":[{"id":"b","date":"2020-02-02","kg":80},)"
+                           R"({"id":"a","date":"2020-01-01","kg":81}]})");
+    auto state = makeState();
+    state->load();
+
+    // The records of the tree of the same text, read in one pass.
+    StateData oracle;
+    StateDocuments::read("diary", Json::parse(diaryText(kLongDiary).toStdString()), oracle);
+    ASSERT_EQ(state->entries.size(), kLongDiary);
+    for (int i = 0; i < kLongDiary; ++i)
+        ASSERT_EQ(*state->entries[i], *oracle.entries[i]) << i;
+    EXPECT_TRUE(state->loaded());
+    EXPECT_EQ(state->profile.firstName, "Ana");
+    EXPECT_EQ(state->steps.value("2020-01-01"), 9000);
+    ASSERT_EQ(state->weights.size(), 2);
+    EXPECT_EQ(state->weights[0]->date, "2020-01-01"); // sorted once all is in
+    EXPECT_EQ(state->reminders.size(), 8);
+    EXPECT_TRUE(state->loadRecoveries().isEmpty());
+    // The whole history is there for what looks across it.
+    EXPECT_EQ(state->totalLoggedDays(), kLongDiary / 8);
+    EXPECT_EQ(state->entriesFor("2020-01-02").size(), 8);
+
+    // As written, it reads back in slices and is written again to the very same bytes.
+    state->markChanged("diary");
+    state->flush();
+    const QByteArray written = fileBytes(dataFile("diary.json"));
+    auto again = makeState();
+    again->load();
+    again->markChanged("diary");
+    again->flush();
+    EXPECT_EQ(fileBytes(dataFile("diary.json")), written);
+}
+
+TEST_F(StateLoading, ABadRecordInALongDiaryFailsAsOnePassWould)
+{
+    // Two bad records in later slices; one pass stops at the first of them.
+    const QByteArray firstBad = R"({"id":"x","date":"not a day","name":"X","qty":1,"unit":"g","n":{}})";
+    const QByteArray laterBad = R"({"id":7})";
+    const QByteArray text = diaryText(kLongDiary, {{kLongDiary / 2 + 3, firstBad}, {kLongDiary - 2, laterBad}});
+    writeFile("diary.json", text);
+    writeFile("diary.json.bak", diaryText(3));
+
+    QString expected;
+    try {
+        StateData oracle;
+        StateDocuments::read("diary", Json::parse(text.toStdString()), oracle);
+    } catch (const std::exception& e) {
+        expected = QString::fromUtf8(e.what());
+    }
+    ASSERT_FALSE(expected.isEmpty());
+
+    auto state = makeState();
+    LogCapture log;
+    state->load();
+    EXPECT_TRUE(log.lines().contains("Cannot read " + dataFile("diary.json") + ": " + expected))
+        << log.lines().join('\n').toStdString();
+    ASSERT_EQ(state->entries.size(), 3); // from the earlier copy
+    EXPECT_EQ(state->entries[2]->id, "e2");
+    EXPECT_TRUE(QFile::exists(dataFile("diary.json.corrupt-20250305-093000")));
+    EXPECT_EQ(state->dirtyDocuments(), QStringList({"diary"}));
+}
+
+TEST_F(StateLoading, NothingIsWrittenBeforeTheStoredDocumentsAreIn)
+{
+    writeFile("profile.json", R"({"profile":{"firstName":"Ana","onboarded":true},"targets":null})");
+    writeFile("diary.json", diaryText(40));
+    writeFile("logs.json", R"({"water":[{"id":"w1","date":"2025-03-05","ml":500}]})");
+    const QString folder = tmp.path() + "/data";
+    const QStringList before = QDir(folder).entryList(QDir::Files, QDir::Name);
+    QHash<QString, QByteArray> bytes;
+    for (const QString& name : before)
+        bytes.insert(name, fileBytes(folder + "/" + name));
+
+    // Changes and every kind of save asked for while the state holds only defaults.
+    auto state = makeState();
+    state->addWater("2025-03-05", 250);
+    state->updateProfile([](Profile& p) { p.firstName = "Default"; });
+    state->saveInBackground();
+    state->flush();
+    QTest::qWait(AppState::saveDelayMs + 100); // the save timer's turn too
+    state->waitForSaves();
+    EXPECT_TRUE(ops->written.isEmpty()) << ops->written.join(' ').toStdString();
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files, QDir::Name), before);
+    for (const QString& name : before)
+        EXPECT_EQ(fileBytes(folder + "/" + name), bytes.value(name)) << name.toStdString();
+
+    // Loaded, the stored history is what the state holds, and what it writes from then on.
+    state->load();
+    EXPECT_EQ(state->profile.firstName, "Ana");
+    EXPECT_EQ(state->entries.size(), 40);
+    EXPECT_EQ(state->waterFor("2025-03-05"), 500);
+    state->addWater("2025-03-05", 250);
+    state->flush();
+    auto next = makeState();
+    next->load();
+    EXPECT_EQ(next->profile.firstName, "Ana");
+    EXPECT_EQ(next->entries.size(), 40);
+    EXPECT_EQ(next->waterFor("2025-03-05"), 750);
+}
