@@ -177,7 +177,7 @@ protected:
     static const QByteArray& hugeProductBody()
     {
         static const QByteArray body =
-            R"({"status":1,"product":{"product_name":")" + QByteArray(50 * 1024 * 1024, 'x') + R"("}})";
+            R"({"status":1,"product":{"product_name":")" + QByteArray(2 * BarcodeService::maxBodyBytes, 'x') + R"("}})";
         return body;
     }
     static QByteArray redirectTo(const QUrl& url)
