@@ -127,12 +127,18 @@ TEST_F(ProgressOps, FillingARangeGivesTheListsOfOneDayAtATime)
     EXPECT_TRUE(state->entriesFor(first).isSharedWith(keptBefore));
     EXPECT_TRUE(state->entriesFor("2025-02-28").isEmpty());
     EXPECT_EQ(state->entriesFor(outside).size(), 1);
+    // The totals kept with the lists are the days' own sums.
+    const double eachKcal = a->nutrients().kcal();
+    ASSERT_GT(eachKcal, 0);
+    EXPECT_DOUBLE_EQ(state->dayNutrients(second).kcal(), 2 * eachKcal);
+    EXPECT_DOUBLE_EQ(state->dayNutrients("2025-02-28").kcal(), 0);
 
-    // A change of a day still drops its list.
+    // A change of a day still drops its list and its total.
     auto c = std::make_shared<DiaryEntry>(*a);
     c->id = newId();
     state->addEntry(c);
     EXPECT_EQ(state->entriesFor(second), (SharedList<DiaryEntry>{a, b, c}));
+    EXPECT_DOUBLE_EQ(state->dayNutrients(second).kcal(), 3 * eachKcal);
     // Reversed or broken ranges keep nothing.
     state->fillDayCaches(second, first);
     state->fillDayCaches("not a day", second);

@@ -39,14 +39,23 @@ void AppState::fillDayCaches(const QString& from, const QString& to)
 {
     if (from > to || !Day::isValidKey(from) || !Day::isValidKey(to))
         return;
+    // One hash step per entry in range; a day kept already keeps its list below.
     QHash<QString, SharedList<DiaryEntry>> found;
     for (const Shared<DiaryEntry>& e : entries) {
-        if (from <= e->date && e->date <= to && !entriesByDay.contains(e->date))
+        if (from <= e->date && e->date <= to)
             found[e->date].append(e);
     }
-    for (QString day = from; day <= to; day = Day::addDays(day, 1)) {
-        if (!entriesByDay.contains(day))
-            entriesByDay.insert(day, found.value(day));
+    // The totals are summed here too, in diary order as dayNutrients sums them, so a
+    // range read right after costs no further walk of each day's list.
+    const QDate last = Day::parse(to);
+    for (QDate date = Day::parse(from); date <= last; date = date.addDays(1)) {
+        const QString day = Day::key(date);
+        if (entriesByDay.contains(day))
+            continue;
+        const SharedList<DiaryEntry> list = found.value(day);
+        entriesByDay.insert(day, list);
+        if (!nutrientsByDay.contains(day))
+            nutrientsByDay.insert(day, totalOf(list));
     }
 }
 

@@ -65,8 +65,9 @@ RangeStats AppState::stats(const QString& from, const QString& to)
 
     fillDayCaches(from, to);
     QList<Nutrients> logged;
-    for (int i = 0; i <= n; ++i) {
-        const QString day = Day::addDays(from, i);
+    const QDate last = Day::parse(to);
+    for (QDate date = Day::parse(from); date <= last; date = date.addDays(1)) {
+        const QString day = Day::key(date);
         if (!entriesFor(day).isEmpty())
             logged.append(dayNutrients(day));
     }

@@ -44,10 +44,12 @@ SectionCard* emptyCard()
 SectionCard* caloriesCard(AppState& state, const QString& from, int days, double target)
 {
     BarChart::Fields f;
-    for (int i = 0; i < days; ++i) {
-        const QString day = Day::addDays(from, i);
-        f.values.append(state.dayNutrients(day).kcal());
-        f.labels.append(QString::number(Day::parse(day).day()));
+    f.values.reserve(days);
+    f.labels.reserve(days);
+    QDate date = Day::parse(from);
+    for (int i = 0; i < days; ++i, date = date.addDays(1)) {
+        f.values.append(state.dayNutrients(Day::key(date)).kcal());
+        f.labels.append(QString::number(date.day()));
     }
     f.color = &TdColors::kcal;
     f.target = target;
