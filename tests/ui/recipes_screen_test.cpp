@@ -24,8 +24,10 @@
 #include "recipes_library_fixture.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSlider>
@@ -338,4 +340,57 @@ TEST_F(RecipesScreenTest, TilesDecodeTheirPicturesAtTheTileWidthOnce)
     window->resize(600, 820);
     settle();
     saveScreen(window.get(), QStringLiteral("recipes_tab_pictures_600"));
+}
+
+TEST_F(RecipesScreenTest, ALongScrollKeepsOnlyTheTilesNearTheViewAndTheFocusedOne)
+{
+    for (int i = 0; i < 250; ++i)
+        addRecipe({.name = QStringLiteral("Long list dish %1").arg(i, 3, 10, QLatin1Char('0'))});
+    open();
+    window->resize(1200, 820);
+    QApplication::setActiveWindow(window.get());
+    settle();
+    RecipeGrid* grid = screen->grid();
+    const int all = int(grid->recipes().size());
+    grid->focusTile(0);
+    settle();
+    const QPointer<RecipeCard> focused = grid->tile(0);
+    const QPointer<RecipeCard> early = grid->tile(3);
+    ASSERT_TRUE(focused && early);
+
+    QScrollBar* scroll = grid->verticalScrollBar();
+    for (int top = 0; top <= scroll->maximum(); top += grid->viewport()->height()) {
+        scroll->setValue(top);
+        settle();
+    }
+    scroll->setValue(scroll->maximum());
+    settle();
+    const int made = int(grid->widget()->findChildren<RecipeCard*>().size());
+    EXPECT_LT(made, all / 2) << "tiles far from the view are let go";
+    EXPECT_TRUE(early.isNull());
+    ASSERT_TRUE(focused) << "the focused tile stays";
+    EXPECT_TRUE(focused->hasFocus());
+    EXPECT_EQ(focused->recipe(), grid->recipes()[0]);
+
+    // The tiles in view are the right ones, before and after scrolling back to the top.
+    const auto tilesMatch = [&] {
+        int checked = 0;
+        for (int i = 0; i < all; ++i)
+            if (RecipeCard* card = grid->tile(i); card && card->isVisible()) {
+                EXPECT_EQ(card->recipe(), grid->recipes()[i]) << i;
+                EXPECT_EQ(card->geometry(), grid->tileRect(i)) << i;
+                ++checked;
+            }
+        return checked;
+    };
+    EXPECT_GT(tilesMatch(), 0);
+    scroll->setValue(0);
+    settle();
+    EXPECT_GT(tilesMatch(), 0);
+    ASSERT_TRUE(grid->tile(3));
+    grid->tile(3)->click();
+    settle();
+    auto* detail = qobject_cast<RecipeDetailScreen*>(navigator->top());
+    ASSERT_TRUE(detail);
+    EXPECT_EQ(detail->recipe()->name, grid->recipes()[3]->name);
 }

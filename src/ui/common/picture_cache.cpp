@@ -19,16 +19,22 @@ int decodes = 0;
 
 } // namespace
 
-QImage cachedAssetImage(const QString& assetPath, int decodeWidth)
+QImage cachedImage(const QString& key, const std::function<QImage()>& make)
 {
-    const QString key = assetPath + QLatin1Char('@') + QString::number(decodeWidth);
     if (const QImage* kept = pictures().object(key))
         return *kept;
-    ++decodes;
-    QImage image = loadAssetImage(assetPath, decodeWidth);
+    QImage image = make();
     const qsizetype cost = qMax<qsizetype>(1, image.sizeInBytes() / 1024);
     pictures().insert(key, new QImage(image), cost);
     return image;
+}
+
+QImage cachedAssetImage(const QString& assetPath, int decodeWidth)
+{
+    return cachedImage(assetPath + QLatin1Char('@') + QString::number(decodeWidth), [&] {
+        ++decodes;
+        return loadAssetImage(assetPath, decodeWidth);
+    });
 }
 
 int assetImageDecodes()

@@ -7,7 +7,13 @@
 #include <QImage>
 #include <QString>
 
+#include <functional>
+
 // The resource at `assetPath` decoded `decodeWidth` pixels wide (see loadAssetImage).
 QImage cachedAssetImage(const QString& assetPath, int decodeWidth);
 // How many pictures have been read from their files since the program started.
 int assetImageDecodes();
+
+// The image kept under `key`, made by `make` when not kept (a picture prepared for one
+// way of showing it, say cropped to a box); it shares the cache's bounded room.
+QImage cachedImage(const QString& key, const std::function<QImage()>& make);

@@ -40,6 +40,7 @@ void RecipeImage::setRecipe(const Recipe& recipe)
     if (asset != asset_) {
         asset_ = std::move(asset);
         image_ = {};
+        prepared_ = {};
         decodedWidth_ = 0;
         failed_ = false;
         update();
@@ -83,25 +84,57 @@ void RecipeImage::decodeFor(double devicePixelRatio)
     }
 }
 
+void RecipeImage::prepareFor(double devicePixelRatio)
+{
+    const QSize pixels = (QSizeF(size()) * devicePixelRatio).toSize();
+    if (!hasPicture() || pixels.isEmpty() ||
+        (prepared_.size() == pixels && prepared_.devicePixelRatio() == devicePixelRatio))
+        return;
+    const QString key = QStringLiteral("%1@%2 %3x%4 r%5 x%6")
+                            .arg(*asset_)
+                            .arg(decodedWidth_)
+                            .arg(pixels.width())
+                            .arg(pixels.height())
+                            .arg(radius_)
+                            .arg(devicePixelRatio);
+    prepared_ = cachedImage(key, [&] {
+        QImage out(pixels, QImage::Format_ARGB32_Premultiplied);
+        out.fill(Qt::transparent);
+        out.setDevicePixelRatio(devicePixelRatio);
+        const QRectF box{QPointF(), QSizeF(size())};
+        QPainter p(&out);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
+        QPainterPath shape;
+        shape.addRoundedRect(box, radius_, radius_);
+        p.setClipPath(shape);
+        p.drawImage(box, image_, coverSourceRect(image_.size(), box.size()));
+        return out;
+    });
+}
+
 void RecipeImage::paintEvent(QPaintEvent*)
 {
-    decodeFor(devicePixelRatioF());
+    const double ratio = devicePixelRatioF();
+    decodeFor(ratio);
     QPainter p(this);
+    if (hasPicture()) {
+        prepareFor(ratio);
+        p.drawImage(QPointF(), prepared_);
+        return;
+    }
     p.setRenderHint(QPainter::Antialiasing);
-    p.setRenderHint(QPainter::SmoothPixmapTransform);
     QPainterPath shape;
     shape.addRoundedRect(QRectF(rect()), radius_, radius_);
     p.setClipPath(shape);
-    if (hasPicture())
-        p.drawImage(QRectF(rect()), image_, coverSourceRect(image_.size(), size()));
-    else
-        paintPlaceholder(p);
+    paintPlaceholder(p);
 }
 
 void RecipeImage::hideEvent(QHideEvent* event)
 {
     QWidget::hideEvent(event);
     image_ = QImage();
+    prepared_ = QImage();
 }
 
 void RecipeImage::paintPlaceholder(QPainter& p)

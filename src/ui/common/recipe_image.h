@@ -4,8 +4,10 @@
 //
 // The picture is decoded at the width it is shown at (times the screen's pixel ratio),
 // not at its full size, and taken from the shared picture cache, so that long lists of
-// recipes stay light: a view made or shown again does not read the file again. A hidden
-// view lets go of its picture (the cache may keep it).
+// recipes stay light: a view made or shown again does not read the file again. The
+// picture is also kept cropped and rounded at the box's size, so that a paint is a plain
+// copy rather than a smooth scale under an antialiased clip. A hidden view lets go of
+// both (the cache may keep them).
 
 #include "domain/models/recipe.h"
 
@@ -41,6 +43,7 @@ protected:
 
 private:
     void decodeFor(double devicePixelRatio);
+    void prepareFor(double devicePixelRatio);
     void nameAfter(const Recipe& recipe);
     void paintPlaceholder(QPainter& painter);
 
@@ -49,6 +52,7 @@ private:
     double height_;
     double radius_;
     QImage image_;
+    QImage prepared_; // image_ cropped and rounded at the box's size in device pixels
     int decodedWidth_ = 0;
     bool failed_ = false;
 };

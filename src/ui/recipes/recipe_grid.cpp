@@ -7,6 +7,7 @@
 #include <QScrollBar>
 #include <QSet>
 
+#include <algorithm>
 #include <cmath>
 
 RecipeGrid::RecipeGrid(Handlers handlers, int bottomRoom, QWidget* parent)
@@ -68,7 +69,7 @@ void RecipeGrid::forgetTilesExcept(const QList<std::shared_ptr<const Recipe>>& a
             ++it;
             continue;
         }
-        shown_.removeAll(it.value());
+        lastPlaced_.remove(it.value());
         it.value()->hide();
         it.value()->deleteLater();
         it = kept_.erase(it);
@@ -109,6 +110,7 @@ void RecipeGrid::placeTiles()
     const int firstRow = qMax(0, (top - margin / 2) / rowStep - 1);
     const int lastRow = qMin(rows - 1, (bottom - margin / 2) / rowStep + 1);
 
+    ++placings_;
     QSet<RecipeCard*> wanted;
     for (int row = firstRow; row <= lastRow; ++row)
         for (int col = 0; col < cols; ++col) {
@@ -118,6 +120,7 @@ void RecipeGrid::placeTiles()
             RecipeCard* card = tileFor(index);
             card->setGeometry(tileRect(index));
             wanted.insert(card);
+            lastPlaced_.insert(card, placings_);
         }
     // The focused tile stays, wherever it is, so that the focus is not lost to a scroll.
     for (RecipeCard* card : std::as_const(kept_)) {
@@ -138,6 +141,27 @@ void RecipeGrid::placeTiles()
                 setTabOrder(previous, card);
             previous = card;
         }
+    forgetStaleTiles(int(wanted.size()));
+}
+
+void RecipeGrid::forgetStaleTiles(int shownCount)
+{
+    // Enough for a scroll back over a few screens, or a filter undone, to find its tiles.
+    const qsizetype limit = qMax(120, 4 * shownCount);
+    if (kept_.size() <= limit)
+        return;
+    QList<std::pair<quint64, const Recipe*>> stale;
+    for (auto it = kept_.cbegin(); it != kept_.cend(); ++it)
+        if (it.value()->isHidden())
+            stale.append({lastPlaced_.value(it.value()), it.key()});
+    std::sort(stale.begin(), stale.end());
+    // Only hidden tiles go, and the focused one is never hidden, so no tile handling an
+    // event is deleted under it: deleting at once frees the memory now.
+    for (qsizetype i = 0; i < stale.size() && kept_.size() > limit; ++i) {
+        RecipeCard* card = kept_.take(stale[i].second);
+        lastPlaced_.remove(card);
+        delete card;
+    }
 }
 
 int RecipeGrid::indexOf(const QWidget* tile) const

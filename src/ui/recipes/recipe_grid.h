@@ -1,9 +1,10 @@
 #pragma once
 // The recipe library's grid: columns = inner width ÷ 262 rounded up (at least one), tiles
 // 268 high and 12 apart, 16 from the left and right, and room for the floating button at
-// the bottom. Only the tiles in view (and a row around them) exist; a tile made once is
-// kept for its recipe object, so a new filter or a scroll back neither rebuilds it nor
-// decodes its picture again.
+// the bottom. Only the tiles in view (and a row around them) are shown; a tile made once
+// is kept for its recipe object, so a new filter or a scroll back neither rebuilds it nor
+// decodes its picture again. The kept tiles are bounded (a few screens' worth): beyond
+// that the ones shown least recently go, so a long scroll does not keep every tile.
 //
 // Keyboard: Tab reaches the tiles; arrows move between them, the grid scrolling to the
 // focused one; Enter or Space opens it; PageUp and PageDown scroll.
@@ -58,6 +59,7 @@ protected:
 private:
     RecipeCard* tileFor(int index);
     void placeTiles();
+    void forgetStaleTiles(int shownCount);
     int indexOf(const QWidget* tile) const;
 
     Handlers handlers_;
@@ -67,5 +69,6 @@ private:
     QStringList favourites_;
     SugarAlcoholPolicy sugarAlcohol_ = SugarAlcoholPolicy::none;
     QHash<const Recipe*, RecipeCard*> kept_;
-    QList<RecipeCard*> shown_; // by position while placed, null where no tile exists
+    QHash<const RecipeCard*, quint64> lastPlaced_; // when each kept tile was last in view
+    quint64 placings_ = 0;
 };
