@@ -227,4 +227,26 @@ TEST_F(LazyListTest, WithoutAGivenHeightRowsAreAsTallAsTheirTextNeeds)
     }
 }
 
+TEST_F(LazyListTest, AHiddenListBuildsNothingUntilShown)
+{
+    QWidget page;
+    page.resize(400, 560);
+    auto* column = new QVBoxLayout(&page);
+    auto* hidden = new LazyList(0, &page);
+    column->addWidget(hidden);
+    int made = 0;
+    hidden->setRows(10000, [&made](int i) {
+        ++made;
+        return new WeighingRow(i, nullptr);
+    });
+    EXPECT_EQ(made, 0);
+    EXPECT_EQ(hidden->builtCount(), 0);
+
+    page.show();
+    QApplication::processEvents();
+    ASSERT_TRUE(hidden->row(0));
+    EXPECT_LE(hidden->builtCount(), hidden->viewport()->height() / hidden->rowHeight() + 1 + 2 * LazyList::overscan);
+    EXPECT_EQ(made, hidden->builtCount());
+}
+
 } // namespace

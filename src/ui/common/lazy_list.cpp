@@ -121,6 +121,12 @@ void LazyList::measureRows()
 {
     if (!measured_ || count_ == 0 || !factory_)
         return;
+    // A hidden list has neither its width nor a reason to build: it measures when shown.
+    if (!isVisible()) {
+        measurePending_ = true;
+        return;
+    }
+    measurePending_ = false;
     QWidget* first = buildRow(0);
     if (!first)
         return;
@@ -143,7 +149,9 @@ QWidget* LazyList::buildRow(int index)
     QWidget* w = factory_(index);
     if (!w)
         return nullptr;
-    w->setParent(viewport());
+    // Reparenting a built row would restyle all its views again.
+    if (w->parentWidget() != viewport())
+        w->setParent(viewport());
     // The list is the Tab stop; its rows take the focus from the keyboard's arrows.
     w->setFocusPolicy(Qt::ClickFocus);
     rows_[index] = w;
@@ -177,6 +185,10 @@ void LazyList::updateRange()
 
 void LazyList::layoutRows()
 {
+    if (measurePending_ && isVisible()) {
+        measureRows();
+        updateRange();
+    }
     const int offset = verticalScrollBar()->value();
     const int first = std::max(0, offset / rowHeight_ - overscan);
     const int last = std::min(count_ - 1, (offset + viewport()->height()) / rowHeight_ + overscan);
@@ -188,7 +200,9 @@ void LazyList::layoutRows()
         else
             ++it;
     }
-    for (int i = first; i <= last && factory_; ++i) {
+    // Rows are built once the list is on screen, at its real size: a page made before it is
+    // pushed builds none for its default size, and none that the push would restyle again.
+    for (int i = first; i <= last && factory_ && isVisible(); ++i) {
         if (!rows_.count(i))
             buildRow(i);
     }
@@ -259,6 +273,12 @@ void LazyList::resizeEvent(QResizeEvent* event)
 {
     QAbstractScrollArea::resizeEvent(event);
     updateRange();
+    layoutRows();
+}
+
+void LazyList::showEvent(QShowEvent* event)
+{
+    QAbstractScrollArea::showEvent(event);
     layoutRows();
 }
 

@@ -5,7 +5,9 @@
 // first row asks for at the list's width (so that it follows the text size). The list builds a row from its index when
 // it scrolls into view and deletes it when it has scrolled well out (never the one with the focus); setRows after a
 // change of the state rebuilds what is in view and keeps the scroll position. Given a key of what a row shows, setRows
-// keeps the built rows whose key comes again, moved to their new index, and builds only the others.
+// keeps the built rows whose key comes again, moved to their new index, and builds only the others. A hidden list
+// builds nothing: its rows come when it is shown, at its real size (a page made before it is pushed pays for no rows
+// the push would restyle again). A factory may make its row with viewport() as parent, which saves a restyle.
 //
 // Keyboard: the list is one Tab stop; it gives the focus to the current row (the first at
 // the start). Up and Down move between rows, Home and End go to the ends, and Tab leaves
@@ -53,6 +55,7 @@ protected:
     void focusInEvent(QFocusEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void scrollContentsBy(int dx, int dy) override;
     QSize viewportSizeHint() const override;
 
@@ -65,7 +68,8 @@ private:
     QWidget* buildRow(int index);
     void dropKept();
 
-    bool measured_; // the row height comes from the first row
+    bool measured_;               // the row height comes from the first row
+    bool measurePending_ = false; // set while hidden, measured when shown
     int rowHeight_;
     int count_ = 0;
     int current_ = 0;

@@ -35,15 +35,16 @@ protected:
     }
 };
 
-QWidget* weightRow(WeightHistoryScreen* screen, const Shared<WeightEntry>& entry, const WeightEntry* older,
-                   UnitSystem units)
+QWidget* weightRow(WeightHistoryScreen* screen, QWidget* parent, const Shared<WeightEntry>& entry,
+                   const WeightEntry* older, UnitSystem units)
 {
     const WeightRowTexts texts = weightRowTexts(*entry, older, units);
-    auto* row = new ListRow(texts.title, texts.subtitle);
+    // Made in place: a row moved into the list afterwards would be restyled again.
+    auto* row = new ListRow(texts.title, texts.subtitle, parent);
     row->setObjectName(QStringLiteral("weightRow"));
     row->setTrailingText(texts.change);
     TdTheme::setTextRole(row->trailingTextLabel(), TdTextRole::bodySmall);
-    auto* remove = new IconButton(MaterialIcon::delete_, QStringLiteral("Delete"));
+    auto* remove = new IconButton(MaterialIcon::delete_, QStringLiteral("Delete"), row);
     remove->setObjectName(QStringLiteral("weightDelete"));
     QObject::connect(remove, &QAbstractButton::clicked, screen, [screen, entry] { screen->askDelete(entry); });
     row->setTrailing(remove);
@@ -111,8 +112,8 @@ void WeightHistoryScreen::refresh()
         };
         list->setRows(
             count,
-            [this, weights, units, count, older](int i) {
-                return weightRow(this, weights[count - 1 - i], older(i), units);
+            [this, list, weights, units, count, older](int i) {
+                return weightRow(this, list->viewport(), weights[count - 1 - i], older(i), units);
             },
             // A row stays while it shows the same texts of the same record.
             [weights, units, count, older](int i) {
