@@ -175,6 +175,29 @@ TEST_F(ProgressOps, LoggingStreakCountsBackFromTodayOrYesterday)
     }
 }
 
+TEST_F(ProgressOps, LoggedDaysFollowTheDiaryThroughPartlyKeptDays)
+{
+    clockTime = QDateTime(QDate(2025, 3, 5), QTime(12, 0));
+    logFood(day(-1));
+    logFood(day(-3));
+    // Some days kept (one of them empty) before the rest of the diary is read.
+    state->entriesFor(day(-1));
+    state->entriesFor(day(-2));
+    EXPECT_EQ(state->loggedDays(), QStringList({day(-3), day(-1)}));
+    EXPECT_EQ(state->loggingStreak(), 1);
+
+    // A day kept as empty, then logged: the streak joins across it.
+    for (const QString& on : {day(-2), day(0)}) {
+        Shared<DiaryEntry> e = logFood(on);
+        state->entries.removeLast();
+        state->addEntry(e);
+    }
+    settle();
+    EXPECT_EQ(state->loggedDays(), QStringList({day(-3), day(-2), day(-1), day(0)}));
+    EXPECT_EQ(state->loggingStreak(), 4);
+    EXPECT_EQ(state->totalLoggedDays(), 4);
+}
+
 TEST_F(ProgressOps, StreakRunsAcrossMonthAndYearEnds)
 {
     clockTime = QDateTime(QDate(2025, 1, 1), QTime(10, 0));

@@ -109,6 +109,9 @@ public:
     // Keeps the lists of every day from `from` to `to` not kept yet, in one pass over the
     // diary (rather than one pass per day); entriesFor then gives the same lists.
     void fillDayCaches(const QString& from, const QString& to);
+    // The distinct days with diary entries, oldest first. Keeps every such day's list,
+    // walking the diary once only when some day is not kept yet.
+    QStringList loggedDays();
     // The sum of the day's whole portions; kept like entriesFor.
     Nutrients dayNutrients(const QString& day);
     SharedList<DiaryEntry> entriesForMeal(const QString& day, MealType meal);
@@ -254,9 +257,9 @@ public:
     // Over the days from `from` to `to`, both included; a reversed range visits no day.
     RangeStats stats(const QString& from, const QString& to);
     // Distinct days with diary entries.
-    int totalLoggedDays() const;
+    int totalLoggedDays();
     // Consecutive days with entries back from today, or from yesterday while today has none yet.
-    int loggingStreak() const;
+    int loggingStreak();
     // How far the current weight has come from the start towards the goal weight, 0 to 1;
     // 1 when start and goal are less than 0.05 kg apart.
     double goalProgress() const;

@@ -39,20 +39,6 @@ QHash<QString, double> waterTotals(const SharedList<WaterEntry>& water)
     return totals;
 }
 
-// The distinct days with diary entries, in the order first logged.
-QStringList loggedDays(const SharedList<DiaryEntry>& entries)
-{
-    QStringList days;
-    QSet<QString> seen;
-    for (const Shared<DiaryEntry>& e : entries) {
-        if (!seen.contains(e->date)) {
-            seen.insert(e->date);
-            days.append(e->date);
-        }
-    }
-    return days;
-}
-
 } // namespace
 
 RangeStats AppState::stats(const QString& from, const QString& to)
@@ -110,21 +96,24 @@ RangeStats AppState::stats(const QString& from, const QString& to)
     return s;
 }
 
-int AppState::totalLoggedDays() const
+int AppState::totalLoggedDays()
 {
-    return int(loggedDays(entries).size());
+    return int(loggedDays().size());
 }
 
-int AppState::loggingStreak() const
+int AppState::loggingStreak()
 {
-    const QStringList list = loggedDays(entries);
-    const QSet<QString> logged(list.cbegin(), list.cend());
+    loggedDays(); // keeps the list of every logged day, so a day missing from the caches has none
+    const auto logged = [this](const QString& day) {
+        const auto kept = entriesByDay.constFind(day);
+        return kept != entriesByDay.cend() && !kept->isEmpty();
+    };
     // Today without entries yet does not break the streak until the day is over.
     QString day = today();
-    if (!logged.contains(day))
+    if (!logged(day))
         day = Day::addDays(day, -1);
     int streak = 0;
-    while (logged.contains(day)) {
+    while (logged(day)) {
         ++streak;
         day = Day::addDays(day, -1);
     }
@@ -145,12 +134,8 @@ QList<Achievement> AppState::achievements()
 {
     const Targets goal = targets();
     AchievementCounts c;
-    const QStringList logged = loggedDays(entries);
+    const QStringList logged = loggedDays();
     c.loggedDays = int(logged.size());
-    if (!logged.isEmpty()) {
-        const auto [first, last] = std::minmax_element(logged.cbegin(), logged.cend());
-        fillDayCaches(*first, *last);
-    }
     for (const QString& day : logged) {
         const Nutrients eaten = dayNutrients(day);
         if (eaten.protein() >= 0.9 * goal.protein)
