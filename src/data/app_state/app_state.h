@@ -331,7 +331,6 @@ Q_SIGNALS:
     void saveSucceeded();
 
 private:
-    void loadDocument(const QString& name, StateData& into);
     // Logs and signals what the finished saves did.
     void takeSaveOutcomes();
     // Encodes a slice of the diary's entries ahead of the first save, while the loop is idle.
