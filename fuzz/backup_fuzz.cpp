@@ -39,7 +39,7 @@ QString shown(const Json& value)
 void checkBacksUpAgain(const AppState& restored)
 {
     const Json exported = restored.exportAll();
-    const Json reopened = Backup::decode(Backup::encode(exported));
+    const json::Document reopened = Backup::decode(Backup::encode(exported));
     if (const std::optional<QString> refusal = AppState::validateBackup(reopened))
         fuzz::broken("the backup of a restored state validates", *refusal + u'\n' + shown(exported));
     const std::unique_ptr<AppState> again = freshState(QStringLiteral("again"));
@@ -56,18 +56,16 @@ void checkBacksUpAgain(const AppState& restored)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     fuzz::startQt();
-    Json backup;
+    std::optional<json::Document> backup;
     try {
         backup = Backup::decode(fuzz::bytes(data, size));
-    } catch (const Json::exception&) { // bad syntax, or a number too large for a double
-        return 0;
-    } catch (const std::runtime_error&) { // not UTF-8, or Backup::FormatError
+    } catch (const std::runtime_error&) { // bad syntax, not UTF-8, too deep, or Backup::FormatError
         return 0;
     }
-    if (AppState::validateBackup(backup))
+    if (AppState::validateBackup(*backup))
         return 0;
     const std::unique_ptr<AppState> state = freshState(QStringLiteral("restore"));
-    if (state->importAll(backup).ok)
+    if (state->importAll(*backup).ok)
         checkBacksUpAgain(*state);
     return 0;
 }

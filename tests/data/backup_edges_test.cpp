@@ -12,6 +12,8 @@
 #include <QFile>
 #include <QMap>
 
+#include <limits>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -145,11 +147,16 @@ TEST_F(BackupEdges, OutOfRangeOrDeepDocumentsAreRefusedByTheRestoreWithNothingCh
     for (const Case& c : cases) {
         const Json backup = Json::parse(c.text.constData(), c.text.constData() + c.text.size());
         EXPECT_EQ(AppState::validateBackup(backup), c.validation) << c.name;
+        // The same text read in place, as a chosen file is, with no depth limit of its own.
+        const std::optional<json::Document> inPlace = json::Document::parse(c.text, std::numeric_limits<int>::max());
+        ASSERT_TRUE(inPlace) << c.name;
+        EXPECT_EQ(AppState::validateBackup(*inPlace), c.validation) << c.name;
         if (c.validation)
             continue; // the restore is not offered
-        const StoreResult result = state->importAll(backup);
-        EXPECT_FALSE(result.ok) << c.name;
-        EXPECT_TRUE(result.error.contains(c.refusal)) << c.name << ": " << result.error.toStdString();
+        for (const StoreResult& result : {state->importAll(backup), state->importAll(*inPlace)}) {
+            EXPECT_FALSE(result.ok) << c.name;
+            EXPECT_TRUE(result.error.contains(c.refusal)) << c.name << ": " << result.error.toStdString();
+        }
     }
     EXPECT_EQ(ops->written.size(), writes);
     EXPECT_EQ(files(), before);

@@ -205,8 +205,73 @@ TEST_F(BackupOps, ValidationGivesTheFirstMessageThatApplies)
         {R"({"format": "tandelo-backup", "version": 0, "profile": {}, "diary": 5})", std::nullopt},
         {R"({"format": "tandelo-backup", "version": -3, "profile": {}})", std::nullopt},
     };
-    for (const auto& [text, expected] : cases)
+    for (const auto& [text, expected] : cases) {
         EXPECT_EQ(AppState::validateBackup(Json::parse(text)), expected) << text;
+        EXPECT_EQ(AppState::validateBackup(*json::Document::parse(QByteArray(text))), expected) << text;
+    }
+}
+
+// A chosen file is restored from its text read in place. One holding keys this version does
+// not know (at the top, in documents, in records), with escapes and odd spacing, restores to
+// the same records as through a tree; one as this version writes it, to the same files.
+TEST_F(BackupOps, RestoringInPlaceGivesWhatATreeGives)
+{
+    auto source = makeState();
+    populate(*source);
+    Json backup = source->exportAll();
+    backup["comment"] = {{"by", "a newer version"}, {"list", {1, 2.5, "x"}}};
+    backup["diary"]["layout"] = 3;
+    backup["diary"]["entries"][0]["mood"] = {{"score", 4}, {"words", {"fine", "caf\u00e9"}}};
+    backup["logs"]["extra"] = Json::array({Json::object(), Json::array()});
+    QByteArray bytes = Backup::encode(backup);
+    bytes.replace("\"Long walk\"", "\"Long\\u0020walk \\\"\\/\\u00e9\"").replace("\n", "\r\n\t ");
+
+    struct Restored {
+        StateFixture at;
+        std::unique_ptr<AppState> state = at.makeState();
+        QList<QByteArray> files() const
+        {
+            QList<QByteArray> out;
+            for (const QString& name : documents) {
+                QFile f(at.tmp.path() + "/data/" + name + ".json");
+                out.append(f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>"));
+            }
+            return out;
+        }
+    };
+    Restored inPlace;
+    inPlace.state->load();
+    const json::Document picked = Backup::decode(bytes);
+    ASSERT_EQ(AppState::validateBackup(picked), std::nullopt);
+    const StoreResult placed = inPlace.state->importAll(picked);
+    ASSERT_TRUE(placed.ok) << placed.error.toStdString();
+
+    Restored tree;
+    tree.state->load();
+    const Json parsed = Json::parse(bytes.constData(), bytes.constData() + bytes.size());
+    ASSERT_EQ(AppState::validateBackup(parsed), std::nullopt);
+    ASSERT_TRUE(tree.state->importAll(parsed).ok);
+
+    EXPECT_EQ(inPlace.state->notes.value("2025-03-04"), "Long walk \"/\u00e9");
+    EXPECT_EQ(inPlace.state->profile.firstName, "Ana");
+    const QList<QByteArray> placedFiles = inPlace.files();
+    const QList<QByteArray> treeFiles = tree.files();
+    for (qsizetype i = 0; i < documents.size(); ++i) {
+        SCOPED_TRACE(documents[i].toStdString());
+        EXPECT_EQ(inPlace.state->documentJson(documents[i]), tree.state->documentJson(documents[i]));
+        // Both files hold the same JSON, the unknown keys kept; only the spacing is gone.
+        EXPECT_EQ(Json::parse(placedFiles[i].toStdString()), Json::parse(treeFiles[i].toStdString()));
+        EXPECT_FALSE(placedFiles[i].contains('\n'));
+    }
+    EXPECT_EQ(Json::parse(placedFiles[1].toStdString())["entries"][0]["mood"]["score"], 4);
+
+    Restored exact;
+    exact.state->load();
+    ASSERT_TRUE(exact.state->importAll(Backup::decode(Backup::encode(backup))).ok);
+    Restored again;
+    again.state->load();
+    ASSERT_TRUE(again.state->importAll(backup).ok);
+    EXPECT_EQ(exact.files(), again.files());
 }
 
 TEST_F(BackupOps, PickingAFileGivesItsObjectNothingOnCancelOrTheDecodingError)
@@ -224,7 +289,7 @@ TEST_F(BackupOps, PickingAFileGivesItsObjectNothingOnCancelOrTheDecodingError)
 
     const auto object = pick(QByteArray(R"({"format": "tandelo-backup", "name": "caf\u00e9"})"));
     ASSERT_TRUE(object.backup);
-    EXPECT_EQ(object.backup->at("format"), "tandelo-backup");
+    EXPECT_EQ(json::find(json::Object(object.backup->root()), "format")->text(), "tandelo-backup");
 
     EXPECT_EQ(pick(QByteArray("[1, 2]")).error, "Not a backup file");
     for (const QByteArray& broken : {QByteArray("{\"a\": \"\xFF\"}"), QByteArray("not json"), QByteArray("")}) {

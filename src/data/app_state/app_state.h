@@ -301,6 +301,7 @@ public:
     Json exportAll() const;
     // None when the backup can be restored, else the message to show the user.
     static std::optional<QString> validateBackup(const Json& backup);
+    static std::optional<QString> validateBackup(const json::Document& backup);
     // Replaces all stored data with the backup, all or nothing: every document is read first
     // and nothing is written (nor any pending save dropped) unless all read. Pending saves are
     // dropped before the writes. On disk too: no document is replaced before every one is
@@ -308,6 +309,8 @@ public:
     // the previous documents and the unsaved changes in place. Reloads after a restore, which
     // resyncs the reminders. A missing or non-object document restores as an empty one.
     StoreResult importAll(const Json& backup);
+    // The same from a backup read in place, as a chosen file is: no tree is built.
+    StoreResult importAll(const json::Document& backup);
     // Drops pending saves, deletes every file of the data folder and reloads: the state
     // starts again from onboarding. Reloads after a failed deletion too, so it shows what is left.
     StoreResult deleteAllData();
@@ -331,6 +334,8 @@ Q_SIGNALS:
     void saveSucceeded();
 
 private:
+    // The writing half of importAll, the documents' texts already read and made.
+    StoreResult replaceAllWith(const QList<std::pair<QString, QByteArray>>& documents);
     // Logs and signals what the finished saves did.
     void takeSaveOutcomes();
     // Encodes a slice of the diary's entries ahead of the first save, while the loop is idle.

@@ -3,26 +3,41 @@
 
 #include "data/app_state/state_documents.h"
 #include "data/services/backup.h"
+#include "data/store/file_store.h"
 
 #include <QDebug>
 
 namespace {
 
-// The backup's document `name`: its object, or an empty document when it is missing or no object.
-Json backupDocument(const Json& backup, const QString& name)
+// The backup's document `name` when it is an object; a missing or other value restores as
+// an empty document.
+const Json* documentIn(const Json& backup, const QString& name)
 {
-    const Json* value = json::find(backup, name.toUtf8().constData());
-    return value && value->is_object() ? *value : Json::object();
+    const Json* value = json::find(backup, json::toUtf8(name).c_str());
+    return value && value->is_object() ? value : nullptr;
+}
+const json::Value* documentIn(const json::Object& backup, const QString& name)
+{
+    const json::Value* value = json::find(backup, json::toUtf8(name).c_str());
+    return value && value->isObject() ? value : nullptr;
 }
 
-// Why the backup's document `name` cannot be taken as it is, or nothing. Looked at before
-// the document is copied: copying a deeply nested value recurses as deep as it nests.
-std::optional<QString> unsoundDocument(const Json& backup, const QString& name)
+// A document's text as the store writes it.
+QByteArray compact(const Json& document)
 {
-    const Json* value = json::find(backup, name.toUtf8().constData());
-    if (!value || !value->is_object())
-        return std::nullopt;
-    const Backup::Soundness found = Backup::inspect(*value);
+    return FileStore::encode(document);
+}
+QByteArray compact(const json::Value& document)
+{
+    return Backup::compactText(document);
+}
+
+// Why `document` cannot be taken as it is, or nothing. Looked at before the records are
+// read: copying or writing a tree recurses as deep as it nests.
+template <typename V>
+std::optional<QString> unsound(const V& document)
+{
+    const Backup::Soundness found = Backup::inspect(document);
     if (found.tooDeep)
         return QStringLiteral("it is nested too deeply");
     if (found.outOfRangeNumber)
@@ -30,11 +45,53 @@ std::optional<QString> unsoundDocument(const Json& backup, const QString& name)
     return std::nullopt;
 }
 
-bool isVersionAtMost(const Json& version, std::uint64_t highest)
+// Every document of the backup read with the record readers, with the text to write for
+// it: a broken record refuses the whole backup before anything is written.
+template <typename B>
+StoreResult readBackup(const B& backup, QList<std::pair<QString, QByteArray>>& documents)
 {
-    if (version.is_number_unsigned())
-        return version.get<std::uint64_t>() <= highest;
-    return version.is_number_integer(); // a negative whole number
+    StateData scratch;
+    for (const QString& name : StateDocuments::names) {
+        const auto* document = documentIn(backup, name);
+        std::optional<QString> problem = document ? unsound(*document) : std::nullopt;
+        if (!problem) {
+            try {
+                if (document)
+                    StateDocuments::read(name, *document, scratch);
+                else
+                    StateDocuments::read(name, Json::object(), scratch);
+                documents.append({name, document ? compact(*document) : QByteArrayLiteral("{}")});
+            } catch (const std::exception& e) {
+                problem = QString::fromUtf8(e.what());
+            }
+        }
+        if (problem)
+            return StoreResult::failure(QStringLiteral("The backup's %1 data cannot be read: %2").arg(name, *problem));
+    }
+    return {};
+}
+
+template <typename V>
+bool isVersionAtMost(const V& version, std::uint64_t highest)
+{
+    if (json::isUnsigned(version))
+        return json::asUint64(version) <= highest;
+    return json::isInteger(version); // a negative whole number
+}
+
+template <typename B>
+std::optional<QString> validate(const B& backup)
+{
+    const auto* format = json::find(backup, "format");
+    if (!format || !json::isText(*format) || json::asText(*format) != QLatin1String(Backup::format))
+        return QStringLiteral("This file is not a Tandelo backup.");
+    const auto* version = json::find(backup, "version");
+    if (!version || !isVersionAtMost(*version, Backup::version))
+        return QStringLiteral("This backup was made by a newer version of Tandelo.");
+    const auto* profile = json::find(backup, "profile");
+    if (!profile || !json::isObject(*profile))
+        return QStringLiteral("The backup is missing profile data.");
+    return std::nullopt;
 }
 
 } // namespace
@@ -54,65 +111,58 @@ std::optional<QString> AppState::validateBackup(const Json& backup)
 {
     if (!backup.is_object())
         return QStringLiteral("This file is not a Tandelo backup.");
-    const Json* format = json::find(backup, "format");
-    if (!format || !format->is_string() || format->get_ref<const std::string&>() != Backup::format)
+    return validate(backup);
+}
+
+std::optional<QString> AppState::validateBackup(const json::Document& backup)
+{
+    if (!backup.root().isObject())
         return QStringLiteral("This file is not a Tandelo backup.");
-    const Json* version = json::find(backup, "version");
-    if (!version || !isVersionAtMost(*version, Backup::version))
-        return QStringLiteral("This backup was made by a newer version of Tandelo.");
-    const Json* profile = json::find(backup, "profile");
-    if (!profile || !profile->is_object())
-        return QStringLiteral("The backup is missing profile data.");
-    return std::nullopt;
+    return validate(json::Object(backup.root()));
 }
 
 StoreResult AppState::importAll(const Json& backup)
 {
     if (!backup.is_object())
         return StoreResult::failure(QStringLiteral("Not a backup file"));
-    // Every document is read with the record readers before anything is written, so a
-    // broken record refuses the whole backup and the current files stay as they are.
-    QList<std::pair<QString, Json>> documents;
-    {
-        StateData scratch;
-        for (const QString& name : StateDocuments::names) {
-            if (const std::optional<QString> problem = unsoundDocument(backup, name))
-                return StoreResult::failure(
-                    QStringLiteral("The backup's %1 data cannot be read: %2").arg(name, *problem));
-            Json document = backupDocument(backup, name);
-            try {
-                StateDocuments::read(name, document, scratch);
-            } catch (const std::exception& e) {
-                return StoreResult::failure(
-                    QStringLiteral("The backup's %1 data cannot be read: %2").arg(name, QString::fromUtf8(e.what())));
-            }
-            documents.append({name, std::move(document)});
-        }
-    }
+    QList<std::pair<QString, QByteArray>> documents;
+    if (StoreResult read = readBackup(backup, documents); !read.ok)
+        return read;
+    return replaceAllWith(documents);
+}
 
-    // What the user has now, unsaved changes included: it goes back if the restore fails.
-    QList<Json> previous;
-    for (const QString& name : StateDocuments::names)
-        previous.append(documentJson(name));
+StoreResult AppState::importAll(const json::Document& backup)
+{
+    if (!backup.root().isObject())
+        return StoreResult::failure(QStringLiteral("Not a backup file"));
+    QList<std::pair<QString, QByteArray>> documents;
+    if (StoreResult read = readBackup(json::Object(backup.root()), documents); !read.ok)
+        return read;
+    return replaceAllWith(documents);
+}
+
+StoreResult AppState::replaceAllWith(const QList<std::pair<QString, QByteArray>>& documents)
+{
     waitForSaves(); // a save still being written settles first: a failed one is unsaved too
     const QStringList unsaved = m_dirty;
     // A save still waiting must not land over the restored documents.
     discardPendingSaves();
 
     QStringList replaced;
-    const StoreResult written = m_store.writeAll(documents, &replaced);
+    const StoreResult written = m_store.writeEncoded(documents, &replaced);
     if (written.ok) {
         reload();
         return {};
     }
     // Every document is as it was unless a refused rename stopped the restore part-way: put
     // back those it replaced, and write the unsaved changes as they were. The fields still
-    // hold the previous data, so whatever cannot be written now waits for the next save.
+    // hold the previous data (only a successful restore reloads them), so they give what goes
+    // back, and whatever cannot be written now waits for the next save.
     for (qsizetype j = 0; j < StateDocuments::names.size(); ++j) {
         const QString& name = StateDocuments::names[j];
         if (!replaced.contains(name) && !unsaved.contains(name))
             continue;
-        const StoreResult back = m_store.write(name, previous[j]);
+        const StoreResult back = m_store.write(name, documentJson(name));
         if (!back.ok) {
             markDirty(name);
             qDebug().noquote() << QStringLiteral("Save failed for %1: %2").arg(name, back.error);

@@ -5,6 +5,7 @@
 #include <QStringDecoder>
 
 #include <cmath>
+#include <string_view>
 #include <vector>
 
 namespace Backup {
@@ -26,7 +27,7 @@ QByteArray encode(const Json& backup)
     return QByteArray(text.data(), qsizetype(text.size()));
 }
 
-Json decode(const QByteArray& bytes)
+json::Document decode(const QByteArray& bytes)
 {
     if (bytes.size() > maxBytes)
         throw std::runtime_error(tooLargeMessage);
@@ -35,9 +36,9 @@ Json decode(const QByteArray& bytes)
     Q_UNUSED(decoded);
     if (utf8.hasError())
         throw std::runtime_error("The file is not UTF-8 text");
-    // Checked in one pass before any tree is built, so that depth is refused while reading.
+    // Depth is refused while reading, in one pass that builds no tree.
     json::ParseError error;
-    const std::optional<json::Document> checked = json::Document::parse(bytes, maxDepth, &error);
+    std::optional<json::Document> checked = json::Document::parse(bytes, maxDepth, &error);
     if (!checked) {
         switch (error.kind) {
         case json::ParseError::Kind::syntax:
@@ -53,9 +54,53 @@ Json decode(const QByteArray& bytes)
     }
     if (!checked->root().isObject())
         throw FormatError();
-    const std::string_view text = checked->root().raw();
-    return Json::parse(text.begin(), text.end());
+    return std::move(*checked);
 }
+
+namespace {
+
+bool outOfRange(double number)
+{
+    return !(std::abs(number) <= maxMagnitude);
+}
+
+// The scans below run over checked text only, so a token is known to be complete.
+bool isSpace(char c)
+{
+    return c == ' ' || c == '\n' || c == '\r' || c == '\t';
+}
+
+bool isNumberByte(char c)
+{
+    return (c >= '0' && c <= '9') || c == '-' || c == '+' || c == '.' || c == 'e' || c == 'E';
+}
+
+// Past the closing quote of the text whose opening quote is at `p`.
+const char* pastText(const char* p)
+{
+    for (++p; *p != '"'; ++p) {
+        if (*p == '\\')
+            ++p;
+    }
+    return p + 1;
+}
+
+// Whether a number's text can stand for a magnitude past maxMagnitude: an exponent, or 16
+// digits and more before any fraction. Only those are converted.
+bool mayBeOutOfRange(const char* begin, const char* end)
+{
+    int digits = 0;
+    bool fraction = false;
+    for (const char* p = begin; p < end; ++p) {
+        if (*p == 'e' || *p == 'E')
+            return true;
+        fraction = fraction || *p == '.';
+        digits += !fraction && *p >= '0' && *p <= '9';
+    }
+    return digits >= 16;
+}
+
+} // namespace
 
 Soundness inspect(const Json& value)
 {
@@ -71,7 +116,7 @@ Soundness inspect(const Json& value)
         pending.pop_back();
         const Json& v = *item.value;
         if (v.is_number()) {
-            if (!found.outOfRangeNumber && !(std::abs(v.get<double>()) <= maxMagnitude))
+            if (!found.outOfRangeNumber && outOfRange(v.get<double>()))
                 found.outOfRangeNumber = item.key ? *item.key : std::string();
         } else if (v.is_structured()) {
             if (item.depth > maxDepth) {
@@ -88,6 +133,75 @@ Soundness inspect(const Json& value)
         }
     }
     return found;
+}
+
+Soundness inspect(const json::Value& value)
+{
+    // Each open object and list, with the nearest key above what is read in it: for an
+    // object the member being read, for a list the key that holds the list.
+    struct Open {
+        bool object;
+        std::string_view key; // quoted, as written
+    };
+    Soundness found;
+    std::vector<Open> open;
+    const auto nearestKey = [&open] { return open.empty() ? std::string_view() : open.back().key; };
+    const std::string_view raw = value.raw();
+    const char* p = raw.data();
+    const char* const end = p + raw.size();
+    while (p < end) {
+        const char c = *p;
+        if (c == '{' || c == '[') {
+            open.push_back({c == '{', c == '{' ? std::string_view() : nearestKey()});
+            if (int(open.size()) > maxDepth) {
+                found.tooDeep = true;
+                return found;
+            }
+            ++p;
+        } else if (c == '}' || c == ']') {
+            open.pop_back();
+            ++p;
+        } else if (c == '"') {
+            const char* text = p;
+            p = pastText(p);
+            const char* next = p;
+            while (next < end && isSpace(*next))
+                ++next;
+            if (next < end && *next == ':' && !open.empty() && open.back().object)
+                open.back().key = std::string_view(text, std::size_t(p - text));
+        } else if (c == '-' || (c >= '0' && c <= '9')) {
+            const char* number = p;
+            while (p < end && isNumberByte(*p))
+                ++p;
+            if (!found.outOfRangeNumber && mayBeOutOfRange(number, p) && outOfRange(json::Value(number, p).number())) {
+                const std::string_view key = nearestKey();
+                found.outOfRangeNumber =
+                    key.empty() ? std::string() : json::Value(key.data(), key.data() + key.size()).textUtf8();
+            }
+        } else {
+            ++p;
+        }
+    }
+    return found;
+}
+
+QByteArray compactText(const json::Value& value)
+{
+    const std::string_view raw = value.raw();
+    const char* p = raw.data();
+    const char* const end = p + raw.size();
+    QByteArray out;
+    out.reserve(qsizetype(raw.size()));
+    while (p < end) {
+        // A run of bytes kept as they are: up to the next white space outside a text.
+        const char* run = p;
+        while (p < end && !isSpace(*p))
+            p = *p == '"' ? pastText(p) : p + 1;
+        out.append(run, qsizetype(p - run));
+        while (p < end && isSpace(*p))
+            ++p;
+    }
+    return out;
 }
 
 } // namespace Backup

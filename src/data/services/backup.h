@@ -36,6 +36,8 @@ struct Soundness {
 };
 // Walks the whole value, without recursion, so that any value can be inspected.
 Soundness inspect(const Json& value);
+// The same over a value read in place, in one scan of its text.
+Soundness inspect(const json::Value& value);
 
 // A chosen file that holds JSON but no object.
 class FormatError : public std::runtime_error {
@@ -48,9 +50,13 @@ QString exportedAt(const QDateTime& time);
 // "Tandelo-backup-<stamp>.json".
 QString fileName(const QDateTime& time);
 QByteArray encode(const Json& backup);
-// The JSON object of a chosen file. Throws with a message for the user for a file over
-// maxBytes, malformed UTF-8 or JSON (a number too large for a double included) and
-// nesting deeper than maxDepth, and FormatError for JSON that is not an object.
-Json decode(const QByteArray& bytes);
+// A value's text without the white space between its tokens, as the store writes a
+// document; texts and numbers stay as written.
+QByteArray compactText(const json::Value& value);
+// The chosen file checked and read in place, its top value an object. Throws with a message
+// for the user for a file over maxBytes, malformed UTF-8 or JSON (a number too large for a
+// double included) and nesting deeper than maxDepth, and FormatError for JSON that is not
+// an object.
+json::Document decode(const QByteArray& bytes);
 
 } // namespace Backup

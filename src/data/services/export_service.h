@@ -41,10 +41,11 @@ public:
     // The backup of all data through the save dialog, named by the state's current time.
     static void saveBackup(const AppState& state, std::function<void(SaveOutcome)> done);
 
-    // A chosen backup file: its JSON object, nothing when the user cancelled, or the error
-    // that reading or decoding it gave ("Not a backup file" for JSON that is no object).
+    // A chosen backup file: its checked text (an object, read in place), nothing when the
+    // user cancelled, or the error that reading or decoding it gave ("Not a backup file" for
+    // JSON that is no object).
     struct BackupPick {
-        std::optional<Json> backup;
+        std::optional<json::Document> backup;
         QString error;
         bool failed() const { return !error.isEmpty(); }
     };

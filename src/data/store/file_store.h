@@ -60,6 +60,9 @@ public:
     // its document; `replaced` gets the documents already replaced by then, which only a
     // refused rename leaves.
     StoreResult writeAll(const QList<std::pair<QString, Json>>& documents, QStringList* replaced = nullptr) const;
+    // The same with the documents' texts already encoded.
+    StoreResult writeEncoded(const QList<std::pair<QString, QByteArray>>& documents,
+                             QStringList* replaced = nullptr) const;
     // Deletes every file directly in the data folder (documents and their companions).
     StoreResult deleteAll() const;
     // Moves an unreadable file aside ("<file>.corrupt-<stamp>") so that no later save
@@ -67,9 +70,6 @@ public:
     std::optional<QString> setAside(const QString& path, const QString& stamp) const;
 
 private:
-    // Every temporary file, then every rename; the documents' bytes already encoded.
-    StoreResult writeEncoded(const QList<std::pair<QString, QByteArray>>& documents, QStringList* replaced) const;
-
     FileStore(QString dir, std::shared_ptr<FileOps> ops) : m_dir(std::move(dir)), m_ops(std::move(ops)) {}
     QString m_dir;
     std::shared_ptr<FileOps> m_ops;

@@ -55,14 +55,15 @@ QString samplesText(qsizetype hidden)
 
 } // namespace
 
-QString restoreQuestion(const Json& backup)
+QString restoreQuestion(const json::Document& backup)
 {
     // A backup from elsewhere may hold anything here: only a text carries a date.
     QString date;
-    if (backup.is_object()) {
-        const auto it = backup.find("exportedAt");
-        if (it != backup.end() && it->is_string())
-            date = QString::fromStdString(it->get<std::string>()).section(QLatin1Char('T'), 0, 0);
+    if (backup.root().isObject()) {
+        const json::Object top(backup.root()); // what find gives points into it
+        const json::Value* exportedAt = json::find(top, "exportedAt");
+        if (exportedAt && exportedAt->isText())
+            date = exportedAt->text().section(QLatin1Char('T'), 0, 0);
     }
     return QObject::tr("Everything currently in the app will be replaced with the backup") +
            (date.isEmpty() ? QString() : QObject::tr(" from ") + date) +
@@ -183,7 +184,7 @@ void DataScreen::restoreBackup()
     }));
 }
 
-void DataScreen::askRestore(const Json& backup)
+void DataScreen::askRestore(const json::Document& backup)
 {
     confirm(this, tr("Restore"), restoreQuestion(backup), tr("Restore this backup?"), {.destructive = true},
             [this, backup](bool confirmed) {

@@ -13,7 +13,7 @@
 class ListRow;
 
 // The question asked before a restore, with the backup's date when it carries one.
-QString restoreQuestion(const Json& backup);
+QString restoreQuestion(const json::Document& backup);
 
 class DataScreen : public Page {
     Q_OBJECT
@@ -36,7 +36,7 @@ private:
     // cancelled, and the failure message when it failed or threw.
     void run(const SaveAction& action, const QString& saved);
     void restoreBackup();
-    void askRestore(const Json& backup);
+    void askRestore(const json::Document& backup);
     void clearHistory();
     void deleteEverything();
     void refresh();
