@@ -1,8 +1,8 @@
 // Backup and restore of a heavy user (five years of daily use, or --years=N), side by side
 // with loading the same five documents: the backup built from the loaded state and written
-// through the dialog seam the Data page uses; the restore as the Data page runs it (the file
-// picked through the same seam and decoded, validated, imported and reloaded). Prints the
-// ratios at its end.
+// through the dialog seam the Data page uses (with the diary's text kept, and right after
+// loading); the restore as the Data page runs it (the file picked through the same seam and
+// decoded, validated, imported and reloaded). Prints the ratios at its end.
 #include "data/app_state/app_state.h"
 #include "data/catalog/catalog.h"
 #include "data/services/export_service.h"
@@ -78,16 +78,34 @@ void LoadDocuments(benchmark::State& state)
 }
 BENCHMARK(LoadDocuments)->Unit(benchmark::kMillisecond)->Repetitions(5);
 
+void saveBackupOf(const AppState& loaded, benchmark::State& state)
+{
+    bool saved = false;
+    ExportService::saveBackup(loaded, [&saved](SaveOutcome outcome) { saved = outcome.saved; });
+    if (!saved)
+        state.SkipWithError("the backup was not saved");
+}
+
+// A running app: the diary's text was made while the loop was idle after start-up (here by
+// the first backup), as the saves keep it.
 void BackupToFile(benchmark::State& state)
 {
-    for (auto _ : state) {
-        bool saved = false;
-        ExportService::saveBackup(*fixture->state, [&saved](SaveOutcome outcome) { saved = outcome.saved; });
-        if (!saved)
-            state.SkipWithError("the backup was not saved");
-    }
+    for (auto _ : state)
+        saveBackupOf(*fixture->state, state);
 }
 BENCHMARK(BackupToFile)->Unit(benchmark::kMillisecond)->Repetitions(5);
+
+// A backup straight after loading, before any of the diary's text was made.
+void BackupRightAfterLoad(benchmark::State& state)
+{
+    for (auto _ : state) {
+        state.PauseTiming();
+        const std::unique_ptr<AppState> loaded = loadState(fixture->folder);
+        state.ResumeTiming();
+        saveBackupOf(*loaded, state);
+    }
+}
+BENCHMARK(BackupRightAfterLoad)->Unit(benchmark::kMillisecond)->Repetitions(5);
 
 void RestoreFromFile(benchmark::State& state)
 {
@@ -139,6 +157,8 @@ int main(int argc, char** argv)
     runBenchmarks(argc, argv, reporter);
     std::printf("\n");
     printRatio(reporter, "BackupToFile", "LoadDocuments", "Backup built and written / loading the same documents");
+    printRatio(reporter, "BackupRightAfterLoad", "LoadDocuments",
+               "Backup right after loading, no diary text kept yet / loading the same documents");
     printRatio(reporter, "RestoreFromFile", "LoadDocuments",
                "Restore picked, decoded, validated, imported and reloaded / loading the same documents");
     FileDialogs::install(nullptr);

@@ -2,7 +2,7 @@
 // AppState::validateBackup, then importAll into a state over a scratch data folder.
 // Malformed UTF-8 or JSON, a file that is no object, a refused validation and a refused
 // import are normal outcomes. A restore that succeeded must leave a state whose own
-// backup validates and restores to the same documents.
+// backup validates and restores to the same documents, its file's text the encoded tree.
 
 #include "data/app_state/app_state.h"
 #include "data/catalog/catalog.h"
@@ -39,7 +39,11 @@ QString shown(const Json& value)
 void checkBacksUpAgain(const AppState& restored)
 {
     const Json exported = restored.exportAll();
-    const json::Document reopened = Backup::decode(Backup::encode(exported));
+    const QByteArray text = Backup::encode(exported);
+    if (restored.exportText() != text)
+        fuzz::broken("the backup file's text is the encoded backup",
+                     QString::fromUtf8(restored.exportText()) + QStringLiteral("\n---\n") + QString::fromUtf8(text));
+    const json::Document reopened = Backup::decode(text);
     if (const std::optional<QString> refusal = AppState::validateBackup(reopened))
         fuzz::broken("the backup of a restored state validates", *refusal + u'\n' + shown(exported));
     const std::unique_ptr<AppState> again = freshState(QStringLiteral("again"));

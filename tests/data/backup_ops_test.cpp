@@ -150,6 +150,51 @@ TEST_F(BackupOps, BackupFileHasItsKeysInOrderOneSpaceIndentAndTheStampedName)
         EXPECT_EQ(backup.at(name.toStdString()), state->documentJson(name)) << name.toStdString();
 }
 
+// The backup is written from the documents' compact texts: it must stay what the encoder
+// gives of the whole tree, whatever the values hold and after edits the kept diary text
+// has to follow.
+TEST(BackupText, IndentingCompactTextGivesTheEncodersTextByteForByte)
+{
+    const char* const cases[] = {
+        "{}",
+        "[]",
+        R"({"a": {}, "b": [], "c": [[], [{}], {"d": []}]})",
+        R"({"text": "braces { } [ ] , : and \"quotes\" \\ and \/ \u0001\t\n", "": ""})",
+        R"({"n": [0, -1, 1.5, -1.5e-07, 1e300, 18446744073709551615, -9223372036854775808, 0.1]})",
+        R"({"literals": [null, true, false], "nested": [[[[[[[[[[1]]]]]]]]]]})",
+        "{\"utf8\": \"caf\xC3\xA9 \xE2\x80\xA8 \xF0\x9F\x8D\x8E\"}",
+        R"([{"a": 1, "b": {"c": [1, {"d": null}]}}, "x"])",
+    };
+    for (const char* text : cases) {
+        const Json value = Json::parse(text);
+        EXPECT_EQ(Backup::indented(FileStore::encode(value)), Backup::encode(value)) << text;
+    }
+}
+
+TEST_F(BackupOps, TheBackupTextIsTheEncodedTreeBeforeAndAfterEdits)
+{
+    auto state = makeState();
+    populate(*state);
+    auto odd = std::make_shared<DiaryEntry>();
+    odd->id = "e2";
+    odd->date = "2025-03-05";
+    odd->name = "Toast \"{with: [jam]}\", \\ caf\u00e9";
+    odd->quantity = 0.1;
+    odd->unit = "g";
+    odd->unitNutrients = Nutrients({.kcal = 2.65, .protein = 0.09});
+    state->addEntry(odd);
+    EXPECT_EQ(state->exportText(), Backup::encode(state->exportAll()));
+
+    // The kept text of a changed day is made again; the other days' is reused.
+    state->updateEntry(state->entries.first(), "2025-03-05", MealType::dinner, 3.25);
+    state->setNote("2025-03-05", "Late \"dinner\"");
+    const QByteArray edited = state->exportText();
+    EXPECT_EQ(edited, Backup::encode(state->exportAll()));
+    EXPECT_TRUE(edited.contains("\"qty\": 3.25")) << edited.toStdString();
+    state->deleteEntry(odd);
+    EXPECT_EQ(state->exportText(), Backup::encode(state->exportAll()));
+}
+
 TEST_F(BackupOps, ExportPickValidateImportGivesIdenticalDocumentsAndResyncsReminders)
 {
     auto source = makeState();

@@ -299,6 +299,9 @@ public:
     // ---- backup, restore and data deletion ----
     // The backup object: "format", "version", "exportedAt" and the five documents as the fields hold them now.
     Json exportAll() const;
+    // The backup file's text: Backup::encode of exportAll(), byte for byte, made from each
+    // document's compact text (the diary's kept between saves) without a tree of the history.
+    QByteArray exportText() const;
     // None when the backup can be restored, else the message to show the user.
     static std::optional<QString> validateBackup(const Json& backup);
     static std::optional<QString> validateBackup(const json::Document& backup);
@@ -347,7 +350,7 @@ private:
     QStringList m_dirty;
     QTimer m_saveTimer;
     QList<LoadRecovery> m_recoveries;
-    DiaryText m_diaryText;
+    mutable DiaryText m_diaryText; // a cache of what the fields encode to: a backup fills it too
     QTimer m_encodeAheadTimer;
     qsizetype m_encodedAhead = 0;
     int m_savesWriting = 0;

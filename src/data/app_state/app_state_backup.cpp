@@ -98,13 +98,25 @@ std::optional<QString> validate(const B& backup)
 
 Json AppState::exportAll() const
 {
-    Json backup = Json::object();
-    backup["format"] = Backup::format;
-    backup["version"] = Backup::version;
-    backup["exportedAt"] = json::text(Backup::exportedAt(now()));
+    Json backup = Backup::head(now());
     for (const QString& name : StateDocuments::names)
         backup[json::toUtf8(name)] = documentJson(name);
     return backup;
+}
+
+QByteArray AppState::exportText() const
+{
+    QByteArray compact = FileStore::encode(Backup::head(now()));
+    compact.chop(1); // the closing brace: the documents follow
+    for (const QString& name : StateDocuments::names) {
+        compact += ",\"" + name.toUtf8() + "\":";
+        if (name == QLatin1String("diary"))
+            compact += DiaryText::join(m_diaryText.parts(entries));
+        else
+            compact += FileStore::encode(documentJson(name));
+    }
+    compact += '}';
+    return Backup::indented(compact);
 }
 
 std::optional<QString> AppState::validateBackup(const Json& backup)

@@ -27,6 +27,15 @@ QByteArray encode(const Json& backup)
     return QByteArray(text.data(), qsizetype(text.size()));
 }
 
+Json head(const QDateTime& time)
+{
+    Json backup = Json::object();
+    backup["format"] = format;
+    backup["version"] = version;
+    backup["exportedAt"] = json::text(exportedAt(time));
+    return backup;
+}
+
 json::Document decode(const QByteArray& bytes)
 {
     if (bytes.size() > maxBytes)
@@ -73,6 +82,12 @@ bool isSpace(char c)
 bool isNumberByte(char c)
 {
     return (c >= '0' && c <= '9') || c == '-' || c == '+' || c == '.' || c == 'e' || c == 'E';
+}
+
+// A byte that starts or ends a text, a value or a member in compact text.
+bool isStructural(char c)
+{
+    return c == '"' || c == '{' || c == '}' || c == '[' || c == ']' || c == ',' || c == ':';
 }
 
 // Past the closing quote of the text whose opening quote is at `p`.
@@ -183,6 +198,66 @@ Soundness inspect(const json::Value& value)
         }
     }
     return found;
+}
+
+QByteArray indented(const QByteArray& compact)
+{
+    // The compact text has no white space outside texts, so each structural byte gives the
+    // same line breaks and spaces as dump(1): a member or element per line, one space per
+    // level, ": " after a key, and an empty object or list kept on its line.
+    const char* p = compact.constData();
+    const char* const end = p + compact.size();
+    QByteArray out;
+    out.reserve(compact.size() + compact.size() / 2);
+    QByteArray spaces;
+    qsizetype depth = 0;
+    const auto newLine = [&] {
+        if (spaces.size() < depth + 1)
+            spaces = '\n' + QByteArray(2 * depth + 16, ' ');
+        out.append(spaces.constData(), depth + 1);
+    };
+    while (p < end) {
+        switch (*p) {
+        case '"': {
+            const char* text = p;
+            p = pastText(p);
+            out.append(text, p - text);
+            break;
+        }
+        case '{':
+        case '[':
+            if (p + 1 < end && (p[1] == '}' || p[1] == ']')) {
+                out.append(p, 2);
+                p += 2;
+                break;
+            }
+            out.append(*p++);
+            ++depth;
+            newLine();
+            break;
+        case '}':
+        case ']':
+            --depth;
+            newLine();
+            out.append(*p++);
+            break;
+        case ',':
+            out.append(*p++);
+            newLine();
+            break;
+        case ':':
+            out.append(": ", 2);
+            ++p;
+            break;
+        default: { // a number or a literal
+            const char* token = p;
+            while (p < end && !isStructural(*p))
+                ++p;
+            out.append(token, p - token);
+        }
+        }
+    }
+    return out;
 }
 
 QByteArray compactText(const json::Value& value)

@@ -50,6 +50,10 @@ QString exportedAt(const QDateTime& time);
 // "Tandelo-backup-<stamp>.json".
 QString fileName(const QDateTime& time);
 QByteArray encode(const Json& backup);
+// The backup's first members: "format", "version" and "exportedAt" of `time`.
+Json head(const QDateTime& time);
+// What encode gives of a value, from the compact text FileStore::encode gives of it.
+QByteArray indented(const QByteArray& compact);
 // A value's text without the white space between its tokens, as the store writes a
 // document; texts and numbers stay as written.
 QByteArray compactText(const json::Value& value);

@@ -39,7 +39,7 @@ void ExportService::saveBackup(const AppState& state, std::function<void(SaveOut
 {
     // The name's time and "exportedAt" are read separately, as two readings of the clock.
     const QString name = Backup::fileName(state.now());
-    saveBytes(name, Backup::encode(state.exportAll()), std::move(done));
+    saveBytes(name, state.exportText(), std::move(done));
 }
 
 void ExportService::pickBackup(std::function<void(BackupPick)> done)
