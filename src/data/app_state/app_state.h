@@ -344,7 +344,6 @@ private:
     QList<LoadRecovery> m_recoveries;
     DiaryText m_diaryText;
     QTimer m_encodeAheadTimer;
-    qsizetype m_encodedAhead = 0;
     int m_savesWriting = 0;
     std::unique_ptr<SaveWorker> m_writer; // last: its thread ends before the rest goes
 };

@@ -174,9 +174,11 @@ void AppState::updateEntry(const Shared<DiaryEntry>& entry, const QString& day, 
     entry->meal = meal;
     entry->date = day;
     if (oldDay != day) {
-        // The old day's cached list still holds the entry and its total still counts it.
+        // The old day's cached list still holds the entry, its total still counts it and
+        // the entry's kept text is filed under it.
         entriesByDay.remove(oldDay);
         nutrientsByDay.remove(oldDay);
+        m_diaryText.dropDay(oldDay);
     }
     markChanged(diaryDoc, day);
 }

@@ -119,6 +119,15 @@ StoreResult FileStore::writeText(const QString& document, const QByteArray& text
     return writeEncoded({{document, text}}, nullptr);
 }
 
+QList<StoreResult> FileStore::writeEach(const QList<std::pair<QString, QByteArray>>& documents) const
+{
+    QList<StoreResult> results;
+    for (const auto& document : documents)
+        results.append(writeEncoded({document}, nullptr, FolderSync::byCaller));
+    m_ops->syncFolder(m_dir);
+    return results;
+}
+
 StoreResult FileStore::writeAll(const QList<std::pair<QString, Json>>& documents, QStringList* replaced) const
 {
     QList<std::pair<QString, QByteArray>> encoded;
@@ -132,7 +141,8 @@ StoreResult FileStore::writeAll(const QList<std::pair<QString, Json>>& documents
     return writeEncoded(encoded, replaced);
 }
 
-StoreResult FileStore::writeEncoded(const QList<std::pair<QString, QByteArray>>& documents, QStringList* replaced) const
+StoreResult FileStore::writeEncoded(const QList<std::pair<QString, QByteArray>>& documents, QStringList* replaced,
+                                    FolderSync sync) const
 {
     const auto temporary = [this](const QString& document) { return file(document) + QStringLiteral(".tmp"); };
     // From `first` on, the temporary files not yet renamed: none may stay behind to fill the disk.
@@ -164,7 +174,8 @@ StoreResult FileStore::writeEncoded(const QList<std::pair<QString, QByteArray>>&
         if (replaced)
             replaced->append(document);
     }
-    m_ops->syncFolder(m_dir);
+    if (sync == FolderSync::atEnd)
+        m_ops->syncFolder(m_dir);
     return {};
 }
 

@@ -52,6 +52,9 @@ public:
     StoreResult write(const QString& document, const Json& object) const;
     // The same with the document's compact text already made.
     StoreResult writeText(const QString& document, const QByteArray& text) const;
+    // Replaces each document on its own, as writeText does, so that one failing leaves the
+    // others written; the folder is synced once for all. The results follow the documents.
+    QList<StoreResult> writeEach(const QList<std::pair<QString, QByteArray>>& documents) const;
     // The compact text of a document, as written; throws Json::exception for a text that is no UTF-8.
     static QByteArray encode(const Json& object);
     // Replaces several documents together: every temporary file is written and synced
@@ -67,8 +70,11 @@ public:
     std::optional<QString> setAside(const QString& path, const QString& stamp) const;
 
 private:
-    // Every temporary file, then every rename; the documents' bytes already encoded.
-    StoreResult writeEncoded(const QList<std::pair<QString, QByteArray>>& documents, QStringList* replaced) const;
+    // Every temporary file, then every rename; the documents' bytes already encoded. The
+    // folder is synced at the end unless the caller does it for several writes.
+    enum class FolderSync { atEnd, byCaller };
+    StoreResult writeEncoded(const QList<std::pair<QString, QByteArray>>& documents, QStringList* replaced,
+                             FolderSync sync = FolderSync::atEnd) const;
 
     FileStore(QString dir, std::shared_ptr<FileOps> ops) : m_dir(std::move(dir)), m_ops(std::move(ops)) {}
     QString m_dir;
