@@ -5,8 +5,6 @@
 #include "data/app_state/recent_list.h"
 #include "data/store/new_id.h"
 
-#include <algorithm>
-
 namespace {
 
 const QString diaryDoc = QStringLiteral("diary");
@@ -59,31 +57,6 @@ void AppState::fillDayCaches(const QString& from, const QString& to)
         if (!nutrientsByDay.contains(day))
             nutrientsByDay.insert(day, totalOf(list));
     }
-}
-
-QStringList AppState::loggedDays()
-{
-    // The kept lists hold each entry of their day once, so they cover the whole diary
-    // exactly when their sizes add up to its size.
-    qsizetype kept = 0;
-    for (const SharedList<DiaryEntry>& list : std::as_const(entriesByDay))
-        kept += list.size();
-    if (kept != entries.size()) {
-        QHash<QString, SharedList<DiaryEntry>> found;
-        for (const Shared<DiaryEntry>& e : entries) {
-            if (!entriesByDay.contains(e->date))
-                found[e->date].append(e);
-        }
-        for (auto it = found.cbegin(); it != found.cend(); ++it)
-            entriesByDay.insert(it.key(), it.value());
-    }
-    QStringList days;
-    for (auto it = entriesByDay.cbegin(); it != entriesByDay.cend(); ++it) {
-        if (!it->isEmpty())
-            days.append(it.key());
-    }
-    std::sort(days.begin(), days.end());
-    return days;
 }
 
 Nutrients AppState::dayNutrients(const QString& day)
