@@ -37,8 +37,14 @@ QString AppState::today() const
 
 void AppState::load()
 {
+    StateLoader reading(m_store, StateLoader::stampFor(now()));
+    load(reading);
+}
+
+void AppState::load(StateLoader& reading)
+{
     // The documents are read each on its own thread; the log lines come in document order.
-    StateLoader::Result read = StateLoader(m_store, StateLoader::stampFor(now())).take();
+    StateLoader::Result read = reading.take();
     for (const QString& line : std::as_const(read.log))
         qDebug().noquote() << line;
     m_recoveries = std::move(read.recoveries);

@@ -1,5 +1,7 @@
 #include "data/store/file_store.h"
 
+#include "data/store/whole_file.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -51,8 +53,11 @@ FileStore::Loaded FileStore::readDocument(const QString& path)
         loaded.problem = f.errorString();
         return loaded;
     }
-    QByteArray bytes = f.readAll();
-    if (bytes.trimmed().isEmpty())
+    std::optional<QByteArray> read = readWholeFile(f, &loaded.problem);
+    if (!read)
+        return loaded;
+    QByteArray bytes = std::move(*read);
+    if (QByteArrayView(bytes).trimmed().isEmpty()) // a view: no copy of a large text
         return loaded;
     json::ParseError error;
     std::optional<json::Document> document =
