@@ -13,7 +13,7 @@ Nutrients totalOf(const SharedList<DiaryEntry>& list)
 {
     Nutrients total;
     for (const Shared<DiaryEntry>& e : list)
-        total = total + e->nutrients();
+        total.addScaled(e->unitNutrients, e->quantity); // as + e->nutrients()
     return total;
 }
 
