@@ -1,7 +1,8 @@
 // "What Can I Eat?" over a heavy user (the full catalog, five years of diary), offscreen:
 // a filter chip toggled and an entry logged, each until the page is rebuilt and painted,
-// side by side with the bare whatCanIEat call the page makes. Also the floor under both: a
-// refresh that changes nothing, and the frame alone. Prints the ratios and the milliseconds
+// side by side with the bare whatCanIEat call the page makes (after a log also as that call
+// meets the state then: today's kept totals dropped). Also the floor under both: a refresh
+// that changes nothing, and the frame alone. Prints the ratios and the milliseconds
 // at its end.
 #include "data/app_state/app_state.h"
 #include "data/catalog/catalog.h"
@@ -91,6 +92,24 @@ void BareWhatCanIEat(benchmark::State& state)
 }
 BENCHMARK(BareWhatCanIEat)->Unit(benchmark::kMillisecond)->Repetitions(5);
 
+// The same call as the page makes it after a log: a change of today drops today's kept
+// entries and totals, so the call walks the whole diary again to find them.
+void BareWhatCanIEatAfterLog(benchmark::State& state)
+{
+    AppState& app = *fixture->state;
+    const MealType meal = fixture->screen->mealInEffect();
+    const QString today = app.today();
+    for (auto _ : state) {
+        state.PauseTiming();
+        app.entriesByDay.remove(today);
+        app.nutrientsByDay.remove(today);
+        state.ResumeTiming();
+        auto sections = app.whatCanIEat(fixture->screen->filters(), meal);
+        benchmark::DoNotOptimize(sections);
+    }
+}
+BENCHMARK(BareWhatCanIEatAfterLog)->Unit(benchmark::kMillisecond)->Repetitions(5);
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -111,6 +130,8 @@ int main(int argc, char** argv)
     std::printf("\n");
     printRatio(reporter, "PageFilterToggled", "BareWhatCanIEat", "A filter chip toggled / bare whatCanIEat");
     printRatio(reporter, "PageEntryLogged", "BareWhatCanIEat", "An entry logged / bare whatCanIEat");
+    printRatio(reporter, "PageEntryLogged", "BareWhatCanIEatAfterLog",
+               "An entry logged / bare whatCanIEat with today's caches dropped, as after a log");
     printRatio(reporter, "PageNothingChanged", "BareWhatCanIEat", "A refresh that changes nothing / bare whatCanIEat");
     printRatio(reporter, "FrameOnly", "BareWhatCanIEat", "The frame alone / bare whatCanIEat");
     fixture = nullptr;
