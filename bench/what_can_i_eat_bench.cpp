@@ -1,9 +1,8 @@
 // "What Can I Eat?" over a heavy user (the full catalog, five years of diary), offscreen:
 // a filter chip toggled and an entry logged, each until the page is rebuilt and painted,
-// side by side with the bare whatCanIEat call the page makes (after a log also as that call
-// meets the state then: today's kept totals dropped). Also the floor under both: a refresh
-// that changes nothing, and the frame alone. Prints the ratios and the milliseconds
-// at its end.
+// side by side with the bare whatCanIEat call the page makes, hot, and as the page meets it:
+// with cold caches after a frame, and after a log with today's kept totals dropped. Also the floor under both: a
+// refresh that changes nothing, and the frame alone. Prints the ratios and the milliseconds at its end.
 #include "data/app_state/app_state.h"
 #include "data/catalog/catalog.h"
 #include "data/store/new_id.h"
@@ -23,6 +22,7 @@
 
 #include <cstdio>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -92,8 +92,33 @@ void BareWhatCanIEat(benchmark::State& state)
 }
 BENCHMARK(BareWhatCanIEat)->Unit(benchmark::kMillisecond)->Repetitions(5);
 
+// Reads and writes a block larger than the processor's caches: what a painted frame does to
+// them between two calls the page makes.
+void evictCaches()
+{
+    static std::vector<char> block(64 << 20);
+    for (size_t i = 0; i < block.size(); i += 64)
+        ++block[i];
+    benchmark::ClobberMemory();
+}
+
+// The same call with cold caches, as the page makes it after painting a frame.
+void BareWhatCanIEatCold(benchmark::State& state)
+{
+    AppState& app = *fixture->state;
+    const MealType meal = fixture->screen->mealInEffect();
+    for (auto _ : state) {
+        state.PauseTiming();
+        evictCaches();
+        state.ResumeTiming();
+        auto sections = app.whatCanIEat(fixture->screen->filters(), meal);
+        benchmark::DoNotOptimize(sections);
+    }
+}
+BENCHMARK(BareWhatCanIEatCold)->Unit(benchmark::kMillisecond)->Repetitions(5);
+
 // The same call as the page makes it after a log: a change of today drops today's kept
-// entries and totals, so the call walks the whole diary again to find them.
+// entries and totals, so the call walks the whole diary again to find them (caches cold).
 void BareWhatCanIEatAfterLog(benchmark::State& state)
 {
     AppState& app = *fixture->state;
@@ -103,6 +128,7 @@ void BareWhatCanIEatAfterLog(benchmark::State& state)
         state.PauseTiming();
         app.entriesByDay.remove(today);
         app.nutrientsByDay.remove(today);
+        evictCaches();
         state.ResumeTiming();
         auto sections = app.whatCanIEat(fixture->screen->filters(), meal);
         benchmark::DoNotOptimize(sections);
@@ -130,8 +156,9 @@ int main(int argc, char** argv)
     std::printf("\n");
     printRatio(reporter, "PageFilterToggled", "BareWhatCanIEat", "A filter chip toggled / bare whatCanIEat");
     printRatio(reporter, "PageEntryLogged", "BareWhatCanIEat", "An entry logged / bare whatCanIEat");
+    printRatio(reporter, "PageFilterToggled", "BareWhatCanIEatCold", "A filter chip toggled / bare whatCanIEat, cold");
     printRatio(reporter, "PageEntryLogged", "BareWhatCanIEatAfterLog",
-               "An entry logged / bare whatCanIEat with today's caches dropped, as after a log");
+               "An entry logged / bare whatCanIEat, cold and with today's caches dropped, as after a log");
     printRatio(reporter, "PageNothingChanged", "BareWhatCanIEat", "A refresh that changes nothing / bare whatCanIEat");
     printRatio(reporter, "FrameOnly", "BareWhatCanIEat", "The frame alone / bare whatCanIEat");
     fixture = nullptr;
