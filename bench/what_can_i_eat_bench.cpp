@@ -1,7 +1,7 @@
 // "What Can I Eat?" over a heavy user (the full catalog, five years of diary), offscreen:
 // a filter chip toggled and an entry logged, each until the page is rebuilt and painted,
 // side by side with the bare whatCanIEat call the page makes, hot, and as the page meets it:
-// with cold caches after a frame, and after a log with today's kept totals dropped. Also the floor under both: a
+// with cold caches after a frame, and after a log with today's total dropped. Also the floor under both: a
 // refresh that changes nothing, and the frame alone. Prints the ratios and the milliseconds at its end.
 #include "data/app_state/app_state.h"
 #include "data/catalog/catalog.h"
@@ -117,8 +117,8 @@ void BareWhatCanIEatCold(benchmark::State& state)
 }
 BENCHMARK(BareWhatCanIEatCold)->Unit(benchmark::kMillisecond)->Repetitions(5);
 
-// The same call as the page makes it after a log: a change of today drops today's kept
-// entries and totals, so the call walks the whole diary again to find them (caches cold).
+// The same call as the page makes it after a log: caches cold, and today's total dropped by
+// the change (today's list of entries is kept, edited alike).
 void BareWhatCanIEatAfterLog(benchmark::State& state)
 {
     AppState& app = *fixture->state;
@@ -126,7 +126,6 @@ void BareWhatCanIEatAfterLog(benchmark::State& state)
     const QString today = app.today();
     for (auto _ : state) {
         state.PauseTiming();
-        app.entriesByDay.remove(today);
         app.nutrientsByDay.remove(today);
         evictCaches();
         state.ResumeTiming();
@@ -158,7 +157,7 @@ int main(int argc, char** argv)
     printRatio(reporter, "PageEntryLogged", "BareWhatCanIEat", "An entry logged / bare whatCanIEat");
     printRatio(reporter, "PageFilterToggled", "BareWhatCanIEatCold", "A filter chip toggled / bare whatCanIEat, cold");
     printRatio(reporter, "PageEntryLogged", "BareWhatCanIEatAfterLog",
-               "An entry logged / bare whatCanIEat, cold and with today's caches dropped, as after a log");
+               "An entry logged / bare whatCanIEat, cold and with today's total dropped, as after a log");
     printRatio(reporter, "PageNothingChanged", "BareWhatCanIEat", "A refresh that changes nothing / bare whatCanIEat");
     printRatio(reporter, "FrameOnly", "BareWhatCanIEat", "The frame alone / bare whatCanIEat");
     fixture = nullptr;
