@@ -17,6 +17,24 @@ Nutrients totalOf(const SharedList<DiaryEntry>& list)
     return total;
 }
 
+// The day's kept list, to be edited as the diary is and put back once the change has dropped
+// it: a day's list is otherwise found again only by a walk of the whole diary.
+std::optional<SharedList<DiaryEntry>> keptList(const QHash<QString, SharedList<DiaryEntry>>& byDay, const QString& day)
+{
+    const auto kept = byDay.constFind(day);
+    if (kept == byDay.cend())
+        return std::nullopt;
+    return *kept;
+}
+
+// A listener of the change may have read the day afresh meanwhile; that list is as good.
+void keepList(QHash<QString, SharedList<DiaryEntry>>& byDay, const QString& day,
+              const std::optional<SharedList<DiaryEntry>>& list)
+{
+    if (list && !byDay.contains(day))
+        byDay.insert(day, *list);
+}
+
 } // namespace
 
 SharedList<DiaryEntry> AppState::entriesFor(const QString& day)
@@ -134,10 +152,14 @@ void AppState::addEntry(Shared<DiaryEntry> entry)
         else if (entry->kind == QLatin1String("food"))
             RecentList::push(recentFoods, *entry->ref);
     }
+    std::optional<SharedList<DiaryEntry>> dayList = keptList(entriesByDay, day);
+    if (dayList)
+        dayList->append(entry); // the last of its day, as it is the last of the diary
     entries.append(std::move(entry));
     // Marked whether or not a recent list moved: the quick-add list reads the profile.
     markDirty(QStringLiteral("profile"));
     markChanged(diaryDoc, day);
+    keepList(entriesByDay, day, dayList);
 }
 
 void AppState::updateEntry(const Shared<DiaryEntry>& entry, const QString& day, MealType meal, double quantity)
@@ -160,24 +182,39 @@ void AppState::deleteEntry(const Shared<DiaryEntry>& entry)
 {
     // Held here: the caller's pointer may be the listed one that removeOne destroys.
     const Shared<DiaryEntry> removed = entry;
+    const QString day = removed->date;
+    std::optional<SharedList<DiaryEntry>> dayList = keptList(entriesByDay, day);
+    if (dayList)
+        dayList->removeOne(removed);
     entries.removeOne(removed); // by identity: another entry with equal fields stays
-    markChanged(diaryDoc, removed->date);
+    markChanged(diaryDoc, day);
+    keepList(entriesByDay, day, dayList);
 }
 
 void AppState::restoreEntry(Shared<DiaryEntry> entry)
 {
     const QString day = entry->date;
+    std::optional<SharedList<DiaryEntry>> dayList = keptList(entriesByDay, day);
     // A second Undo of one deletion must not list the entry twice (one id, counted twice).
-    if (!entries.contains(entry))
+    if (!entries.contains(entry)) {
+        if (dayList)
+            dayList->append(entry);
         entries.append(std::move(entry));
+    }
     markChanged(diaryDoc, day);
+    keepList(entriesByDay, day, dayList);
 }
 
 void AppState::duplicateEntry(const DiaryEntry& entry)
 {
     const QString day = entry.date;
-    entries.append(std::make_shared<DiaryEntry>(entry.copyWith(newId())));
+    std::optional<SharedList<DiaryEntry>> dayList = keptList(entriesByDay, day);
+    auto copy = std::make_shared<DiaryEntry>(entry.copyWith(newId()));
+    if (dayList)
+        dayList->append(copy);
+    entries.append(std::move(copy));
     markChanged(diaryDoc, day);
+    keepList(entriesByDay, day, dayList);
 }
 
 void AppState::setNote(const QString& day, const QString& text)
