@@ -2,7 +2,8 @@
 // "chicken breast" typed into the real page one character at a time, each keystroke timed
 // until the list is rebuilt and painted, side by side with the bare searchFoods of the same
 // 14 prefixes; and "My Foods" listing all 200 own foods for a one-word query, typed and
-// painted, against the bare lookup of that tab. Prints the ratios and the milliseconds per
+// painted, against the bare lookup of that tab and against the same field typed alone (what
+// a keystroke costs the line edit itself). Prints the ratios and the milliseconds per
 // keystroke at its end.
 #include "data/app_state/app_state.h"
 #include "data/catalog/catalog.h"
@@ -46,24 +47,32 @@ void sendKey(QWidget* to, int key, const QString& text = {})
     QApplication::sendEvent(to, &release);
 }
 
-void clearField()
+void clearField(QLineEdit* field)
 {
-    SearchField* field = fixture->screen->searchField();
     field->selectAll();
     sendKey(field, Qt::Key_Backspace);
     settleAndPaint();
 }
 
-// One keystroke per character, each until the list is rebuilt and painted.
-void typeAndPaint(benchmark::State& state, const QString& text)
+void clearField()
 {
-    SearchField* field = fixture->screen->searchField();
+    clearField(fixture->screen->searchField());
+}
+
+// One keystroke per character, each until the list is rebuilt and painted.
+void typeAndPaint(benchmark::State& state, const QString& text, QLineEdit* field)
+{
     for (const QChar c : text) {
         sendKey(field, c == QLatin1Char(' ') ? Qt::Key_Space : Qt::Key(c.toUpper().unicode()), QString(c));
         settleAndPaint();
     }
     if (field->text() != text)
         state.SkipWithError("the field did not take the keystrokes");
+}
+
+void typeAndPaint(benchmark::State& state, const QString& text)
+{
+    typeAndPaint(state, text, fixture->screen->searchField());
 }
 
 void showTab(FoodSearchTab tab)
@@ -111,6 +120,26 @@ void PageMyFoodsOneWord(benchmark::State& state)
 }
 BENCHMARK(PageMyFoodsOneWord)->Unit(benchmark::kMillisecond)->Repetitions(5);
 
+// The floor under a keystroke: the same field, as wide, alone in a window, typed and painted
+// with nothing listening to it.
+void FieldAloneOneWord(benchmark::State& state)
+{
+    QWidget window;
+    window.resize(fixture->screen->window()->size());
+    auto* field = new SearchField(fixture->screen->searchField()->placeholderText(), &window);
+    field->setGeometry(fixture->screen->searchField()->geometry());
+    window.show();
+    field->setFocus();
+    settleAndPaint();
+    for (auto _ : state) {
+        state.PauseTiming();
+        clearField(field);
+        state.ResumeTiming();
+        typeAndPaint(state, ownWord, field);
+    }
+}
+BENCHMARK(FieldAloneOneWord)->Unit(benchmark::kMillisecond)->Repetitions(5);
+
 void BareMyFoodsLookup(benchmark::State& state)
 {
     const AppState& app = *fixture->state;
@@ -146,6 +175,10 @@ int main(int argc, char** argv)
     printRatio(reporter, "PageTypingChickenBreast", "BareSearchOfTheSamePrefixes",
                "\"chicken breast\" on All, page / bare", int(typed.size()));
     printRatio(reporter, "PageMyFoodsOneWord", "BareMyFoodsLookup", "\"my\" on My Foods (all own foods), page / bare",
+               int(ownWord.size()));
+    printRatio(reporter, "PageMyFoodsOneWord", "FieldAloneOneWord",
+               "\"my\" on My Foods, page / the same field typed alone", int(ownWord.size()));
+    printRatio(reporter, "FieldAloneOneWord", "BareMyFoodsLookup", "\"my\" into the field alone / bare",
                int(ownWord.size()));
     fixture = nullptr;
     return 0;

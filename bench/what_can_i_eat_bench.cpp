@@ -1,8 +1,8 @@
 // "What Can I Eat?" over a heavy user (the full catalog, five years of diary), offscreen:
 // a filter chip toggled and an entry logged, each until the page is rebuilt and painted,
-// side by side with the bare whatCanIEat call the page makes. Also the floor under both: a
-// refresh that changes nothing, and the frame alone. Prints the ratios and the milliseconds
-// at its end.
+// side by side with the bare whatCanIEat call the page makes, hot, and as the page meets it:
+// with cold caches after a frame, and after a log with today's total dropped. Also the floor under both: a
+// refresh that changes nothing, and the frame alone. Prints the ratios and the milliseconds at its end.
 #include "data/app_state/app_state.h"
 #include "data/catalog/catalog.h"
 #include "data/store/new_id.h"
@@ -22,6 +22,7 @@
 
 #include <cstdio>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -91,6 +92,49 @@ void BareWhatCanIEat(benchmark::State& state)
 }
 BENCHMARK(BareWhatCanIEat)->Unit(benchmark::kMillisecond)->Repetitions(5);
 
+// Reads and writes a block larger than the processor's caches: what a painted frame does to
+// them between two calls the page makes.
+void evictCaches()
+{
+    static std::vector<char> block(64 << 20);
+    for (size_t i = 0; i < block.size(); i += 64)
+        ++block[i];
+    benchmark::ClobberMemory();
+}
+
+// The same call with cold caches, as the page makes it after painting a frame.
+void BareWhatCanIEatCold(benchmark::State& state)
+{
+    AppState& app = *fixture->state;
+    const MealType meal = fixture->screen->mealInEffect();
+    for (auto _ : state) {
+        state.PauseTiming();
+        evictCaches();
+        state.ResumeTiming();
+        auto sections = app.whatCanIEat(fixture->screen->filters(), meal);
+        benchmark::DoNotOptimize(sections);
+    }
+}
+BENCHMARK(BareWhatCanIEatCold)->Unit(benchmark::kMillisecond)->Repetitions(5);
+
+// The same call as the page makes it after a log: caches cold, and today's total dropped by
+// the change (today's list of entries is kept, edited alike).
+void BareWhatCanIEatAfterLog(benchmark::State& state)
+{
+    AppState& app = *fixture->state;
+    const MealType meal = fixture->screen->mealInEffect();
+    const QString today = app.today();
+    for (auto _ : state) {
+        state.PauseTiming();
+        app.nutrientsByDay.remove(today);
+        evictCaches();
+        state.ResumeTiming();
+        auto sections = app.whatCanIEat(fixture->screen->filters(), meal);
+        benchmark::DoNotOptimize(sections);
+    }
+}
+BENCHMARK(BareWhatCanIEatAfterLog)->Unit(benchmark::kMillisecond)->Repetitions(5);
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -111,6 +155,9 @@ int main(int argc, char** argv)
     std::printf("\n");
     printRatio(reporter, "PageFilterToggled", "BareWhatCanIEat", "A filter chip toggled / bare whatCanIEat");
     printRatio(reporter, "PageEntryLogged", "BareWhatCanIEat", "An entry logged / bare whatCanIEat");
+    printRatio(reporter, "PageFilterToggled", "BareWhatCanIEatCold", "A filter chip toggled / bare whatCanIEat, cold");
+    printRatio(reporter, "PageEntryLogged", "BareWhatCanIEatAfterLog",
+               "An entry logged / bare whatCanIEat, cold and with today's total dropped, as after a log");
     printRatio(reporter, "PageNothingChanged", "BareWhatCanIEat", "A refresh that changes nothing / bare whatCanIEat");
     printRatio(reporter, "FrameOnly", "BareWhatCanIEat", "The frame alone / bare whatCanIEat");
     fixture = nullptr;

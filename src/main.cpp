@@ -1,8 +1,10 @@
-// Start-up: open the document store, load the catalog, load the state, then show the window.
+// Start-up: open the document store, read the state and the catalog on threads while the
+// window system starts, then show the window.
 #include "app/first_frame_probe.h"
 #include "app/platform_services.h"
 #include "core/theme_switcher.h"
 #include "data/app_state/app_state.h"
+#include "data/app_state/state_loader.h"
 #include "data/catalog/catalog.h"
 #include "data/store/file_store.h"
 #include "ui/shell/tandelo_app.h"
@@ -11,29 +13,40 @@
 #include <QDebug>
 #include <QElapsedTimer>
 #include <QFontDatabase>
+#include <QThread>
 
+#include <future>
 #include <memory>
 
 int main(int argc, char** argv)
 {
     QElapsedTimer sinceStart; // first, so that the start-up measurement covers everything below
     sinceStart.start();
-    QApplication app(argc, argv);
+    // Qt takes the first thread that asks for its thread object as the main thread: this one
+    // asks before any other thread is started.
+    QThread::currentThread();
+    // The names place the data folder, so they come before it is opened.
     QApplication::setOrganizationName(QStringLiteral("Tandelo"));
     QApplication::setApplicationName(QStringLiteral("Tandelo"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Tandelo"));
-    for (const char* face : {"regular", "bold", "italic"})
-        QFontDatabase::addApplicationFont(QStringLiteral(":/assets/fonts/roboto-%1.ttf").arg(QLatin1String(face)));
-
     QString error;
     std::optional<FileStore> store = FileStore::open(&error);
     if (!store) {
         qDebug().noquote() << QStringLiteral("Cannot open the data folder: ") + error;
         return 1;
     }
+    // The documents and the catalog are read on threads while the window system starts; the
+    // state waits for them only when the window needs it.
+    StateLoader reading(*store, StateLoader::stampFor(QDateTime::currentDateTime()));
+    std::future<Catalog> catalogReading = std::async(std::launch::async, &Catalog::load);
+
+    QApplication app(argc, argv);
+    QApplication::setApplicationDisplayName(QStringLiteral("Tandelo"));
+    for (const char* face : {"regular", "bold", "italic"})
+        QFontDatabase::addApplicationFont(QStringLiteral(":/assets/fonts/roboto-%1.ttf").arg(QLatin1String(face)));
+
     std::shared_ptr<const Catalog> catalog;
     try {
-        catalog = std::make_shared<const Catalog>(Catalog::load());
+        catalog = std::make_shared<const Catalog>(catalogReading.get());
     } catch (const std::exception& e) {
         // The catalog ships with the program; a broken one cannot be worked around.
         qDebug().noquote() << QStringLiteral("Cannot load the built-in catalog: ") + QString::fromUtf8(e.what());
@@ -41,7 +54,7 @@ int main(int argc, char** argv)
     }
 
     AppState state(catalog, std::move(*store));
-    state.load();
+    state.load(reading);
 
     TdThemeSwitcher theme(app);
     PlatformServices services(state);

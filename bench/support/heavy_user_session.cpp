@@ -6,6 +6,38 @@
 #include "support/heavy_user.h"
 #include "ui/common/state_access.h"
 
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QTimer>
+
+#include <ctime>
+
+namespace {
+
+void runTheLoopFor(int ms)
+{
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+// Once loaded, the state encodes its diary for the first save in slices on idle turns of the
+// event loop, from encodeAheadDelayMs on. A benchmark would time those slices with its own
+// steps (a page benchmark turns the loop in every step), so they run here first: until the
+// loop, left to itself, is idle.
+void letTheDiaryEncodeAhead()
+{
+    runTheLoopFor(AppState::encodeAheadDelayMs * 11 / 10 + 100); // a coarse timer may be late
+    for (int round = 0; round < 100; ++round) {
+        const std::clock_t before = std::clock();
+        runTheLoopFor(100);
+        if (std::clock() - before < CLOCKS_PER_SEC / 200)
+            break;
+    }
+}
+
+} // namespace
+
 HeavyUserSession::HeavyUserSession(QSize windowSize, const QDateTime& now, int years)
     : catalog(std::make_shared<const Catalog>(Catalog::load()))
 {
@@ -16,6 +48,7 @@ HeavyUserSession::HeavyUserSession(QSize windowSize, const QDateTime& now, int y
     state->load();
     AppScope::install(state.get());
     m_window = std::make_unique<PageBenchWindow>(windowSize);
+    letTheDiaryEncodeAhead();
 }
 
 HeavyUserSession::~HeavyUserSession()

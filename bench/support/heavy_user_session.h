@@ -1,7 +1,8 @@
 #pragma once
 // The heavy user of heavy_user.h written to a temporary folder, loaded and installed as the
-// application's state, with a window to push pages on. The destructor takes them down in the
-// order the application does: the window first, then the state.
+// application's state, with a window to push pages on; the state's idle work after loading
+// is done before the constructor returns. The destructor takes them down in the order the
+// application does: the window first, then the state.
 #include "support/page_bench.h"
 
 #include <QDateTime>

@@ -33,6 +33,9 @@ void settleAndPaint()
 void renderFrame(QWidget* window)
 {
     for (int i = 0; i < 2; ++i) {
+        // Outside a running event loop deleteLater() never comes due: without this the views a
+        // step replaces would pile up under the page, and every later step would walk them.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QCoreApplication::sendPostedEvents();
         QApplication::processEvents();
     }

@@ -60,6 +60,23 @@ DayKeyError::DayKeyError(const QString& key) : std::invalid_argument(("not a day
 
 QString Day::key(const QDate& date)
 {
+    // Written digit by digit: ranges of days make thousands of keys at a time.
+    const int year = date.year();
+    if (date.isValid() && year >= 1000 && year <= 9999) {
+        const int month = date.month();
+        const int day = date.day();
+        const char digits[] = {char('0' + year / 1000),
+                               char('0' + year / 100 % 10),
+                               char('0' + year / 10 % 10),
+                               char('0' + year % 10),
+                               '-',
+                               char('0' + month / 10),
+                               char('0' + month % 10),
+                               '-',
+                               char('0' + day / 10),
+                               char('0' + day % 10)};
+        return QString::fromLatin1(digits, sizeof digits);
+    }
     return QStringLiteral("%1-%2-%3")
         .arg(date.year(), 4, 10, QLatin1Char('0'))
         .arg(date.month(), 2, 10, QLatin1Char('0'))

@@ -20,10 +20,13 @@ const std::array<OptionalField, 6> kOptional{{
     {"polyFat", "poly", &NutrientAmounts::polyFat},
 }};
 
-void addOnce(QStringList& set, const QString& name)
+// Looked up before any string is made: a running total meets the same names again and again.
+template <typename Name>
+void addOnce(QStringList& set, const Name& name)
 {
-    if (!set.contains(name))
-        set.append(name);
+    const auto same = [&name](const QString& kept) { return kept.size() == name.size() && kept == name; };
+    if (std::none_of(set.cbegin(), set.cend(), same))
+        set.append(QString(name));
 }
 
 } // namespace
@@ -113,37 +116,54 @@ bool Nutrients::isEmpty() const
 
 Nutrients Nutrients::operator+(const Nutrients& other) const
 {
-    const NutrientAmounts& a = m;
-    const NutrientAmounts& b = other.m;
-    NutrientAmounts r;
-    r.incomplete = a.incomplete; // copy: a new set, the operands' sets stay untouched
-    for (const QString& name : b.incomplete)
-        addOnce(r.incomplete, name);
+    Nutrients sum = *this;
+    sum.addScaled(other, 1); // × 1 leaves every amount as it is
+    return sum;
+}
 
+void Nutrients::addScaled(const Nutrients& part, double factor)
+{
+    if (&part == this) {
+        const Nutrients copy = part;
+        addScaled(copy, factor);
+        return;
+    }
+    NutrientAmounts& a = m;
+    const NutrientAmounts& b = part.m;
     const bool aEmpty = isEmpty();
-    const bool bEmpty = other.isEmpty();
+    const double bKcal = b.kcal * factor;
+    const double bProtein = b.protein * factor;
+    const double bFat = b.fat * factor;
+    const double bCarbs = b.carbs * factor;
+    const double bFibre = b.fibre * factor;
+    // As isEmpty() of the scaled part: scaling keeps which optional amounts are present.
+    const bool bEmpty = bKcal == 0 && bProtein == 0 && bFat == 0 && bCarbs == 0 && bFibre == 0 &&
+                        std::none_of(kOptional.begin(), kOptional.end(),
+                                     [&b](const OptionalField& f) { return (b.*f.member).has_value(); });
 
-    r.kcal = a.kcal + b.kcal;
-    r.protein = a.protein + b.protein;
-    r.fat = a.fat + b.fat;
-    r.carbs = a.carbs + b.carbs;
-    r.fibre = a.fibre + b.fibre;
-    r.sugarAlcohols = a.sugarAlcohols + b.sugarAlcohols;
-    r.erythritol = a.erythritol + b.erythritol;
+    for (const QString& name : b.incomplete)
+        addOnce(a.incomplete, name);
+
+    a.kcal += bKcal;
+    a.protein += bProtein;
+    a.fat += bFat;
+    a.carbs += bCarbs;
+    a.fibre += bFibre;
+    a.sugarAlcohols += b.sugarAlcohols * factor;
+    a.erythritol += b.erythritol * factor;
 
     for (const OptionalField& f : kOptional) {
-        const auto& av = a.*f.member;
+        auto& av = a.*f.member;
         const auto& bv = b.*f.member;
         if (!av && !aEmpty)
-            addOnce(r.incomplete, QString::fromLatin1(f.name));
+            addOnce(a.incomplete, QLatin1StringView(f.name));
         if (!bv && !bEmpty)
-            addOnce(r.incomplete, QString::fromLatin1(f.name));
+            addOnce(a.incomplete, QLatin1StringView(f.name));
         if (av || bv)
-            r.*f.member = av.value_or(0) + bv.value_or(0);
+            av = av.value_or(0) + (bv ? *bv * factor : 0);
     }
 
-    r.fibreKnown = (aEmpty || a.fibreKnown) && (bEmpty || b.fibreKnown);
-    return Nutrients(std::move(r));
+    a.fibreKnown = (aEmpty || a.fibreKnown) && (bEmpty || b.fibreKnown);
 }
 
 Nutrients Nutrients::scale(double factor) const

@@ -72,6 +72,8 @@ public:
     }
 
     Nutrients operator+(const Nutrients& other) const;
+    // *this = *this + part.scale(factor), without making either value in between.
+    void addScaled(const Nutrients& part, double factor);
     Nutrients scale(double factor) const;
     double netCarbs(SugarAlcoholPolicy policy = SugarAlcoholPolicy::none) const;
 

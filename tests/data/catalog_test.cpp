@@ -415,6 +415,7 @@ TEST(CatalogLoad, ReadsTheShippedAssets)
         ASSERT_EQ(food.id, "cnf:" + QString::number(row[0].toInteger())) << i;
         ASSERT_EQ(food.name, row[1].toString()) << i;
         ASSERT_EQ(food.measures.size(), row[14].toArray().size()) << i;
+        ASSERT_EQ(catalog.searchText(i).toString(), food.searchText()) << i; // the side-by-side copy the search reads
         common += row[15].toInt() == 1 ? 1 : 0;
     }
     EXPECT_EQ(std::count_if(catalog.foods().begin(), catalog.foods().end(), [](const auto& f) { return f->common; }),

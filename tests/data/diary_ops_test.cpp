@@ -24,6 +24,7 @@ struct OperationCase {
     std::function<void(AppState&, const World&)> run;
     QStringList dirty;
     std::optional<QString> day; // the one day whose caches drop
+    bool keepsDayList = false;  // the day's entry list stays, edited as the diary was
 };
 
 BuiltMeal builtMeal(std::shared_ptr<const Food> food, double grams)
@@ -48,21 +49,24 @@ TEST_F(DiaryOpsTest, EachOperationMarksItsDocumentsAndDropsOnlyItsDay)
         {"addEntry",
          [&](AppState& s, const World&) { s.addEntry(entry(d1, MealType::dinner, 50, 1, "cnf:1")); },
          {"profile", "diary"},
-         d1},
+         d1,
+         true},
         {"addEntry without ref",
          [&](AppState& s, const World&) { s.addEntry(entry(d1, MealType::dinner, 50)); },
          {"profile", "diary"},
-         d1},
+         d1,
+         true},
         {"updateEntry",
          [&](AppState& s, const World& w) { s.updateEntry(w.breakfast, d1, MealType::lunch, 3); },
          {"diary"},
          d1},
-        {"deleteEntry", [](AppState& s, const World& w) { s.deleteEntry(w.breakfast); }, {"diary"}, d1},
+        {"deleteEntry", [](AppState& s, const World& w) { s.deleteEntry(w.breakfast); }, {"diary"}, d1, true},
         {"restoreEntry",
          [&](AppState& s, const World&) { s.restoreEntry(entry(d1, MealType::snack, 5, 1, "cnf:2")); },
          {"diary"},
-         d1},
-        {"duplicateEntry", [](AppState& s, const World& w) { s.duplicateEntry(*w.breakfast); }, {"diary"}, d1},
+         d1,
+         true},
+        {"duplicateEntry", [](AppState& s, const World& w) { s.duplicateEntry(*w.breakfast); }, {"diary"}, d1, true},
         {"copyMeal",
          [&](AppState& s, const World&) { s.copyMeal(d2, MealType::lunch, d1, MealType::dinner); },
          {"diary"},
@@ -105,8 +109,17 @@ TEST_F(DiaryOpsTest, EachOperationMarksItsDocumentsAndDropsOnlyItsDay)
         EXPECT_EQ(state->dirtyDocuments(), c.dirty);
         for (const QString& d : {day1, day2}) {
             const bool dropped = c.day && *c.day == d;
-            EXPECT_EQ(state->entriesByDay.contains(d), !dropped) << d.toStdString();
+            const bool kept = dropped && c.keepsDayList;
+            EXPECT_EQ(state->entriesByDay.contains(d), !dropped || kept) << d.toStdString();
             EXPECT_EQ(state->nutrientsByDay.contains(d), !dropped) << d.toStdString();
+            if (kept) {
+                // The kept list is what a walk of the diary finds now, in its order.
+                SharedList<DiaryEntry> walked;
+                for (const Shared<DiaryEntry>& e : state->entries)
+                    if (e->date == d)
+                        walked.append(e);
+                EXPECT_EQ(state->entriesByDay.value(d), walked) << d.toStdString();
+            }
         }
     }
 }

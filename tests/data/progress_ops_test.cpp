@@ -339,6 +339,39 @@ TEST_F(ProgressOps, ConsistencyRowsCountQualifyingDays)
     EXPECT_DOUBLE_EQ(row("Hydration Goal").progress, 1.0 / 7);
 }
 
+TEST_F(ProgressOps, ConsistencyRowsJudgeADayByTheTotalsItsDiaryShows)
+{
+    // Nine days at the edge of both targets, each of three fractional portions logged in
+    // turn with the other days', so that only the exact sums tell the days apart.
+    state->setTargets(Targets{.kcal = 1800, .protein = 30, .fat = 120, .carbs = 40, .fibre = 20, .netCarbs = 3});
+    state->profile.sugarAlcohol = SugarAlcoholPolicy::erythritolPlusHalf;
+    const int days = 9;
+    for (const double quantity : {0.1, 0.2, 0.3}) {
+        for (int k = 0; k < days; ++k) {
+            const double nudge = (k - days / 2) * 1e-13;
+            const Shared<DiaryEntry> e =
+                logFood(day(-k),
+                        {.protein = 45 + nudge, .carbs = 9.5 + nudge, .fibre = 3, .sugarAlcohols = 2, .erythritol = 1});
+            e->quantity = quantity;
+        }
+    }
+    int proteinDays = 0, netCarbDays = 0;
+    for (int k = 0; k < days; ++k) {
+        const Nutrients total = state->dayNutrients(day(-k));
+        proteinDays += total.protein() >= 0.9 * 30;
+        netCarbDays += total.netCarbs(SugarAlcoholPolicy::erythritolPlusHalf) <= 3;
+    }
+    ASSERT_GT(proteinDays, 0);
+    ASSERT_LT(proteinDays, days);
+    ASSERT_GT(netCarbDays, 0);
+    ASSERT_LT(netCarbDays, days);
+    state->entriesByDay.clear();
+    state->nutrientsByDay.clear();
+    EXPECT_DOUBLE_EQ(row("Protein Target Consistency").progress, proteinDays / 10.0);
+    EXPECT_DOUBLE_EQ(row("Net Carb Consistency").progress, netCarbDays / 10.0);
+    EXPECT_EQ(state->totalLoggedDays(), days);
+}
+
 TEST_F(ProgressOps, CountsReachingTheirMarkAreEarnedAndCapped)
 {
     state->profile.waterGoalMl = 500;

@@ -3,6 +3,7 @@
 // is written before the stored documents are in.
 #include "data/app_state/app_state.h"
 #include "data/app_state/state_documents.h"
+#include "data/app_state/state_loader.h"
 #include "support/log_capture.h"
 #include "support/qt_printers.h"
 #include "support/state_fixture.h"
@@ -157,4 +158,47 @@ TEST_F(StateLoading, NothingIsWrittenBeforeTheStoredDocumentsAreIn)
     EXPECT_EQ(next->profile.firstName, "Ana");
     EXPECT_EQ(next->entries.size(), 40);
     EXPECT_EQ(next->waterFor("2025-03-05"), 750);
+}
+
+TEST_F(StateLoading, ALoaderStartedBeforeTheStateGivesItTheWholeHistory)
+{
+    // Start-up starts reading before the window system and the state exist.
+    writeFile("diary.json", diaryText(kLongDiary));
+    writeFile("profile.json", R"({"profile":{"firstName":"Ana","onboarded":true},"targets":null})");
+    writeFile("logs.json", "{\"water\": [");
+    StateLoader reading(store(), StateLoader::stampFor(clockTime));
+
+    auto state = makeState();
+    EXPECT_FALSE(state->loaded());
+    LogCapture log;
+    state->load(reading);
+    EXPECT_TRUE(state->loaded());
+    ASSERT_EQ(state->entries.size(), kLongDiary);
+    StateData oracle;
+    StateDocuments::read("diary", Json::parse(diaryText(kLongDiary).toStdString()), oracle);
+    for (int i = 0; i < kLongDiary; ++i)
+        ASSERT_EQ(*state->entries[i], *oracle.entries[i]) << i;
+    EXPECT_EQ(state->totalLoggedDays(), kLongDiary / 8);
+    EXPECT_EQ(state->profile.firstName, "Ana");
+    // What went wrong is told when the state takes the documents, the damaged file set aside
+    // under the stamp the loader was given.
+    EXPECT_TRUE(log.lines().contains("Cannot read " + dataFile("logs.json") + ": not valid JSON (at byte 12)"))
+        << log.lines().join('\n').toStdString();
+    ASSERT_EQ(state->loadRecoveries().size(), 1);
+    EXPECT_EQ(state->loadRecoveries()[0].document, "logs");
+    EXPECT_TRUE(QFile::exists(dataFile("logs.json.corrupt-20250305-093000")));
+
+    // The first actions after the load work on the whole history and reach the disk with it.
+    const DiaryEntry last = *state->entries.last();
+    state->duplicateEntry(last);
+    state->addWater("2025-03-05", 250);
+    state->flush();
+    auto next = makeState();
+    next->load();
+    ASSERT_EQ(next->entries.size(), kLongDiary + 1);
+    for (int i = 0; i < kLongDiary; ++i)
+        ASSERT_EQ(*next->entries[i], *oracle.entries[i]) << i;
+    EXPECT_EQ(next->entries.last()->date, last.date);
+    EXPECT_NE(next->entries.last()->id, last.id);
+    EXPECT_EQ(next->waterFor("2025-03-05"), 250);
 }

@@ -104,6 +104,33 @@ TEST(Nutrients, ScaleKeepsPresenceAndFlags)
     EXPECT_DOUBLE_EQ(h.erythritol(), 3);
 }
 
+TEST(Nutrients, AddScaledIsTheSumWithTheScaledPart)
+{
+    // Running totals of a day add each entry's unit amounts times its quantity in place;
+    // every field must come out as total + part.scale(factor) would give it.
+    const Nutrients parts[] = {
+        food({.kcal = 120, .protein = 3, .fibre = 2, .sodium = 150, .incomplete = {"satFat"}}),
+        food({.kcal = 80, .sugar = 4, .sodium = 10, .potassium = 1, .satFat = 1, .monoFat = 1, .polyFat = 1}),
+        food({.kcal = 10, .sugarAlcohols = 6, .erythritol = 4, .fibreKnown = false}),
+        food({.fibreKnown = false}), // empty
+        food({.sodium = 0}),         // not empty: an optional amount is present
+    };
+    const double factors[] = {0, 0.5, 1, 2.75, -1};
+    Nutrients runningSum;
+    Nutrients inPlace;
+    for (const Nutrients& part : parts) {
+        for (const double factor : factors) {
+            runningSum = runningSum + part.scale(factor);
+            inPlace.addScaled(part, factor);
+            // == compares every amount, the incomplete names in order and fibreKnown.
+            EXPECT_EQ(inPlace, runningSum) << inPlace.toJson().dump() << " / " << runningSum.toJson().dump();
+        }
+    }
+    Nutrients twice = parts[0];
+    twice.addScaled(twice, 1); // the part may be the total itself
+    EXPECT_EQ(twice, parts[0] + parts[0]);
+}
+
 TEST(Nutrients, NetCarbsByPolicy)
 {
     struct Case {

@@ -63,6 +63,39 @@ TEST(TrendCalculator, MovingAverageOverSevenCalendarDays)
     EXPECT_NEAR(sparse[2].kg, 79, 1e-9);
 }
 
+TEST(TrendCalculator, MovingAverageFromAStartEqualsTheWholeAverageCutThere)
+{
+    // A weight every day for 60 days but for gaps, with a wobble so that every window differs.
+    struct Case {
+        const char* name;
+        QList<int> gapDaysAgo;
+        int startDaysAgo;
+    };
+    const Case cases[] = {
+        {"no gap", {}, 29},
+        {"gap just before the start", {30, 31, 32}, 29},
+        {"gap across the start", {28, 29, 30}, 29},
+        {"gap filling the window before the start", {30, 31, 32, 33, 34, 35, 36}, 29},
+        {"start before the first weight", {}, 80},
+        {"start on the first weight", {}, 59},
+        {"start after the last weight", {0, 1}, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QList<TrendPoint> daily;
+        for (int ago = 59; ago >= 0; --ago) {
+            if (!c.gapDaysAgo.contains(ago))
+                daily.append({Day::addDays(today, -ago), 80 + 0.37 * ago + (ago % 3 == 0 ? 0.9 : -0.4)});
+        }
+        const QString start = Day::addDays(today, -c.startDaysAgo);
+        QList<TrendPoint> expected = TrendCalculator::movingAverage(daily);
+        expected.removeIf([&start](const TrendPoint& p) { return p.day < start; });
+        // Exactly equal: the same weights summed in the same order.
+        EXPECT_EQ(TrendCalculator::movingAverageFrom(daily, start), expected);
+    }
+    EXPECT_TRUE(TrendCalculator::movingAverageFrom({}, today).isEmpty());
+}
+
 TEST(TrendCalculator, SlopePerWeek)
 {
     struct Case {

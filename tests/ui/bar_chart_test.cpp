@@ -65,6 +65,18 @@ TEST(BarChartGeometryTest, ColumnsShareTheWidthWithTwoFreeOnEachSide)
     EXPECT_TRUE(G::columns({}, 100, QSizeF(200, kHeight), kLabel).empty());
 }
 
+TEST(BarChartGeometryTest, ColumnsUnderEightWideKeepHalfAsBar)
+{
+    // 200 bars on 600: columns 3 wide. Two free on each side would leave no bar at all.
+    const auto columns = G::columns(QList<double>(200, 1000.0), 2000, QSizeF(600, kHeight), kLabel);
+    ASSERT_EQ(columns.size(), 200u);
+    EXPECT_DOUBLE_EQ(columns[0].bar.left(), 0.75);
+    EXPECT_DOUBLE_EQ(columns[0].bar.width(), 1.5);
+    EXPECT_DOUBLE_EQ(columns[199].bar.right(), 600 - 0.75);
+    // Eight wide and over: two free on each side, as before.
+    EXPECT_DOUBLE_EQ(G::columns({1, 2}, 0, QSizeF(16, kHeight), kLabel)[1].bar.width(), 4);
+}
+
 TEST(BarChartGeometryTest, MoreThanSixteenBarsShowEveryFifthLabel)
 {
     auto shown = [](int count) {

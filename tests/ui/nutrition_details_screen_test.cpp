@@ -52,6 +52,22 @@ protected:
         QTest::mouseClick(dialog->findChild<QPushButton*>(QString::fromLatin1(button)), Qt::LeftButton);
         settle();
     }
+    // Opens the picker from the Custom chip and answers it with first..last.
+    void pickRange(const QDate& first, const QDate& last)
+    {
+        tap(Period::custom);
+        ASSERT_TRUE(picker());
+        auto* calendar = picker()->findChild<QCalendarWidget*>(QStringLiteral("rangePickerCalendar"));
+        Q_EMIT calendar->clicked(first);
+        Q_EMIT calendar->clicked(last);
+        answerPicker("rangePickerOk");
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    QString caloriesTitle() const
+    {
+        auto* c = qobject_cast<SectionCard*>(cardNamed("nutritionCaloriesCard"));
+        return c ? c->title() : QString();
+    }
     void lunch(const QString& day, double kcal, double protein = 0)
     {
         eat(day, MealType::lunch, QStringLiteral("Soup"), {.kcal = kcal, .protein = protein});
@@ -174,6 +190,80 @@ TEST_F(NutritionDetailsTest, ACancelledPickerChangesNothingAndAOneDayRangeIsLike
     EXPECT_EQ(picker()->findChild<QCalendarWidget*>()->selectedDate(), QDate(2025, 3, 5)); // the range shown: today
     answerPicker("rangePickerCancel");
     EXPECT_EQ(screen->period(), Period::today);
+}
+
+TEST_F(NutritionDetailsTest, LongRangesShowOneBarAWeekOrAMonthAveragedOverTheLoggedDays)
+{
+    struct Case {
+        const char* name;
+        QDate first, last;
+        const char* title;
+        qsizetype bars;
+        QStringList firstLabels;
+    };
+    // Each range ends on Sunday 2 March, the one logged day, so its last bar holds that day alone.
+    const Case cases[] = {
+        {"62 days", QDate(2024, 12, 31), QDate(2025, 3, 2), "Calories per day", 62, {"31", "1"}},
+        {"63 days", QDate(2024, 12, 30), QDate(2025, 3, 2), "Calories per day, weekly average", 9, {"Dec 30", "Jan 6"}},
+        {"the first week cut to its Sunday",
+         QDate(2024, 12, 29),
+         QDate(2025, 3, 2),
+         "Calories per day, weekly average",
+         10,
+         {"Dec 29", "Dec 30"}},
+        {"62 weeks",
+         QDate(2023, 12, 25),
+         QDate(2025, 3, 2),
+         "Calories per day, weekly average",
+         62,
+         {"Dec 25", "Jan 1"}},
+        {"63 weeks",
+         QDate(2023, 12, 18),
+         QDate(2025, 3, 2),
+         "Calories per day, monthly average",
+         16,
+         {"Dec \u201923", "Jan \u201924"}},
+    };
+    lunch(QStringLiteral("2025-03-02"), 1200);
+    openDetails();
+    for (const Case& c : cases) {
+        pickRange(c.first, c.last);
+        EXPECT_EQ(caloriesTitle(), QString::fromUtf8(c.title)) << c.name;
+        ASSERT_TRUE(bars()) << c.name;
+        EXPECT_EQ(bars()->values.size(), c.bars) << c.name;
+        EXPECT_EQ(bars()->labels.size(), c.bars) << c.name;
+        EXPECT_EQ(bars()->labels.mid(0, 2), c.firstLabels) << c.name;
+        EXPECT_EQ(bars()->values.last(), 1200) << c.name; // one logged day in the last bar
+    }
+}
+
+TEST_F(NutritionDetailsTest, FiveYearsFitTheWindowInMonthlyBars)
+{
+    lunch(QStringLiteral("2020-03-06"), 1000); // the first day of the range
+    lunch(QStringLiteral("2020-03-20"), 2000);
+    lunch(QStringLiteral("2024-02-29"), 1800);
+    lunch(QStringLiteral("2025-03-05"), 2400);
+    for (const int width : {600, 1200}) {
+        openDetails(width);
+        pickRange(QDate(2020, 3, 6), QDate(2025, 3, 5));
+        EXPECT_TRUE(rangeLine().endsWith(QStringLiteral("· 4 of 1826 days logged")));
+        ASSERT_TRUE(bars());
+        EXPECT_EQ(caloriesTitle(), QStringLiteral("Calories per day, monthly average"));
+        EXPECT_EQ(bars()->values.size(), 61); // March 2020 to March 2025
+        EXPECT_EQ(bars()->labels.first(), QStringLiteral("Mar \u201920"));
+        EXPECT_EQ(bars()->labels.last(), QStringLiteral("Mar \u201925"));
+        EXPECT_EQ(bars()->values[0], 1500); // the two logged days of March 2020, not its 26 days
+        EXPECT_EQ(bars()->values[1], 0);
+        EXPECT_EQ(bars()->values[47], 1800); // February 2024
+        EXPECT_EQ(bars()->values[60], 2400);
+        auto* chart = named<BarChart>(screen, "nutritionCaloriesChart");
+        EXPECT_EQ(chart->accessibleName(),
+                  QStringLiteral("Bar chart, one bar a month: the average calories of its logged days"));
+        // The page keeps to the window: no card is pushed wider than it.
+        EXPECT_LE(chart->mapTo(window->window.get(), QPoint(chart->width(), 0)).x(), width);
+        window->window->resize(width, 2000); // tall enough for every card
+        saveScreen(window->window.get(), QStringLiteral("nutrition_details_five_years_%1").arg(width));
+    }
 }
 
 } // namespace

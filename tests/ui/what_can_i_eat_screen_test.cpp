@@ -8,6 +8,7 @@
 #include "ui/common/section_header.h"
 #include "ui/common/tap_surface.h"
 #include "ui/eat/build_meal_screen.h"
+#include "ui/eat/nothing_fits_panel.h"
 #include "ui/eat/pantry_screen.h"
 #include "ui/eat/remaining_grid.h"
 #include "ui/eat/suggestion_card.h"
@@ -361,6 +362,57 @@ TEST_F(WhatCanIEatTest, NothingFitsListsTheFourLightestAllowedRecipes)
     auto* detail = qobject_cast<RecipeDetailScreen*>(window->navigator->top());
     ASSERT_TRUE(detail);
     EXPECT_EQ(detail->recipe()->name, rows[0]->title());
+}
+
+TEST_F(WhatCanIEatTest, NothingFitsFollowsTheFiltersInTheSamePanel)
+{
+    eat(MealType::breakfast, {.kcal = 2400, .protein = 200, .fat = 150, .carbs = 100, .fibre = 40});
+    page = open();
+    const QPointer<QWidget> panel = page->findChild<QWidget*>(QStringLiteral("nothingFits"));
+    ASSERT_TRUE(panel);
+    const auto namesOf = [](const QList<RecipePtr>& recipes) {
+        QStringList names;
+        for (const RecipePtr& r : recipes)
+            names << r->name;
+        return names;
+    };
+    const auto shownNames = [&] {
+        QStringList names;
+        for (ListRow* row : panel->findChildren<ListRow*>(QStringLiteral("lightestRow")))
+            names << row->title();
+        return names;
+    };
+    const QList<RecipePtr> unfiltered = lightestAllowedRecipes(state->recipes(), state->profile, {});
+    const EatFilters slow{EatFilter::slowCooker};
+    const EatFilters none{EatFilter::airFryer, EatFilter::slowCooker, EatFilter::vegetarian, EatFilter::noEggs};
+    const QList<RecipePtr> slowCooked = lightestAllowedRecipes(state->recipes(), state->profile, slow);
+    // What the filters below lead to: another list, none at all, and back.
+    ASSERT_NE(namesOf(slowCooked), namesOf(unfiltered));
+    ASSERT_TRUE(lightestAllowedRecipes(state->recipes(), state->profile, none).isEmpty());
+    EXPECT_EQ(shownNames(), namesOf(unfiltered));
+
+    const struct {
+        EatFilters filters;
+        QList<RecipePtr> expected;
+    } steps[] = {{slow, slowCooked}, {none, {}}, {{}, unfiltered}};
+    for (const auto& step : steps) {
+        page->setFilters(step.filters);
+        settle();
+        ASSERT_EQ(page->findChild<QWidget*>(QStringLiteral("nothingFits")), panel.data());
+        EXPECT_EQ(shownNames(), namesOf(step.expected));
+        EXPECT_EQ(panel->findChildren<SectionHeader*>().isEmpty(), step.expected.isEmpty());
+    }
+
+    // A row shown another recipe opens that one.
+    page->setFilters(slow);
+    settle();
+    const auto rows = panel->findChildren<ListRow*>(QStringLiteral("lightestRow"));
+    ASSERT_EQ(rows.size(), slowCooked.size());
+    rows.back()->click();
+    settle();
+    auto* detail = qobject_cast<RecipeDetailScreen*>(window->navigator->top());
+    ASSERT_TRUE(detail);
+    EXPECT_EQ(detail->recipe()->id, slowCooked.back()->id);
 }
 
 } // namespace

@@ -37,8 +37,14 @@ QString AppState::today() const
 
 void AppState::load()
 {
+    StateLoader reading(m_store, StateLoader::stampFor(now()));
+    load(reading);
+}
+
+void AppState::load(StateLoader& reading)
+{
     // The documents are read each on its own thread; the log lines come in document order.
-    StateLoader::Result read = StateLoader(m_store, StateLoader::stampFor(now())).take();
+    StateLoader::Result read = reading.take();
     for (const QString& line : std::as_const(read.log))
         qDebug().noquote() << line;
     m_recoveries = std::move(read.recoveries);
@@ -53,7 +59,6 @@ void AppState::load()
     m_diaryText.clear();
     // Once the first frames are up, the diary's text is made in small slices, so that the
     // first save after start-up costs the event loop no more than any later one.
-    m_encodedAhead = 0;
     m_encodeAheadTimer.start(encodeAheadDelayMs);
     m_loaded = true;
     Q_EMIT changed();
@@ -136,7 +141,7 @@ void AppState::saveInBackground()
     for (const QString& name : names) {
         try {
             if (name == QLatin1String("diary"))
-                documents.append({name, m_diaryText.parts(entries)});
+                documents.append({name, m_diaryText.document(entries)});
             else
                 documents.append({name, documentJson(name)});
         } catch (const std::exception& e) {
@@ -171,12 +176,11 @@ void AppState::encodeDiaryAhead()
 {
     constexpr qsizetype slice = 500; // a few milliseconds: input stays prompt in between
     try {
-        m_encodedAhead = m_diaryText.encodeAhead(entries, m_encodedAhead, slice);
+        if (m_diaryText.encodeAhead(entries, slice) < entries.size())
+            m_encodeAheadTimer.start(0);
     } catch (const std::exception&) {
         return; // the save that needs this entry reports it
     }
-    if (m_encodedAhead < entries.size())
-        m_encodeAheadTimer.start(0);
 }
 
 Json AppState::documentJson(const QString& name) const

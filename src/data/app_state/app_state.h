@@ -21,6 +21,7 @@
 #include <optional>
 
 class Catalog;
+class StateLoader;
 struct BuiltMeal;
 struct DayEnergy;
 struct EatSections;
@@ -66,6 +67,10 @@ public:
     // saved again, and an unreadable one is set aside and starts empty), then sets loaded
     // and notifies once.
     void load();
+    // The same, from a loader started earlier on this state's store (start-up starts one
+    // before the window system, so that the reading overlaps it); waits for what is still
+    // being read.
+    void load(StateLoader& reading);
     // Empties the state and loads it again; unsaved changes are dropped.
     void reload();
     // Cancels a pending save without writing.
@@ -352,7 +357,6 @@ private:
     QList<LoadRecovery> m_recoveries;
     mutable DiaryText m_diaryText; // a cache of what the fields encode to: a backup fills it too
     QTimer m_encodeAheadTimer;
-    qsizetype m_encodedAhead = 0;
     int m_savesWriting = 0;
     std::unique_ptr<SaveWorker> m_writer; // last: its thread ends before the rest goes
 };

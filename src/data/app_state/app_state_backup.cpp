@@ -111,7 +111,7 @@ QByteArray AppState::exportText() const
     for (const QString& name : StateDocuments::names) {
         compact += ",\"" + name.toUtf8() + "\":";
         if (name == QLatin1String("diary"))
-            compact += DiaryText::join(m_diaryText.parts(entries));
+            compact += m_diaryText.document(entries);
         else
             compact += FileStore::encode(documentJson(name));
     }

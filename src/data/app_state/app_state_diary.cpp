@@ -5,8 +5,6 @@
 #include "data/app_state/recent_list.h"
 #include "data/store/new_id.h"
 
-#include <algorithm>
-
 namespace {
 
 const QString diaryDoc = QStringLiteral("diary");
@@ -15,8 +13,26 @@ Nutrients totalOf(const SharedList<DiaryEntry>& list)
 {
     Nutrients total;
     for (const Shared<DiaryEntry>& e : list)
-        total = total + e->nutrients();
+        total.addScaled(e->unitNutrients, e->quantity); // as + e->nutrients()
     return total;
+}
+
+// The day's kept list, to be edited as the diary is and put back once the change has dropped
+// it: a day's list is otherwise found again only by a walk of the whole diary.
+std::optional<SharedList<DiaryEntry>> keptList(const QHash<QString, SharedList<DiaryEntry>>& byDay, const QString& day)
+{
+    const auto kept = byDay.constFind(day);
+    if (kept == byDay.cend())
+        return std::nullopt;
+    return *kept;
+}
+
+// A listener of the change may have read the day afresh meanwhile; that list is as good.
+void keepList(QHash<QString, SharedList<DiaryEntry>>& byDay, const QString& day,
+              const std::optional<SharedList<DiaryEntry>>& list)
+{
+    if (list && !byDay.contains(day))
+        byDay.insert(day, *list);
 }
 
 } // namespace
@@ -59,31 +75,6 @@ void AppState::fillDayCaches(const QString& from, const QString& to)
         if (!nutrientsByDay.contains(day))
             nutrientsByDay.insert(day, totalOf(list));
     }
-}
-
-QStringList AppState::loggedDays()
-{
-    // The kept lists hold each entry of their day once, so they cover the whole diary
-    // exactly when their sizes add up to its size.
-    qsizetype kept = 0;
-    for (const SharedList<DiaryEntry>& list : std::as_const(entriesByDay))
-        kept += list.size();
-    if (kept != entries.size()) {
-        QHash<QString, SharedList<DiaryEntry>> found;
-        for (const Shared<DiaryEntry>& e : entries) {
-            if (!entriesByDay.contains(e->date))
-                found[e->date].append(e);
-        }
-        for (auto it = found.cbegin(); it != found.cend(); ++it)
-            entriesByDay.insert(it.key(), it.value());
-    }
-    QStringList days;
-    for (auto it = entriesByDay.cbegin(); it != entriesByDay.cend(); ++it) {
-        if (!it->isEmpty())
-            days.append(it.key());
-    }
-    std::sort(days.begin(), days.end());
-    return days;
 }
 
 Nutrients AppState::dayNutrients(const QString& day)
@@ -161,10 +152,14 @@ void AppState::addEntry(Shared<DiaryEntry> entry)
         else if (entry->kind == QLatin1String("food"))
             RecentList::push(recentFoods, *entry->ref);
     }
+    std::optional<SharedList<DiaryEntry>> dayList = keptList(entriesByDay, day);
+    if (dayList)
+        dayList->append(entry); // the last of its day, as it is the last of the diary
     entries.append(std::move(entry));
     // Marked whether or not a recent list moved: the quick-add list reads the profile.
     markDirty(QStringLiteral("profile"));
     markChanged(diaryDoc, day);
+    keepList(entriesByDay, day, dayList);
 }
 
 void AppState::updateEntry(const Shared<DiaryEntry>& entry, const QString& day, MealType meal, double quantity)
@@ -174,9 +169,11 @@ void AppState::updateEntry(const Shared<DiaryEntry>& entry, const QString& day, 
     entry->meal = meal;
     entry->date = day;
     if (oldDay != day) {
-        // The old day's cached list still holds the entry and its total still counts it.
+        // The old day's cached list still holds the entry, its total still counts it and
+        // the entry's kept text is filed under it.
         entriesByDay.remove(oldDay);
         nutrientsByDay.remove(oldDay);
+        m_diaryText.dropDay(oldDay);
     }
     markChanged(diaryDoc, day);
 }
@@ -185,24 +182,39 @@ void AppState::deleteEntry(const Shared<DiaryEntry>& entry)
 {
     // Held here: the caller's pointer may be the listed one that removeOne destroys.
     const Shared<DiaryEntry> removed = entry;
+    const QString day = removed->date;
+    std::optional<SharedList<DiaryEntry>> dayList = keptList(entriesByDay, day);
+    if (dayList)
+        dayList->removeOne(removed);
     entries.removeOne(removed); // by identity: another entry with equal fields stays
-    markChanged(diaryDoc, removed->date);
+    markChanged(diaryDoc, day);
+    keepList(entriesByDay, day, dayList);
 }
 
 void AppState::restoreEntry(Shared<DiaryEntry> entry)
 {
     const QString day = entry->date;
+    std::optional<SharedList<DiaryEntry>> dayList = keptList(entriesByDay, day);
     // A second Undo of one deletion must not list the entry twice (one id, counted twice).
-    if (!entries.contains(entry))
+    if (!entries.contains(entry)) {
+        if (dayList)
+            dayList->append(entry);
         entries.append(std::move(entry));
+    }
     markChanged(diaryDoc, day);
+    keepList(entriesByDay, day, dayList);
 }
 
 void AppState::duplicateEntry(const DiaryEntry& entry)
 {
     const QString day = entry.date;
-    entries.append(std::make_shared<DiaryEntry>(entry.copyWith(newId())));
+    std::optional<SharedList<DiaryEntry>> dayList = keptList(entriesByDay, day);
+    auto copy = std::make_shared<DiaryEntry>(entry.copyWith(newId()));
+    if (dayList)
+        dayList->append(copy);
+    entries.append(std::move(copy));
     markChanged(diaryDoc, day);
+    keepList(entriesByDay, day, dayList);
 }
 
 void AppState::setNote(const QString& day, const QString& text)

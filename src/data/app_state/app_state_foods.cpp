@@ -16,7 +16,7 @@ using FoodPtr = Catalog::FoodPtr;
 
 // Lower is better: own, favourite and common foods first, then the foods whose text
 // starts with the first word, and shorter (plainer) names before longer ones.
-int searchScore(const Food& food, const QString& text, const QString& firstWord, const QSet<QString>& favourites)
+int searchScore(const Food& food, QStringView text, const QString& firstWord, const QSet<QString>& favourites)
 {
     int score = int(text.size() / 12);
     if (!food.id.startsWith(QLatin1String("cnf:")))
@@ -71,15 +71,15 @@ QList<FoodPtr> AppState::searchFoods(const QString& query, int limit) const
 
     const QSet<QString> favourites(favFoods.cbegin(), favFoods.cend());
     std::vector<ScoredFood> matches;
-    const auto consider = [&](const FoodPtr& food) {
-        const QString& text = food->searchText();
+    const auto consider = [&](const FoodPtr& food, QStringView text) {
         if (holdsEveryWord(text, words))
             matches.push_back({searchScore(*food, text, words.first(), favourites), food});
     };
     for (const Shared<Food>& food : customFoods)
-        consider(food);
-    for (const FoodPtr& food : catalogFoods)
-        consider(food);
+        consider(food, food->searchText());
+    // The catalog's texts side by side: only the foods found are visited.
+    for (qsizetype i = 0; i < catalogFoods.size(); ++i)
+        consider(catalogFoods[i], m_catalog->searchText(i));
 
     // Stable: equal scores keep the candidate order (own foods, then catalog order).
     std::stable_sort(matches.begin(), matches.end(),

@@ -39,6 +39,54 @@ QHash<QString, double> waterTotals(const SharedList<WaterEntry>& water)
     return totals;
 }
 
+// The amounts the diet achievements judge a day by (protein and what net carbs are made
+// of), summed in diary order as dayNutrients sums them, so each is the same number; the
+// other amounts and the record of missing ones, which no achievement reads, are skipped.
+Nutrients dietAmounts(const SharedList<DiaryEntry>& day)
+{
+    NutrientAmounts sum;
+    for (const Shared<DiaryEntry>& e : day) {
+        const NutrientAmounts& unit = e->unitNutrients.amounts();
+        const double q = e->quantity;
+        // One product per statement, as scaling rounds it before the sum adds it.
+        const double protein = unit.protein * q, carbs = unit.carbs * q, fibre = unit.fibre * q;
+        const double sugarAlcohols = unit.sugarAlcohols * q, erythritol = unit.erythritol * q;
+        sum.protein += protein;
+        sum.carbs += carbs;
+        sum.fibre += fibre;
+        sum.sugarAlcohols += sugarAlcohols;
+        sum.erythritol += erythritol;
+    }
+    return Nutrients(std::move(sum));
+}
+
+// Keeps the list of every day with diary entries, walking the diary once only when some day
+// is not kept yet; a day missing from the caches afterwards has no entries.
+void keepEveryLoggedDay(AppState& state)
+{
+    // The kept lists hold each entry of their day once, so they cover the whole diary
+    // exactly when their sizes add up to its size.
+    qsizetype kept = 0;
+    for (const SharedList<DiaryEntry>& list : std::as_const(state.entriesByDay))
+        kept += list.size();
+    if (kept == state.entries.size())
+        return;
+    // A day's entries mostly follow one another, so a run of one day costs one hash step.
+    QHash<QString, SharedList<DiaryEntry>> found;
+    const QString* runDay = nullptr;
+    SharedList<DiaryEntry>* runList = nullptr; // null while the run's day is kept already
+    for (const Shared<DiaryEntry>& e : state.entries) {
+        if (!runDay || e->date != *runDay) {
+            runDay = &e->date;
+            runList = state.entriesByDay.contains(e->date) ? nullptr : &found[e->date];
+        }
+        if (runList)
+            runList->append(e);
+    }
+    for (auto it = found.cbegin(); it != found.cend(); ++it)
+        state.entriesByDay.insert(it.key(), it.value());
+}
+
 } // namespace
 
 RangeStats AppState::stats(const QString& from, const QString& to)
@@ -96,26 +144,40 @@ RangeStats AppState::stats(const QString& from, const QString& to)
     return s;
 }
 
+QStringList AppState::loggedDays()
+{
+    keepEveryLoggedDay(*this);
+    QStringList days;
+    for (auto it = entriesByDay.cbegin(); it != entriesByDay.cend(); ++it) {
+        if (!it->isEmpty())
+            days.append(it.key());
+    }
+    std::sort(days.begin(), days.end());
+    return days;
+}
+
 int AppState::totalLoggedDays()
 {
-    return int(loggedDays().size());
+    keepEveryLoggedDay(*this);
+    return int(std::count_if(entriesByDay.cbegin(), entriesByDay.cend(),
+                             [](const SharedList<DiaryEntry>& list) { return !list.isEmpty(); }));
 }
 
 int AppState::loggingStreak()
 {
-    loggedDays(); // keeps the list of every logged day, so a day missing from the caches has none
-    const auto logged = [this](const QString& day) {
-        const auto kept = entriesByDay.constFind(day);
+    keepEveryLoggedDay(*this);
+    const auto logged = [this](const QDate& date) {
+        const auto kept = entriesByDay.constFind(Day::key(date));
         return kept != entriesByDay.cend() && !kept->isEmpty();
     };
     // Today without entries yet does not break the streak until the day is over.
-    QString day = today();
-    if (!logged(day))
-        day = Day::addDays(day, -1);
+    QDate date = Day::parse(today());
+    if (!logged(date))
+        date = date.addDays(-1);
     int streak = 0;
-    while (logged(day)) {
+    while (logged(date)) {
         ++streak;
-        day = Day::addDays(day, -1);
+        date = date.addDays(-1);
     }
     return streak;
 }
@@ -134,10 +196,12 @@ QList<Achievement> AppState::achievements()
 {
     const Targets goal = targets();
     AchievementCounts c;
-    const QStringList logged = loggedDays();
-    c.loggedDays = int(logged.size());
-    for (const QString& day : logged) {
-        const Nutrients eaten = dayNutrients(day);
+    keepEveryLoggedDay(*this);
+    for (const SharedList<DiaryEntry>& day : std::as_const(entriesByDay)) {
+        if (day.isEmpty())
+            continue;
+        ++c.loggedDays;
+        const Nutrients eaten = dietAmounts(day);
         if (eaten.protein() >= 0.9 * goal.protein)
             ++c.proteinDays;
         if (eaten.netCarbs(profile.sugarAlcohol) <= goal.netCarbs)

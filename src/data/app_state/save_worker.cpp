@@ -66,21 +66,30 @@ SaveWorker::Outcome SaveWorker::write(Save& save) const
 {
     Outcome outcome;
     outcome.failures = save.failed;
+    QList<std::pair<QString, QByteArray>> texts;
     for (Document& document : save.documents) {
-        StoreResult result;
         try {
-            const QByteArray text = std::holds_alternative<Json>(document.content)
-                                        ? FileStore::encode(std::get<Json>(document.content))
-                                        : DiaryText::join(std::get<QList<QByteArray>>(document.content));
-            document.content = Json(); // the tree is not needed past its text
-            result = m_store.writeText(document.name, text);
+            if (Json* object = std::get_if<Json>(&document.content)) {
+                texts.append({document.name, FileStore::encode(*object)});
+                document.content = Json(); // the tree is not needed past its text
+            } else {
+                texts.append({document.name, std::get<QByteArray>(std::move(document.content))});
+            }
         } catch (const std::exception& e) {
-            result = StoreResult::failure(QString::fromUtf8(e.what()));
+            outcome.failures.append({document.name, QString::fromUtf8(e.what())});
         }
-        if (result.ok)
-            outcome.written.append(document.name);
+    }
+    QList<StoreResult> results;
+    try {
+        results = m_store.writeEach(texts);
+    } catch (const std::exception& e) {
+        results = QList<StoreResult>(texts.size(), StoreResult::failure(QString::fromUtf8(e.what())));
+    }
+    for (qsizetype i = 0; i < texts.size(); ++i) {
+        if (results[i].ok)
+            outcome.written.append(texts[i].first);
         else
-            outcome.failures.append({document.name, result.error});
+            outcome.failures.append({texts[i].first, results[i].error});
     }
     return outcome;
 }

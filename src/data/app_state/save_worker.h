@@ -4,7 +4,6 @@
 // store's durable sequence, so two writes of one document never overlap and a later
 // save always lands last.
 
-#include "data/app_state/diary_text.h"
 #include "data/store/file_store.h"
 
 #include <condition_variable>
@@ -16,10 +15,10 @@
 
 class SaveWorker {
 public:
-    // A document to write: its JSON object, or its compact text in diary parts.
+    // A document to write: its JSON object, or its compact text already made.
     struct Document {
         QString name;
-        std::variant<Json, QList<QByteArray>> content;
+        std::variant<Json, QByteArray> content;
     };
     struct Failure {
         QString document;

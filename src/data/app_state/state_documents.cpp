@@ -2,6 +2,8 @@
 
 #include "data/app_state/reminder_tables.h"
 
+#include <QSet>
+
 #include <algorithm>
 #include <future>
 #include <stdexcept>
@@ -12,13 +14,50 @@
 namespace StateDocuments {
 namespace {
 
+// Texts that repeat from record to record share one copy, so that a long list holds each
+// once rather than once per record (less memory to fill, and to page in, at start-up).
+class SharedTexts {
+public:
+    void share(QString& text)
+    {
+        const auto seen = m_seen.constFind(text);
+        if (seen != m_seen.cend())
+            text = *seen;
+        else
+            m_seen.insert(text);
+    }
+
+private:
+    QSet<QString> m_seen;
+};
+
+// A diary repeats its days, its foods' names and units, its kinds and its references.
+void shareRepeatedTexts(DiaryEntry& entry, SharedTexts& texts)
+{
+    texts.share(entry.date);
+    texts.share(entry.name);
+    texts.share(entry.unit);
+    texts.share(entry.kind);
+    if (entry.ref)
+        texts.share(*entry.ref);
+}
+
+template <typename T>
+void shareRepeatedTexts(T&, SharedTexts&)
+{
+}
+
 template <typename T, typename Items>
 SharedList<T> readSlice(const Items& items, qsizetype from, qsizetype to, const char* key)
 {
     SharedList<T> out;
     out.reserve(to - from);
-    for (qsizetype i = from; i < to; ++i)
-        out.append(std::make_shared<T>(T::fromJson(json::requireObject(items[i], key))));
+    SharedTexts texts;
+    for (qsizetype i = from; i < to; ++i) {
+        T record = T::fromJson(json::requireObject(items[i], key));
+        shareRepeatedTexts(record, texts);
+        out.append(std::make_shared<T>(std::move(record)));
+    }
     return out;
 }
 

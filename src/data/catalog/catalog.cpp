@@ -12,8 +12,13 @@ Catalog::Catalog(QList<RecipePtr> recipes, QList<FoodPtr> foods, QList<BuilderFo
       m_pantry(std::move(pantry)), m_source(std::move(source)), m_accessed(std::move(accessed))
 {
     m_byId.reserve(m_foods.size());
-    for (const FoodPtr& food : m_foods)
+    m_searchStarts.reserve(m_foods.size() + 1);
+    for (const FoodPtr& food : m_foods) {
         m_byId.insert(food->id, food);
+        m_searchStarts.append(m_searchTexts.size());
+        m_searchTexts.append(food->searchText());
+    }
+    m_searchStarts.append(m_searchTexts.size());
 }
 
 namespace {

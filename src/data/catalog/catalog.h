@@ -54,6 +54,13 @@ public:
 
     // The catalog food with that id ("cnf:<FoodID>"), or null.
     FoodPtr food(const QString& id) const { return m_byId.value(id); }
+    // foods()[index]->searchText(), read from one block holding every food's text in food
+    // order: a search over the whole catalog then streams through memory rather than
+    // visiting each food's record.
+    QStringView searchText(qsizetype index) const
+    {
+        return QStringView(m_searchTexts).mid(m_searchStarts[index], m_searchStarts[index + 1] - m_searchStarts[index]);
+    }
 
 private:
     QList<RecipePtr> m_recipes;
@@ -63,6 +70,8 @@ private:
     QString m_source;
     QString m_accessed;
     QHash<QString, FoodPtr> m_byId;
+    QString m_searchTexts;
+    QList<qsizetype> m_searchStarts; // one per food, then the end
 };
 
 // The units offered when logging any food (the user's own included), in offering

@@ -1,5 +1,7 @@
 #include "data/store/file_store.h"
 
+#include "data/store/whole_file.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -51,8 +53,11 @@ FileStore::Loaded FileStore::readDocument(const QString& path)
         loaded.problem = f.errorString();
         return loaded;
     }
-    QByteArray bytes = f.readAll();
-    if (bytes.trimmed().isEmpty())
+    std::optional<QByteArray> read = readWholeFile(f, &loaded.problem);
+    if (!read)
+        return loaded;
+    QByteArray bytes = std::move(*read);
+    if (QByteArrayView(bytes).trimmed().isEmpty()) // a view: no copy of a large text
         return loaded;
     json::ParseError error;
     std::optional<json::Document> document =
@@ -119,6 +124,15 @@ StoreResult FileStore::writeText(const QString& document, const QByteArray& text
     return writeEncoded({{document, text}}, nullptr);
 }
 
+QList<StoreResult> FileStore::writeEach(const QList<std::pair<QString, QByteArray>>& documents) const
+{
+    QList<StoreResult> results;
+    for (const auto& document : documents)
+        results.append(writeEncoded({document}, nullptr, FolderSync::byCaller));
+    m_ops->syncFolder(m_dir);
+    return results;
+}
+
 StoreResult FileStore::writeAll(const QList<std::pair<QString, Json>>& documents, QStringList* replaced) const
 {
     QList<std::pair<QString, QByteArray>> encoded;
@@ -132,7 +146,8 @@ StoreResult FileStore::writeAll(const QList<std::pair<QString, Json>>& documents
     return writeEncoded(encoded, replaced);
 }
 
-StoreResult FileStore::writeEncoded(const QList<std::pair<QString, QByteArray>>& documents, QStringList* replaced) const
+StoreResult FileStore::writeEncoded(const QList<std::pair<QString, QByteArray>>& documents, QStringList* replaced,
+                                    FolderSync sync) const
 {
     const auto temporary = [this](const QString& document) { return file(document) + QStringLiteral(".tmp"); };
     // From `first` on, the temporary files not yet renamed: none may stay behind to fill the disk.
@@ -164,7 +179,8 @@ StoreResult FileStore::writeEncoded(const QList<std::pair<QString, QByteArray>>&
         if (replaced)
             replaced->append(document);
     }
-    m_ops->syncFolder(m_dir);
+    if (sync == FolderSync::atEnd)
+        m_ops->syncFolder(m_dir);
     return {};
 }
 

@@ -4,6 +4,8 @@
 
 #include <QMap>
 
+#include <algorithm>
+
 #include <cmath>
 
 namespace {
@@ -53,7 +55,7 @@ QList<TrendPoint> TrendCalculator::movingAverage(const QList<TrendPoint>& points
     QList<TrendPoint> smoothed;
     smoothed.reserve(points.size());
     for (qsizetype i = 0; i < points.size(); ++i) {
-        const QString windowStart = Day::addDays(points[i].day, -6);
+        const QString windowStart = Day::addDays(points[i].day, 1 - averageWindowDays);
         double sum = 0;
         int count = 0;
         for (qsizetype j = i; j >= 0 && points[j].day >= windowStart; --j) {
@@ -63,6 +65,16 @@ QList<TrendPoint> TrendCalculator::movingAverage(const QList<TrendPoint>& points
         smoothed.append({points[i].day, sum / count});
     }
     return smoothed;
+}
+
+QList<TrendPoint> TrendCalculator::movingAverageFrom(const QList<TrendPoint>& points, const QString& start)
+{
+    const QString windowStart = Day::addDays(start, 1 - averageWindowDays);
+    const auto byDay = [](const TrendPoint& p, const QString& day) { return p.day < day; };
+    const auto first = std::lower_bound(points.cbegin(), points.cend(), windowStart, byDay);
+    QList<TrendPoint> averaged = movingAverage(points.mid(first - points.cbegin()));
+    averaged.removeIf([&start](const TrendPoint& p) { return p.day < start; });
+    return averaged;
 }
 
 std::optional<double> TrendCalculator::slopePerWeek(const QList<TrendPoint>& points, const QString& today, int days)

@@ -31,9 +31,14 @@ class TrendCalculator {
 public:
     // One point per day in day order; of several weights on a day the last in list order wins.
     static QList<TrendPoint> daily(const QList<WeightEntry>& entries);
+    static constexpr int averageWindowDays = 7;
     // Trailing mean over seven calendar days of however many points they hold; `points`
     // sorted by day, one per day.
     static QList<TrendPoint> movingAverage(const QList<TrendPoint>& points);
+    // The moving average's points from `start` on, the same as movingAverage gives them:
+    // only the points of the window before `start` take part besides, so a short range of
+    // a long log costs its own days only.
+    static QList<TrendPoint> movingAverageFrom(const QList<TrendPoint>& points, const QString& start);
     static WeightTrend analyse(const QList<WeightEntry>& entries, const QString& today);
     // Least-squares slope of the points of the last `days` days, times 7; absent with fewer
     // than three points, a span under half the window, or no spread of days.

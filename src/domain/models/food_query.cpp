@@ -13,7 +13,7 @@ QStringList foodQueryWords(const QString& query)
     return query.trimmed().toLower().split(blanks, Qt::SkipEmptyParts);
 }
 
-bool holdsEveryWord(const QString& searchText, const QStringList& words)
+bool holdsEveryWord(QStringView searchText, const QStringList& words)
 {
     return std::all_of(words.cbegin(), words.cend(), [&](const QString& w) { return searchText.contains(w); });
 }

@@ -11,5 +11,5 @@ struct Food;
 // a blank query.
 QStringList foodQueryWords(const QString& query);
 
-bool holdsEveryWord(const QString& searchText, const QStringList& words);
+bool holdsEveryWord(QStringView searchText, const QStringList& words);
 bool holdsEveryWord(const Food& food, const QStringList& words);

@@ -58,7 +58,9 @@ QSize BarChart::sizeHint() const
 
 QSize BarChart::minimumSizeHint() const
 {
-    return QSize(int(fields_.values.size()) * 6, int(std::ceil(fields_.height)));
+    // Not wider with more bars: narrow columns keep half their width as bar, so a long
+    // series never pushes its page wider than the window.
+    return QSize(0, int(std::ceil(fields_.height)));
 }
 
 void BarChart::paintEvent(QPaintEvent*)

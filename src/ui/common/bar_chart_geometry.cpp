@@ -43,9 +43,10 @@ std::vector<Column> columns(const QList<double>& values, double target, const QS
     const qreal width = box.width() / count;
     const qreal labelTop = box.height() - labelHeight;
     const qreal barRoom = std::max<qreal>(labelTop - barToLabel, minBarHeight);
+    const qreal inset = std::min(columnInset, width / 4); // columns under 8 wide keep half as bar
     for (int i = 0; i < count; ++i) {
-        const qreal left = i * width + columnInset;
-        const qreal inner = std::max<qreal>(width - 2 * columnInset, 0);
+        const qreal left = i * width + inset;
+        const qreal inner = width - 2 * inset;
         const qreal barHeight = std::max(barRoom * fraction(values[i], s), minBarHeight);
         const qreal barBottom = labelTop - barToLabel;
         Column c;

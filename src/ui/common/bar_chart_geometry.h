@@ -10,7 +10,7 @@
 
 namespace BarChartGeometry {
 
-inline constexpr qreal columnInset = 2; // free on each side of a column
+inline constexpr qreal columnInset = 2; // free on each side of a column, at most a quarter of it
 inline constexpr qreal barToLabel = 4;
 inline constexpr qreal minBarHeight = 2;
 inline constexpr qreal cornerRadius = 4;   // top corners only

@@ -18,6 +18,8 @@ ElidedLabel::ElidedLabel(const QString& text, int maxLines, QWidget* parent)
 
 void ElidedLabel::setFullText(const QString& text)
 {
+    if (text == full_)
+        return; // what is shown already fits this text
     full_ = text;
     refit();
 }

@@ -54,9 +54,26 @@ QColor InfoBanner::accent() const
 
 void InfoBanner::paintEvent(QPaintEvent*)
 {
-    QPainter p(this);
+    // An antialiased rounded box costs a stroke of a curved path on every paint, however
+    // little of it is exposed; it is drawn once and copied after.
+    const QColor colour = accent();
+    const qreal ratio = devicePixelRatioF();
+    const QSize pixels = (QSizeF(size()) * ratio).toSize();
+    if (face_.size() != pixels || face_.devicePixelRatio() != ratio || faceAccent_ != colour)
+        drawFace(colour);
+    QPainter(this).drawPixmap(0, 0, face_);
+}
+
+void InfoBanner::drawFace(const QColor& accent)
+{
+    const qreal ratio = devicePixelRatioF();
+    face_ = QPixmap((QSizeF(size()) * ratio).toSize());
+    face_.setDevicePixelRatio(ratio);
+    face_.fill(Qt::transparent);
+    faceAccent_ = accent;
+    QPainter p(&face_);
     p.setRenderHint(QPainter::Antialiasing);
-    QColor fill = accent(), border = accent();
+    QColor fill = accent, border = accent;
     fill.setAlphaF(0.09);
     border.setAlphaF(0.45);
     p.setPen(QPen(border, 1));

@@ -5,6 +5,7 @@
 
 #include "ui/common/material_icon.h"
 
+#include <QPixmap>
 #include <QWidget>
 
 class QLabel;
@@ -27,7 +28,11 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    void drawFace(const QColor& accent);
+
     bool warning_;
+    QPixmap face_; // the tinted box at the banner's size, drawn again when that or the accent changes
+    QColor faceAccent_;
     IconView* icon_;
     QLabel* text_;
 };

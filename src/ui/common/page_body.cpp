@@ -1,5 +1,7 @@
 #include "ui/common/page_body.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QLayout>
 #include <QScrollBar>
 #include <QVBoxLayout>
@@ -44,6 +46,31 @@ private:
     QLayoutItem* item_ = nullptr;
 };
 
+// Each move of a built page into its place (the body into the page, the page into the
+// navigator) restyles it, and the scroll area would measure all of its content for each while
+// nothing shows: a hidden body takes its style change once it is shown.
+class StyleChangeWhenShown : public QObject {
+public:
+    using QObject::QObject;
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        auto* body = static_cast<QWidget*>(watched);
+        if (event->type() == QEvent::StyleChange && !body->isVisible()) {
+            pending_ = true;
+            return true;
+        }
+        if (event->type() == QEvent::Show && std::exchange(pending_, false)) {
+            QEvent change(QEvent::StyleChange);
+            QCoreApplication::sendEvent(body, &change);
+        }
+        return false;
+    }
+
+private:
+    bool pending_ = false;
+};
+
 } // namespace
 
 PageBody::PageBody(QWidget* parent) : QScrollArea(parent)
@@ -53,6 +80,7 @@ PageBody::PageBody(QWidget* parent) : QScrollArea(parent)
     setWidgetResizable(true);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     viewport()->setAutoFillBackground(false);
+    installEventFilter(new StyleChangeWhenShown(this));
 
     auto* canvas = new QWidget;
     canvas->setObjectName(QStringLiteral("pageBodyCanvas"));

@@ -123,11 +123,28 @@ void RecipeImage::paintEvent(QPaintEvent*)
         p.drawImage(QPointF(), prepared_);
         return;
     }
-    p.setRenderHint(QPainter::Antialiasing);
-    QPainterPath shape;
-    shape.addRoundedRect(QRectF(rect()), radius_, radius_);
-    p.setClipPath(shape);
-    paintPlaceholder(p);
+    // Lists show many placeholders of one size: each is clipped and drawn once, then copied.
+    const QSize pixels = (QSizeF(size()) * ratio).toSize();
+    if (pixels.isEmpty())
+        return;
+    const QString key = QStringLiteral("placeholder %1x%2 r%3 x%4 #%5")
+                            .arg(pixels.width())
+                            .arg(pixels.height())
+                            .arg(radius_)
+                            .arg(ratio)
+                            .arg(TdTheme::colors().primary.rgba(), 8, 16);
+    p.drawImage(QPointF(), cachedImage(key, [&] {
+                    QImage out(pixels, QImage::Format_ARGB32_Premultiplied);
+                    out.fill(Qt::transparent);
+                    out.setDevicePixelRatio(ratio);
+                    QPainter placeholder(&out);
+                    placeholder.setRenderHint(QPainter::Antialiasing);
+                    QPainterPath shape;
+                    shape.addRoundedRect(QRectF(rect()), radius_, radius_);
+                    placeholder.setClipPath(shape);
+                    paintPlaceholder(placeholder);
+                    return out;
+                }));
 }
 
 void RecipeImage::hideEvent(QHideEvent* event)

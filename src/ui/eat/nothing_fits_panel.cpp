@@ -36,21 +36,64 @@ NothingFitsPanel::NothingFitsPanel(const QList<RecipePtr>& lightest, SugarAlcoho
     column->addWidget(new InfoBanner(QStringLiteral("No recipe fits your remaining targets well with these filters. "
                                                     "That can simply mean you have already eaten close to your targets "
                                                     "for today.")));
-    if (lightest.isEmpty())
+    showRecipes(lightest, sugarAlcohol);
+}
+
+void NothingFitsPanel::showRecipes(const QList<RecipePtr>& lightest, SugarAlcoholPolicy sugarAlcohol)
+{
+    recipes_ = lightest;
+    if (lightest.isEmpty()) {
+        if (list_) {
+            list_->hide();
+            list_->deleteLater(); // a row's tap may be what led here
+            list_ = nullptr;
+            rows_ = nullptr;
+            rowViews_.clear();
+        }
         return;
-    column->addWidget(new SectionHeader(QStringLiteral("Lightest options")));
-    auto* rows = new QWidget;
-    auto* rowColumn = new QVBoxLayout(rows);
-    rowColumn->setContentsMargins(0, 0, 0, 0);
-    rowColumn->setSpacing(0);
-    for (const RecipePtr& recipe : lightest) {
-        auto* row = new ListRow(recipe->name, MacroText::macroLine(recipe->nutrients, sugarAlcohol));
-        row->setObjectName(QStringLiteral("lightestRow"));
-        row->setLeading(new RecipeImage(*recipe, 56, 56, 8));
-        connect(row, &ListRow::tapped, this, [this, recipe] { Q_EMIT recipeOpened(recipe); });
-        rowColumn->addWidget(row);
     }
-    auto* card = new SectionCard(rows);
-    card->setPadding({0, 4, 0, 4});
-    column->addWidget(card);
+    if (!list_) {
+        list_ = new QWidget;
+        auto* column = new QVBoxLayout(list_);
+        column->setContentsMargins(0, 0, 0, 0);
+        column->setSpacing(8);
+        column->addWidget(new SectionHeader(QStringLiteral("Lightest options")));
+        auto* rows = new QWidget;
+        rows_ = new QVBoxLayout(rows);
+        rows_->setContentsMargins(0, 0, 0, 0);
+        rows_->setSpacing(0);
+        auto* card = new SectionCard(rows);
+        card->setPadding({0, 4, 0, 4});
+        column->addWidget(card);
+        layout()->addWidget(list_);
+    }
+    while (rowViews_.size() > lightest.size()) {
+        ListRow* row = rowViews_.takeLast();
+        row->hide();
+        row->deleteLater();
+    }
+    for (qsizetype i = 0; i < lightest.size(); ++i) {
+        const Recipe& recipe = *lightest[i];
+        const QString macros = MacroText::macroLine(recipe.nutrients, sugarAlcohol);
+        if (i == rowViews_.size()) {
+            rowViews_.append(makeRow(i));
+            rowViews_[i]->setLeading(new RecipeImage(recipe, 56, 56, 8));
+        } else {
+            static_cast<RecipeImage*>(rowViews_[i]->leading())->setRecipe(recipe);
+        }
+        rowViews_[i]->setTitle(recipe.name);
+        rowViews_[i]->setSubtitle(macros);
+    }
+}
+
+ListRow* NothingFitsPanel::makeRow(qsizetype index)
+{
+    auto* row = new ListRow({});
+    row->setObjectName(QStringLiteral("lightestRow"));
+    connect(row, &ListRow::tapped, this, [this, index] {
+        if (index < recipes_.size())
+            Q_EMIT recipeOpened(recipes_[index]);
+    });
+    rows_->addWidget(row);
+    return row;
 }

@@ -294,12 +294,12 @@ void WhatCanIEatScreen::showNothingFits(AppState& state)
         view->deleteLater();
     }
     sectionViews_.clear();
+    const QList<RecipePtr> lightest = lightestAllowedRecipes(state.recipes(), state.profile, filters_);
     if (nothingFits_) {
-        nothingFits_->hide();
-        nothingFits_->deleteLater();
+        nothingFits_->showRecipes(lightest, state.profile.sugarAlcohol);
+        return;
     }
-    nothingFits_ = new NothingFitsPanel(lightestAllowedRecipes(state.recipes(), state.profile, filters_),
-                                        state.profile.sugarAlcohol);
+    nothingFits_ = new NothingFitsPanel(lightest, state.profile.sugarAlcohol);
     connect(nothingFits_, &NothingFitsPanel::recipeOpened, this,
             [this](const RecipePtr& recipe) { openRecipe(recipe, std::nullopt); });
     sections_->addWidget(nothingFits_);

@@ -9,6 +9,7 @@
 #include "ui/common/nutrition_table.h"
 #include "ui/common/section_card.h"
 #include "ui/common/text_label.h"
+#include "ui/more/calorie_bars.h"
 
 #include <QLabel>
 #include <QVBoxLayout>
@@ -41,22 +42,35 @@ SectionCard* emptyCard()
     return card(empty, {}, QStringLiteral("nutritionEmptyCard"));
 }
 
-SectionCard* caloriesCard(AppState& state, const QString& from, int days, double target)
+QString caloriesTitle(CalorieBars::Span span)
 {
-    BarChart::Fields f;
-    f.values.reserve(days);
-    f.labels.reserve(days);
-    QDate date = Day::parse(from);
-    for (int i = 0; i < days; ++i, date = date.addDays(1)) {
-        f.values.append(state.dayNutrients(Day::key(date)).kcal());
-        f.labels.append(QString::number(date.day()));
+    switch (span) {
+    case CalorieBars::Span::day:
+        break;
+    case CalorieBars::Span::week:
+        return QStringLiteral("Calories per day, weekly average");
+    case CalorieBars::Span::month:
+        return QStringLiteral("Calories per day, monthly average");
     }
+    return QStringLiteral("Calories per day");
+}
+
+SectionCard* caloriesCard(AppState& state, const QString& from, const QString& to, double target)
+{
+    CalorieBars bars = calorieBars(state, from, to);
+    BarChart::Fields f;
+    f.values = std::move(bars.values);
+    f.labels = std::move(bars.labels);
     f.color = &TdColors::kcal;
     f.target = target;
     f.height = kBarChartHeight;
+    if (bars.span == CalorieBars::Span::week)
+        f.semanticsLabel = QStringLiteral("Bar chart, one bar a week: the average calories of its logged days");
+    else if (bars.span == CalorieBars::Span::month)
+        f.semanticsLabel = QStringLiteral("Bar chart, one bar a month: the average calories of its logged days");
     auto* chart = new BarChart(f);
     chart->setObjectName(QStringLiteral("nutritionCaloriesChart"));
-    return card(chart, QStringLiteral("Calories per day"), QStringLiteral("nutritionCaloriesCard"));
+    return card(chart, caloriesTitle(bars.span), QStringLiteral("nutritionCaloriesCard"));
 }
 
 SectionCard* targetsCard(const Nutrients& avg, const Targets& targets, SugarAlcoholPolicy policy)
@@ -118,7 +132,7 @@ QWidget* NutritionDetailsCards::build(AppState& state)
     if (!oneDay) {
         column->addWidget(card(new NutritionTable(stats.total, policy, false), QStringLiteral("Total for the period"),
                                QStringLiteral("nutritionTotalCard")));
-        column->addWidget(caloriesCard(state, from_, stats.days, targets.kcal));
+        column->addWidget(caloriesCard(state, from_, to_, targets.kcal));
     }
     column->addWidget(targetsCard(stats.avg, targets, policy));
     auto* note = textLabel(

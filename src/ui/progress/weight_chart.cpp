@@ -45,9 +45,8 @@ QString description(const QList<TrendPoint>& points, UnitSystem units)
 LineChart::Fields chartFields(const QList<TrendPoint>& daily, const QList<TrendPoint>& points, const QString& start,
                               const Profile& profile)
 {
-    // The average runs over the whole log, so the range's first days also average the
-    // weights just before it.
-    const QList<TrendPoint> average = fromDay(TrendCalculator::movingAverage(daily), start);
+    // The range's first days also average the weights just before it.
+    const QList<TrendPoint> average = TrendCalculator::movingAverageFrom(daily, start);
     const UnitSystem units = profile.units;
     const QList<QPointF> averageXy = plotted(average, start, units);
     LineChart::Fields f;

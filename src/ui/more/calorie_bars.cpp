@@ -1,0 +1,76 @@
+#include "ui/more/calorie_bars.h"
+
+#include "core/units.h"
+#include "data/app_state/app_state.h"
+
+#include <algorithm>
+
+namespace {
+
+using Span = CalorieBars::Span;
+
+Span spanFor(const QDate& first, const QDate& last)
+{
+    const qint64 days = first.daysTo(last) + 1;
+    if (days <= CalorieBars::maxBars)
+        return Span::day;
+    const qint64 weeks = first.addDays(1 - first.dayOfWeek()).daysTo(last) / 7 + 1;
+    return weeks <= CalorieBars::maxBars ? Span::week : Span::month;
+}
+
+// The first day of the next bar after the one holding `date`.
+QDate nextBarStart(const QDate& date, Span span)
+{
+    switch (span) {
+    case Span::day:
+        return date.addDays(1);
+    case Span::week:
+        return date.addDays(8 - date.dayOfWeek());
+    case Span::month:
+        return QDate(date.year(), date.month(), 1).addMonths(1);
+    }
+    return date.addDays(1);
+}
+
+QString barLabel(const QDate& start, Span span)
+{
+    switch (span) {
+    case Span::day:
+        return QString::number(start.day());
+    case Span::week:
+        return Day::shortText(Day::key(start));
+    case Span::month:
+        // "Mar ’20": short enough to stay whole under the chart's first and last bars.
+        return Day::monthShort(start.month()) + QStringLiteral(" \u2019") +
+               QStringLiteral("%1").arg(start.year() % 100, 2, 10, QLatin1Char('0'));
+    }
+    return {};
+}
+
+} // namespace
+
+CalorieBars calorieBars(AppState& state, const QString& from, const QString& to)
+{
+    CalorieBars bars;
+    const QDate first = Day::parse(from);
+    const QDate last = Day::parse(to);
+    if (first > last)
+        return bars;
+    bars.span = spanFor(first, last);
+    for (QDate start = first; start <= last;) {
+        const QDate next = std::min(nextBarStart(start, bars.span), last.addDays(1));
+        double kcal = 0;
+        int logged = 0;
+        for (QDate date = start; date < next; date = date.addDays(1)) {
+            const QString day = Day::key(date);
+            if (bars.span == Span::day || !state.entriesFor(day).isEmpty()) {
+                kcal += state.dayNutrients(day).kcal();
+                ++logged;
+            }
+        }
+        bars.values.append(logged > 0 ? kcal / logged : 0);
+        bars.labels.append(barLabel(start, bars.span));
+        start = next;
+    }
+    return bars;
+}

@@ -1,0 +1,108 @@
+// The diary's kept text against the encoding of the whole document, over long runs of the
+// changes a diary goes through: entries added, deleted one by one and in long stretches,
+// edited and moved between days in place, encoded ahead in slices.
+#include "data/app_state/diary_text.h"
+#include "data/app_state/state_documents.h"
+#include "data/store/file_store.h"
+
+#include <gtest/gtest.h>
+
+#include <QRandomGenerator>
+
+namespace {
+
+QString dayOf(int n)
+{
+    return QDate(2024, 1, 1).addDays(n).toString(Qt::ISODate);
+}
+
+Shared<DiaryEntry> entryOn(int day, int n)
+{
+    auto e = std::make_shared<DiaryEntry>();
+    e->id = QStringLiteral("e%1").arg(n);
+    e->date = dayOf(day);
+    e->meal = MealType(n % 4);
+    e->name = QStringLiteral("Food %1 ½").arg(n);
+    e->quantity = 10 + n % 37;
+    e->unit = QStringLiteral("g");
+    e->unitNutrients = Nutrients({.kcal = 1.5, .protein = 0.1 + 0.2});
+    e->kind = QStringLiteral("food");
+    return e;
+}
+
+QByteArray wholeEncoding(const SharedList<DiaryEntry>& entries)
+{
+    StateData data;
+    data.entries = entries;
+    return FileStore::encode(StateDocuments::write(QStringLiteral("diary"), data));
+}
+
+class DiaryTextRun : public ::testing::Test {
+protected:
+    SharedList<DiaryEntry> entries;
+    DiaryText text;
+    QRandomGenerator random{20261216};
+    int made = 0;
+
+    void add(int day) { entries.append(entryOn(day, made++)); }
+    Shared<DiaryEntry> any() { return entries[random.bounded(int(entries.size()))]; }
+    void expectWhole(const char* after)
+    {
+        ASSERT_EQ(text.document(entries), wholeEncoding(entries)) << "after " << after;
+    }
+};
+
+} // namespace
+
+TEST_F(DiaryTextRun, EveryDocumentEqualsTheWholeEncodingThroughAddsDeletesEditsAndMoves)
+{
+    for (int i = 0; i < 600; ++i)
+        add(i / 6);
+    // Half encoded ahead in slices, then one entry edited before the first save.
+    EXPECT_EQ(text.encodeAhead(entries, 150), 150);
+    EXPECT_EQ(text.encodeAhead(entries, 150), 300);
+    entries[10]->quantity = 999;
+    text.dropDay(entries[10]->date);
+    expectWhole("the first save");
+    EXPECT_EQ(text.encodeAhead(entries, 150), entries.size()) << "nothing is left to encode once saved";
+
+    for (int round = 0; round < 200; ++round) {
+        const int kind = random.bounded(6);
+        const char* what = "";
+        if (kind == 0) {
+            what = "an entry added to a past day";
+            add(random.bounded(100));
+        } else if (kind == 1 && entries.size() > 10) {
+            what = "one deleted";
+            entries.removeAt(random.bounded(int(entries.size())));
+        } else if (kind == 2 && entries.size() > 200) {
+            what = "a long stretch deleted";
+            entries.remove(random.bounded(int(entries.size()) - 100), 100);
+        } else if (kind == 3) {
+            what = "one edited in place";
+            const Shared<DiaryEntry> e = any();
+            e->quantity += 1;
+            text.dropDay(e->date);
+        } else if (kind == 4) {
+            what = "one moved to another day in place";
+            const Shared<DiaryEntry> e = any();
+            const QString before = e->date;
+            e->date = dayOf(random.bounded(100));
+            text.dropDay(before);
+            text.dropDay(e->date);
+        } else {
+            what = "nothing changed";
+        }
+        expectWhole(what);
+    }
+}
+
+TEST_F(DiaryTextRun, OneEntryListedTwiceIsWrittenTwice)
+{
+    for (int i = 0; i < 10; ++i)
+        add(0);
+    expectWhole("the first save");
+    entries.append(entries[4]);
+    expectWhole("one listed twice");
+    expectWhole("the same again");
+}
