@@ -12,13 +12,22 @@ Catalog::Catalog(QList<RecipePtr> recipes, QList<FoodPtr> foods, QList<BuilderFo
       m_pantry(std::move(pantry)), m_source(std::move(source)), m_accessed(std::move(accessed))
 {
     m_byId.reserve(m_foods.size());
-    m_searchStarts.reserve(m_foods.size() + 1);
-    for (const FoodPtr& food : m_foods) {
+    for (const FoodPtr& food : m_foods)
         m_byId.insert(food->id, food);
-        m_searchStarts.append(m_searchTexts.size());
-        m_searchTexts.append(food->searchText());
-    }
-    m_searchStarts.append(m_searchTexts.size());
+}
+
+QStringView Catalog::searchText(qsizetype index) const
+{
+    SearchTexts& search = *m_search;
+    std::call_once(search.made, [this, &search] {
+        search.starts.reserve(m_foods.size() + 1);
+        for (const FoodPtr& food : m_foods) {
+            search.starts.append(search.texts.size());
+            search.texts.append(food->searchText());
+        }
+        search.starts.append(search.texts.size());
+    });
+    return QStringView(search.texts).mid(search.starts[index], search.starts[index + 1] - search.starts[index]);
 }
 
 namespace {

@@ -15,6 +15,7 @@
 #include <QStringList>
 
 #include <memory>
+#include <mutex>
 #include <stdexcept>
 
 // A catalog asset that cannot be used. There is no recovery: start-up logs the
@@ -57,10 +58,8 @@ public:
     // foods()[index]->searchText(), read from one block holding every food's text in food
     // order: a search over the whole catalog then streams through memory rather than
     // visiting each food's record.
-    QStringView searchText(qsizetype index) const
-    {
-        return QStringView(m_searchTexts).mid(m_searchStarts[index], m_searchStarts[index + 1] - m_searchStarts[index]);
-    }
+    // The block is made on the first search, not while the program starts.
+    QStringView searchText(qsizetype index) const;
 
 private:
     QList<RecipePtr> m_recipes;
@@ -70,8 +69,12 @@ private:
     QString m_source;
     QString m_accessed;
     QHash<QString, FoodPtr> m_byId;
-    QString m_searchTexts;
-    QList<qsizetype> m_searchStarts; // one per food, then the end
+    struct SearchTexts {
+        std::once_flag made;
+        QString texts;
+        QList<qsizetype> starts; // one per food, then the end
+    };
+    std::shared_ptr<SearchTexts> m_search = std::make_shared<SearchTexts>();
 };
 
 // The units offered when logging any food (the user's own included), in offering
