@@ -50,9 +50,14 @@ void AppState::load(StateLoader& reading)
     m_recoveries = std::move(read.recoveries);
     for (const QString& name : std::as_const(read.toSaveAgain))
         markDirty(name);
-    StateDocuments::addDefaultReminders(read.data);
-    StateDocuments::sortLogs(read.data);
-    static_cast<StateData&>(*this) = std::move(read.data);
+    install(std::move(read.data));
+}
+
+void AppState::install(StateData data)
+{
+    StateDocuments::addDefaultReminders(data);
+    StateDocuments::sortLogs(data);
+    static_cast<StateData&>(*this) = std::move(data);
     entriesByDay.clear();
     nutrientsByDay.clear();
     allRecipes.reset();

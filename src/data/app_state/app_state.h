@@ -343,7 +343,9 @@ Q_SIGNALS:
 
 private:
     // The writing half of importAll, the documents' texts already read and made.
-    StoreResult replaceAllWith(const QList<std::pair<QString, QByteArray>>& documents);
+    StoreResult replaceAllWith(const QList<std::pair<QString, QByteArray>>& documents, StateData restored);
+    // Makes `data` the state, as read from the documents, and tells the views.
+    void install(StateData data);
     // Logs and signals what the finished saves did.
     void takeSaveOutcomes();
     // Encodes a slice of the diary's entries ahead of the first save, while the loop is idle.

@@ -45,12 +45,11 @@ std::optional<QString> unsound(const V& document)
     return std::nullopt;
 }
 
-// Every document of the backup read with the record readers, with the text to write for
-// it: a broken record refuses the whole backup before anything is written.
+// Every document of the backup read with the record readers into `scratch`, with the
+// text to write for it: a broken record refuses the whole backup before anything is written.
 template <typename B>
-StoreResult readBackup(const B& backup, QList<std::pair<QString, QByteArray>>& documents)
+StoreResult readBackup(const B& backup, QList<std::pair<QString, QByteArray>>& documents, StateData& scratch)
 {
-    StateData scratch;
     for (const QString& name : StateDocuments::names) {
         const auto* document = documentIn(backup, name);
         std::optional<QString> problem = document ? unsound(*document) : std::nullopt;
@@ -138,9 +137,10 @@ StoreResult AppState::importAll(const Json& backup)
     if (!backup.is_object())
         return StoreResult::failure(QStringLiteral("Not a backup file"));
     QList<std::pair<QString, QByteArray>> documents;
-    if (StoreResult read = readBackup(backup, documents); !read.ok)
+    StateData restored;
+    if (StoreResult read = readBackup(backup, documents, restored); !read.ok)
         return read;
-    return replaceAllWith(documents);
+    return replaceAllWith(documents, std::move(restored));
 }
 
 StoreResult AppState::importAll(const json::Document& backup)
@@ -148,12 +148,13 @@ StoreResult AppState::importAll(const json::Document& backup)
     if (!backup.root().isObject())
         return StoreResult::failure(QStringLiteral("Not a backup file"));
     QList<std::pair<QString, QByteArray>> documents;
-    if (StoreResult read = readBackup(json::Object(backup.root()), documents); !read.ok)
+    StateData restored;
+    if (StoreResult read = readBackup(json::Object(backup.root()), documents, restored); !read.ok)
         return read;
-    return replaceAllWith(documents);
+    return replaceAllWith(documents, std::move(restored));
 }
 
-StoreResult AppState::replaceAllWith(const QList<std::pair<QString, QByteArray>>& documents)
+StoreResult AppState::replaceAllWith(const QList<std::pair<QString, QByteArray>>& documents, StateData restored)
 {
     waitForSaves(); // a save still being written settles first: a failed one is unsaved too
     const QStringList unsaved = m_dirty;
@@ -163,7 +164,12 @@ StoreResult AppState::replaceAllWith(const QList<std::pair<QString, QByteArray>>
     QStringList replaced;
     const StoreResult written = m_store.writeEncoded(documents, &replaced);
     if (written.ok) {
-        reload();
+        // The records read from the backup are what the written files hold: taken as they
+        // are rather than read back from the disk.
+        m_recoveries.clear();
+        install(std::move(restored));
+        if (onRemindersChanged)
+            onRemindersChanged();
         return {};
     }
     // Every document is as it was unless a refused rename stopped the restore part-way: put
