@@ -94,34 +94,15 @@ QByteArray FileStore::encode(const Json& object)
     return QByteArray(text.data(), qsizetype(text.size()));
 }
 
-namespace {
-
-// Compact JSON, or false with the encoder's message (a text that is no UTF-8).
-bool tryEncode(const Json& object, QByteArray* bytes, QString* error)
-{
-    try {
-        *bytes = FileStore::encode(object);
-        return true;
-    } catch (const Json::exception& e) {
-        *error = QString::fromUtf8(e.what());
-        return false;
-    }
-}
-
-} // namespace
-
 StoreResult FileStore::write(const QString& document, const Json& object) const
 {
     QByteArray bytes;
-    QString error;
-    if (!tryEncode(object, &bytes, &error))
-        return StoreResult::failure(error, document);
-    return writeText(document, bytes);
-}
-
-StoreResult FileStore::writeText(const QString& document, const QByteArray& text) const
-{
-    return writeEncoded({{document, text}}, nullptr);
+    try {
+        bytes = encode(object);
+    } catch (const Json::exception& e) { // a text that is no UTF-8
+        return StoreResult::failure(QString::fromUtf8(e.what()), document);
+    }
+    return writeEncoded({{document, bytes}});
 }
 
 QList<StoreResult> FileStore::writeEach(const QList<std::pair<QString, QByteArray>>& documents) const
@@ -131,19 +112,6 @@ QList<StoreResult> FileStore::writeEach(const QList<std::pair<QString, QByteArra
         results.append(writeEncoded({document}, nullptr, FolderSync::byCaller));
     m_ops->syncFolder(m_dir);
     return results;
-}
-
-StoreResult FileStore::writeAll(const QList<std::pair<QString, Json>>& documents, QStringList* replaced) const
-{
-    QList<std::pair<QString, QByteArray>> encoded;
-    QString error;
-    for (const auto& document : documents) {
-        QByteArray bytes;
-        if (!tryEncode(document.second, &bytes, &error))
-            return StoreResult::failure(error, document.first);
-        encoded.append({document.first, std::move(bytes)});
-    }
-    return writeEncoded(encoded, replaced);
 }
 
 StoreResult FileStore::writeEncoded(const QList<std::pair<QString, QByteArray>>& documents, QStringList* replaced,

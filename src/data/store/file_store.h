@@ -50,21 +50,18 @@ public:
 
     // Replaces the document; on failure the previous document file is untouched.
     StoreResult write(const QString& document, const Json& object) const;
-    // The same with the document's compact text already made.
-    StoreResult writeText(const QString& document, const QByteArray& text) const;
-    // Replaces each document on its own, as writeText does, so that one failing leaves the
-    // others written; the folder is synced once for all. The results follow the documents.
+    // Replaces each document on its own, as write does, its compact text already made, so
+    // that one failing leaves the others written; the folder is synced once for all. The
+    // results follow the documents.
     QList<StoreResult> writeEach(const QList<std::pair<QString, QByteArray>>& documents) const;
     // The compact text of a document, as written; throws Json::exception for a text that is no UTF-8.
     static QByteArray encode(const Json& object);
-    // Replaces several documents together: every temporary file is written and synced
-    // before the first document is replaced, so a failure while writing them (a full disk)
-    // leaves every document as it was. A failure removes every temporary file and names
-    // its document; `replaced` gets the documents already replaced by then, which only a
-    // refused rename leaves.
-    StoreResult writeAll(const QList<std::pair<QString, Json>>& documents, QStringList* replaced = nullptr) const;
-    // The same with the documents' texts already encoded. The folder is synced at the end
-    // unless the caller does it for several writes.
+    // Replaces several documents together, their texts already encoded: every temporary
+    // file is written and synced before the first document is replaced, so a failure while
+    // writing them (a full disk) leaves every document as it was. A failure removes every
+    // temporary file and names its document; `replaced` gets the documents already replaced
+    // by then, which only a refused rename leaves. The folder is synced at the end unless
+    // the caller does it for several writes.
     enum class FolderSync { atEnd, byCaller };
     StoreResult writeEncoded(const QList<std::pair<QString, QByteArray>>& documents, QStringList* replaced = nullptr,
                              FolderSync sync = FolderSync::atEnd) const;
