@@ -1,6 +1,7 @@
 #include "ui/common/drop_down_field.h"
 
 #include "ui/common/field_label.h"
+#include "ui/common/wheel_needs_focus.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -47,6 +48,7 @@ DropDownField::DropDownField(const QString& label, QWidget* parent) : QWidget(pa
     combo_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     // The list's rows as the theme draws them, not as a menu of the platform style.
     combo_->setItemDelegate(new QStyledItemDelegate(combo_));
+    takeWheelOnlyWhenFocused(combo_);
     label_ = makeFieldLabel(label, combo_, this);
     label_->setVisible(!label.isEmpty());
     column->addWidget(label_);

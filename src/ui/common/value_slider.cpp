@@ -1,6 +1,7 @@
 #include "ui/common/value_slider.h"
 
 #include "core/theme.h"
+#include "ui/common/wheel_needs_focus.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -35,6 +36,7 @@ ValueSlider::ValueSlider(double min, double max, int divisions, QWidget* parent)
     slider_->setRange(0, divisions_);
     slider_->setSingleStep(1);
     slider_->setPageStep(std::max(1, divisions_ / 10));
+    takeWheelOnlyWhenFocused(slider_);
     valueLabel_ = rowText(this, QStringLiteral("sliderValue"));
     row->addWidget(label_);
     row->addWidget(slider_, 1);
