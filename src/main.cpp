@@ -7,6 +7,7 @@
 #include "data/app_state/state_loader.h"
 #include "data/catalog/catalog.h"
 #include "data/store/file_store.h"
+#include "ui/common/app_icon.h"
 #include "ui/shell/tandelo_app.h"
 
 #include <QApplication>
@@ -44,6 +45,10 @@ int main(int argc, char** argv)
     for (const char* face : {"regular", "bold", "italic"})
         QFontDatabase::addApplicationFont(QStringLiteral(":/assets/fonts/roboto-%1.ttf").arg(QLatin1String(face)));
 
+    // The main thread would only wait for the reads here: it decodes the icon's picture,
+    // which the window and its first frame need whatever the data.
+    appIconPicture();
+
     std::shared_ptr<const Catalog> catalog;
     try {
         catalog = std::make_shared<const Catalog>(catalogReading.get());
@@ -60,7 +65,6 @@ int main(int argc, char** argv)
     PlatformServices services(state);
     TandeloApp window(state, services.notifications(), &theme);
     services.attachTo(window);
-    window.resize(1200, 800);
     exitAfterFirstFrameIfAsked(window, sinceStart); // before show(), so no paint can slip past it
     window.show();
 

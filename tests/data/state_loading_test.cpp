@@ -93,6 +93,26 @@ TEST_F(StateLoading, TheWholeHistoryComesInAsOnePassReadsIt)
     EXPECT_EQ(fileBytes(dataFile("diary.json")), written);
 }
 
+TEST_F(StateLoading, ARecordKeptFromALongDiaryOutlivesTheStateThatReadIt)
+{
+    writeFile("diary.json", diaryText(kLongDiary));
+    auto state = makeState();
+    state->load();
+    ASSERT_EQ(state->entries.size(), kLongDiary);
+    // One from the first slice and one from the last, held past the state and its lists.
+    const Shared<DiaryEntry> first = state->entries.first();
+    const Shared<DiaryEntry> last = state->entries.last();
+    state->entries[1]->name = QStringLiteral("Changed"); // each record is its own
+    EXPECT_EQ(state->entries[0]->name, "Food 0");
+    EXPECT_EQ(state->entries[2]->name, "Food 2");
+    state.reset();
+    EXPECT_EQ(first->id, "e0");
+    EXPECT_EQ(first->name, "Food 0");
+    EXPECT_EQ(last->id, QStringLiteral("e%1").arg(kLongDiary - 1));
+    EXPECT_EQ(last->date, "2021-05-26");
+    EXPECT_EQ(last->unitNutrients.kcal(), 1 + (kLongDiary - 1) % 7);
+}
+
 TEST_F(StateLoading, ABadRecordInALongDiaryFailsAsOnePassWould)
 {
     // Two bad records in later slices; one pass stops at the first of them.

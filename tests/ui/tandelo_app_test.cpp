@@ -6,6 +6,7 @@
 #include "ui/common/choice_card.h"
 #include "ui/common/page.h"
 #include "ui/common/state_access.h"
+#include "ui/home/home_screen.h"
 #include "ui/onboarding/onboarding_flow.h"
 #include "ui/shell/splash_page.h"
 #include "ui/shell/text_scale.h"
@@ -101,6 +102,34 @@ TEST_F(TandeloAppTest, OnboardedProfileStartsOnTheShell)
     ASSERT_TRUE(rootIs<Shell>(*app));
     EXPECT_EQ(shell()->index(), homeTab);
     EXPECT_EQ(app->findChild<OnboardingFlow*>(), nullptr);
+}
+
+TEST_F(TandeloAppTest, TheShellAndHomeAreBuiltInPlaceAndShownWithoutAMove)
+{
+    // Every widget moved to another parent, by name: a view moved after it was built has its
+    // whole tree restyled again.
+    struct MoveLog : QObject {
+        QStringList moved;
+        bool eventFilter(QObject* watched, QEvent* event) override
+        {
+            if (event->type() == QEvent::ParentChange && watched->isWidgetType())
+                moved.append(watched->objectName());
+            return false;
+        }
+    } log;
+    qApp->installEventFilter(&log);
+    openOnboarded(TandeloApp::startSize);
+    qApp->removeEventFilter(&log);
+
+    ASSERT_TRUE(rootIs<Shell>(*app));
+    for (const char* built : {"shell", "shellTabs", "navRail", "homeScreen", "pageBody", "homeColumns"})
+        EXPECT_FALSE(log.moved.contains(QLatin1String(built))) << built;
+    // Each card moves once, into its column, and the shown window keeps it there.
+    EXPECT_EQ(log.moved.count(QStringLiteral("homeDailyTargetCard")), 1) << log.moved.join(' ').toStdString();
+    auto* home = app->findChild<HomeScreen*>();
+    ASSERT_NE(home, nullptr);
+    EXPECT_TRUE(home->isTwoColumn());
+    EXPECT_TRUE(home->isVisible());
 }
 
 TEST_F(TandeloAppTest, ClosingTheWindowWritesTheChangeStillWaitingForTheTimer)

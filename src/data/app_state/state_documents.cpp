@@ -1,6 +1,7 @@
 #include "data/app_state/state_documents.h"
 
 #include "data/app_state/reminder_tables.h"
+#include "data/store/large_pages.h"
 
 #include <QSet>
 
@@ -50,14 +51,23 @@ void shareRepeatedTexts(T&, SharedTexts&)
 template <typename T, typename Items>
 SharedList<T> readSlice(const Items& items, qsizetype from, qsizetype to, const char* key)
 {
-    SharedList<T> out;
-    out.reserve(to - from);
+    // The slice's records live in one block that each record's pointer shares: one large
+    // allocation in place of one per record, so that a reading thread does not grow its heap
+    // a page at a time (a system call each) while it reads tens of thousands of records. The
+    // block goes with the last of its records: memory a deleted record held stays in use
+    // until the documents are read again, never more than the read took.
+    auto block = std::make_shared<std::vector<T>>();
+    block->reserve(std::size_t(to - from));
+    adviseLargePages(block->data(), qsizetype(block->capacity() * sizeof(T)));
     SharedTexts texts;
     for (qsizetype i = from; i < to; ++i) {
-        T record = T::fromJson(json::requireObject(items[i], key));
+        T& record = block->emplace_back(T::fromJson(json::requireObject(items[i], key)));
         shareRepeatedTexts(record, texts);
-        out.append(std::make_shared<T>(std::move(record)));
     }
+    SharedList<T> out;
+    out.reserve(to - from);
+    for (T& record : *block)
+        out.append(std::shared_ptr<T>(block, &record));
     return out;
 }
 

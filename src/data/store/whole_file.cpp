@@ -1,27 +1,6 @@
 #include "data/store/whole_file.h"
 
-#ifdef Q_OS_LINUX
-#include <sys/mman.h>
-#endif
-
-#include <cstdint>
-
-namespace {
-
-// Asks for large pages over the part of the buffer they can cover; a hint, without effect
-// where the system has none or gives them to every allocation anyway.
-void adviseLargePages([[maybe_unused]] char* data, [[maybe_unused]] qsizetype size)
-{
-#if defined(Q_OS_LINUX) && defined(MADV_HUGEPAGE)
-    constexpr std::uintptr_t largePage = std::uintptr_t(2) << 20;
-    const auto begin = (reinterpret_cast<std::uintptr_t>(data) + largePage - 1) & ~(largePage - 1);
-    const auto end = (reinterpret_cast<std::uintptr_t>(data) + std::uintptr_t(size)) & ~(largePage - 1);
-    if (end > begin)
-        madvise(reinterpret_cast<void*>(begin), end - begin, MADV_HUGEPAGE);
-#endif
-}
-
-} // namespace
+#include "data/store/large_pages.h"
 
 std::optional<QByteArray> readWholeFile(QFile& file, QString* error)
 {

@@ -12,8 +12,7 @@ void AppIcon::paintEvent(QPaintEvent*)
 {
     const qreal ratio = devicePixelRatioF();
     if (image_.isNull() || image_.devicePixelRatio() != ratio) {
-        image_ = QImage(QStringLiteral(":/assets/branding/icon.png"))
-                     .scaled(size() * ratio, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        image_ = appIconPicture().scaled(size() * ratio, Qt::KeepAspectRatio, Qt::SmoothTransformation);
         image_.setDevicePixelRatio(ratio);
     }
     QPainter painter(this);
@@ -22,6 +21,12 @@ void AppIcon::paintEvent(QPaintEvent*)
     clip.addRoundedRect(rect(), radius_, radius_);
     painter.setClipPath(clip);
     painter.drawImage(rect(), image_);
+}
+
+QImage appIconPicture()
+{
+    static const QImage picture(QStringLiteral(":/assets/branding/icon.png"));
+    return picture;
 }
 
 AppIcon* makeAppIcon(int size, int cornerRadius, QWidget* parent)

@@ -18,6 +18,10 @@ private:
     int radius_;
 };
 
+// The icon's picture at full size, read from the resource once for the whole program and
+// shared by the window icon and every AppIcon. Safe to call first from any thread.
+QImage appIconPicture();
+
 // The icon as a picture of its own (the splash, the welcome page, About), named "Tandelo" for
 // assistive technology.
 AppIcon* makeAppIcon(int size, int cornerRadius, QWidget* parent = nullptr);

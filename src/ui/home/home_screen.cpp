@@ -64,7 +64,7 @@ HomeScreen::HomeScreen(QWidget* parent) : QWidget(parent)
     connect(summary, &QAbstractButton::clicked, this, [this] { showDailySummary(this, today_); });
     bar->addWidget(summary, 0, Qt::AlignVCenter);
 
-    body_ = new PageBody;
+    body_ = new PageBody(this);
     body_->setPadding(PageBody::defaultPadding);
     body_->alignWithColumn(bar);
     connect(body_->verticalScrollBar(), &QScrollBar::valueChanged, appBar, [appBar](int value) {
@@ -85,7 +85,9 @@ HomeScreen::HomeScreen(QWidget* parent) : QWidget(parent)
     checkIn_ = new CheckInCard;
     dated_ = {new DailyTargetCard(today_), new RemainingCard(today_), new ActivityCard(today_), new MealsCard(today_)};
     // Left: check-in and daily target; right: remaining, activity and meals.
-    columns_ = new CardColumns({checkIn_, dated_[0], dated_[1], dated_[2], dated_[3]}, kLeftCardCount);
+    // Made in its place in the body, so that the built cards are not restyled again by a move.
+    columns_ =
+        new CardColumns({checkIn_, dated_[0], dated_[1], dated_[2], dated_[3]}, kLeftCardCount, body_->columnWidget());
     columns_->setObjectName(QStringLiteral("homeColumns"));
     body_->addWidget(columns_);
     refresh();

@@ -35,28 +35,30 @@ constexpr TabInfo kTabs[Shell::tabCount] = {
     {"More", MaterialIcon::moreHoriz, MaterialIcon::moreHoriz},
 };
 
-QWidget* makeTabView(int index)
+// Made in its place in `parent`: a view built loose and put in afterwards has its whole
+// tree restyled once more when it moves in.
+QWidget* makeTabView(int index, QWidget* parent)
 {
     switch (index) {
     case homeTab:
-        return new HomeScreen;
+        return new HomeScreen(parent);
     case mealsTab:
-        return new MealsScreen;
+        return new MealsScreen(std::nullopt, parent);
     case recipesTab:
-        return new RecipesScreen;
+        return new RecipesScreen(std::nullopt, false, parent);
     case exerciseTab:
-        return new ExerciseScreen;
+        return new ExerciseScreen(parent);
     case progressTab:
-        return new ProgressScreen;
+        return new ProgressScreen(parent);
     default:
-        return new MoreScreen;
+        return new MoreScreen(parent);
     }
 }
 
 // A tab not chosen catches up when it is chosen again, not at every change.
-QWidget* makeTab(int index)
+QWidget* makeTab(int index, QWidget* parent)
 {
-    QWidget* view = makeTabView(index);
+    QWidget* view = makeTabView(index, parent);
     StateAccess::refreshWhenShown(view);
     return view;
 }
@@ -67,7 +69,7 @@ QWidget* makeTab(int index)
 // as tall as the window cannot keep.
 class SchemeFill : public QFrame {
 public:
-    explicit SchemeFill(QColor TdColorScheme::*role) : role_(role) {}
+    SchemeFill(QColor TdColorScheme::*role, QWidget* parent) : QFrame(parent), role_(role) {}
 
 protected:
     void paintEvent(QPaintEvent*) override { QPainter(this).fillRect(rect(), TdTheme::colors().*role_); }
@@ -90,17 +92,19 @@ Shell::NavMode Shell::navModeFor(int width)
 Shell::Shell(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("shell"));
-    tabs_ = new QStackedWidget;
+    // The parts are made in place (parented at once), so that no tree is restyled again by
+    // moving in after it was built.
+    tabs_ = new QStackedWidget(this);
     tabs_->setObjectName(QStringLiteral("shellTabs"));
     // Only the tab shown is built before the first frame; each other tab gets an empty
     // stand-in until it is first chosen or asked for, so that start-up does not pay for
     // tabs the user may not open.
     for (int i = 0; i < tabCount; ++i) {
         built_.append(i == index_);
-        tabs_->addWidget(i == index_ ? makeTab(i) : new QWidget);
+        tabs_->addWidget(i == index_ ? makeTab(i, tabs_) : new QWidget(tabs_));
     }
 
-    rail_ = new QFrame;
+    rail_ = new QFrame(this);
     rail_->setObjectName(QStringLiteral("navRail"));
     TdTheme::setComponent(rail_, TdComponent::navRail);
     auto* railLayout = new QVBoxLayout(rail_);
@@ -113,7 +117,7 @@ Shell::Shell(QWidget* parent) : QWidget(parent)
     railLayout->addLayout(iconRow_);
     railLayout->addSpacing(12);
 
-    bar_ = new SchemeFill(&TdColorScheme::surface);
+    bar_ = new SchemeFill(&TdColorScheme::surface, this);
     bar_->setObjectName(QStringLiteral("navBar"));
     auto* barLayout = new QHBoxLayout(bar_);
     barLayout->setContentsMargins(4, 8, 4, 8);
@@ -135,7 +139,7 @@ Shell::Shell(QWidget* parent) : QWidget(parent)
     }
     railLayout->addStretch(1);
 
-    divider_ = new SchemeFill(&TdColorScheme::outlineVariant);
+    divider_ = new SchemeFill(&TdColorScheme::outlineVariant, this);
     divider_->setObjectName(QStringLiteral("navDivider"));
     divider_->setFixedWidth(1);
 
@@ -169,7 +173,7 @@ QWidget* Shell::buildTab(int index)
         return tabs_->widget(index);
     built_[index] = true;
     QWidget* standIn = tabs_->widget(index);
-    QWidget* view = makeTab(index);
+    QWidget* view = makeTab(index, tabs_);
     tabs_->insertWidget(index, view);
     tabs_->removeWidget(standIn);
     delete standIn;

@@ -2,6 +2,7 @@
 
 #include "core/theme_switcher.h"
 #include "data/app_state/app_state.h"
+#include "ui/common/app_icon.h"
 #include "ui/common/navigator.h"
 #include "ui/common/state_access.h"
 #include "ui/common/toast.h"
@@ -12,6 +13,7 @@
 #include "ui/shell/text_scale.h"
 
 #include <QCloseEvent>
+#include <QPixmap>
 #include <QVBoxLayout>
 
 TandeloApp::TandeloApp(AppState& state, NotificationService* notifications, TdThemeSwitcher* theme, QWidget* parent)
@@ -19,7 +21,7 @@ TandeloApp::TandeloApp(AppState& state, NotificationService* notifications, TdTh
 {
     setObjectName(QStringLiteral("tandeloApp"));
     setWindowTitle(QStringLiteral("Tandelo"));
-    setWindowIcon(QIcon(QStringLiteral(":/assets/branding/icon.png")));
+    setWindowIcon(QIcon(QPixmap::fromImage(appIconPicture())));
     setMinimumSize(360, 480);
     AppScope::install(&state, notifications);
 
@@ -28,6 +30,9 @@ TandeloApp::TandeloApp(AppState& state, NotificationService* notifications, TdTh
     navigator_ = new Navigator;
     layout->addWidget(navigator_);
     toasts_ = new ToastHost(this);
+    // The size it opens at, before its pages are built: they are laid out for it from the
+    // start instead of once more when the window is shown.
+    resize(startSize);
     storageNotices_ = new StorageNotices(state, toasts_, this);
 
     StateAccess::app(this, [this] { refresh(); });
@@ -66,13 +71,13 @@ void TandeloApp::refresh()
     navigator_->popToRoot();
     switch (wanted) {
     case Home::splash:
-        navigator_->setRoot(new SplashPage);
+        navigator_->setRoot(new SplashPage(navigator_)); // made in place: not restyled by a move
         break;
     case Home::onboarding:
-        navigator_->setRoot(new OnboardingFlow);
+        navigator_->setRoot(new OnboardingFlow(navigator_));
         break;
     case Home::shell:
-        navigator_->setRoot(new Shell);
+        navigator_->setRoot(new Shell(navigator_));
         break;
     }
 }

@@ -19,6 +19,8 @@ class TandeloApp : public QWidget {
 public:
     enum class Home { splash, onboarding, shell };
 
+    static constexpr QSize startSize{1200, 800};
+
     TandeloApp(AppState& state, NotificationService* notifications, TdThemeSwitcher* theme, QWidget* parent = nullptr);
     ~TandeloApp() override;
 
