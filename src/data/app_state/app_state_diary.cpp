@@ -57,23 +57,34 @@ void AppState::fillDayCaches(const QString& from, const QString& to)
 {
     if (from > to || !Day::isValidKey(from) || !Day::isValidKey(to))
         return;
-    // One hash step per entry in range; a day kept already keeps its list below.
+    // The days not kept yet; when there are none the diary need not be walked at all.
     QHash<QString, SharedList<DiaryEntry>> found;
+    const QDate last = Day::parse(to);
+    for (QDate date = Day::parse(from); date <= last; date = date.addDays(1)) {
+        QString day = Day::key(date);
+        if (!entriesByDay.contains(day))
+            found.insert(std::move(day), {});
+    }
+    if (found.isEmpty())
+        return;
+    // A day's entries mostly follow one another, so a run of one day costs one hash step.
+    const QString* runDay = nullptr;
+    SharedList<DiaryEntry>* runList = nullptr; // null while the run's day is outside or kept
     for (const Shared<DiaryEntry>& e : entries) {
-        if (from <= e->date && e->date <= to)
-            found[e->date].append(e);
+        if (!runDay || e->date != *runDay) {
+            runDay = &e->date;
+            const auto wanted = found.find(e->date);
+            runList = wanted == found.end() ? nullptr : &*wanted;
+        }
+        if (runList)
+            runList->append(e);
     }
     // The totals are summed here too, in diary order as dayNutrients sums them, so a
     // range read right after costs no further walk of each day's list.
-    const QDate last = Day::parse(to);
-    for (QDate date = Day::parse(from); date <= last; date = date.addDays(1)) {
-        const QString day = Day::key(date);
-        if (entriesByDay.contains(day))
-            continue;
-        const SharedList<DiaryEntry> list = found.value(day);
-        entriesByDay.insert(day, list);
-        if (!nutrientsByDay.contains(day))
-            nutrientsByDay.insert(day, totalOf(list));
+    for (auto it = found.cbegin(); it != found.cend(); ++it) {
+        entriesByDay.insert(it.key(), it.value());
+        if (!nutrientsByDay.contains(it.key()))
+            nutrientsByDay.insert(it.key(), totalOf(it.value()));
     }
 }
 

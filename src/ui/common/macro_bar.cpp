@@ -81,6 +81,7 @@ void MacroBar::setFields(Fields fields)
     if (fields == fields_)
         return;
     fields_ = std::move(fields);
+    keptWidth_ = -1;
     setAccessibleName(MacroText::barSpokenLabel(fields_.label, fields_.value, fields_.target, fields_.unit));
     updateGeometry();
     update();
@@ -88,6 +89,7 @@ void MacroBar::setFields(Fields fields)
 
 void MacroBar::onThemeChanged()
 {
+    keptWidth_ = -1;
     updateGeometry(); // the text styles may have changed size
 }
 
@@ -110,7 +112,11 @@ QSize MacroBar::minimumSizeHint() const
 
 int MacroBar::heightForWidth(int width) const
 {
-    return int(std::ceil(layoutBar(fields_, width).height));
+    if (width != keptWidth_) {
+        keptHeight_ = int(std::ceil(layoutBar(fields_, width).height));
+        keptWidth_ = width;
+    }
+    return keptHeight_;
 }
 
 void MacroBar::paintEvent(QPaintEvent*)

@@ -37,4 +37,8 @@ private:
     void onThemeChanged();
 
     Fields fields_;
+    // The height for the last width asked: laying the label out again costs a text shaping,
+    // and a page's nested layouts ask for the same width several times on each pass.
+    mutable int keptWidth_ = -1;
+    mutable int keptHeight_ = 0;
 };
