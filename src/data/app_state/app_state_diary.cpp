@@ -58,7 +58,11 @@ void AppState::fillDayCaches(const QString& from, const QString& to)
     if (from > to || !Day::isValidKey(from) || !Day::isValidKey(to))
         return;
     // The days not kept yet; when there are none the diary need not be walked at all.
-    QHash<QString, SharedList<DiaryEntry>> found;
+    struct DayFill {
+        SharedList<DiaryEntry> list;
+        Nutrients total;
+    };
+    QHash<QString, DayFill> found;
     const QDate last = Day::parse(to);
     for (QDate date = Day::parse(from); date <= last; date = date.addDays(1)) {
         QString day = Day::key(date);
@@ -68,23 +72,25 @@ void AppState::fillDayCaches(const QString& from, const QString& to)
     if (found.isEmpty())
         return;
     // A day's entries mostly follow one another, so a run of one day costs one hash step.
+    // Each day's total is summed on the way, in diary order as dayNutrients sums it: an
+    // entry is read once, while it is at hand, however large the range.
     const QString* runDay = nullptr;
-    SharedList<DiaryEntry>* runList = nullptr; // null while the run's day is outside or kept
+    DayFill* runFill = nullptr; // null while the run's day is outside the range or kept
     for (const Shared<DiaryEntry>& e : entries) {
         if (!runDay || e->date != *runDay) {
             runDay = &e->date;
             const auto wanted = found.find(e->date);
-            runList = wanted == found.end() ? nullptr : &*wanted;
+            runFill = wanted == found.end() ? nullptr : &*wanted;
         }
-        if (runList)
-            runList->append(e);
+        if (runFill) {
+            runFill->list.append(e);
+            runFill->total.addScaled(e->unitNutrients, e->quantity); // as + e->nutrients()
+        }
     }
-    // The totals are summed here too, in diary order as dayNutrients sums them, so a
-    // range read right after costs no further walk of each day's list.
     for (auto it = found.cbegin(); it != found.cend(); ++it) {
-        entriesByDay.insert(it.key(), it.value());
+        entriesByDay.insert(it.key(), it->list);
         if (!nutrientsByDay.contains(it.key()))
-            nutrientsByDay.insert(it.key(), totalOf(it.value()));
+            nutrientsByDay.insert(it.key(), it->total);
     }
 }
 
