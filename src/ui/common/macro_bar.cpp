@@ -81,7 +81,7 @@ void MacroBar::setFields(Fields fields)
     if (fields == fields_)
         return;
     fields_ = std::move(fields);
-    keptWidth_ = -1;
+    kept_.clear();
     setAccessibleName(MacroText::barSpokenLabel(fields_.label, fields_.value, fields_.target, fields_.unit));
     updateGeometry();
     update();
@@ -89,7 +89,7 @@ void MacroBar::setFields(Fields fields)
 
 void MacroBar::onThemeChanged()
 {
-    keptWidth_ = -1;
+    kept_.clear();
     updateGeometry(); // the text styles may have changed size
 }
 
@@ -112,11 +112,7 @@ QSize MacroBar::minimumSizeHint() const
 
 int MacroBar::heightForWidth(int width) const
 {
-    if (width != keptWidth_) {
-        keptHeight_ = int(std::ceil(layoutBar(fields_, width).height));
-        keptWidth_ = width;
-    }
-    return keptHeight_;
+    return kept_.at(width, [this](int w) { return int(std::ceil(layoutBar(fields_, w).height)); });
 }
 
 void MacroBar::paintEvent(QPaintEvent*)

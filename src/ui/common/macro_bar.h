@@ -2,6 +2,7 @@
 // A labelled horizontal bar: the amount against its target, optionally with a line telling
 // how much is left or over. Painted as one figure and read as one label.
 
+#include "ui/common/kept_heights.h"
 #include "ui/common/theme_color.h"
 
 #include <QString>
@@ -37,8 +38,5 @@ private:
     void onThemeChanged();
 
     Fields fields_;
-    // The height for the last width asked: laying the label out again costs a text shaping,
-    // and a page's nested layouts ask for the same width several times on each pass.
-    mutable int keptWidth_ = -1;
-    mutable int keptHeight_ = 0;
+    mutable KeptHeights kept_; // until the fields or the theme change
 };
