@@ -2,7 +2,8 @@
 // offscreen, each until the page is rebuilt and painted, side by side with the bare work
 // underneath:
 // - the nutrition details opened on a custom range of the whole five years, with the day
-//   caches cold as after a load, against one bare pass grouping the diary by day;
+//   caches cold as after a load, against one bare pass grouping the diary by day; beside it
+//   its split: from "OK" to the painted page, and the same step for a range of one day;
 // - a keystroke on the search page (five result lists rebuilt), against the bare food
 //   search and recipe filter it runs.
 // Prints the ratios and the milliseconds at its end.
@@ -41,42 +42,122 @@ struct Fixture {
 };
 Fixture* fixture = nullptr;
 
-// Answers the open range dialog with the five years that end today.
-void pickFiveYears(QWidget* window)
+QDialog* rangeDialog(QWidget* window)
 {
-    auto* dialog = window->findChild<QDialog*>(QStringLiteral("rangePickerDialog"));
+    return window->findChild<QDialog*>(QStringLiteral("rangePickerDialog"));
+}
+
+// Chooses first..last in the open range dialog, as two clicks on its calendar.
+void chooseRange(QWidget* window, const QDate& first, const QDate& last)
+{
+    QDialog* dialog = rangeDialog(window);
     if (!dialog)
         return;
     auto* calendar = dialog->findChild<QCalendarWidget*>(QStringLiteral("rangePickerCalendar"));
+    Q_EMIT calendar->clicked(first);
+    Q_EMIT calendar->clicked(last);
+}
+
+void pressOk(QWidget* window)
+{
+    if (QDialog* dialog = rangeDialog(window))
+        dialog->findChild<QPushButton*>(QStringLiteral("rangePickerOk"))->click();
+}
+
+// Answers the open range dialog with the five years that end today.
+void pickFiveYears(QWidget* window)
+{
     const QDate last = benchNow.date();
-    Q_EMIT calendar->clicked(last.addYears(-5).addDays(1)); // the first day
-    Q_EMIT calendar->clicked(last);                         // the last day
-    dialog->findChild<QPushButton*>(QStringLiteral("rangePickerOk"))->click();
+    chooseRange(window, last.addYears(-5).addDays(1), last);
+    pressOk(window);
+}
+
+// The page shown on one day, with every day's cache gone as after a fresh load.
+void backOnOneDayAfterALoad(ChipChoice* chips)
+{
+    chips->chip(int(NutritionDetailsScreen::Period::today))->click();
+    fixture->state->reload();
+    settleAndPaint();
+}
+
+// The nutrition details pushed and painted for the life of a benchmark.
+struct DetailsPage {
+    DetailsPage()
+    {
+        fixture->session->navigator().push(screen);
+        settleAndPaint();
+    }
+    ~DetailsPage()
+    {
+        screen->back();
+        settleAndPaint();
+    }
+    NutritionDetailsScreen* screen = new NutritionDetailsScreen;
+    ChipChoice* chips = screen->chips();
+};
+
+void clickCustom(ChipChoice* chips)
+{
+    chips->chip(int(NutritionDetailsScreen::Period::custom))->click();
 }
 
 void PageCustomFiveYears(benchmark::State& state)
 {
     QWidget* window = fixture->session->window();
-    auto* screen = new NutritionDetailsScreen;
-    fixture->session->navigator().push(screen);
-    settleAndPaint();
-    ChipChoice* chips = screen->chips();
+    const DetailsPage page;
+    ChipChoice* chips = page.chips;
     for (auto _ : state) {
         state.PauseTiming();
-        // Back on one day, with every day's cache gone as after a fresh load.
-        chips->chip(int(NutritionDetailsScreen::Period::today))->click();
-        fixture->state->reload();
-        settleAndPaint();
+        backOnOneDayAfterALoad(chips);
         state.ResumeTiming();
 
-        chips->chip(int(NutritionDetailsScreen::Period::custom))->click();
+        clickCustom(chips);
         pickFiveYears(window);
         renderFrame(window);
     }
-    screen->back();
-    settleAndPaint();
 }
 BENCHMARK(PageCustomFiveYears)->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(5);
+
+// The split of the step above: the part that grows with the range (from "OK" to the painted
+// page), and the part that does not (the same step for a range of one day: the dialog, the
+// statistics of one day and a frame of the page).
+void PageCustomFiveYearsFromOk(benchmark::State& state)
+{
+    QWidget* window = fixture->session->window();
+    const DetailsPage page;
+    ChipChoice* chips = page.chips;
+    const QDate last = benchNow.date();
+    for (auto _ : state) {
+        state.PauseTiming();
+        backOnOneDayAfterALoad(chips);
+        clickCustom(chips);
+        chooseRange(window, last.addYears(-5).addDays(1), last);
+        state.ResumeTiming();
+
+        pressOk(window);
+        renderFrame(window);
+    }
+}
+BENCHMARK(PageCustomFiveYearsFromOk)->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(5);
+
+void PageCustomOneDay(benchmark::State& state)
+{
+    QWidget* window = fixture->session->window();
+    const DetailsPage page;
+    ChipChoice* chips = page.chips;
+    const QDate day = benchNow.date().addDays(-1); // not today, so the cards change as for the five years
+    for (auto _ : state) {
+        state.PauseTiming();
+        backOnOneDayAfterALoad(chips);
+        state.ResumeTiming();
+
+        clickCustom(chips);
+        chooseRange(window, day, day);
+        pressOk(window);
+        renderFrame(window);
+    }
+}
+BENCHMARK(PageCustomOneDay)->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(5);
 
 void BareGroupByDay(benchmark::State& state)
 {
@@ -142,6 +223,10 @@ int main(int argc, char** argv)
     std::printf("\n");
     printRatio(reporter, "PageCustomFiveYears", "BareGroupByDay",
                "Nutrition details, custom five years / bare grouping by day");
+    printRatio(reporter, "PageCustomFiveYearsFromOk", "BareGroupByDay",
+               "  of which from OK to the painted page / bare grouping by day");
+    printRatio(reporter, "PageCustomOneDay", "BareGroupByDay",
+               "  the same step for one day (dialog, one day, a frame) / bare grouping by day");
     printRatio(reporter, "PageSearchKeystroke", "BareFoodsAndRecipes",
                "A search keystroke / bare searchFoods + RecipeFilter::apply");
     fixture = nullptr;

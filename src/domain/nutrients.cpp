@@ -7,17 +7,17 @@ namespace {
 
 // The six optional amounts in their fixed order, by field name and JSON key.
 struct OptionalField {
-    const char* name;
+    QLatin1StringView name; // its length known here, not counted on every sum
     const char* key;
     std::optional<double> NutrientAmounts::*member;
 };
 const std::array<OptionalField, 6> kOptional{{
-    {"sugar", "sug", &NutrientAmounts::sugar},
-    {"sodium", "na", &NutrientAmounts::sodium},
-    {"potassium", "k", &NutrientAmounts::potassium},
-    {"satFat", "sat", &NutrientAmounts::satFat},
-    {"monoFat", "mono", &NutrientAmounts::monoFat},
-    {"polyFat", "poly", &NutrientAmounts::polyFat},
+    {QLatin1StringView("sugar"), "sug", &NutrientAmounts::sugar},
+    {QLatin1StringView("sodium"), "na", &NutrientAmounts::sodium},
+    {QLatin1StringView("potassium"), "k", &NutrientAmounts::potassium},
+    {QLatin1StringView("satFat"), "sat", &NutrientAmounts::satFat},
+    {QLatin1StringView("monoFat"), "mono", &NutrientAmounts::monoFat},
+    {QLatin1StringView("polyFat"), "poly", &NutrientAmounts::polyFat},
 }};
 
 // Looked up before any string is made: a running total meets the same names again and again.
@@ -156,9 +156,9 @@ void Nutrients::addScaled(const Nutrients& part, double factor)
         auto& av = a.*f.member;
         const auto& bv = b.*f.member;
         if (!av && !aEmpty)
-            addOnce(a.incomplete, QLatin1StringView(f.name));
+            addOnce(a.incomplete, f.name);
         if (!bv && !bEmpty)
-            addOnce(a.incomplete, QLatin1StringView(f.name));
+            addOnce(a.incomplete, f.name);
         if (av || bv)
             av = av.value_or(0) + (bv ? *bv * factor : 0);
     }

@@ -1,5 +1,6 @@
 #include "data/app_state/achievement.h"
 #include "data/app_state/range_stats.h"
+#include "domain/calc/averages.h"
 #include "domain/calc/trend_calculator.h"
 #include "progress_ops_fixture.h"
 
@@ -143,6 +144,63 @@ TEST_F(ProgressOps, FillingARangeGivesTheListsOfOneDayAtATime)
     state->fillDayCaches(second, first);
     state->fillDayCaches("not a day", second);
     EXPECT_EQ(state->stats(first, second).loggedDays, 2);
+}
+
+TEST_F(ProgressOps, RangeStatsEqualTheSumsOfItsDaysReadOneByOne)
+{
+    // The range is day(-5) to day(0). Its days' entries are interleaved with each other and
+    // with days outside it, one day has none, and the amounts reported differ by entry.
+    const QString first = day(-5), last = day(0);
+    logFood(day(-6), {.kcal = 900});
+    logFood(first, {.kcal = 100.1, .protein = 3, .sugar = 2});
+    logFood(day(-3), {.kcal = 250.7, .fat = 4});
+    logFood(first, {.kcal = 0.3, .fibre = 1.1});
+    logFood(last, {.kcal = 420, .sodium = 80});
+    logFood(day(1), {.kcal = 700});
+    logFood(day(-3), {.kcal = 33.3, .carbs = 7, .sugar = 1});
+    logFood(first, {.kcal = 12.5, .sodium = 5});
+
+    // What each day holds and sums to, read by hand in diary order.
+    const auto dayTotal = [this](const QString& d) {
+        Nutrients total;
+        for (const Shared<DiaryEntry>& e : state->entries) {
+            if (e->date == d)
+                total.addScaled(e->unitNutrients, e->quantity);
+        }
+        return total;
+    };
+    QList<Nutrients> logged;
+    for (const QString& d : {first, day(-3), last})
+        logged.append(dayTotal(d));
+
+    struct Case {
+        const char* name;
+        QStringList keptBefore; // days read one by one before the range
+    };
+    const Case cases[] = {
+        {"nothing kept", {}},
+        {"the first day kept", {first}},
+        {"a day without entries and the last kept", {day(-4), last}},
+        {"every day kept", {first, day(-4), day(-3), day(-2), day(-1), last}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        state->entriesByDay.clear();
+        state->nutrientsByDay.clear();
+        for (const QString& d : c.keptBefore)
+            state->entriesFor(d);
+        const RangeStats s = state->stats(first, last);
+        EXPECT_EQ(s.days, 6);
+        EXPECT_EQ(s.loggedDays, 3);
+        EXPECT_EQ(s.total, Nutrients::sum(logged));
+        EXPECT_EQ(s.avg, Averages::dailyAverage(logged));
+        EXPECT_EQ(state->dayNutrients(day(-3)), dayTotal(day(-3)));
+        EXPECT_EQ(state->entriesFor(first).size(), 3);
+        EXPECT_TRUE(state->entriesFor(day(-2)).isEmpty());
+        // The days around the range are not read.
+        EXPECT_FALSE(state->entriesByDay.contains(day(-6)));
+        EXPECT_FALSE(state->entriesByDay.contains(day(1)));
+    }
 }
 
 TEST_F(ProgressOps, LoggingStreakCountsBackFromTodayOrYesterday)

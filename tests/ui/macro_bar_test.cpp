@@ -82,6 +82,13 @@ TEST_F(MacroBarTest, RemainingLineAddsHeightAndWrapsInsteadOfClipping)
     const MacroBar longLabel(barOf("Total carbohydrates including fibre and sugar alcohols", 45, 120, "g"));
     EXPECT_GT(longLabel.heightForWidth(200), longLabel.heightForWidth(800));
     EXPECT_LE(longLabel.minimumSizeHint().width(), 200);
+
+    // New fields are measured afresh at a width asked before.
+    MacroBar changing(barOf("Calories", 1500, 2000, "kcal"));
+    const int before = changing.heightForWidth(300);
+    changing.setFields(barOf("Calories", 1500, 2000, "kcal", true));
+    EXPECT_EQ(changing.heightForWidth(300), withLine.heightForWidth(300));
+    EXPECT_GT(changing.heightForWidth(300), before);
 }
 
 TEST_F(MacroBarTest, PicturesUnderNearAndOverTarget)

@@ -124,6 +124,20 @@ TEST_F(NutritionViewsTest, TableShowsRowsAndTheNote)
 
     NutritionTable noNote(n, SugarAlcoholPolicy::none, false);
     EXPECT_FALSE(noNote.findChild<QLabel*>("nutritionNote"));
+
+    // Other amounts shown in the same rows read as a table made for them.
+    const Nutrients other(
+        {.kcal = 1500, .protein = 2, .carbs = 10, .fibre = 3, .potassium = 310, .sugarAlcohols = 4, .erythritol = 4});
+    table->setNutrients(other, SugarAlcoholPolicy::erythritolOnly);
+    const NutritionTable made(other, SugarAlcoholPolicy::erythritolOnly, true);
+    const QList<QWidget*> madeRows = made.findChildren<QWidget*>("nutritionRow");
+    ASSERT_EQ(madeRows.size(), rows.size());
+    for (qsizetype i = 0; i < rows.size(); ++i)
+        EXPECT_EQ(rows[i]->accessibleName(), madeRows[i]->accessibleName());
+    EXPECT_EQ(rows[0]->accessibleName(), "Calories: 1,500 kcal");
+    EXPECT_EQ(table->findChild<QLabel*>("nutritionValue")->text(), "1,500 kcal");
+    EXPECT_EQ(note->text(), made.findChild<QLabel*>("nutritionNote")->text());
+    EXPECT_TRUE(note->text().contains("sugar alcohols under your setting"));
 }
 
 TEST_F(NutritionViewsTest, SourceChipsCarryLabelIconAndDescription)

@@ -57,23 +57,40 @@ void AppState::fillDayCaches(const QString& from, const QString& to)
 {
     if (from > to || !Day::isValidKey(from) || !Day::isValidKey(to))
         return;
-    // One hash step per entry in range; a day kept already keeps its list below.
-    QHash<QString, SharedList<DiaryEntry>> found;
-    for (const Shared<DiaryEntry>& e : entries) {
-        if (from <= e->date && e->date <= to)
-            found[e->date].append(e);
-    }
-    // The totals are summed here too, in diary order as dayNutrients sums them, so a
-    // range read right after costs no further walk of each day's list.
+    // The days not kept yet; when there are none the diary need not be walked at all.
+    struct DayFill {
+        SharedList<DiaryEntry> list;
+        Nutrients total;
+    };
+    QHash<QString, DayFill> found;
     const QDate last = Day::parse(to);
     for (QDate date = Day::parse(from); date <= last; date = date.addDays(1)) {
-        const QString day = Day::key(date);
-        if (entriesByDay.contains(day))
-            continue;
-        const SharedList<DiaryEntry> list = found.value(day);
-        entriesByDay.insert(day, list);
-        if (!nutrientsByDay.contains(day))
-            nutrientsByDay.insert(day, totalOf(list));
+        QString day = Day::key(date);
+        if (!entriesByDay.contains(day))
+            found.insert(std::move(day), {});
+    }
+    if (found.isEmpty())
+        return;
+    // A day's entries mostly follow one another, so a run of one day costs one hash step.
+    // Each day's total is summed on the way, in diary order as dayNutrients sums it: an
+    // entry is read once, while it is at hand, however large the range.
+    const QString* runDay = nullptr;
+    DayFill* runFill = nullptr; // null while the run's day is outside the range or kept
+    for (const Shared<DiaryEntry>& e : entries) {
+        if (!runDay || e->date != *runDay) {
+            runDay = &e->date;
+            const auto wanted = found.find(e->date);
+            runFill = wanted == found.end() ? nullptr : &*wanted;
+        }
+        if (runFill) {
+            runFill->list.append(e);
+            runFill->total.addScaled(e->unitNutrients, e->quantity); // as + e->nutrients()
+        }
+    }
+    for (auto it = found.cbegin(); it != found.cend(); ++it) {
+        entriesByDay.insert(it.key(), it->list);
+        if (!nutrientsByDay.contains(it.key()))
+            nutrientsByDay.insert(it.key(), it->total);
     }
 }
 

@@ -13,6 +13,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <utility>
 
 namespace {
 
@@ -30,12 +32,16 @@ bool inRange(const QString& day, const QString& from, const QString& to)
     return from <= day && day <= to;
 }
 
-// Each day's water total in one walk of the list (rather than one walk per day).
-QHash<QString, double> waterTotals(const SharedList<WaterEntry>& water)
+// Each day's water total in one walk of the list (rather than one walk per day), of the
+// days from..to when a range is given.
+QHash<QString, double> waterTotals(const SharedList<WaterEntry>& water,
+                                   const std::optional<std::pair<QString, QString>>& range = std::nullopt)
 {
     QHash<QString, double> totals;
-    for (const Shared<WaterEntry>& w : water)
-        totals[w->date] += w->ml;
+    for (const Shared<WaterEntry>& w : water) {
+        if (!range || inRange(w->date, range->first, range->second))
+            totals[w->date] += w->ml;
+    }
     return totals;
 }
 
@@ -122,9 +128,9 @@ RangeStats AppState::stats(const QString& from, const QString& to)
 
     double waterSum = 0;
     int waterDays = 0;
-    const QHash<QString, double> waterByDay = waterTotals(water);
+    const QHash<QString, double> waterByDay = waterTotals(water, std::pair(from, to));
     for (auto it = waterByDay.cbegin(); it != waterByDay.cend(); ++it) {
-        if (inRange(it.key(), from, to) && it.value() > 0) {
+        if (it.value() > 0) {
             waterSum += it.value();
             ++waterDays;
         }

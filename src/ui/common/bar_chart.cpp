@@ -71,11 +71,36 @@ void BarChart::paintEvent(QPaintEvent*)
     const QColor color = fields_.color.resolve();
     const QColor muted = TdTheme::td().muted;
     const std::vector<G::Column> columns = G::columns(fields_.values, fields_.target, size(), paintedLineHeight(style));
-    for (std::size_t i = 0; i < columns.size(); ++i) {
-        const G::Column& c = columns[i];
+    // Each bar is its rounded cap, antialiased, over a body on whole device pixels, filled
+    // as a plain rectangle: an antialiased edge across a pixel costs the raster engine a
+    // blend of each row of the bar, the bulk of the chart's cost. So the bars' sides and feet
+    // are put on whole pixels, all bars one width, and the caps of one opacity are one path.
+    const qreal dpr = devicePixelRatioF();
+    const auto snapped = [dpr](qreal x) { return std::round(x * dpr) / dpr; };
+    std::vector<std::pair<double, QPainterPath>> caps;
+    for (const G::Column& c : columns) {
+        const qreal left = snapped(c.bar.left());
+        const qreal width = std::max(snapped(c.bar.width()), 1 / dpr);
+        const qreal top = c.bar.top();
+        const qreal bottom = snapped(c.bar.bottom()); // bars are at least 2 high: still below the top
+        const qreal radius = std::min({G::cornerRadius, width / 2, bottom - top});
+        const qreal capBottom = std::min(bottom, std::ceil((top + radius) * dpr) / dpr);
         QColor fill = color;
         fill.setAlphaF(float(c.opacity));
-        painter.fillPath(barPath(c.bar), fill);
+        if (capBottom < bottom)
+            painter.fillRect(QRectF(left, capBottom, width, bottom - capBottom), fill);
+        auto same = std::find_if(caps.begin(), caps.end(), [&c](const auto& f) { return f.first == c.opacity; });
+        if (same == caps.end())
+            same = caps.insert(caps.end(), {c.opacity, QPainterPath()});
+        same->second.addPath(barPath(QRectF(left, top, width, capBottom - top)));
+    }
+    for (const auto& [opacity, path] : caps) {
+        QColor fill = color;
+        fill.setAlphaF(float(opacity));
+        painter.fillPath(path, fill);
+    }
+    for (std::size_t i = 0; i < columns.size(); ++i) {
+        const G::Column& c = columns[i];
         if (!c.labelShown || qsizetype(i) >= fields_.labels.size())
             continue;
         const QString& label = fields_.labels[qsizetype(i)];

@@ -81,6 +81,7 @@ void MacroBar::setFields(Fields fields)
     if (fields == fields_)
         return;
     fields_ = std::move(fields);
+    kept_.clear();
     setAccessibleName(MacroText::barSpokenLabel(fields_.label, fields_.value, fields_.target, fields_.unit));
     updateGeometry();
     update();
@@ -88,6 +89,7 @@ void MacroBar::setFields(Fields fields)
 
 void MacroBar::onThemeChanged()
 {
+    kept_.clear();
     updateGeometry(); // the text styles may have changed size
 }
 
@@ -110,7 +112,7 @@ QSize MacroBar::minimumSizeHint() const
 
 int MacroBar::heightForWidth(int width) const
 {
-    return int(std::ceil(layoutBar(fields_, width).height));
+    return kept_.at(width, [this](int w) { return int(std::ceil(layoutBar(fields_, w).height)); });
 }
 
 void MacroBar::paintEvent(QPaintEvent*)

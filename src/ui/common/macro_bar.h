@@ -2,6 +2,7 @@
 // A labelled horizontal bar: the amount against its target, optionally with a line telling
 // how much is left or over. Painted as one figure and read as one label.
 
+#include "ui/common/kept_heights.h"
 #include "ui/common/theme_color.h"
 
 #include <QString>
@@ -37,4 +38,5 @@ private:
     void onThemeChanged();
 
     Fields fields_;
+    mutable KeptHeights kept_; // until the fields or the theme change
 };

@@ -3,6 +3,7 @@
 #include "core/theme.h"
 #include "core/units.h"
 #include "ui/common/accessible_leaf.h"
+#include "ui/common/wrapped_label.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -40,19 +41,27 @@ public:
         auto* layout = new QHBoxLayout(this);
         layout->setContentsMargins(row.indented ? NutritionTable::indent : 0, 7, 0, 7 + 1);
         layout->setSpacing(12);
-        auto* label = new QLabel(row.label, this);
+        auto* label = new WrappedLabel(this);
         label->setTextFormat(Qt::PlainText);
+        label->setText(row.label);
         label->setWordWrap(true);
         TdTheme::setTextRole(label, row.indented ? TdTextRole::bodyMedium : TdTextRole::titleSmall);
         layout->addWidget(label, 1);
-        auto* value = new QLabel(row.value, this);
-        value->setObjectName(QStringLiteral("nutritionValue"));
-        value->setTextFormat(Qt::PlainText);
-        value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        TdTheme::setTextRole(value, TdTextRole::bodyMedium);
-        layout->addWidget(value);
-        setAccessibleName(row.label + QStringLiteral(": ") + row.value);
+        value_ = new QLabel(this);
+        value_->setObjectName(QStringLiteral("nutritionValue"));
+        value_->setTextFormat(Qt::PlainText);
+        value_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        TdTheme::setTextRole(value_, TdTextRole::bodyMedium);
+        layout->addWidget(value_);
         makeAccessibleLeaf(this, QAccessible::StaticText);
+        setRow(row);
+    }
+
+    // The label stays; the rows of a table are always the same twelve.
+    void setRow(const NutritionRow& row)
+    {
+        value_->setText(row.value);
+        setAccessibleName(row.label + QStringLiteral(": ") + row.value);
     }
 
 protected:
@@ -63,6 +72,9 @@ protected:
         rule.setAlphaF(rule.alphaF() * 0.6);
         p.fillRect(QRect(0, height() - 1, width(), 1), rule);
     }
+
+private:
+    QLabel* value_;
 };
 
 } // namespace
@@ -110,16 +122,28 @@ NutritionTable::NutritionTable(const Nutrients& nutrients, SugarAlcoholPolicy su
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
-    for (const NutritionRow& row : nutritionRows(nutrients, sugarAlcohol))
-        column->addWidget(new NutritionRowView(row, this));
+    for (const NutritionRow& row : nutritionRows(nutrients, sugarAlcohol)) {
+        rows_.push_back(new NutritionRowView(row, this));
+        column->addWidget(rows_.back());
+    }
     if (showNote) {
         column->addSpacing(8);
-        auto* note = new QLabel(netCarbsNote(nutrients, sugarAlcohol), this);
-        note->setObjectName(QStringLiteral("nutritionNote"));
-        note->setTextFormat(Qt::PlainText);
-        note->setWordWrap(true);
-        TdTheme::setTextRole(note, TdTextRole::bodySmall);
-        TdTheme::setTextTone(note, TdTextTone::muted);
-        column->addWidget(note);
+        note_ = new WrappedLabel(this);
+        note_->setObjectName(QStringLiteral("nutritionNote"));
+        note_->setTextFormat(Qt::PlainText);
+        note_->setText(netCarbsNote(nutrients, sugarAlcohol));
+        note_->setWordWrap(true);
+        TdTheme::setTextRole(note_, TdTextRole::bodySmall);
+        TdTheme::setTextTone(note_, TdTextTone::muted);
+        column->addWidget(note_);
     }
+}
+
+void NutritionTable::setNutrients(const Nutrients& nutrients, SugarAlcoholPolicy sugarAlcohol)
+{
+    const std::vector<NutritionRow> rows = nutritionRows(nutrients, sugarAlcohol);
+    for (std::size_t i = 0; i < rows.size() && i < rows_.size(); ++i)
+        static_cast<NutritionRowView*>(rows_[i])->setRow(rows[i]);
+    if (note_)
+        note_->setText(netCarbsNote(nutrients, sugarAlcohol));
 }

@@ -19,6 +19,8 @@ struct NutritionRow {
 std::vector<NutritionRow> nutritionRows(const Nutrients& n, SugarAlcoholPolicy policy);
 QString netCarbsNote(const Nutrients& n, SugarAlcoholPolicy policy);
 
+class QLabel;
+
 class NutritionTable : public QWidget {
     Q_OBJECT
 public:
@@ -26,4 +28,12 @@ public:
 
     NutritionTable(const Nutrients& nutrients, SugarAlcoholPolicy sugarAlcohol, bool showNote,
                    QWidget* parent = nullptr);
+
+    // Shows other amounts in the same rows, so a view that follows a changing value keeps
+    // its widgets (and their measured texts) rather than making a new table.
+    void setNutrients(const Nutrients& nutrients, SugarAlcoholPolicy sugarAlcohol);
+
+private:
+    std::vector<QWidget*> rows_;
+    QLabel* note_ = nullptr;
 };

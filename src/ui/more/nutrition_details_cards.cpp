@@ -8,6 +8,7 @@
 #include "ui/common/macro_bar.h"
 #include "ui/common/nutrition_table.h"
 #include "ui/common/section_card.h"
+#include "ui/common/state_access.h"
 #include "ui/common/text_label.h"
 #include "ui/more/calorie_bars.h"
 
@@ -55,9 +56,8 @@ QString caloriesTitle(CalorieBars::Span span)
     return QStringLiteral("Calories per day");
 }
 
-SectionCard* caloriesCard(AppState& state, const QString& from, const QString& to, double target)
+BarChart::Fields caloriesFields(CalorieBars bars, double target)
 {
-    CalorieBars bars = calorieBars(state, from, to);
     BarChart::Fields f;
     f.values = std::move(bars.values);
     f.labels = std::move(bars.labels);
@@ -68,36 +68,63 @@ SectionCard* caloriesCard(AppState& state, const QString& from, const QString& t
         f.semanticsLabel = QStringLiteral("Bar chart, one bar a week: the average calories of its logged days");
     else if (bars.span == CalorieBars::Span::month)
         f.semanticsLabel = QStringLiteral("Bar chart, one bar a month: the average calories of its logged days");
-    auto* chart = new BarChart(f);
-    chart->setObjectName(QStringLiteral("nutritionCaloriesChart"));
-    return card(chart, caloriesTitle(bars.span), QStringLiteral("nutritionCaloriesCard"));
+    return f;
 }
 
-SectionCard* targetsCard(const Nutrients& avg, const Targets& targets, SugarAlcoholPolicy policy)
+std::vector<MacroBar::Fields> targetFields(const Nutrients& avg, const Targets& targets, SugarAlcoholPolicy policy)
 {
-    auto* bars = new QWidget;
-    auto* column = new QVBoxLayout(bars);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(kCardGap);
-    const MacroBar::Fields fields[] = {
+    return {
         {QStringLiteral("Calories"), avg.kcal(), targets.kcal, QStringLiteral("kcal"), &TdColors::kcal},
         {QStringLiteral("Protein"), avg.protein(), targets.protein, QStringLiteral("g"), &TdColors::protein},
         {QStringLiteral("Fat"), avg.fat(), targets.fat, QStringLiteral("g"), &TdColors::fat},
         {QStringLiteral("Net Carbs"), avg.netCarbs(policy), targets.netCarbs, QStringLiteral("g"), &TdColors::carbs},
         {QStringLiteral("Fibre"), avg.fibre(), targets.fibre, QStringLiteral("g"), &TdColors::fibre},
     };
-    for (const MacroBar::Fields& f : fields)
-        column->addWidget(new MacroBar(f));
-    return card(bars, QStringLiteral("Compared with your targets"), QStringLiteral("nutritionTargetsCard"));
 }
 
 } // namespace
 
 NutritionDetailsCards::NutritionDetailsCards(const QString& from, const QString& to, QWidget* parent)
-    : StateCard({}, parent), from_(from), to_(to)
+    : QWidget(parent), from_(from), to_(to)
 {
     setObjectName(QStringLiteral("nutritionDetailsCards"));
-    rebuild();
+    column_ = new QVBoxLayout(this);
+    column_->setContentsMargins(0, kCardGap, 0, 0);
+    column_->setSpacing(kCardGap);
+    rangeLine_ =
+        textLabel({}, TdTextRole::titleSmall, {.wrap = true, .objectName = QStringLiteral("nutritionRangeLine")});
+    column_->addWidget(rangeLine_);
+    emptyCard_ = emptyCard();
+    column_->addWidget(emptyCard_);
+
+    averageTable_ = new NutritionTable({}, {}, true);
+    averageCard_ = card(averageTable_, {}, QStringLiteral("nutritionAverageCard"));
+    column_->addWidget(averageCard_);
+    totalTable_ = new NutritionTable({}, {}, false);
+    totalCard_ = card(totalTable_, QStringLiteral("Total for the period"), QStringLiteral("nutritionTotalCard"));
+    column_->addWidget(totalCard_);
+
+    auto* bars = new QWidget;
+    auto* barColumn = new QVBoxLayout(bars);
+    barColumn->setContentsMargins(0, 0, 0, 0);
+    barColumn->setSpacing(kCardGap);
+    for (const MacroBar::Fields& f : targetFields({}, {}, {})) {
+        targetBars_.push_back(new MacroBar(f));
+        barColumn->addWidget(targetBars_.back());
+    }
+    targetsCard_ = card(bars, QStringLiteral("Compared with your targets"), QStringLiteral("nutritionTargetsCard"));
+    column_->addWidget(targetsCard_);
+
+    note_ = textLabel(
+        QStringLiteral("Recipes from the library report calories, protein, fat, carbohydrates and fibre only, so "
+                       "saturated fat, sugar, sodium and potassium are marked \"incomplete\" or \"not reported\" when "
+                       "any logged item lacks them. Nothing is estimated to fill gaps."),
+        TdTextRole::bodySmall, {.wrap = true, .objectName = QStringLiteral("nutritionNote")});
+    TdTheme::setTextTone(note_, TdTextTone::muted);
+    column_->addWidget(note_);
+
+    StateAccess::app(this, [this] { refresh(); });
+    refresh();
 }
 
 void NutritionDetailsCards::setRange(const QString& from, const QString& to)
@@ -106,41 +133,54 @@ void NutritionDetailsCards::setRange(const QString& from, const QString& to)
         return;
     from_ = from;
     to_ = to;
-    rebuild();
+    refresh();
 }
 
-QWidget* NutritionDetailsCards::build(AppState& state)
+void NutritionDetailsCards::refresh()
 {
+    AppState& state = StateAccess::appRead();
     const RangeStats stats = state.stats(from_, to_);
     const SugarAlcoholPolicy policy = state.profile.sugarAlcohol;
     const bool oneDay = from_ == to_;
+    const bool logged = stats.loggedDays > 0;
 
-    auto* cards = new QWidget;
-    auto* column = new QVBoxLayout(cards);
-    column->setContentsMargins(0, kCardGap, 0, 0);
-    column->setSpacing(kCardGap);
-    column->addWidget(textLabel(rangeLine(from_, to_, stats), TdTextRole::titleSmall,
-                                {.wrap = true, .objectName = QStringLiteral("nutritionRangeLine")}));
-    if (stats.loggedDays == 0) {
-        column->addWidget(emptyCard());
-        return cards;
+    rangeLine_->setText(rangeLine(from_, to_, stats));
+    emptyCard_->setVisible(!logged);
+    averageCard_->setVisible(logged);
+    totalCard_->setVisible(logged && !oneDay);
+    targetsCard_->setVisible(logged);
+    note_->setVisible(logged);
+    if (!logged) {
+        showCalories(state, false, 0);
+        return;
     }
     const Targets targets = state.targets();
-    column->addWidget(card(new NutritionTable(stats.avg, policy, true),
-                           oneDay ? QStringLiteral("Daily total") : QStringLiteral("Daily average"),
-                           QStringLiteral("nutritionAverageCard")));
-    if (!oneDay) {
-        column->addWidget(card(new NutritionTable(stats.total, policy, false), QStringLiteral("Total for the period"),
-                               QStringLiteral("nutritionTotalCard")));
-        column->addWidget(caloriesCard(state, from_, to_, targets.kcal));
+    averageCard_->setTitle(oneDay ? QStringLiteral("Daily total") : QStringLiteral("Daily average"));
+    averageTable_->setNutrients(stats.avg, policy);
+    if (!oneDay)
+        totalTable_->setNutrients(stats.total, policy);
+    showCalories(state, !oneDay, targets.kcal);
+    const std::vector<MacroBar::Fields> fields = targetFields(stats.avg, targets, policy);
+    for (std::size_t i = 0; i < fields.size(); ++i)
+        targetBars_[i]->setFields(fields[i]);
+}
+
+void NutritionDetailsCards::showCalories(AppState& state, bool shown, double target)
+{
+    if (!shown) {
+        delete caloriesCard_; // nothing in it takes the focus or a click
+        return;
     }
-    column->addWidget(targetsCard(stats.avg, targets, policy));
-    auto* note = textLabel(
-        QStringLiteral("Recipes from the library report calories, protein, fat, carbohydrates and fibre only, so "
-                       "saturated fat, sugar, sodium and potassium are marked \"incomplete\" or \"not reported\" when "
-                       "any logged item lacks them. Nothing is estimated to fill gaps."),
-        TdTextRole::bodySmall, {.wrap = true, .objectName = QStringLiteral("nutritionNote")});
-    TdTheme::setTextTone(note, TdTextTone::muted);
-    column->addWidget(note);
-    return cards;
+    CalorieBars bars = calorieBars(state, from_, to_);
+    const CalorieBars::Span span = bars.span;
+    BarChart::Fields fields = caloriesFields(std::move(bars), target);
+    if (!caloriesCard_) {
+        auto* chart = new BarChart(std::move(fields));
+        chart->setObjectName(QStringLiteral("nutritionCaloriesChart"));
+        caloriesCard_ = card(chart, {}, QStringLiteral("nutritionCaloriesCard"));
+        column_->insertWidget(column_->indexOf(totalCard_) + 1, caloriesCard_);
+    } else {
+        static_cast<BarChart*>(caloriesCard_->child())->setFields(std::move(fields));
+    }
+    caloriesCard_->setTitle(caloriesTitle(span));
 }

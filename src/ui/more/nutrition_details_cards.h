@@ -1,21 +1,46 @@
 #pragma once
 // The cards of the nutrition details for a range of days (both ends included): the range
 // line, then the averages, the period's total, calories per day and the targets, or an
-// empty card when no day of the range is logged. Built afresh after every change of the state.
+// empty card when no day of the range is logged. The cards are made once and show each
+// new range or change of the state in place: a long range changes only numbers and bars,
+// and the texts that stay keep their measured sizes.
 
-#include "ui/common/state_card.h"
+#include <QPointer>
+#include <QString>
+#include <QWidget>
 
-class NutritionDetailsCards : public StateCard {
+#include <vector>
+
+class AppState;
+class MacroBar;
+class NutritionTable;
+class QLabel;
+class QVBoxLayout;
+class SectionCard;
+
+class NutritionDetailsCards : public QWidget {
     Q_OBJECT
 public:
     NutritionDetailsCards(const QString& from, const QString& to, QWidget* parent = nullptr);
 
     void setRange(const QString& from, const QString& to);
 
-protected:
-    QWidget* build(AppState& state) override;
-
 private:
+    void refresh();
+    // The calories card is there only for a range of several days.
+    void showCalories(AppState& state, bool shown, double target);
+
     QString from_;
     QString to_;
+    QVBoxLayout* column_;
+    QLabel* rangeLine_;
+    SectionCard* emptyCard_;
+    SectionCard* averageCard_;
+    NutritionTable* averageTable_;
+    SectionCard* totalCard_;
+    NutritionTable* totalTable_;
+    QPointer<SectionCard> caloriesCard_;
+    SectionCard* targetsCard_;
+    std::vector<MacroBar*> targetBars_;
+    QLabel* note_;
 };
