@@ -170,7 +170,6 @@ TEST_F(NutritionDetailsTest, ACancelledPickerChangesNothingAndAOneDayRangeIsLike
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     tap(Period::custom);
     ASSERT_TRUE(picker());
-    saveScreen(picker(), QStringLiteral("nutrition_details_picker_reopened"));
     picker()->findChild<QCalendarWidget*>()->setSelectedDate(QDate(2025, 3, 2));
     Q_EMIT picker()->findChild<QCalendarWidget*>()->clicked(QDate(2025, 3, 2)); // the first day
     Q_EMIT picker()->findChild<QCalendarWidget*>()->clicked(QDate(2025, 3, 2)); // the last day

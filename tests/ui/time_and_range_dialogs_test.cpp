@@ -11,7 +11,6 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTest>
-#include <QTextCharFormat>
 
 #include <memory>
 
@@ -246,48 +245,6 @@ TEST_F(PickDateRangeTest, OkAnswersTheRangeShownAndCancelNothing)
     EXPECT_EQ(answers[0]->last, QDate(2025, 3, 4));
     EXPECT_FALSE(answers[1]);
     EXPECT_FALSE(answers[2]);
-}
-
-TEST_F(PickDateRangeTest, AReopenedDialogStartsAfreshOnTheCalendarItKeeps)
-{
-    open({QDate(2025, 2, 20), QDate(2025, 2, 25)});
-    QCalendarWidget* first = calendar;
-    Q_EMIT calendar->clicked(QDate(2025, 2, 22)); // now editing the last day: nothing before the 22nd
-    ASSERT_EQ(calendar->minimumDate(), QDate(2025, 2, 22));
-    QTest::mouseClick(find("rangePickerCancel"), Qt::LeftButton);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    ASSERT_FALSE(dialog);
-    ASSERT_EQ(first->parent(), opener); // kept, hidden, for the next dialog
-    EXPECT_FALSE(first->isVisibleTo(opener));
-
-    open({QDate(2025, 3, 1), QDate(2025, 3, 3)});
-    EXPECT_EQ(calendar, first);
-    EXPECT_TRUE(calendar->isVisibleTo(dialog));
-    EXPECT_EQ(calendar->minimumDate(), QDate(2015, 1, 1));
-    EXPECT_EQ(calendar->maximumDate(), QDate(2025, 3, 5));
-    EXPECT_EQ(calendar->selectedDate(), QDate(2025, 3, 1));
-    EXPECT_EQ(calendar->dateTextFormat(QDate(2025, 2, 21)).background().style(), Qt::NoBrush); // old range gone
-    EXPECT_NE(calendar->dateTextFormat(QDate(2025, 3, 2)).background().style(), Qt::NoBrush);
-    Q_EMIT calendar->clicked(QDate(2025, 3, 2)); // only this dialog's editor hears it
-    Q_EMIT calendar->clicked(QDate(2025, 3, 4));
-    QTest::mouseClick(find("rangePickerOk"), Qt::LeftButton);
-    ASSERT_EQ(answers.size(), 2u);
-    EXPECT_FALSE(answers[0]);
-    ASSERT_TRUE(answers[1]);
-    EXPECT_EQ(answers[1]->first, QDate(2025, 3, 2));
-    EXPECT_EQ(answers[1]->last, QDate(2025, 3, 4));
-
-    // A change of theme makes the next dialog a calendar of its own.
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    const QPointer<QCalendarWidget> kept = calendar;
-    applyTheme(*qApp, buildTheme(true));
-    open({QDate(2025, 3, 1), QDate(2025, 3, 3)});
-    EXPECT_NE(calendar, kept.data());
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_FALSE(kept);
-    EXPECT_TRUE(calendar);
-    dialog->reject();
-    applyTheme(*qApp, buildTheme(false));
 }
 
 TEST_F(PickDateRangeTest, Pictures)

@@ -9,7 +9,6 @@
 #include <QButtonGroup>
 #include <QCalendarWidget>
 #include <QHBoxLayout>
-#include <QPointer>
 #include <QPushButton>
 #include <QTextCharFormat>
 #include <QVBoxLayout>
@@ -28,8 +27,8 @@ QDate clampedDay(const QDate& day, const DayRange& offered)
 class RangeEditor : public QObject {
 public:
     RangeEditor(const DayRange& range, const DayRange& offered, QCalendarWidget* calendar, QPushButton* start,
-                QPushButton* end, QObject* parent)
-        : QObject(parent), range_(range), offered_(offered), calendar_(calendar), start_(start), end_(end)
+                QPushButton* end)
+        : QObject(calendar), range_(range), offered_(offered), calendar_(calendar), start_(start), end_(end)
     {
         connect(calendar, &QCalendarWidget::clicked, this, [this](QDate day) { choose(day); });
         connect(calendar, &QCalendarWidget::currentPageChanged, this, [this] { highlight(); });
@@ -85,45 +84,6 @@ private:
     RangeEnd editing_ = RangeEnd::first;
 };
 
-const QString kCalendarName = QStringLiteral("rangePickerCalendar");
-const QString kKeptName = QStringLiteral("rangePickerKeptCalendar");
-
-// The calendar of the last range dialog `context` opened, kept hidden under it: making a
-// calendar (its grid, model, icons and style) is most of what opening the dialog costs.
-// Without one, a new calendar.
-QCalendarWidget* calendarFor(const QWidget* context, const DayRange& offered, QWidget* parent)
-{
-    QCalendarWidget* calendar =
-        context ? context->findChild<QCalendarWidget*>(kKeptName, Qt::FindDirectChildrenOnly) : nullptr;
-    if (!calendar) {
-        calendar = dayCalendar(offered.first, offered.last, parent);
-        // Its colours and its smallest size follow the theme and the text size.
-        QObject::connect(&TdTheme::notifier(), &TdThemeNotifier::changed, calendar, [calendar] {
-            if (calendar->objectName() == kKeptName) {
-                calendar->setObjectName({}); // not found again before it goes
-                calendar->deleteLater();
-            }
-        });
-    } else {
-        calendar->setParent(parent);
-        calendar->setDateRange(offered.first, offered.last);
-        calendar->show();
-    }
-    calendar->setObjectName(kCalendarName);
-    return calendar;
-}
-
-// Puts the calendar of a closing dialog under `context` for its next one, cut from the
-// dialog's editor: nothing it does may reach a dialog that has answered.
-void keepCalendar(QCalendarWidget* calendar, QWidget* context)
-{
-    for (const auto signal : {&QCalendarWidget::clicked, &QCalendarWidget::activated})
-        QObject::disconnect(calendar, signal, nullptr, nullptr);
-    QObject::disconnect(calendar, &QCalendarWidget::currentPageChanged, nullptr, nullptr);
-    calendar->setParent(context); // hidden by the move
-    calendar->setObjectName(kKeptName);
-}
-
 QPushButton* endButton(const QString& name, QWidget* parent)
 {
     auto* button = new QPushButton(parent);
@@ -171,11 +131,12 @@ QDialog* pickDateRange(const QWidget* context, const DayRange& initial,
     ends->addWidget(end);
     ends->addStretch(1);
     column->addLayout(ends);
-    QCalendarWidget* calendar = calendarFor(context, offered, content);
+    QCalendarWidget* calendar = dayCalendar(offered.first, offered.last, content);
+    calendar->setObjectName(QStringLiteral("rangePickerCalendar"));
     column->addWidget(calendar);
     dialog->setContent(content);
 
-    auto* editor = new RangeEditor(rangeInitial(initial, offered), offered, calendar, start, end, dialog);
+    auto* editor = new RangeEditor(rangeInitial(initial, offered), offered, calendar, start, end);
     addCancelAndOk(dialog, QStringLiteral("rangePicker"));
     // Enter (or a double click) on a day chooses it; on the last day it also answers.
     QObject::connect(calendar, &QCalendarWidget::activated, dialog, [dialog, editor](QDate day) {
@@ -187,13 +148,6 @@ QDialog* pickDateRange(const QWidget* context, const DayRange& initial,
 
     answerWhenClosed<DayRange>(
         dialog, context, [editor] { return editor->range(); }, std::move(onResult));
-    if (context) {
-        QObject::connect(dialog, &QDialog::finished, calendar,
-                         [calendar, owner = QPointer<QWidget>(const_cast<QWidget*>(context))] {
-                             if (owner)
-                                 keepCalendar(calendar, owner);
-                         });
-    }
     // The calendar's size follows the text size, known once the style sheet is applied.
     dialog->ensurePolished();
     dialog->openModal(calendar);
