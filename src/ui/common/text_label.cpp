@@ -2,12 +2,13 @@
 
 #include "core/theme.h"
 #include "ui/common/accessible_leaf.h"
+#include "ui/common/wrapped_label.h"
 
 #include <QLabel>
 
 QLabel* textLabel(const QString& text, TdTextRole role, const TextLabelOptions& options, QWidget* parent)
 {
-    auto* label = new QLabel(parent);
+    QLabel* label = options.wrap ? new WrappedLabel(parent) : new QLabel(parent);
     if (options.heading)
         markHeading(label);
     label->setTextFormat(Qt::PlainText);
