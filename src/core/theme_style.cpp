@@ -92,18 +92,26 @@ bool copiesExactly(const QRect& rect, const QPainter* p)
            p->compositionMode() == QPainter::CompositionMode_SourceOver;
 }
 
+// Whether a face of `size` leaves room for others in the pixmap cache: a very tall card
+// would be painted into a pixmap and thrown away at every repaint.
+bool fitsTheCache(const QSize& size, int ratio)
+{
+    const qint64 bytes = qint64(size.width()) * size.height() * ratio * ratio * 4;
+    return bytes <= qint64(QPixmapCache::cacheLimit()) * 1024 / 8;
+}
+
 // A page shows many cards of one size and paints them again at every repaint; each of the
 // card's three antialiased shapes is costly to fill, so a face is painted once per size and
 // look and copied from then on.
 void drawCard(const QStyleOption* option, QPainter* p)
 {
     const QRect rect = option->rect;
-    if (!copiesExactly(rect, p)) {
+    const int ratio = qRound(p->device()->devicePixelRatio());
+    if (!copiesExactly(rect, p) || !fitsTheCache(rect.size(), ratio)) {
         paintCard(rect, p);
         return;
     }
     const ThemeData& theme = TdTheme::current();
-    const int ratio = qRound(p->device()->devicePixelRatio());
     const QString key = QStringLiteral("tdCardFace:%1x%2@%3:%4:%5:%6")
                             .arg(rect.width())
                             .arg(rect.height())

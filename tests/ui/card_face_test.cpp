@@ -27,11 +27,14 @@ TEST_F(CardFaceTest, EachSizeAndThemeShowsItsOwnFace)
     const QSize shortCard(300, 80), tallCard(300, 200);
     const QImage shortFace = paintedCard(shortCard);
     const QImage tallFace = paintedCard(tallCard);
+    // Too large to keep among the copies: painted in place.
+    const QImage veryTallFace = paintedCard(QSize(300, 2400));
     // Within the tall card, below where the short one ends, it is still the white face.
     EXPECT_TRUE(isWhite(tallFace.pixelColor(150, 150)));
     EXPECT_TRUE(isWhite(tallFace.pixelColor(150, 40)));
     // The shadow's row lies at each card's own bottom, darker than the page at the corner.
-    for (const QImage* face : {&shortFace, &tallFace}) {
+    EXPECT_TRUE(isWhite(veryTallFace.pixelColor(150, 2000)));
+    for (const QImage* face : {&shortFace, &tallFace, &veryTallFace}) {
         const QColor page = face->pixelColor(0, 0);
         const QColor shadow = face->pixelColor(150, face->height() - 1);
         EXPECT_LT(shadow.lightness(), page.lightness());
