@@ -268,6 +268,10 @@ void TdTheme::setComponent(QWidget* widget, TdComponent component)
 
 void TdTheme::restyle(QWidget* widget)
 {
+    // A widget not polished yet reads its properties at its first polish (once shown or
+    // measured); polishing it now as well would do the style sheet's costly work twice.
+    if (!widget->testAttribute(Qt::WA_WState_Polished))
+        return;
     // Re-polishing makes both the style sheet's property selectors and the style's fonts
     // see the new values.
     QStyle* style = widget->style();

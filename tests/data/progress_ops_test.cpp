@@ -457,3 +457,29 @@ TEST_F(ProgressOps, TrendAndPlateauReadTheWeightsAsOfToday)
     EXPECT_FALSE(t.avgPrev7.has_value());
     EXPECT_FALSE(state->plateau());
 }
+
+TEST_F(ProgressOps, DayListsHoldEachDaysEntriesInDiaryOrderWhenDaysInterleave)
+{
+    clockTime = QDateTime(QDate(2025, 3, 5), QTime(12, 0));
+    // One day's entries in two runs, another day between them.
+    for (const int offset : {-2, -2, -1, -2, -1, -3})
+        logFood(day(offset));
+    const auto walked = [&](const QString& d) {
+        SharedList<DiaryEntry> list;
+        for (const Shared<DiaryEntry>& e : state->entries)
+            if (e->date == d)
+                list.append(e);
+        return list;
+    };
+    for (const bool partlyKept : {false, true}) {
+        SCOPED_TRACE(partlyKept ? "one day kept before" : "nothing kept");
+        state->entriesByDay.clear();
+        state->nutrientsByDay.clear();
+        if (partlyKept)
+            state->entriesFor(day(-1));
+        EXPECT_EQ(state->loggedDays(), QStringList({day(-3), day(-2), day(-1)}));
+        for (const int offset : {-3, -2, -1})
+            EXPECT_EQ(state->entriesByDay.value(day(offset)), walked(day(offset))) << offset;
+        EXPECT_EQ(state->totalLoggedDays(), 3);
+    }
+}

@@ -480,6 +480,21 @@ TEST_F(ThemeTest, TextRolesChooseTheLabelsFont)
     EXPECT_EQ(label->font().pixelSize(), 36);
 }
 
+TEST_F(ThemeTest, ARoleSetBeforeTheFirstPolishIsWhatItPolishesWith)
+{
+    // Set twice before the widget was ever polished: the last role is the one measured,
+    // and it is in force without the label being shown.
+    QLabel label(QStringLiteral("Dinner"));
+    TdTheme::setTextRole(&label, TdTextRole::bodySmall);
+    TdTheme::setTextRole(&label, TdTextRole::titleLarge);
+    const QSize measured = label.sizeHint();
+    EXPECT_EQ(label.font().pixelSize(), 22);
+    EXPECT_EQ(label.font().weight(), 700);
+    QLabel same(QStringLiteral("Dinner"));
+    same.setProperty("textRole", "titleLarge");
+    EXPECT_EQ(same.sizeHint(), measured);
+}
+
 TEST_F(ThemeTest, ComponentsGetTheirLabelFonts)
 {
     QWidget window;

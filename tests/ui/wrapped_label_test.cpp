@@ -1,51 +1,82 @@
-// The wrapped label's kept heights: the same as a plain label's, and never stale after a
-// change of its text or font.
+// The word-wrapped label that keeps its measurements: it must answer what a plain label
+// answers, also after its text, font, margins or style changed.
 #include "ui/common/wrapped_label.h"
 
 #include "core/theme.h"
+#include "support/ui_fixture.h"
+#include "ui/common/text_label.h"
 
-#include <QApplication>
+#include <QLabel>
 
-#include <gtest/gtest.h>
+#include <functional>
 
 namespace {
 
-class WrappedLabelTest : public ::testing::Test {
-protected:
-    void SetUp() override { applyTheme(*qApp, buildTheme(false)); }
+class WrappedLabelTest : public UiTest {};
 
-    static void wrap(QLabel& label, const QString& text)
-    {
-        label.setWordWrap(true);
-        label.setText(text);
-    }
-};
-
-TEST_F(WrappedLabelTest, HeightsAreAPlainLabelsAfterEveryChange)
+// A plain label set up as the wrapped one is, measured afresh for every answer.
+void expectMeasuredAsPlain(const WrappedLabel& wrapped, const char* step)
 {
-    const QString longText = QStringLiteral("Recipes from the library report calories, protein, fat, carbohydrates "
-                                            "and fibre only, so other amounts may be marked incomplete.");
-    WrappedLabel kept;
     QLabel plain;
-    wrap(kept, longText);
-    wrap(plain, longText);
-    const int widths[] = {80, 200, 80, 600, 1, 200, 333, 80}; // more widths than are kept, and again
-    for (const int width : widths)
-        EXPECT_EQ(kept.heightForWidth(width), plain.heightForWidth(width)) << width;
-    ASSERT_GT(kept.heightForWidth(80), kept.heightForWidth(600)); // the text does wrap
+    plain.setTextFormat(wrapped.textFormat());
+    plain.setWordWrap(wrapped.wordWrap());
+    plain.setAlignment(wrapped.alignment());
+    plain.setMargin(wrapped.margin());
+    plain.setIndent(wrapped.indent());
+    plain.setContentsMargins(wrapped.contentsMargins());
+    plain.setFont(wrapped.font());
+    plain.setText(wrapped.text());
+    EXPECT_EQ(wrapped.sizeHint(), plain.sizeHint()) << step;
+    EXPECT_EQ(wrapped.minimumSizeHint(), plain.minimumSizeHint()) << step;
+    for (const int width : {40, 120, 300, 120, 1000, 40})
+        EXPECT_EQ(wrapped.heightForWidth(width), plain.heightForWidth(width)) << step << " at " << width;
+}
 
-    // A shorter text, a larger font, then margins: each asked at a width kept before.
-    wrap(kept, QStringLiteral("Short"));
-    wrap(plain, QStringLiteral("Short"));
-    EXPECT_EQ(kept.heightForWidth(80), plain.heightForWidth(80));
-    QFont large = kept.font();
-    large.setPointSizeF(large.pointSizeF() * 3);
-    kept.setFont(large);
-    plain.setFont(large);
-    EXPECT_EQ(kept.heightForWidth(80), plain.heightForWidth(80));
-    kept.setContentsMargins(0, 10, 0, 10);
-    plain.setContentsMargins(0, 10, 0, 10);
-    EXPECT_EQ(kept.heightForWidth(80), plain.heightForWidth(80));
+TEST_F(WrappedLabelTest, AnswersAsAPlainLabelAcrossChanges)
+{
+    WrappedLabel label;
+    label.setText(QStringLiteral("Log protein on thirty days"));
+    expectMeasuredAsPlain(label, "first text");
+
+    // Every change below would leave the heights measured before it wrong.
+    const struct {
+        const char* step;
+        std::function<void(WrappedLabel&)> change;
+    } steps[] = {
+        {"longer text",
+         [](WrappedLabel& l) {
+             l.setText(QStringLiteral("Reach your protein target on thirty days, counted across every day you logged"));
+         }},
+        {"larger font",
+         [](WrappedLabel& l) {
+             QFont font = l.font();
+             font.setPixelSize(font.pixelSize() > 0 ? font.pixelSize() * 2 : 28);
+             l.setFont(font);
+         }},
+        {"margin", [](WrappedLabel& l) { l.setMargin(9); }},
+        {"indent", [](WrappedLabel& l) { l.setIndent(14); }},
+        {"contents margins", [](WrappedLabel& l) { l.setContentsMargins(5, 0, 11, 3); }},
+        {"no wrapping", [](WrappedLabel& l) { l.setWordWrap(false); }},
+    };
+    for (const auto& s : steps) {
+        s.change(label);
+        expectMeasuredAsPlain(label, s.step);
+    }
+}
+
+TEST_F(WrappedLabelTest, FollowsTheTextRoleItIsStyledIn)
+{
+    // The role's font comes with the style sheet's polish, after the label was measured.
+    QLabel* label = textLabel(QStringLiteral("Walk ten times, each walk logged as exercise of the type Walking"),
+                              TdTextRole::bodySmall, {.wrap = true});
+    auto* wrapped = qobject_cast<WrappedLabel*>(label);
+    ASSERT_NE(wrapped, nullptr);
+    const int before = wrapped->heightForWidth(150);
+    TdTheme::setTextRole(wrapped, TdTextRole::headlineMedium);
+    wrapped->ensurePolished();
+    EXPECT_GT(wrapped->heightForWidth(150), before);
+    expectMeasuredAsPlain(*wrapped, "after the role changed");
+    delete label;
 }
 
 } // namespace

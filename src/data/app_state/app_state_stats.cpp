@@ -77,14 +77,18 @@ void keepEveryLoggedDay(AppState& state)
         kept += list.size();
     if (kept == state.entries.size())
         return;
-    // A day's entries mostly follow one another, so a run of one day costs one hash step.
+    // With nothing kept (as after loading) the lists are made in place; else the days found
+    // missing are gathered apart, so that a day's later run is not taken for a kept day.
+    const bool nothingKept = state.entriesByDay.isEmpty();
     QHash<QString, SharedList<DiaryEntry>> found;
+    QHash<QString, SharedList<DiaryEntry>>& lists = nothingKept ? state.entriesByDay : found;
+    // A day's entries mostly follow one another, so a run of one day costs one hash step.
     const QString* runDay = nullptr;
     SharedList<DiaryEntry>* runList = nullptr; // null while the run's day is kept already
     for (const Shared<DiaryEntry>& e : state.entries) {
         if (!runDay || e->date != *runDay) {
             runDay = &e->date;
-            runList = state.entriesByDay.contains(e->date) ? nullptr : &found[e->date];
+            runList = !nothingKept && state.entriesByDay.contains(e->date) ? nullptr : &lists[e->date];
         }
         if (runList)
             runList->append(e);

@@ -36,17 +36,24 @@ SectionCard::SectionCard(QWidget* child, const QString& title, QWidget* parent) 
     headingRow_ = new QHBoxLayout(heading_);
     headingRow_->setContentsMargins(0, 0, 0, headingGap);
     headingRow_->setSpacing(8);
+    layout_->addWidget(heading_);
+
+    setTitle(title);
+    setChild(child);
+}
+
+void SectionCard::ensureTitleLabel()
+{
+    // Made only once a title comes: most cards have none, and a page holds many cards.
+    if (title_)
+        return;
     title_ = new QLabel(heading_);
     title_->setObjectName(QStringLiteral("sectionCardTitle"));
     title_->setTextFormat(Qt::PlainText);
     title_->setWordWrap(true);
     TdTheme::setTextRole(title_, TdTextRole::titleMedium);
     markHeading(title_);
-    headingRow_->addWidget(title_, 1);
-    layout_->addWidget(heading_);
-
-    setTitle(title);
-    setChild(child);
+    headingRow_->insertWidget(0, title_, 1);
 }
 
 void SectionCard::setChild(QWidget* child)
@@ -62,14 +69,17 @@ void SectionCard::setChild(QWidget* child)
 
 void SectionCard::setTitle(const QString& title)
 {
-    title_->setText(title);
+    if (!title.isEmpty())
+        ensureTitleLabel();
+    if (title_)
+        title_->setText(title);
     updateHeading();
     updateAccessibleName();
 }
 
 QString SectionCard::title() const
 {
-    return title_->text();
+    return title_ ? title_->text() : QString();
 }
 
 void SectionCard::setTrailing(QWidget* trailing)
@@ -107,14 +117,14 @@ void SectionCard::click()
 
 void SectionCard::updateHeading()
 {
-    heading_->setVisible(!title_->text().isEmpty());
+    heading_->setVisible(!title().isEmpty());
 }
 
 void SectionCard::updateAccessibleName()
 {
     // A name set by the caller wins; the title is the fallback.
     if (tappable_ && (accessibleName().isEmpty() || accessibleName() == titleAsName_)) {
-        titleAsName_ = title_->text();
+        titleAsName_ = title();
         setAccessibleName(titleAsName_);
     }
 }

@@ -53,13 +53,14 @@ protected:
     void leaveEvent(QEvent* event) override;
 
 private:
+    void ensureTitleLabel();
     void updateHeading();
     void updateAccessibleName();
 
     QVBoxLayout* layout_;
     QWidget* heading_;
     QHBoxLayout* headingRow_;
-    QLabel* title_;
+    QLabel* title_ = nullptr; // made with the first title
     QPointer<QWidget> trailing_;
     QPointer<QWidget> child_;
     QString titleAsName_; // the accessible name this card gave itself

@@ -50,7 +50,8 @@ SectionCard* streakCard(int streak, int total)
     return card;
 }
 
-SectionCard* achievementCard(const Achievement& a)
+// `stateWidth`: that of the longest state text, so that every card's bar ends at the same place.
+SectionCard* achievementCard(const Achievement& a, int stateWidth)
 {
     auto* content = new QWidget;
     auto* row = new QHBoxLayout(content);
@@ -77,9 +78,7 @@ SectionCard* achievementCard(const Achievement& a)
     auto* stateLabel =
         textLabel(AchievementCards::stateText(a), TdTextRole::labelLarge,
                   {.alignment = Qt::AlignRight | Qt::AlignVCenter, .objectName = QStringLiteral("achievementState")});
-    // As wide as its longest text, so that every card's bar ends at the same place.
-    const QFontMetrics metrics(TdTheme::text()[TdTextRole::labelLarge].font());
-    stateLabel->setMinimumWidth(metrics.horizontalAdvance(QStringLiteral("Earned")));
+    stateLabel->setMinimumWidth(stateWidth);
     row->addWidget(stateLabel, 0, Qt::AlignVCenter);
     auto* card = new SectionCard(content);
     card->setObjectName(QStringLiteral("achievementCard"));
@@ -108,7 +107,9 @@ QWidget* AchievementCards::build(AppState& state)
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(kCardGap);
     column->addWidget(streakCard(state.loggingStreak(), state.totalLoggedDays()));
+    const QFontMetrics metrics(TdTheme::text()[TdTextRole::labelLarge].font());
+    const int stateWidth = metrics.horizontalAdvance(QStringLiteral("Earned"));
     for (const Achievement& a : state.achievements())
-        column->addWidget(achievementCard(a));
+        column->addWidget(achievementCard(a, stateWidth));
     return cards;
 }
