@@ -4,7 +4,8 @@
 // - the nutrition details opened on a custom range of the whole five years, with the day
 //   caches cold as after a load, against one bare pass grouping the diary by day;
 // - a keystroke on the search page (five result lists rebuilt), against the bare food
-//   search and recipe filter it runs.
+//   search and recipe filter it runs: once painting what the keystroke made dirty, as the
+//   application does, and once rendering the whole window after it.
 // Prints the ratios and the milliseconds at its end.
 #include "core/units.h"
 #include "data/app_state/app_state.h"
@@ -14,6 +15,7 @@
 #include "ui/common/search_field.h"
 #include "ui/more/nutrition_details_screen.h"
 #include "ui/more/search_screen.h"
+#include "ui/more/search_section.h"
 #include "ui/recipes/recipe_filter.h"
 
 #include "support/fastest_run_reporter.h"
@@ -90,24 +92,63 @@ void BareGroupByDay(benchmark::State& state)
 }
 BENCHMARK(BareGroupByDay)->Unit(benchmark::kMillisecond)->Repetitions(5);
 
-void PageSearchKeystroke(benchmark::State& state)
+// Counts the paint events of the widgets it watches.
+class PaintCounter : public QObject {
+public:
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++paints;
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+// One keystroke on the search page per iteration; `present` shows what it changed. The field
+// shows every keystroke, so a step that did not paint the field painted nothing and would
+// measure nothing; the result sections repaint only when the rows in sight change.
+void searchKeystrokes(benchmark::State& state, void (*present)(QWidget* window))
 {
     auto* screen = new SearchScreen;
     fixture->session->navigator().push(screen);
     SearchField* field = screen->searchField();
     field->setText(searchStem);
     settleAndPaint();
+    PaintCounter fieldPaints;
+    PaintCounter sectionPaints;
+    field->installEventFilter(&fieldPaints);
+    for (int i = 0; i < 5; ++i)
+        screen->section(SearchScreen::Section(i))->installEventFilter(&sectionPaints);
     for (auto _ : state) {
         if (field->text() == searchStem)
             field->insert(QStringLiteral("n"));
         else
             field->backspace();
-        renderFrame(fixture->session->window());
+        present(fixture->session->window());
     }
+    state.counters["fieldPaints"] = benchmark::Counter(fieldPaints.paints, benchmark::Counter::kAvgIterations);
+    state.counters["sectionPaints"] = benchmark::Counter(sectionPaints.paints, benchmark::Counter::kAvgIterations);
+    if (fieldPaints.paints < state.iterations())
+        state.SkipWithError("a keystroke left the field unpainted");
     screen->back();
     settleAndPaint();
 }
+
+// As the application shows it: what the keystroke made dirty is painted.
+void PageSearchKeystroke(benchmark::State& state)
+{
+    searchKeystrokes(state, [](QWidget*) { paintDirty(); });
+}
 BENCHMARK(PageSearchKeystroke)->Unit(benchmark::kMillisecond)->Repetitions(5);
+
+// The whole window rendered after each keystroke.
+void PageSearchKeystrokeWholeWindow(benchmark::State& state)
+{
+    searchKeystrokes(state, renderFrame);
+}
+BENCHMARK(PageSearchKeystrokeWholeWindow)->Unit(benchmark::kMillisecond)->Repetitions(5);
 
 void BareFoodsAndRecipes(benchmark::State& state)
 {
@@ -143,7 +184,9 @@ int main(int argc, char** argv)
     printRatio(reporter, "PageCustomFiveYears", "BareGroupByDay",
                "Nutrition details, custom five years / bare grouping by day");
     printRatio(reporter, "PageSearchKeystroke", "BareFoodsAndRecipes",
-               "A search keystroke / bare searchFoods + RecipeFilter::apply");
+               "A search keystroke, dirty regions painted / bare searchFoods + RecipeFilter::apply");
+    printRatio(reporter, "PageSearchKeystrokeWholeWindow", "BareFoodsAndRecipes",
+               "A search keystroke, whole window rendered / bare searchFoods + RecipeFilter::apply");
     fixture = nullptr;
     return 0;
 }
