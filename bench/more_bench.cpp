@@ -5,7 +5,8 @@
 //   caches cold as after a load, against one bare pass grouping the diary by day;
 // - a keystroke on the search page (five result lists rebuilt), against the bare food
 //   search and recipe filter it runs: once painting what the keystroke made dirty, as the
-//   application does, and once rendering the whole window after it.
+//   application does, once rendering the whole window after it, and once with keystrokes
+//   that replace the rows in sight.
 // Prints the ratios and the milliseconds at its end.
 #include "core/units.h"
 #include "data/app_state/app_state.h"
@@ -35,7 +36,10 @@
 namespace {
 
 const QDateTime benchNow(QDate(2025, 3, 5), QTime(12, 30));
-const QString searchStem = QStringLiteral("chicke"); // a keystroke adds or removes the "n"
+// A keystroke adds or removes the "n". "chicke" and "chicken" show the same rows in sight;
+// "be" and "ben" show other recipes and articles, so most rows are made or deleted.
+const QString searchStem = QStringLiteral("chicke");
+const QString newRowsStem = QStringLiteral("be");
 
 struct Fixture {
     HeavyUserSession* session = nullptr;
@@ -109,12 +113,12 @@ protected:
 // One keystroke on the search page per iteration; `present` shows what it changed. The field
 // shows every keystroke, so a step that did not paint the field painted nothing and would
 // measure nothing; the result sections repaint only when the rows in sight change.
-void searchKeystrokes(benchmark::State& state, void (*present)(QWidget* window))
+void searchKeystrokes(benchmark::State& state, const QString& stem, void (*present)(QWidget* window))
 {
     auto* screen = new SearchScreen;
     fixture->session->navigator().push(screen);
     SearchField* field = screen->searchField();
-    field->setText(searchStem);
+    field->setText(stem);
     settleAndPaint();
     PaintCounter fieldPaints;
     PaintCounter sectionPaints;
@@ -122,7 +126,7 @@ void searchKeystrokes(benchmark::State& state, void (*present)(QWidget* window))
     for (int i = 0; i < 5; ++i)
         screen->section(SearchScreen::Section(i))->installEventFilter(&sectionPaints);
     for (auto _ : state) {
-        if (field->text() == searchStem)
+        if (field->text() == stem)
             field->insert(QStringLiteral("n"));
         else
             field->backspace();
@@ -139,32 +143,50 @@ void searchKeystrokes(benchmark::State& state, void (*present)(QWidget* window))
 // As the application shows it: what the keystroke made dirty is painted.
 void PageSearchKeystroke(benchmark::State& state)
 {
-    searchKeystrokes(state, [](QWidget*) { paintDirty(); });
+    searchKeystrokes(state, searchStem, [](QWidget*) { paintDirty(); });
 }
 BENCHMARK(PageSearchKeystroke)->Unit(benchmark::kMillisecond)->Repetitions(5);
+
+// The same with rows in sight replaced on every keystroke.
+void PageSearchKeystrokeNewRows(benchmark::State& state)
+{
+    searchKeystrokes(state, newRowsStem, [](QWidget*) { paintDirty(); });
+}
+BENCHMARK(PageSearchKeystrokeNewRows)->Unit(benchmark::kMillisecond)->Repetitions(5);
 
 // The whole window rendered after each keystroke.
 void PageSearchKeystrokeWholeWindow(benchmark::State& state)
 {
-    searchKeystrokes(state, renderFrame);
+    searchKeystrokes(state, searchStem, renderFrame);
 }
 BENCHMARK(PageSearchKeystrokeWholeWindow)->Unit(benchmark::kMillisecond)->Repetitions(5);
 
-void BareFoodsAndRecipes(benchmark::State& state)
+void bareSearches(benchmark::State& state, const QString& stem)
 {
     AppState& app = *fixture->state;
     RecipeFilter filter;
     bool longer = false;
     for (auto _ : state) {
         longer = !longer;
-        filter.query = longer ? searchStem + QLatin1Char('n') : searchStem;
+        filter.query = longer ? stem + QLatin1Char('n') : stem;
         auto foods = app.searchFoods(filter.query, SearchScreen::foodLimit);
         auto recipes = filter.apply(app);
         benchmark::DoNotOptimize(foods);
         benchmark::DoNotOptimize(recipes);
     }
 }
+
+void BareFoodsAndRecipes(benchmark::State& state)
+{
+    bareSearches(state, searchStem);
+}
 BENCHMARK(BareFoodsAndRecipes)->Unit(benchmark::kMillisecond)->Repetitions(5);
+
+void BareNewRows(benchmark::State& state)
+{
+    bareSearches(state, newRowsStem);
+}
+BENCHMARK(BareNewRows)->Unit(benchmark::kMillisecond)->Repetitions(5);
 
 } // namespace
 
@@ -187,6 +209,8 @@ int main(int argc, char** argv)
                "A search keystroke, dirty regions painted / bare searchFoods + RecipeFilter::apply");
     printRatio(reporter, "PageSearchKeystrokeWholeWindow", "BareFoodsAndRecipes",
                "A search keystroke, whole window rendered / bare searchFoods + RecipeFilter::apply");
+    printRatio(reporter, "PageSearchKeystrokeNewRows", "BareNewRows",
+               "A search keystroke replacing the rows in sight / bare searchFoods + RecipeFilter::apply");
     fixture = nullptr;
     return 0;
 }
