@@ -1,8 +1,8 @@
 #include "ui/common/elided_label.h"
 
 #include <QEvent>
-#include <QResizeEvent>
 #include <QFontMetrics>
+#include <QResizeEvent>
 #include <QTextLayout>
 
 #include <algorithm>
