@@ -5,7 +5,9 @@
 //   caches cold as after a load, against one bare pass grouping the diary by day; beside it
 //   its split: from "OK" to the painted page, and the same step for a range of one day;
 // - a keystroke on the search page (five result lists rebuilt), against the bare food
-//   search and recipe filter it runs.
+//   search and recipe filter it runs: once painting what the keystroke made dirty, as the
+//   application does, once rendering the whole window after it, and once with keystrokes
+//   that replace the rows in sight.
 // Prints the ratios and the milliseconds at its end.
 #include "core/units.h"
 #include "data/app_state/app_state.h"
@@ -15,6 +17,7 @@
 #include "ui/common/search_field.h"
 #include "ui/more/nutrition_details_screen.h"
 #include "ui/more/search_screen.h"
+#include "ui/more/search_section.h"
 #include "ui/recipes/recipe_filter.h"
 
 #include "support/fastest_run_reporter.h"
@@ -34,7 +37,10 @@
 namespace {
 
 const QDateTime benchNow(QDate(2025, 3, 5), QTime(12, 30));
-const QString searchStem = QStringLiteral("chicke"); // a keystroke adds or removes the "n"
+// A keystroke adds or removes the "n". "chicke" and "chicken" show the same rows in sight;
+// "be" and "ben" show other recipes and articles, so most rows are made or deleted.
+const QString searchStem = QStringLiteral("chicke");
+const QString newRowsStem = QStringLiteral("be");
 
 struct Fixture {
     HeavyUserSession* session = nullptr;
@@ -171,40 +177,97 @@ void BareGroupByDay(benchmark::State& state)
 }
 BENCHMARK(BareGroupByDay)->Unit(benchmark::kMillisecond)->Repetitions(5);
 
-void PageSearchKeystroke(benchmark::State& state)
+// Counts the paint events of the widgets it watches.
+class PaintCounter : public QObject {
+public:
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++paints;
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+// One keystroke on the search page per iteration; `present` shows what it changed. The field
+// shows every keystroke, so a step that did not paint the field painted nothing and would
+// measure nothing; the result sections repaint only when the rows in sight change.
+void searchKeystrokes(benchmark::State& state, const QString& stem, void (*present)(QWidget* window))
 {
     auto* screen = new SearchScreen;
     fixture->session->navigator().push(screen);
     SearchField* field = screen->searchField();
-    field->setText(searchStem);
+    field->setText(stem);
     settleAndPaint();
+    PaintCounter fieldPaints;
+    PaintCounter sectionPaints;
+    field->installEventFilter(&fieldPaints);
+    for (int i = 0; i < 5; ++i)
+        screen->section(SearchScreen::Section(i))->installEventFilter(&sectionPaints);
     for (auto _ : state) {
-        if (field->text() == searchStem)
+        if (field->text() == stem)
             field->insert(QStringLiteral("n"));
         else
             field->backspace();
-        renderFrame(fixture->session->window());
+        present(fixture->session->window());
     }
+    state.counters["fieldPaints"] = benchmark::Counter(fieldPaints.paints, benchmark::Counter::kAvgIterations);
+    state.counters["sectionPaints"] = benchmark::Counter(sectionPaints.paints, benchmark::Counter::kAvgIterations);
+    if (fieldPaints.paints < state.iterations())
+        state.SkipWithError("a keystroke left the field unpainted");
     screen->back();
     settleAndPaint();
 }
+
+// As the application shows it: what the keystroke made dirty is painted.
+void PageSearchKeystroke(benchmark::State& state)
+{
+    searchKeystrokes(state, searchStem, [](QWidget*) { paintDirty(); });
+}
 BENCHMARK(PageSearchKeystroke)->Unit(benchmark::kMillisecond)->Repetitions(5);
 
-void BareFoodsAndRecipes(benchmark::State& state)
+// The same with rows in sight replaced on every keystroke.
+void PageSearchKeystrokeNewRows(benchmark::State& state)
+{
+    searchKeystrokes(state, newRowsStem, [](QWidget*) { paintDirty(); });
+}
+BENCHMARK(PageSearchKeystrokeNewRows)->Unit(benchmark::kMillisecond)->Repetitions(5);
+
+// The whole window rendered after each keystroke.
+void PageSearchKeystrokeWholeWindow(benchmark::State& state)
+{
+    searchKeystrokes(state, searchStem, renderFrame);
+}
+BENCHMARK(PageSearchKeystrokeWholeWindow)->Unit(benchmark::kMillisecond)->Repetitions(5);
+
+void bareSearches(benchmark::State& state, const QString& stem)
 {
     AppState& app = *fixture->state;
     RecipeFilter filter;
     bool longer = false;
     for (auto _ : state) {
         longer = !longer;
-        filter.query = longer ? searchStem + QLatin1Char('n') : searchStem;
+        filter.query = longer ? stem + QLatin1Char('n') : stem;
         auto foods = app.searchFoods(filter.query, SearchScreen::foodLimit);
         auto recipes = filter.apply(app);
         benchmark::DoNotOptimize(foods);
         benchmark::DoNotOptimize(recipes);
     }
 }
+
+void BareFoodsAndRecipes(benchmark::State& state)
+{
+    bareSearches(state, searchStem);
+}
 BENCHMARK(BareFoodsAndRecipes)->Unit(benchmark::kMillisecond)->Repetitions(5);
+
+void BareNewRows(benchmark::State& state)
+{
+    bareSearches(state, newRowsStem);
+}
+BENCHMARK(BareNewRows)->Unit(benchmark::kMillisecond)->Repetitions(5);
 
 } // namespace
 
@@ -228,7 +291,11 @@ int main(int argc, char** argv)
     printRatio(reporter, "PageCustomOneDay", "BareGroupByDay",
                "  the same step for one day (dialog, one day, a frame) / bare grouping by day");
     printRatio(reporter, "PageSearchKeystroke", "BareFoodsAndRecipes",
-               "A search keystroke / bare searchFoods + RecipeFilter::apply");
+               "A search keystroke, dirty regions painted / bare searchFoods + RecipeFilter::apply");
+    printRatio(reporter, "PageSearchKeystrokeWholeWindow", "BareFoodsAndRecipes",
+               "A search keystroke, whole window rendered / bare searchFoods + RecipeFilter::apply");
+    printRatio(reporter, "PageSearchKeystrokeNewRows", "BareNewRows",
+               "A search keystroke replacing the rows in sight / bare searchFoods + RecipeFilter::apply");
     fixture = nullptr;
     return 0;
 }

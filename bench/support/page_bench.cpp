@@ -30,7 +30,7 @@ void settleAndPaint()
     QApplication::processEvents();
 }
 
-void renderFrame(QWidget* window)
+void paintDirty()
 {
     for (int i = 0; i < 2; ++i) {
         // Outside a running event loop deleteLater() never comes due: without this the views a
@@ -39,6 +39,11 @@ void renderFrame(QWidget* window)
         QCoreApplication::sendPostedEvents();
         QApplication::processEvents();
     }
+}
+
+void renderFrame(QWidget* window)
+{
+    paintDirty();
     benchmark::DoNotOptimize(window->grab());
 }
 

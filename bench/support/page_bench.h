@@ -14,8 +14,11 @@ class QApplication;
 void useOffscreenPlatform();
 void useAppFontsAndTheme(QApplication& app);
 void settleAndPaint();
-// The posted layout and refresh events run, then the window is rendered whole (on the
-// offscreen platform a repaint of a window already painted may do nothing, so it is grabbed).
+// The posted layout and refresh events run and the shown window paints only what they made
+// dirty, into its backing store, as the running application does; nothing is grabbed.
+void paintDirty();
+// paintDirty, then the whole window rendered once more into a picture: a step priced as if
+// it repainted everything in sight.
 void renderFrame(QWidget* window);
 
 struct PageBenchWindow {

@@ -2,8 +2,10 @@
 #include "ui/common/action_chips.h"
 #include "ui/common/filter_chips.h"
 
+#include "core/theme.h"
 #include "support/ui_fixture.h"
 
+#include <QApplication>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -65,6 +67,26 @@ TEST_F(FilterChipsTest, SetValueShowsTheCallersSetQuietly)
     view.setValue({});
     EXPECT_FALSE(view.chip(3)->isChecked());
     EXPECT_EQ(changed.count(), 0);
+}
+
+TEST_F(FilterChipsTest, TheSameValueAgainKeepsTheChecksAndANewThemeRedrawsThem)
+{
+    FilterChips view(kIngredients, {1});
+    const qint64 drawn = view.chip(1)->icon().cacheKey();
+    view.setValue({1}); // as a page does on every refresh
+    EXPECT_EQ(view.chip(1)->icon().cacheKey(), drawn) << "the same check is not drawn again";
+    EXPECT_TRUE(view.chip(0)->icon().isNull());
+
+    applyTheme(*qApp, buildTheme(true));
+    const qint64 recoloured = view.chip(1)->icon().cacheKey();
+    EXPECT_NE(recoloured, drawn) << "a new theme draws the check in its colours";
+    view.setValue({1});
+    EXPECT_EQ(view.chip(1)->icon().cacheKey(), recoloured);
+
+    view.setValue({});
+    EXPECT_TRUE(view.chip(1)->icon().isNull());
+    view.setValue({1});
+    EXPECT_FALSE(view.chip(1)->icon().isNull()) << "a chip selected again gets its check back";
 }
 
 TEST_F(FilterChipsTest, ExclusiveChipsKeepAtMostOne)

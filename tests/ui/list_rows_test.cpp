@@ -177,6 +177,30 @@ TEST_F(ListRowsTest, FittedTextIsWholeWhenItFitsAndCutOtherwise)
               longText);
 }
 
+TEST_F(ListRowsTest, TheHeightAtAWidthFollowsTheTextTheLinesAndTheFont)
+{
+    // The label keeps its answers per width: asking again must not give a stale one.
+    const QFont font(QStringLiteral("Roboto"), 12);
+    ElidedLabel label(QStringLiteral("Short"), 2);
+    label.setFont(font);
+    const int oneLine = label.heightForWidth(200);
+    EXPECT_EQ(label.heightForWidth(200), oneLine);
+    label.setFullText(longText);
+    const int twoLines = label.heightForWidth(200);
+    EXPECT_GT(twoLines, oneLine) << "a longer text";
+    label.setMaxLines(1);
+    label.setWordWrap(true); // a one-line label that still wraps answers by its own lines
+    EXPECT_EQ(label.heightForWidth(200), oneLine) << "fewer lines";
+    label.setMaxLines(2);
+    QFont larger = font;
+    larger.setPointSize(24);
+    label.setFont(larger);
+    const int largerTwoLines = label.heightForWidth(200);
+    EXPECT_GT(largerTwoLines, twoLines) << "a larger font";
+    label.setFullText(QStringLiteral("Short"));
+    EXPECT_LT(label.heightForWidth(200), largerTwoLines);
+}
+
 TEST_F(ListRowsTest, SwitchRowTogglesFromAnywhereAndReportsOnlyTheUsersChanges)
 {
     SwitchRow row(QStringLiteral("High contrast"), QStringLiteral("Darker text, stronger borders"));

@@ -9,6 +9,7 @@
 #include "ui/common/bottom_sheet.h"
 #include "ui/common/filter_chips.h"
 #include "ui/common/list_row.h"
+#include "ui/common/recipe_image.h"
 #include "ui/common/search_field.h"
 #include "ui/common/value_slider.h"
 #include "ui/exercise/exercise_form.h"
@@ -386,6 +387,36 @@ TEST_F(SearchScreenTest, TabRunsFieldFiltersChipsThenResultsAndKeptRowsStayPut)
     settle();
     EXPECT_TRUE(kept.isNull()) << "a change of the state builds the rows afresh";
     EXPECT_EQ(titles(Section::recipes), QStringList{"Eggplant Bake"});
+}
+
+TEST_F(SearchScreenTest, TheRowOfAResultThatWentShowsAndOpensTheNewOne)
+{
+    addRecipe({.name = QStringLiteral("Egg Cups"), .protein = 12, .picture = QStringLiteral("dish_1.jpg")});
+    const Shared<Recipe> tofu = addRecipe({.name = QStringLiteral("Tofu Bowl"), .protein = 31});
+    open();
+    type(QStringLiteral("egg cups"));
+    ASSERT_EQ(titles(Section::recipes), QStringList{"Egg Cups"});
+    const QPointer<ListRow> row = screen->section(Section::recipes)->rows().first();
+
+    screen->searchField()->setText(QStringLiteral("tofu")); // one edit: Egg Cups goes, Tofu Bowl comes
+    settle();
+    ASSERT_EQ(screen->section(Section::recipes)->rows(), QList<ListRow*>{row.data()}) << "the row is reused";
+    EXPECT_EQ(row->title(), "Tofu Bowl");
+    EXPECT_EQ(row->objectName(), QStringLiteral("recipeRow:") + tofu->id);
+    EXPECT_TRUE(row->accessibleName().startsWith(QStringLiteral("Tofu Bowl, "))) << row->accessibleName().toStdString();
+    EXPECT_TRUE(row->accessibleName().contains(QStringLiteral("P 31 g"))) << "the new macro line is read out";
+    EXPECT_FALSE(row->accessibleName().contains(QStringLiteral("P 12 g")));
+    auto* picture = row->findChild<RecipeImage*>();
+    ASSERT_TRUE(picture);
+    EXPECT_FALSE(picture->hasPicture()) << "Tofu Bowl has no picture";
+
+    tap(row);
+    auto* detail = dynamic_cast<RecipeDetailScreen*>(navigator->top());
+    ASSERT_TRUE(detail);
+    EXPECT_EQ(detail->recipe(), tofu);
+    detail->back();
+    settle();
+    EXPECT_EQ(navigator->top(), screen) << "a reused row opens its new recipe only";
 }
 
 TEST_F(SearchScreenTest, ResultsAtBothWidths)

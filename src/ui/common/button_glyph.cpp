@@ -18,6 +18,9 @@ public:
 
     void set(MaterialIcon icon, int size, ThemeColor color)
     {
+        // Setting an icon relayouts and repaints the button: the same glyph is left as it is.
+        if (drawn_ && icon == icon_ && size == size_ && color == color_)
+            return;
         icon_ = icon;
         size_ = size;
         color_ = color;
@@ -30,12 +33,14 @@ private:
         const int size = glyphSizeForText(size_);
         button_->setIcon(glyphIcon(icon_, size, color_.resolve()));
         button_->setIconSize({size, size});
+        drawn_ = true;
     }
 
     QAbstractButton* button_;
     MaterialIcon icon_ = MaterialIcon::add;
     int size_ = 18;
     ThemeColor color_;
+    bool drawn_ = false;
 };
 
 } // namespace
@@ -50,7 +55,10 @@ void setButtonGlyph(QAbstractButton* button, MaterialIcon icon, int size, ThemeC
 
 void clearButtonGlyph(QAbstractButton* button)
 {
-    delete button->findChild<ButtonGlyph*>(QString(), Qt::FindDirectChildrenOnly);
+    auto* glyph = button->findChild<ButtonGlyph*>(QString(), Qt::FindDirectChildrenOnly);
+    if (!glyph && button->icon().isNull())
+        return; // nothing to take away; setIcon would relayout and repaint the button
+    delete glyph;
     button->setIcon(QIcon());
 }
 

@@ -2,6 +2,7 @@
 
 #include <QEvent>
 #include <QFontMetrics>
+#include <QResizeEvent>
 #include <QTextLayout>
 
 #include <algorithm>
@@ -21,6 +22,7 @@ void ElidedLabel::setFullText(const QString& text)
     if (text == full_)
         return; // what is shown already fits this text
     full_ = text;
+    forgetHeights();
     refit();
 }
 
@@ -28,6 +30,7 @@ void ElidedLabel::setMaxLines(int lines)
 {
     maxLines_ = std::max(1, lines);
     setWordWrap(maxLines_ > 1);
+    forgetHeights();
     refit();
 }
 
@@ -71,23 +74,43 @@ int ElidedLabel::heightForWidth(int width) const
         return QLabel::heightForWidth(width);
     const QMargins margins = contentsMargins();
     const int textWidth = width - margins.left() - margins.right() - 2 * margin();
-    const QString shown = fitted(full_, font(), textWidth, maxLines_);
-    const QRect bounds = fontMetrics().boundingRect(QRect(0, 0, std::max(textWidth, 1), 1 << 20),
-                                                    int(alignment()) | Qt::TextWordWrap, shown);
-    return bounds.height() + margins.top() + margins.bottom() + 2 * margin();
+    const int flags = int(alignment()) | Qt::TextWordWrap;
+    const auto known = std::find_if(heights_.begin(), heights_.end(), [&](const TextHeight& h) {
+        return h.known && h.textWidth == textWidth && h.alignment == flags;
+    });
+    int height = 0;
+    if (known != heights_.end()) {
+        height = known->height;
+    } else {
+        const QString shown = fitted(full_, font(), textWidth, maxLines_);
+        height = fontMetrics().boundingRect(QRect(0, 0, std::max(textWidth, 1), 1 << 20), flags, shown).height();
+        heights_[nextHeight_] = {.known = true, .textWidth = textWidth, .alignment = flags, .height = height};
+        nextHeight_ = (nextHeight_ + 1) % heights_.size();
+    }
+    return height + margins.top() + margins.bottom() + 2 * margin();
 }
 
 void ElidedLabel::resizeEvent(QResizeEvent* event)
 {
     QLabel::resizeEvent(event);
-    refit();
+    // The cut depends on the width alone; a layout that only makes the label taller or
+    // shorter leaves the text as it is.
+    if (event->size().width() != event->oldSize().width())
+        refit();
 }
 
 void ElidedLabel::changeEvent(QEvent* event)
 {
     QLabel::changeEvent(event);
-    if (event->type() == QEvent::FontChange)
+    if (event->type() == QEvent::FontChange) {
+        forgetHeights();
         refit();
+    }
+}
+
+void ElidedLabel::forgetHeights()
+{
+    heights_.fill({});
 }
 
 void ElidedLabel::refit()

@@ -5,6 +5,8 @@
 
 #include <QLabel>
 
+#include <array>
+
 class ElidedLabel : public QLabel {
     Q_OBJECT
 public:
@@ -29,6 +31,18 @@ protected:
 
 private:
     void refit();
+    void forgetHeights();
+
+    // Layouts ask for the height at the same few widths over and over, and each answer lays
+    // the text out: the last answers are kept until the text, the lines or the font change.
+    struct TextHeight {
+        bool known = false;
+        int textWidth = 0;
+        int alignment = 0;
+        int height = 0;
+    };
+    mutable std::array<TextHeight, 4> heights_{};
+    mutable size_t nextHeight_ = 0;
 
     QString full_;
     int maxLines_;

@@ -20,10 +20,18 @@ constexpr int kRecipeImageRadius = 8;
 ListRow* recipeRow(const Recipe& recipe, SugarAlcoholPolicy policy)
 {
     auto* row = new ListRow(recipe.name);
-    row->setObjectName(QStringLiteral("recipeRow:") + recipe.id);
     row->setLeading(new RecipeImage(recipe, kRecipeImage, kRecipeImage, kRecipeImageRadius));
     row->setDetail(new MacroLine(recipe.nutrients, policy));
+    showRecipeIn(row, recipe, policy);
     return row;
+}
+
+void showRecipeIn(ListRow* row, const Recipe& recipe, SugarAlcoholPolicy policy)
+{
+    row->setObjectName(QStringLiteral("recipeRow:") + recipe.id);
+    static_cast<RecipeImage*>(row->leading())->setRecipe(recipe);
+    static_cast<MacroLine*>(row->detail())->setNutrients(recipe.nutrients, policy);
+    row->setTitle(recipe.name); // last: the row's spoken name reads the new macro line
 }
 
 QString foodBasisLine(const Food& food)
@@ -35,9 +43,16 @@ QString foodBasisLine(const Food& food)
 ListRow* foodRow(const Food& food, const QString& line)
 {
     auto* row = new ListRow(food.name, line);
-    row->setObjectName(QStringLiteral("foodRow:") + food.id);
     row->setLeadingIcon(MaterialIcon::restaurant);
+    showFoodIn(row, food, line);
     return row;
+}
+
+void showFoodIn(ListRow* row, const Food& food, const QString& line)
+{
+    row->setObjectName(QStringLiteral("foodRow:") + food.id);
+    row->setTitle(food.name);
+    row->setSubtitle(line);
 }
 
 ListRow* savedMealRow(const SavedMeal& meal, SugarAlcoholPolicy policy)
@@ -53,7 +68,14 @@ ListRow* savedMealRow(const SavedMeal& meal, SugarAlcoholPolicy policy)
 ListRow* exerciseRow(const QString& name, const QString& line)
 {
     auto* row = new ListRow(name, line);
-    row->setObjectName(QStringLiteral("exerciseRow:") + name);
     row->setLeadingIcon(MaterialIcon::fitnessCenter);
+    showExerciseIn(row, name, line);
     return row;
+}
+
+void showExerciseIn(ListRow* row, const QString& name, const QString& line)
+{
+    row->setObjectName(QStringLiteral("exerciseRow:") + name);
+    row->setTitle(name);
+    row->setSubtitle(line);
 }

@@ -77,6 +77,11 @@ QList<qsizetype> firstHolding(const QStringList& texts, const QString& q, qsizet
     return found;
 }
 
+QString swapTitle(const Substitution& swap)
+{
+    return swap.from + QStringLiteral(" → ") + swap.to;
+}
+
 QStringList indexKeys(const QList<qsizetype>& indices)
 {
     QStringList keys;
@@ -175,15 +180,24 @@ void SearchScreen::showRecipes(bool active)
     const QList<std::shared_ptr<const Recipe>> recipes =
         active ? filter_.apply(state).mid(0, recipeLimit) : QList<std::shared_ptr<const Recipe>>{};
     const SugarAlcoholPolicy policy = state.profile.sugarAlcohol;
-    section(Section::recipes)->setRows(recordKeys(recipes), [this, &recipes, policy](qsizetype i) {
-        const std::shared_ptr<const Recipe> recipe = recipes[i];
-        ListRow* row = recipeRow(*recipe, policy);
-        connect(row, &ListRow::tapped, this, [this, recipe] {
+    const auto opens = [this, &recipes](ListRow* row, qsizetype i) {
+        onTap(row, [this, recipe = recipes[i]] {
             if (Navigator* navigator = Navigator::of(this))
                 navigator->push(new RecipeDetailScreen(recipe));
         });
-        return row;
-    });
+    };
+    section(Section::recipes)
+        ->setRows(
+            recordKeys(recipes),
+            [&](qsizetype i) {
+                ListRow* row = recipeRow(*recipes[i], policy);
+                opens(row, i);
+                return row;
+            },
+            [&](ListRow* row, qsizetype i) {
+                showRecipeIn(row, *recipes[i], policy);
+                opens(row, i);
+            });
 }
 
 void SearchScreen::showFoods(const QString& q)
@@ -192,13 +206,23 @@ void SearchScreen::showFoods(const QString& q)
     const QList<std::shared_ptr<const Food>> foods =
         q.isEmpty() ? QList<std::shared_ptr<const Food>>{} : state.searchFoods(q, foodLimit);
     const SugarAlcoholPolicy policy = state.profile.sugarAlcohol;
-    section(Section::foods)->setRows(recordKeys(foods), [this, &foods, policy](qsizetype i) {
-        const std::shared_ptr<const Food> food = foods[i];
-        ListRow* row = foodRow(*food, foodLine(*food, policy));
-        connect(row, &ListRow::tapped, this,
-                [this, food] { showFoodQuantitySheet(this, *food, StateAccess::appRead().today(), MealType::snack); });
-        return row;
-    });
+    const auto opens = [this, &foods](ListRow* row, qsizetype i) {
+        onTap(row, [this, food = foods[i]] {
+            showFoodQuantitySheet(this, *food, StateAccess::appRead().today(), MealType::snack);
+        });
+    };
+    section(Section::foods)
+        ->setRows(
+            recordKeys(foods),
+            [&](qsizetype i) {
+                ListRow* row = foodRow(*foods[i], foodLine(*foods[i], policy));
+                opens(row, i);
+                return row;
+            },
+            [&](ListRow* row, qsizetype i) {
+                showFoodIn(row, *foods[i], foodLine(*foods[i], policy));
+                opens(row, i);
+            });
 }
 
 void SearchScreen::showExercises(const QString& q)
@@ -210,44 +234,76 @@ void SearchScreen::showExercises(const QString& q)
             if (name.toLower().contains(q))
                 names.append(name);
     const double weightKg = state.profile.currentWeightKg;
-    section(Section::exercises)->setRows(names, [this, &names, weightKg](qsizetype i) {
-        ListRow* row = exerciseRow(names[i], exerciseEstimate(names[i], weightKg));
-        connect(row, &ListRow::tapped, this, [this] {
-            if (Navigator* navigator = Navigator::of(this))
-                navigator->push(new ExerciseForm(StateAccess::appRead().today()));
-        });
-        return row;
-    });
+    section(Section::exercises)
+        ->setRows(
+            names,
+            [&](qsizetype i) {
+                ListRow* row = exerciseRow(names[i], exerciseEstimate(names[i], weightKg));
+                // Every exercise opens the same form: a reused row keeps its tap.
+                connect(row, &ListRow::tapped, this, [this] {
+                    if (Navigator* navigator = Navigator::of(this))
+                        navigator->push(new ExerciseForm(StateAccess::appRead().today()));
+                });
+                return row;
+            },
+            [&](ListRow* row, qsizetype i) { showExerciseIn(row, names[i], exerciseEstimate(names[i], weightKg)); });
 }
 
 void SearchScreen::showArticles(const QString& q)
 {
     const QList<qsizetype> found = q.isEmpty() ? QList<qsizetype>{} : firstHolding(articleTexts_, q, articleLimit);
-    section(Section::articles)->setRows(indexKeys(found), [this, &found](qsizetype i) {
+    const auto show = [this, &found](ListRow* row, qsizetype i) {
         const Article& article = articles()[found[i]];
-        auto* row = new ListRow(article.title, article.summary);
         row->setObjectName(QStringLiteral("articleRow:") + article.id);
-        row->setLeadingIcon(MaterialIcon::article);
-        connect(row, &ListRow::tapped, this, [this, &article] {
+        row->setTitle(article.title);
+        row->setSubtitle(article.summary);
+        onTap(row, [this, &article] {
             if (Navigator* navigator = Navigator::of(this))
                 navigator->push(new ArticleScreen(article));
         });
-        return row;
-    });
+    };
+    section(Section::articles)
+        ->setRows(
+            indexKeys(found),
+            [&](qsizetype i) {
+                const Article& article = articles()[found[i]];
+                auto* row = new ListRow(article.title, article.summary);
+                row->setLeadingIcon(MaterialIcon::article);
+                show(row, i);
+                return row;
+            },
+            show);
 }
 
 void SearchScreen::showSubstitutions(const QString& q)
 {
     const QList<qsizetype> found =
         q.isEmpty() ? QList<qsizetype>{} : firstHolding(substitutionTexts_, q, substitutionLimit);
-    section(Section::substitutions)->setRows(indexKeys(found), [&found](qsizetype i) {
+    const auto show = [&found](ListRow* row, qsizetype i) {
         const Substitution& swap = substitutions()[found[i]];
-        auto* row = new ListRow(swap.from + QStringLiteral(" → ") + swap.to, swap.tip);
-        row->setObjectName(QStringLiteral("substitutionRow"));
-        row->setLeadingIcon(MaterialIcon::swapHoriz);
-        row->setTappable(false);
-        return row;
-    });
+        row->setTitle(swapTitle(swap));
+        row->setSubtitle(swap.tip);
+    };
+    section(Section::substitutions)
+        ->setRows(
+            indexKeys(found),
+            [&](qsizetype i) {
+                const Substitution& swap = substitutions()[found[i]];
+                auto* row = new ListRow(swapTitle(swap), swap.tip);
+                row->setObjectName(QStringLiteral("substitutionRow"));
+                row->setLeadingIcon(MaterialIcon::swapHoriz);
+                row->setTappable(false);
+                show(row, i);
+                return row;
+            },
+            show);
+}
+
+void SearchScreen::onTap(ListRow* row, std::function<void()> open)
+{
+    // A reused row opened the record it showed before: only the new one may open now.
+    disconnect(row, &ListRow::tapped, this, nullptr);
+    connect(row, &ListRow::tapped, this, std::move(open));
 }
 
 void SearchScreen::chooseMeal(const QList<int>& chips)

@@ -2,15 +2,18 @@
 // One search over everything: recipes (narrowed by the meal chips and the recipe filter
 // sheet), foods, exercise types, the articles and the substitutions, each under its own
 // heading. Every keystroke, chip and filter change rebuilds the five lists; rows that stay
-// are kept. The query, chip and filter live as long as the page. Gives no result.
+// are kept, and rows of results that went show the new ones. The query, chip and filter live as long as the page. Gives
+// no result.
 
 #include "ui/common/page.h"
 #include "ui/recipes/recipe_filter.h"
 #include "ui/recipes/recipe_filter_button.h"
 
 #include <array>
+#include <functional>
 
 class FilterChips;
+class ListRow;
 class PageBody;
 class SearchField;
 class SearchSection;
@@ -48,6 +51,8 @@ private:
     void showExercises(const QString& q);
     void showArticles(const QString& q);
     void showSubstitutions(const QString& q);
+    // What a tap on `row` opens, in place of what it opened before.
+    void onTap(ListRow* row, std::function<void()> open);
     void chainTabOrder();
 
     RecipeFilter filter_;

@@ -18,26 +18,45 @@ SearchSection::SearchSection(const QString& title, QWidget* parent) : QWidget(pa
     hide();
 }
 
-void SearchSection::setRows(const QStringList& keys, const MakeRow& make)
+void SearchSection::setRows(const QStringList& keys, const MakeRow& make, const ReuseRow& reuse)
 {
     QHash<QString, ListRow*> kept;
+    QStringList rowKeys;
     QList<ListRow*> rows;
+    rowKeys.reserve(keys.size());
     rows.reserve(keys.size());
-    for (qsizetype i = 0; i < keys.size(); ++i) {
+    for (const QString& given : keys) {
         // A key given twice still gets a row of its own each time.
-        QString key = keys[i];
+        QString key = given;
         while (kept.contains(key))
             key.append(QChar(u'\n'));
         ListRow* row = byKey_.take(key);
-        if (!row) {
+        kept.insert(key, row);
+        rowKeys.append(key);
+        rows.append(row);
+    }
+    // What is left in byKey_ showed keys that went: those rows show the new keys, in the
+    // order they stood, and only the new keys left over get rows of their own.
+    const QList<ListRow*> gone = byKey_.values();
+    QList<ListRow*> spare;
+    for (ListRow* row : std::as_const(rows_))
+        if (gone.contains(row))
+            spare.append(row);
+    for (qsizetype i = 0; i < rows.size(); ++i) {
+        if (rows[i])
+            continue;
+        ListRow* row = nullptr;
+        if (!spare.isEmpty()) {
+            row = spare.takeFirst();
+            reuse(row, i);
+        } else {
             row = make(i);
             row->setParent(this);
         }
-        kept.insert(key, row);
-        rows.append(row);
+        rows[i] = row;
+        kept[rowKeys[i]] = row;
     }
-    for (ListRow* gone : std::as_const(byKey_))
-        delete gone;
+    qDeleteAll(spare);
     byKey_ = std::move(kept);
     rows_ = std::move(rows);
 

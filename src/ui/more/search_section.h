@@ -1,8 +1,8 @@
 #pragma once
 // One titled list of the search page: a section header over its rows, hidden while it has
 // none. Each row has a key; setRows keeps the rows whose keys were shown before (moved into
-// the new order), makes rows only for new keys and deletes those whose keys went, so a
-// keystroke that barely changes the results barely touches the widgets.
+// the new order), shows the new keys in the rows of keys that went and makes rows only for
+// the new keys left over, so a keystroke builds and styles as few widgets as it can.
 
 #include <QHash>
 #include <QList>
@@ -19,11 +19,13 @@ class SearchSection : public QWidget {
     Q_OBJECT
 public:
     using MakeRow = std::function<ListRow*(qsizetype index)>;
+    using ReuseRow = std::function<void(ListRow* row, qsizetype index)>;
 
     explicit SearchSection(const QString& title, QWidget* parent = nullptr);
 
-    // Shows one row per key, in order; `make` builds the row for keys[index].
-    void setRows(const QStringList& keys, const MakeRow& make);
+    // Shows one row per key, in order: `reuse` shows keys[index] in a row that showed a key
+    // now gone, `make` builds a row for keys[index] when there is none to reuse.
+    void setRows(const QStringList& keys, const MakeRow& make, const ReuseRow& reuse);
     // Deletes every row, so that the next setRows builds each afresh.
     void clear();
     const QList<ListRow*>& rows() const { return rows_; }
