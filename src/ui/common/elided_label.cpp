@@ -75,18 +75,14 @@ int ElidedLabel::heightForWidth(int width) const
     const QMargins margins = contentsMargins();
     const int textWidth = width - margins.left() - margins.right() - 2 * margin();
     const int flags = int(alignment()) | Qt::TextWordWrap;
-    const auto known = std::find_if(heights_.begin(), heights_.end(), [&](const TextHeight& h) {
-        return h.known && h.textWidth == textWidth && h.alignment == flags;
-    });
-    int height = 0;
-    if (known != heights_.end()) {
-        height = known->height;
-    } else {
-        const QString shown = fitted(full_, font(), textWidth, maxLines_);
-        height = fontMetrics().boundingRect(QRect(0, 0, std::max(textWidth, 1), 1 << 20), flags, shown).height();
-        heights_[nextHeight_] = {.known = true, .textWidth = textWidth, .alignment = flags, .height = height};
-        nextHeight_ = (nextHeight_ + 1) % heights_.size();
+    if (flags != heightFlags_) {
+        heightFlags_ = flags;
+        heights_.clear();
     }
+    const int height = heights_.at(textWidth, [&](int w) {
+        const QString shown = fitted(full_, font(), w, maxLines_);
+        return fontMetrics().boundingRect(QRect(0, 0, std::max(w, 1), 1 << 20), flags, shown).height();
+    });
     return height + margins.top() + margins.bottom() + 2 * margin();
 }
 
@@ -110,7 +106,7 @@ void ElidedLabel::changeEvent(QEvent* event)
 
 void ElidedLabel::forgetHeights()
 {
-    heights_.fill({});
+    heights_.clear();
 }
 
 void ElidedLabel::refit()

@@ -3,9 +3,9 @@
 // wraps at word boundaries and the last line that fits ends in an ellipsis. fullText() is
 // always the whole text, also while a cut one is shown.
 
-#include <QLabel>
+#include "ui/common/kept_heights.h"
 
-#include <array>
+#include <QLabel>
 
 class ElidedLabel : public QLabel {
     Q_OBJECT
@@ -35,14 +35,8 @@ private:
 
     // Layouts ask for the height at the same few widths over and over, and each answer lays
     // the text out: the last answers are kept until the text, the lines or the font change.
-    struct TextHeight {
-        bool known = false;
-        int textWidth = 0;
-        int alignment = 0;
-        int height = 0;
-    };
-    mutable std::array<TextHeight, 4> heights_{};
-    mutable size_t nextHeight_ = 0;
+    mutable KeptHeights heights_; // by the text's width
+    mutable int heightFlags_ = 0; // the alignment they were measured with
 
     QString full_;
     int maxLines_;
