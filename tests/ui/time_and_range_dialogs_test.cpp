@@ -255,6 +255,10 @@ TEST_F(PickDateRangeTest, Pictures)
     applyTheme(*qApp, buildTheme(false, 2.0));
     open({QDate(2025, 2, 24), QDate(2025, 3, 5)});
     saveScreen(dialog, QStringLiteral("pick_date_range_large_text"));
+    for (const char* name : {"rangePickerStart", "rangePickerEnd"}) {
+        QPushButton* end = find(name);
+        EXPECT_GE(end->width(), end->sizeHint().width()) << name << ": its text is cut";
+    }
     dialog->reject();
 }
 

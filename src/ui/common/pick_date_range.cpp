@@ -4,11 +4,11 @@
 #include "core/units.h"
 #include "ui/common/day_calendar.h"
 #include "ui/common/dialog_answer.h"
+#include "ui/common/flow_layout.h"
 #include "ui/common/td_dialog.h"
 
 #include <QButtonGroup>
 #include <QCalendarWidget>
-#include <QHBoxLayout>
 #include <QPushButton>
 #include <QTextCharFormat>
 #include <QVBoxLayout>
@@ -120,8 +120,8 @@ QDialog* pickDateRange(const QWidget* context, const DayRange& initial,
     auto* column = new QVBoxLayout(content);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(12);
-    auto* ends = new QHBoxLayout;
-    ends->setSpacing(8);
+    // Side by side where they fit, one under the other with large text.
+    auto* ends = new FlowLayout(nullptr, 8, 8);
     QPushButton* start = endButton(QStringLiteral("rangePickerStart"), content);
     QPushButton* end = endButton(QStringLiteral("rangePickerEnd"), content);
     auto* group = new QButtonGroup(content);
@@ -129,7 +129,6 @@ QDialog* pickDateRange(const QWidget* context, const DayRange& initial,
     group->addButton(end);
     ends->addWidget(start);
     ends->addWidget(end);
-    ends->addStretch(1);
     column->addLayout(ends);
     QCalendarWidget* calendar = dayCalendar(offered.first, offered.last, content);
     calendar->setObjectName(QStringLiteral("rangePickerCalendar"));
