@@ -97,6 +97,14 @@ TEST_F(SharedViewsTest, SectionCardWithoutTitleShowsOnlyItsChild)
     ASSERT_TRUE(heading);
     EXPECT_EQ(heading->role(), QAccessible::Heading);
     EXPECT_EQ(heading->text(QAccessible::Name), QStringLiteral("Today"));
+
+    // Without a title, a trailing view keeps the heading row.
+    card.setTitle({});
+    auto* trailing = new QLabel(QStringLiteral("Edit"));
+    card.setTrailing(trailing);
+    QApplication::processEvents();
+    EXPECT_TRUE(trailing->isVisible());
+    EXPECT_GT(card.child()->y(), 16);
 }
 
 TEST_F(SharedViewsTest, TappableCardIsOneButton)

@@ -91,6 +91,7 @@ void SectionCard::setTrailing(QWidget* trailing)
     trailing_ = trailing;
     if (trailing_)
         headingRow_->addWidget(trailing_, 0, Qt::AlignVCenter);
+    updateHeading();
 }
 
 void SectionCard::setPadding(const QMargins& padding)
@@ -117,7 +118,7 @@ void SectionCard::click()
 
 void SectionCard::updateHeading()
 {
-    heading_->setVisible(!title().isEmpty());
+    heading_->setVisible(!title().isEmpty() || trailing_);
 }
 
 void SectionCard::updateAccessibleName()
