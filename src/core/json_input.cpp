@@ -1,5 +1,6 @@
 #include "core/json_input.h"
 
+#include <algorithm>
 #include <charconv>
 #include <clocale>
 #include <cmath>
@@ -54,11 +55,21 @@ const char* skipString(const char* p)
     }
 }
 
-const char* skipValue(const char* p)
+// Past the value at `p`. `ends` (when known) is the notes of the container the value is
+// in; it is left at the notes of the value's own members: null when none were noted.
+const char* skipValue(const char* p, const ContainerEnds*& ends, std::size_t& nextEnd)
 {
+    const ContainerEnds* within = ends;
+    ends = nullptr;
     if (*p == '"')
         return skipString(p);
     if (*p == '{' || *p == '[') {
+        if (within) {
+            if (const ContainerEnds::Span* span = within->find(p, nextEnd)) {
+                ends = span->holdsNotes ? within : nullptr;
+                return span->end;
+            }
+        }
         int depth = 0;
         do {
             const char c = *p;
@@ -171,12 +182,22 @@ double readDouble(std::string_view raw)
     return value;
 }
 
+// The top levels hold what a reader steps over: the lists under the keys and their records.
+constexpr std::size_t notedDepth = 3;
+// Small containers are cheaper to walk than to look up, and not noting them keeps the
+// notes to a fraction of the text whatever its shape.
+constexpr std::ptrdiff_t notedSize = 64;
+
+} // namespace
+
 // The strict pass over a whole text.
 class Checker {
 public:
-    Checker(const char* begin, const char* end, int maxDepth)
-        : m_start(begin), m_p(begin), m_end(end), m_maxDepth(maxDepth)
+    Checker(const char* begin, const char* end, int maxDepth, ContainerEnds& ends)
+        : m_start(begin), m_p(begin), m_end(end), m_maxDepth(maxDepth), m_ends(ends.m_spans)
     {
+        // The most notes a text can hold: reserved, not touched, so the notes never move.
+        m_ends.reserve(std::size_t((end - begin) / notedSize) + 1);
     }
 
     // Whether the text holds one sound value (then `root`), else the reason in `error`.
@@ -201,13 +222,40 @@ private:
     bool number();
     bool literal(std::string_view word);
     bool scalar();
+    void opened(std::size_t depth);
+    void closed(std::size_t depth);
 
     const char* m_start;
     const char* m_p;
     const char* m_end;
     int m_maxDepth;
     ParseError m_error;
+    std::vector<ContainerEnds::Span>& m_ends;
+    std::vector<std::size_t> m_openNoted; // the notes of the containers open at the noted depths
 };
+
+// At `m_p`, the bracket that opens a container at `depth` (the top level is 1).
+void Checker::opened(std::size_t depth)
+{
+    if (depth > notedDepth)
+        return;
+    m_openNoted.push_back(m_ends.size());
+    m_ends.push_back({m_p, nullptr, depth < notedDepth});
+}
+
+// At `m_p`, just past the bracket that closes the innermost container, at `depth`. A small
+// container has noted nothing inside it, so its own note is the last one.
+void Checker::closed(std::size_t depth)
+{
+    if (depth > notedDepth)
+        return;
+    const std::size_t note = m_openNoted.back();
+    m_openNoted.pop_back();
+    if (m_p - m_ends[note].begin < notedSize)
+        m_ends.pop_back();
+    else
+        m_ends[note].end = m_p;
+}
 
 bool Checker::literal(std::string_view word)
 {
@@ -406,10 +454,12 @@ bool Checker::run(ParseError& error, Value& root)
                     tooDeepAt = m_p;
                 const char closing = *m_p == '{' ? '}' : ']';
                 open += *m_p;
+                opened(open.size());
                 ++m_p;
                 space();
                 if (at(closing)) {
                     ++m_p;
+                    closed(open.size());
                     open.pop_back();
                     next = Next::close;
                 } else {
@@ -442,6 +492,7 @@ bool Checker::run(ParseError& error, Value& root)
                 next = inObject ? Next::key : Next::value;
             } else if (at(inObject ? '}' : ']')) {
                 ++m_p;
+                closed(open.size());
                 open.pop_back();
             } else {
                 ok = fail(ParseError::Kind::syntax);
@@ -462,7 +513,17 @@ bool Checker::run(ParseError& error, Value& root)
     return ok;
 }
 
-} // namespace
+const ContainerEnds::Span* ContainerEnds::find(const char* begin, std::size_t& next) const
+{
+    auto at = next < m_spans.size() && m_spans[next].begin == begin
+                  ? m_spans.begin() + std::ptrdiff_t(next)
+                  : std::lower_bound(m_spans.begin(), m_spans.end(), begin,
+                                     [](const Span& span, const char* p) { return span.begin < p; });
+    if (at == m_spans.end() || at->begin != begin)
+        return nullptr;
+    next = std::size_t(at - m_spans.begin()) + 1;
+    return &*at;
+}
 
 bool Value::isInteger() const
 {
@@ -536,14 +597,17 @@ std::string Value::textUtf8() const
 
 Object::Object(const Value& object)
 {
+    const ContainerEnds* ends = object.containerEnds();
+    std::size_t nextEnd = 0;
     const char* p = skipSpace(object.raw().data() + 1);
     while (*p == '"') {
         const char* keyEnd = skipString(p);
         const std::string_view key(p + 1, std::size_t(keyEnd - p - 2));
         const bool escaped = key.find('\\') != std::string_view::npos;
         p = skipSpace(skipSpace(keyEnd) + 1); // past the colon
-        const char* valueEnd = skipValue(p);
-        m_members.append({key, escaped, Value(p, valueEnd)});
+        const ContainerEnds* inner = ends;
+        const char* valueEnd = skipValue(p, inner, nextEnd);
+        m_members.append({key, escaped, Value(p, valueEnd, inner)});
         p = skipSpace(valueEnd);
         if (*p != ',')
             break;
@@ -569,16 +633,19 @@ QString Object::keyText(const Member& m)
     return QString::fromUtf8(decoded.data(), qsizetype(decoded.size()));
 }
 
-Array::Array(const Value& array)
+Array::Array(const Value& array) : m_ends(array.containerEnds())
 {
     const char* p = skipSpace(array.raw().data() + 1);
     m_first = *p == ']' ? nullptr : p;
 }
 
-Array::iterator::iterator(const char* at) : m_at(at)
+Array::iterator::iterator(const char* at, const ContainerEnds* ends) : m_at(at), m_ends(ends)
 {
-    if (at)
-        m_value = Value(at, skipValue(at));
+    if (!at)
+        return;
+    const ContainerEnds* inner = ends;
+    const char* end = skipValue(at, inner, m_nextEnd);
+    m_value = Value(at, end, inner);
 }
 
 Array::iterator& Array::iterator::operator++()
@@ -586,7 +653,9 @@ Array::iterator& Array::iterator::operator++()
     const char* p = skipSpace(m_value.raw().data() + m_value.raw().size());
     if (*p == ',') {
         m_at = skipSpace(p + 1);
-        m_value = Value(m_at, skipValue(m_at));
+        const ContainerEnds* inner = m_ends;
+        const char* end = skipValue(m_at, inner, m_nextEnd);
+        m_value = Value(m_at, end, inner);
     } else {
         m_at = nullptr;
     }
@@ -622,12 +691,13 @@ std::optional<Document> Document::parse(QByteArray bytes, int maxDepth, ParseErr
         begin += 3;
     ParseError found;
     Value root;
-    if (!Checker(begin, end, maxDepth).run(found, root)) {
+    auto ends = std::make_shared<ContainerEnds>();
+    if (!Checker(begin, end, maxDepth, *ends).run(found, root)) {
         if (error)
             *error = found;
         return std::nullopt;
     }
-    return Document(std::move(bytes), root);
+    return Document(std::move(bytes), root, std::move(ends));
 }
 
 } // namespace json

@@ -10,19 +10,45 @@
 #include <QVarLengthArray>
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 namespace json {
 
 class Object;
 class Array;
+class Checker;
+
+// Where the larger containers near the top of a checked text end, noted by the check, so
+// that stepping over one (a long list under a key, a record in it) is a look-up rather
+// than another walk over its bytes.
+class ContainerEnds {
+public:
+    struct Span {
+        const char* begin;
+        const char* end;
+        bool holdsNotes; // whether containers inside it may be noted too
+    };
+    // The note of the container that starts at `begin`, or null when it was not noted.
+    // `next` is where to look first, and is left just past the note found: the records of
+    // a list are noted one after the other.
+    const Span* find(const char* begin, std::size_t& next) const;
+
+private:
+    friend class Checker;
+    std::vector<Span> m_spans; // by `begin`
+};
 
 // One value inside a checked text.
 class Value {
 public:
     Value() = default;
-    Value(const char* begin, const char* end) : m_begin(begin), m_end(end) {}
+    Value(const char* begin, const char* end, const ContainerEnds* ends = nullptr)
+        : m_begin(begin), m_end(end), m_ends(ends)
+    {
+    }
 
     bool isNull() const { return *m_begin == 'n'; }
     bool isBool() const { return *m_begin == 't' || *m_begin == 'f'; }
@@ -42,10 +68,12 @@ public:
     QString text() const;
     std::string textUtf8() const;
     std::string_view raw() const { return {m_begin, std::size_t(m_end - m_begin)}; }
+    const ContainerEnds* containerEnds() const { return m_ends; }
 
 private:
     const char* m_begin = nullptr;
     const char* m_end = nullptr;
+    const ContainerEnds* m_ends = nullptr; // of the text the value is in, when known
 };
 
 // The members of one object in their written order; a repeated key is found at its
@@ -81,7 +109,7 @@ public:
     class iterator {
     public:
         iterator() = default;
-        explicit iterator(const char* at);
+        iterator(const char* at, const ContainerEnds* ends);
         Value operator*() const { return m_value; }
         iterator& operator++();
         bool operator!=(const iterator& other) const { return m_at != other.m_at; }
@@ -89,13 +117,16 @@ public:
     private:
         const char* m_at = nullptr; // the current element, null at the end
         Value m_value;
+        const ContainerEnds* m_ends = nullptr;
+        std::size_t m_nextEnd = 0;
     };
-    iterator begin() const { return iterator(m_first); }
+    iterator begin() const { return iterator(m_first, m_ends); }
     iterator end() const { return iterator(); }
     qsizetype size() const;
 
 private:
     const char* m_first = nullptr; // the first element, null when empty
+    const ContainerEnds* m_ends = nullptr;
 };
 
 // Why a text was refused.
@@ -116,12 +147,16 @@ public:
     // start is skipped; anything but white space after the value is an error.
     static std::optional<Document> parse(QByteArray bytes, int maxDepth = defaultMaxDepth, ParseError* error = nullptr);
 
-    Value root() const { return m_root; }
+    Value root() const { return Value(m_root.raw().data(), m_root.raw().data() + m_root.raw().size(), m_ends.get()); }
 
 private:
-    Document(QByteArray bytes, Value root) : m_bytes(std::move(bytes)), m_root(root) {}
+    Document(QByteArray bytes, Value root, std::shared_ptr<const ContainerEnds> ends)
+        : m_bytes(std::move(bytes)), m_root(root), m_ends(std::move(ends))
+    {
+    }
     QByteArray m_bytes;
     Value m_root;
+    std::shared_ptr<const ContainerEnds> m_ends; // on the heap: a moved document keeps its values' pointer
 };
 
 } // namespace json

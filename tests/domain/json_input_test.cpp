@@ -195,3 +195,57 @@ TEST(JsonInput, AnObjectOfManyKeysIsReadWhole)
     EXPECT_EQ(sum, qint64(8) * (19999 * 20000 / 2));
     EXPECT_EQ(json::requiredInt(object, "159999"), 159999 % 20000);
 }
+
+namespace {
+
+// The value rebuilt as a tree by stepping through it as the records' readers do.
+Json asTree(const json::Value& v)
+{
+    if (v.isObject()) {
+        Json out = Json::object();
+        json::Object(v).forEachMember(
+            [&](const QString& key, const json::Value& m) { out[key.toStdString()] = asTree(m); });
+        return out;
+    }
+    if (v.isArray()) {
+        Json out = Json::array();
+        for (const json::Value& item : json::Array(v))
+            out.push_back(asTree(item));
+        return out;
+    }
+    if (v.isText())
+        return v.textUtf8();
+    if (v.isNull())
+        return nullptr;
+    if (v.isBool())
+        return v.boolean();
+    return v.number();
+}
+
+} // namespace
+
+TEST(JsonInput, SteppingOverLargeContainersLandsWhereAWalkDoes)
+{
+    // Large and small containers at every level the check notes and below it, next to
+    // empty ones, with brackets and escaped quotes inside texts, and a container at the
+    // very end of its parent.
+    const std::string filler = R"("pad \"]}\" [{ \\")";
+    std::string records = "[";
+    for (int i = 0; i < 40; ++i) {
+        const std::string inner = i % 3 == 0
+                                      ? "{\"n\":{\"deep\":[[" + filler + "," + filler + "],{}]},\"t\":" + filler + "}"
+                                      : "{\"q\":" + std::to_string(i) + "}";
+        records += (i ? "," : "") + inner;
+    }
+    records += "]";
+    const std::string text = "{\"small\":[1,[]],\"entries\":" + records +
+                             ",\"empty\":{},\"nested\":{\"list\":" + records + ",\"last\":[" + records + "," + records +
+                             "]},\"end\":" + records + "}";
+    const Json tree = Json::parse(text);
+    const auto document = parse(QByteArray::fromStdString(text));
+    ASSERT_TRUE(document);
+    EXPECT_EQ(asTree(document->root()), tree);
+    const json::Object root(document->root());
+    EXPECT_EQ(json::Array(*root.find("entries")).size(), 40);
+    EXPECT_EQ(json::Array(*json::Object(*root.find("nested")).find("last")).size(), 2);
+}
