@@ -222,11 +222,12 @@ int countPixels(const QImage& image, const QColor& color)
     return n;
 }
 
-QImage plotImage(LinePlot::Fields fields)
+QImage plotImage(LinePlot::Fields fields, qreal pixelRatio = 1)
 {
     LinePlot plot(std::move(fields));
     plot.resize(400, plot.height());
-    QImage image(plot.size(), QImage::Format_ARGB32);
+    QImage image(plot.size() * pixelRatio, QImage::Format_ARGB32);
+    image.setDevicePixelRatio(pixelRatio);
     image.fill(Qt::white);
     plot.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
     return image;
@@ -259,15 +260,15 @@ TEST_F(LineChartTest, ALongSeriesLooksAsIfEveryPointWerePainted)
 {
     // A noisy dotted line and a smooth wide one, with segments about as long as the dots are
     // wide, and with several points to a pixel column.
-    for (int count : {150, 1500}) {
-        SCOPED_TRACE(count);
+    for (const auto& [count, pixelRatio] : {std::pair(150, 1.0), std::pair(1500, 1.0), std::pair(1500, 2.0)}) {
+        SCOPED_TRACE(testing::Message() << count << " points at " << pixelRatio << "x");
         QList<QPointF> noisy, smooth;
         for (int i = 0; i < count; ++i) {
             noisy.append(QPointF(i, 80 + 1.5 * std::sin(i * 1.7) + 3 * std::sin(i * 10.0 / count)));
             smooth.append(QPointF(i, 80 + 3 * std::sin(i * 10.0 / count) + 0.3 * std::sin(i * 0.2)));
         }
         const std::vector<ChartSeries> series = {seriesOf(noisy, true, 1), seriesOf(smooth, false, 3)};
-        const QImage painted = plotImage({series, {}, {}, std::nullopt, 220});
+        const QImage painted = plotImage({series, {}, {}, std::nullopt, 220}, pixelRatio);
 
         // The same grid and labels, then every segment and dot painted as they come.
         std::vector<ChartSeries> bare = series;
@@ -275,13 +276,13 @@ TEST_F(LineChartTest, ALongSeriesLooksAsIfEveryPointWerePainted)
             s.dots = false;
             s.width = 0;
         }
-        QImage reference = plotImage({bare, {}, {}, std::nullopt, 220});
+        QImage reference = plotImage({bare, {}, {}, std::nullopt, 220}, pixelRatio);
         const G::Ranges ranges = *G::ranges(series, std::nullopt);
         const TdTextStyle& style = TdTheme::text()[TdTextRole::labelSmall];
         qreal widest = 0;
         for (const QString& label : G::gridLabels(ranges, &Fmt::d1))
             widest = std::max(widest, paintedTextWidth(style, label));
-        const QRectF area = G::plotArea(QSizeF(reference.size()), widest, paintedInkBottom(style));
+        const QRectF area = G::plotArea(QSizeF(reference.deviceIndependentSize()), widest, paintedInkBottom(style));
         QPainter painter(&reference);
         painter.setRenderHint(QPainter::Antialiasing);
         for (const ChartSeries& s : series) {

@@ -24,7 +24,7 @@ const TdTextStyle& labelStyle()
     return TdTheme::text()[TdTextRole::labelSmall];
 }
 
-void drawSeries(QPainter& painter, const ChartSeries& series, const LinePlot::SeriesShapes& shapes)
+void drawSeries(QPainter& painter, const ChartSeries& series, LinePlot::SeriesShapes& shapes, qreal pixelRatio)
 {
     const QColor color = series.color.resolve();
     // Qt draws a 0-wide pen as a hairline; a width of 0 means no line here.
@@ -36,10 +36,12 @@ void drawSeries(QPainter& painter, const ChartSeries& series, const LinePlot::Se
         if (!shapes.line.isEmpty())
             painter.drawPath(shapes.line);
     }
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(color);
+    if (shapes.dots.isEmpty())
+        return;
+    if (!shapes.dotStamps || !shapes.dotStamps->matches(kDotRadius, color, pixelRatio))
+        shapes.dotStamps.emplace(kDotRadius, color, pixelRatio);
     for (const QPointF& p : shapes.dots)
-        painter.drawEllipse(p, kDotRadius, kDotRadius);
+        shapes.dotStamps->draw(painter, p);
 }
 
 LinePlot::SeriesShapes shapesOf(const ChartSeries& series, const G::Ranges& ranges, const QRectF& area,
@@ -109,9 +111,8 @@ void LinePlot::takeFields(Fields fields)
     setFixedHeight(int(std::ceil(fields_.height)));
 }
 
-const std::vector<LinePlot::SeriesShapes>& LinePlot::seriesShapes(const QRectF& area)
+std::vector<LinePlot::SeriesShapes>& LinePlot::seriesShapes(const QRectF& area, qreal pixelRatio)
 {
-    const qreal pixelRatio = devicePixelRatioF();
     if (!shapes_ || shapes_->area != area || shapes_->pixelRatio != pixelRatio) {
         shapes_ = Shapes{area, pixelRatio, {}};
         for (const ChartSeries& series : fields_.series)
@@ -169,7 +170,9 @@ void LinePlot::paintEvent(QPaintEvent*)
             painter.drawLine(dash);
     }
 
-    const std::vector<SeriesShapes>& shapes = seriesShapes(area);
+    // Device pixels a unit of the target actually painted on (an image rendered at 2x, say).
+    const qreal pixelRatio = painter.deviceTransform().m11();
+    std::vector<SeriesShapes>& shapes = seriesShapes(area, pixelRatio);
     for (size_t i = 0; i < shapes.size(); ++i)
-        drawSeries(painter, fields_.series[i], shapes[i]);
+        drawSeries(painter, fields_.series[i], shapes[i], pixelRatio);
 }

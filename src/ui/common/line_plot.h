@@ -3,6 +3,7 @@
 // the dashed goal line and the series. Read to accessibility services as one label.
 
 #include "ui/common/chart_series.h"
+#include "ui/common/dot_stamps.h"
 #include "ui/common/line_chart_geometry.h"
 
 #include <QPainterPath>
@@ -31,6 +32,7 @@ public:
         QPainterPath line;
         std::vector<QLineF> dashes;
         QList<QPointF> dots;
+        std::optional<DotStamps> dotStamps; // made at the first paint, in the series' colour
     };
 
     explicit LinePlot(Fields fields, QWidget* parent = nullptr);
@@ -54,7 +56,7 @@ private:
 
     void takeFields(Fields fields);
     // Built again only when the series, the plot area or the pixel ratio change.
-    const std::vector<SeriesShapes>& seriesShapes(const QRectF& area);
+    std::vector<SeriesShapes>& seriesShapes(const QRectF& area, qreal pixelRatio);
 
     Fields fields_;
     std::optional<LineChartGeometry::Ranges> ranges_;
