@@ -5,6 +5,7 @@
 #include "ui/common/line_chart.h"
 #include "ui/common/line_chart_geometry.h"
 #include "ui/common/line_plot.h"
+#include "ui/common/painted_text.h"
 
 #include "core/theme.h"
 #include "core/units.h"
@@ -14,6 +15,9 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QImage>
+#include <QMap>
+#include <QPainter>
+#include <QPainterPath>
 
 #include <gtest/gtest.h>
 
@@ -128,6 +132,57 @@ TEST(LineChartGeometryTest, DashSegments)
     }
 }
 
+TEST(LineChartGeometryTest, ColumnExtremesKeepWhatShapesEachPixelColumn)
+{
+    struct Case {
+        const char* name;
+        QList<QPointF> points;
+        qreal pixelRatio;
+        QList<QPointF> kept;
+    };
+    const QList<QPointF> oneColumn = {{0.1, 5}, {0.2, 9}, {0.3, 1}, {0.4, 4}, {0.5, 7}, {0.6, 6}};
+    const QList<QPointF> sharedExtremes = {{3.0, 1}, {3.2, 4}, {3.4, 2}, {3.6, 3}, {3.8, 9}};
+    const Case cases[] = {
+        {"a short series is untouched", {{0, 70}, {1.5, 72}, {3, 71}}, 1, {{0, 70}, {1.5, 72}, {3, 71}}},
+        {"a steady run keeps its ends", {{0.1, 5}, {0.4, 6}, {0.8, 7}}, 1, {{0.1, 5}, {0.8, 7}}},
+        {"first, highest, lowest, last in order", oneColumn, 1, {{0.1, 5}, {0.2, 9}, {0.3, 1}, {0.6, 6}}},
+        {"first lowest and last highest", sharedExtremes, 1, {{3.0, 1}, {3.8, 9}}},
+        {"two device pixels a unit split the column", oneColumn, 2, oneColumn},
+        {"a column left and come back to is a new run", oneColumn + QList<QPointF>{{1.5, 0}} + oneColumn, 1,
+         QList<QPointF>{{0.1, 5}, {0.2, 9}, {0.3, 1}, {0.6, 6}, {1.5, 0}, {0.1, 5}, {0.2, 9}, {0.3, 1}, {0.6, 6}}},
+        {"empty", {}, 1, {}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(G::columnExtremes(c.points, c.pixelRatio), c.kept) << c.name;
+
+    // A long noisy series: at most four points a column, in their order, and each column's
+    // first, last, lowest and highest point among them.
+    QList<QPointF> noisy;
+    for (int i = 0; i < 2000; ++i)
+        noisy.append(QPointF(i * 0.05, 100 + 20 * std::sin(i * 1.3) + 7 * std::sin(i * 0.05)));
+    const QList<QPointF> kept = G::columnExtremes(noisy, 1);
+    EXPECT_LT(kept.size(), noisy.size() / 2);
+    QMap<int, QList<QPointF>> byColumn, keptByColumn;
+    for (const QPointF& p : noisy)
+        byColumn[int(p.x())].append(p);
+    qsizetype at = 0;
+    for (const QPointF& p : kept) {
+        while (at < noisy.size() && noisy[at] != p)
+            ++at;
+        ASSERT_LT(at, noisy.size()) << "kept points follow the series' order";
+        keptByColumn[int(p.x())].append(p);
+    }
+    for (auto it = byColumn.cbegin(); it != byColumn.cend(); ++it) {
+        const QList<QPointF>& all = it.value();
+        const QList<QPointF>& column = keptByColumn.value(it.key());
+        const auto byY = [](const QPointF& a, const QPointF& b) { return a.y() < b.y(); };
+        EXPECT_LE(column.size(), 4);
+        EXPECT_TRUE(column.contains(all.first()) && column.contains(all.last()));
+        EXPECT_TRUE(column.contains(*std::min_element(all.begin(), all.end(), byY)));
+        EXPECT_TRUE(column.contains(*std::max_element(all.begin(), all.end(), byY)));
+    }
+}
+
 TEST(LegendGeometryTest, MarksAndWrapping)
 {
     const auto solid = LegendGeometry::markBars(false, 10, 20);
@@ -167,11 +222,12 @@ int countPixels(const QImage& image, const QColor& color)
     return n;
 }
 
-QImage plotImage(LinePlot::Fields fields)
+QImage plotImage(LinePlot::Fields fields, qreal pixelRatio = 1)
 {
     LinePlot plot(std::move(fields));
     plot.resize(400, plot.height());
-    QImage image(plot.size(), QImage::Format_ARGB32);
+    QImage image(plot.size() * pixelRatio, QImage::Format_ARGB32);
+    image.setDevicePixelRatio(pixelRatio);
     image.fill(Qt::white);
     plot.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
     return image;
@@ -198,6 +254,62 @@ TEST_F(LineChartTest, ALonePointIsADotAndAZeroWidthSeriesDrawsOnlyDots)
     EXPECT_GT(dotPixels, 10);
     EXPECT_LT(dotPixels, 80);
     EXPECT_GT(countPixels(withLine, color), dotPixels + 300);
+}
+
+TEST_F(LineChartTest, ALongSeriesLooksAsIfEveryPointWerePainted)
+{
+    // A noisy dotted line and a smooth wide one, with segments about as long as the dots are
+    // wide, and with several points to a pixel column.
+    for (const auto& [count, pixelRatio] : {std::pair(150, 1.0), std::pair(1500, 1.0), std::pair(1500, 2.0)}) {
+        SCOPED_TRACE(testing::Message() << count << " points at " << pixelRatio << "x");
+        QList<QPointF> noisy, smooth;
+        for (int i = 0; i < count; ++i) {
+            noisy.append(QPointF(i, 80 + 1.5 * std::sin(i * 1.7) + 3 * std::sin(i * 10.0 / count)));
+            smooth.append(QPointF(i, 80 + 3 * std::sin(i * 10.0 / count) + 0.3 * std::sin(i * 0.2)));
+        }
+        const std::vector<ChartSeries> series = {seriesOf(noisy, true, 1), seriesOf(smooth, false, 3)};
+        const QImage painted = plotImage({series, {}, {}, std::nullopt, 220}, pixelRatio);
+
+        // The same grid and labels, then every segment and dot painted as they come.
+        std::vector<ChartSeries> bare = series;
+        for (ChartSeries& s : bare) {
+            s.dots = false;
+            s.width = 0;
+        }
+        QImage reference = plotImage({bare, {}, {}, std::nullopt, 220}, pixelRatio);
+        const G::Ranges ranges = *G::ranges(series, std::nullopt);
+        const TdTextStyle& style = TdTheme::text()[TdTextRole::labelSmall];
+        qreal widest = 0;
+        for (const QString& label : G::gridLabels(ranges, &Fmt::d1))
+            widest = std::max(widest, paintedTextWidth(style, label));
+        const QRectF area = G::plotArea(QSizeF(reference.deviceIndependentSize()), widest, paintedInkBottom(style));
+        QPainter painter(&reference);
+        painter.setRenderHint(QPainter::Antialiasing);
+        for (const ChartSeries& s : series) {
+            QPainterPath line;
+            for (const QPointF& p : s.points) {
+                const QPointF at = G::map(p, ranges, area);
+                line.elementCount() == 0 ? line.moveTo(at) : line.lineTo(at);
+            }
+            const QColor color = s.color.resolve();
+            painter.setPen(QPen(color, s.width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+            painter.setBrush(Qt::NoBrush);
+            painter.drawPath(line);
+            if (s.dots) {
+                painter.setPen(Qt::NoPen);
+                painter.setBrush(color);
+                for (const QPointF& p : s.points)
+                    painter.drawEllipse(G::map(p, ranges, area), 3.2, 3.2);
+            }
+        }
+        painter.end();
+
+        int differing = 0;
+        for (int y = 0; y < painted.height(); ++y)
+            for (int x = 0; x < painted.width(); ++x)
+                differing += near(painted.pixelColor(x, y), reference.pixelColor(x, y), 60) ? 0 : 1;
+        EXPECT_LT(differing, 40) << "only antialiasing noise may differ";
+    }
 }
 
 TEST_F(LineChartTest, GoalAddsADashedLegendEntryAndThePlotIsOneLabel)
@@ -288,6 +400,42 @@ TEST_F(LineChartTest, PicturesOfAWeightChart)
     narrow.add(new LineChart(weightChart(true)));
     narrow.settle();
     saveScreen(&narrow, QStringLiteral("line_chart_narrow"));
+}
+
+// Five years of nearly daily weights with day-to-day noise, their 7-day average, the trend
+// and a goal: many points to a pixel column at 600 and 1200 wide.
+LineChart::Fields fiveYearChart()
+{
+    QList<QPointF> daily, average;
+    for (int day = 0; day < 1826; ++day) {
+        if (day % 9 == 4)
+            continue; // a missed weigh-in
+        daily.append(QPointF(day, 92 - 0.008 * day + 0.7 * std::sin(day * 1.7) + 0.5 * std::sin(day * 0.31)));
+        double sum = 0;
+        int n = 0;
+        for (qsizetype i = daily.size() - 1; i >= 0 && daily[i].x() > day - 7; --i, ++n)
+            sum += daily[i].y();
+        average.append(QPointF(day, sum / n));
+    }
+    return {{{QStringLiteral("Daily weight"), daily, &TdColors::muted, true, 1, false},
+             {QStringLiteral("7-day average"), average, &TdColorScheme::primary, false, 3, false},
+             {QStringLiteral("Overall trend"), {average.first(), average.last()}, &TdColors::protein, false, 2, true}},
+            {QStringLiteral("Mar 6, 2020"), QStringLiteral("Mar 5")},
+            &Fmt::d1,
+            std::optional<double>(75),
+            QStringLiteral("Goal weight"),
+            220,
+            QStringLiteral("Weight chart")};
+}
+
+TEST_F(LineChartTest, PicturesOfAFiveYearWeightChart)
+{
+    for (int width : {1200, 600}) {
+        ScreenPage page(width, 24);
+        page.add(new LineChart(fiveYearChart()));
+        page.settle();
+        saveScreen(&page, QStringLiteral("line_chart_five_years_%1").arg(width));
+    }
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "ui/common/line_chart_geometry.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace LineChartGeometry {
@@ -24,6 +25,30 @@ QList<QPointF> drawablePoints(const ChartSeries& series)
             points.append(p);
     }
     return points;
+}
+
+QList<QPointF> columnExtremes(const QList<QPointF>& points, qreal pixelRatio)
+{
+    const auto columnOf = [pixelRatio](const QPointF& p) { return std::floor(p.x() * pixelRatio); };
+    QList<QPointF> kept;
+    const qsizetype n = points.size();
+    for (qsizetype start = 0; start < n;) {
+        const qreal column = columnOf(points[start]);
+        qsizetype end = start + 1, low = start, high = start;
+        for (; end < n && columnOf(points[end]) == column; ++end) {
+            if (points[end].y() < points[low].y())
+                low = end;
+            if (points[end].y() > points[high].y())
+                high = end;
+        }
+        std::array<qsizetype, 4> shaping{start, low, high, end - 1};
+        std::sort(shaping.begin(), shaping.end());
+        const auto last = std::unique(shaping.begin(), shaping.end());
+        for (auto it = shaping.begin(); it != last; ++it)
+            kept.append(points[*it]);
+        start = end;
+    }
+    return kept;
 }
 
 std::optional<Ranges> ranges(const std::vector<ChartSeries>& series, std::optional<double> goal)

@@ -56,4 +56,10 @@ std::vector<QLineF> dashSegments(const QPointF& a, const QPointF& b);
 // A series' points that can be drawn (a non-finite coordinate cannot be placed).
 QList<QPointF> drawablePoints(const ChartSeries& series);
 
+// The points of a polyline (in drawing order) that shape it at `pixelRatio` device pixels a
+// unit: a run of consecutive points within one device pixel column keeps only its first,
+// lowest, highest and last, in their order. Stroked, it looks the same as the whole line, with
+// at most four points a column however long the series.
+QList<QPointF> columnExtremes(const QList<QPointF>& points, qreal pixelRatio);
+
 } // namespace LineChartGeometry

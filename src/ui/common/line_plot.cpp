@@ -24,57 +24,101 @@ const TdTextStyle& labelStyle()
     return TdTheme::text()[TdTextRole::labelSmall];
 }
 
-void drawSeries(QPainter& painter, const ChartSeries& series, const G::Ranges& ranges, const QRectF& area)
+void drawSeries(QPainter& painter, const ChartSeries& series, LinePlot::SeriesShapes& shapes, qreal pixelRatio)
 {
-    QList<QPointF> points;
-    for (const QPointF& p : G::drawablePoints(series))
-        points.append(G::map(p, ranges, area));
-    if (points.isEmpty())
-        return;
     const QColor color = series.color.resolve();
     // Qt draws a 0-wide pen as a hairline; a width of 0 means no line here.
     if (series.width > 0) {
         painter.setPen(QPen(color, series.width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         painter.setBrush(Qt::NoBrush);
+        for (const QLineF& dash : shapes.dashes)
+            painter.drawLine(dash);
+        if (!shapes.line.isEmpty())
+            painter.drawPath(shapes.line);
+    }
+    if (shapes.dots.isEmpty())
+        return;
+    if (!shapes.dotStamps || !shapes.dotStamps->matches(kDotRadius, color, pixelRatio))
+        shapes.dotStamps.emplace(kDotRadius, color, pixelRatio);
+    for (const QPointF& p : shapes.dots)
+        shapes.dotStamps->draw(painter, p);
+}
+
+LinePlot::SeriesShapes shapesOf(const ChartSeries& series, const G::Ranges& ranges, const QRectF& area,
+                                qreal pixelRatio)
+{
+    LinePlot::SeriesShapes shapes;
+    QList<QPointF> points;
+    for (const QPointF& p : G::drawablePoints(series))
+        points.append(G::map(p, ranges, area));
+    if (points.isEmpty())
+        return shapes;
+    if (series.width > 0) {
         if (series.dashed) {
             // The pattern starts afresh at every point.
             for (qsizetype i = 1; i < points.size(); ++i) {
-                for (const QLineF& dash : G::dashSegments(points[i - 1], points[i]))
-                    painter.drawLine(dash);
+                const std::vector<QLineF> dashes = G::dashSegments(points[i - 1], points[i]);
+                shapes.dashes.insert(shapes.dashes.end(), dashes.begin(), dashes.end());
             }
         } else if (points.size() >= 2) {
-            QPainterPath path(points.first());
-            for (qsizetype i = 1; i < points.size(); ++i)
-                path.lineTo(points[i]);
-            painter.drawPath(path);
+            // With round caps and joins the line is the union of its segments, so a segment short
+            // enough to lie wholly under the dots at its ends can be left out unseen.
+            const qreal halfWidth = series.width / 2;
+            const qreal hiddenLength = series.dots && halfWidth < kDotRadius
+                                           ? 2 * std::sqrt(kDotRadius * kDotRadius - halfWidth * halfWidth) - 1
+                                           : -1;
+            const QList<QPointF> shaping = G::columnExtremes(points, pixelRatio);
+            bool joined = false;
+            for (qsizetype i = 1; i < shaping.size(); ++i) {
+                if (QLineF(shaping[i - 1], shaping[i]).length() <= hiddenLength) {
+                    joined = false;
+                    continue;
+                }
+                if (!joined)
+                    shapes.line.moveTo(shaping[i - 1]);
+                shapes.line.lineTo(shaping[i]);
+                joined = true;
+            }
         }
     }
-    if (series.dots || points.size() == 1) {
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(color);
-        for (const QPointF& p : points)
-            painter.drawEllipse(p, kDotRadius, kDotRadius);
-    }
+    if (series.dots || points.size() == 1)
+        shapes.dots = points;
+    return shapes;
 }
 
 } // namespace
 
-LinePlot::LinePlot(Fields fields, QWidget* parent) : QWidget(parent), fields_(std::move(fields))
+LinePlot::LinePlot(Fields fields, QWidget* parent) : QWidget(parent)
 {
-    if (!fields_.yFormat)
-        fields_.yFormat = &Fmt::d1;
     makeAccessibleLeaf(this, QAccessible::Chart);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    setFixedHeight(int(std::ceil(fields_.height)));
+    takeFields(std::move(fields));
 }
 
 void LinePlot::setFields(Fields fields)
 {
+    takeFields(std::move(fields));
+    update();
+}
+
+void LinePlot::takeFields(Fields fields)
+{
     fields_ = std::move(fields);
     if (!fields_.yFormat)
         fields_.yFormat = &Fmt::d1;
+    ranges_ = G::ranges(fields_.series, fields_.goal);
+    shapes_.reset();
     setFixedHeight(int(std::ceil(fields_.height)));
-    update();
+}
+
+std::vector<LinePlot::SeriesShapes>& LinePlot::seriesShapes(const QRectF& area, qreal pixelRatio)
+{
+    if (!shapes_ || shapes_->area != area || shapes_->pixelRatio != pixelRatio) {
+        shapes_ = Shapes{area, pixelRatio, {}};
+        for (const ChartSeries& series : fields_.series)
+            shapes_->series.push_back(shapesOf(series, *ranges_, area, pixelRatio));
+    }
+    return shapes_->series;
 }
 
 QSize LinePlot::sizeHint() const
@@ -89,13 +133,13 @@ QSize LinePlot::minimumSizeHint() const
 
 void LinePlot::paintEvent(QPaintEvent*)
 {
-    const std::optional<G::Ranges> ranges = G::ranges(fields_.series, fields_.goal);
-    if (!ranges)
+    if (!ranges_)
         return; // nothing to plot: no grid, no labels
+    const G::Ranges& ranges = *ranges_;
 
     const TdTextStyle& style = labelStyle();
     const QColor muted = TdTheme::td().muted;
-    const QStringList valueLabels = G::gridLabels(*ranges, fields_.yFormat);
+    const QStringList valueLabels = G::gridLabels(ranges, fields_.yFormat);
     qreal widest = 0;
     for (const QString& label : valueLabels)
         widest = std::max(widest, paintedTextWidth(style, label));
@@ -120,12 +164,15 @@ void LinePlot::paintEvent(QPaintEvent*)
     drawTextLine(painter, QPointF(area.right() - paintedTextWidth(style, last), labelTop), last, style, muted);
 
     if (fields_.goal && std::isfinite(*fields_.goal)) {
-        const qreal gy = G::map(QPointF(ranges->xMin, *fields_.goal), *ranges, area).y();
+        const qreal gy = G::map(QPointF(ranges.xMin, *fields_.goal), ranges, area).y();
         painter.setPen(QPen(TdTheme::td().fat, kGoalWidth));
         for (const QLineF& dash : G::dashSegments(QPointF(area.left(), gy), QPointF(area.right(), gy)))
             painter.drawLine(dash);
     }
 
-    for (const ChartSeries& series : fields_.series)
-        drawSeries(painter, series, *ranges, area);
+    // Device pixels a unit of the target actually painted on (an image rendered at 2x, say).
+    const qreal pixelRatio = painter.deviceTransform().m11();
+    std::vector<SeriesShapes>& shapes = seriesShapes(area, pixelRatio);
+    for (size_t i = 0; i < shapes.size(); ++i)
+        drawSeries(painter, fields_.series[i], shapes[i], pixelRatio);
 }

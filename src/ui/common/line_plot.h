@@ -3,6 +3,10 @@
 // the dashed goal line and the series. Read to accessibility services as one label.
 
 #include "ui/common/chart_series.h"
+#include "ui/common/dot_stamps.h"
+#include "ui/common/line_chart_geometry.h"
+
+#include <QPainterPath>
 
 #include <QString>
 #include <QWidget>
@@ -23,6 +27,14 @@ public:
         double height = 220;
     };
 
+    // A series' shapes in widget coordinates for one plot area and pixel ratio.
+    struct SeriesShapes {
+        QPainterPath line;
+        std::vector<QLineF> dashes;
+        QList<QPointF> dots;
+        std::optional<DotStamps> dotStamps; // made at the first paint, in the series' colour
+    };
+
     explicit LinePlot(Fields fields, QWidget* parent = nullptr);
 
     // Always repaints: the series are not compared.
@@ -36,5 +48,17 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    struct Shapes {
+        QRectF area;
+        qreal pixelRatio = 0;
+        std::vector<SeriesShapes> series;
+    };
+
+    void takeFields(Fields fields);
+    // Built again only when the series, the plot area or the pixel ratio change.
+    std::vector<SeriesShapes>& seriesShapes(const QRectF& area, qreal pixelRatio);
+
     Fields fields_;
+    std::optional<LineChartGeometry::Ranges> ranges_;
+    std::optional<Shapes> shapes_;
 };
