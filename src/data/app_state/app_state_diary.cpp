@@ -2,6 +2,7 @@
 // restoring single entries.
 #include "data/app_state/app_state.h"
 
+#include "data/app_state/day_runs.h"
 #include "data/app_state/recent_list.h"
 #include "data/store/new_id.h"
 
@@ -71,22 +72,18 @@ void AppState::fillDayCaches(const QString& from, const QString& to)
     }
     if (found.isEmpty())
         return;
-    // A day's entries mostly follow one another, so a run of one day costs one hash step.
     // Each day's total is summed on the way, in diary order as dayNutrients sums it: an
     // entry is read once, while it is at hand, however large the range.
-    const QString* runDay = nullptr;
-    DayFill* runFill = nullptr; // null while the run's day is outside the range or kept
-    for (const Shared<DiaryEntry>& e : entries) {
-        if (!runDay || e->date != *runDay) {
-            runDay = &e->date;
-            const auto wanted = found.find(e->date);
-            runFill = wanted == found.end() ? nullptr : &*wanted;
-        }
-        if (runFill) {
-            runFill->list.append(e);
-            runFill->total.addScaled(e->unitNutrients, e->quantity); // as + e->nutrients()
-        }
-    }
+    walkDayRuns(
+        entries,
+        [&found](const QString& day) -> DayFill* {
+            const auto wanted = found.find(day);
+            return wanted == found.end() ? nullptr : &*wanted;
+        },
+        [](DayFill& fill, const Shared<DiaryEntry>& e) {
+            fill.list.append(e);
+            fill.total.addScaled(e->unitNutrients, e->quantity); // as + e->nutrients()
+        });
     for (auto it = found.cbegin(); it != found.cend(); ++it) {
         entriesByDay.insert(it.key(), it->list);
         if (!nutrientsByDay.contains(it.key()))

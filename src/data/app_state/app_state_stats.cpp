@@ -4,6 +4,7 @@
 
 #include "core/units.h"
 #include "data/app_state/achievement.h"
+#include "data/app_state/day_runs.h"
 #include "data/app_state/range_stats.h"
 #include "domain/calc/averages.h"
 #include "domain/calc/trend_calculator.h"
@@ -82,17 +83,12 @@ void keepEveryLoggedDay(AppState& state)
     const bool nothingKept = state.entriesByDay.isEmpty();
     QHash<QString, SharedList<DiaryEntry>> found;
     QHash<QString, SharedList<DiaryEntry>>& lists = nothingKept ? state.entriesByDay : found;
-    // A day's entries mostly follow one another, so a run of one day costs one hash step.
-    const QString* runDay = nullptr;
-    SharedList<DiaryEntry>* runList = nullptr; // null while the run's day is kept already
-    for (const Shared<DiaryEntry>& e : state.entries) {
-        if (!runDay || e->date != *runDay) {
-            runDay = &e->date;
-            runList = !nothingKept && state.entriesByDay.contains(e->date) ? nullptr : &lists[e->date];
-        }
-        if (runList)
-            runList->append(e);
-    }
+    walkDayRuns(
+        state.entries,
+        [&](const QString& day) -> SharedList<DiaryEntry>* {
+            return !nothingKept && state.entriesByDay.contains(day) ? nullptr : &lists[day];
+        },
+        [](SharedList<DiaryEntry>& list, const Shared<DiaryEntry>& e) { list.append(e); });
     for (auto it = found.cbegin(); it != found.cend(); ++it)
         state.entriesByDay.insert(it.key(), it.value());
 }

@@ -3,7 +3,7 @@
 #include "core/theme.h"
 #include "core/units.h"
 #include "ui/common/accessible_leaf.h"
-#include "ui/common/wrapped_label.h"
+#include "ui/common/text_label.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -41,12 +41,9 @@ public:
         auto* layout = new QHBoxLayout(this);
         layout->setContentsMargins(row.indented ? NutritionTable::indent : 0, 7, 0, 7 + 1);
         layout->setSpacing(12);
-        auto* label = new WrappedLabel(this);
-        label->setTextFormat(Qt::PlainText);
-        label->setText(row.label);
-        label->setWordWrap(true);
-        TdTheme::setTextRole(label, row.indented ? TdTextRole::bodyMedium : TdTextRole::titleSmall);
-        layout->addWidget(label, 1);
+        layout->addWidget(
+            textLabel(row.label, row.indented ? TdTextRole::bodyMedium : TdTextRole::titleSmall, {.wrap = true}, this),
+            1);
         value_ = new QLabel(this);
         value_->setObjectName(QStringLiteral("nutritionValue"));
         value_->setTextFormat(Qt::PlainText);
@@ -128,12 +125,8 @@ NutritionTable::NutritionTable(const Nutrients& nutrients, SugarAlcoholPolicy su
     }
     if (showNote) {
         column->addSpacing(8);
-        note_ = new WrappedLabel(this);
-        note_->setObjectName(QStringLiteral("nutritionNote"));
-        note_->setTextFormat(Qt::PlainText);
-        note_->setText(netCarbsNote(nutrients, sugarAlcohol));
-        note_->setWordWrap(true);
-        TdTheme::setTextRole(note_, TdTextRole::bodySmall);
+        note_ = textLabel(netCarbsNote(nutrients, sugarAlcohol), TdTextRole::bodySmall,
+                          {.wrap = true, .objectName = QStringLiteral("nutritionNote")}, this);
         TdTheme::setTextTone(note_, TdTextTone::muted);
         column->addWidget(note_);
     }
