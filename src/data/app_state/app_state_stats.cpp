@@ -39,10 +39,12 @@ QHash<QString, double> waterTotals(const SharedList<WaterEntry>& water,
                                    const std::optional<std::pair<QString, QString>>& range = std::nullopt)
 {
     QHash<QString, double> totals;
-    for (const Shared<WaterEntry>& w : water) {
-        if (!range || inRange(w->date, range->first, range->second))
-            totals[w->date] += w->ml;
-    }
+    walkDayRuns(
+        water,
+        [&](const QString& day, qsizetype) {
+            return !range || inRange(day, range->first, range->second) ? &totals[day] : nullptr;
+        },
+        [](double& total, const Shared<WaterEntry>& w) { total += w->ml; });
     return totals;
 }
 
@@ -85,8 +87,12 @@ void keepEveryLoggedDay(AppState& state)
     QHash<QString, SharedList<DiaryEntry>>& lists = nothingKept ? state.entriesByDay : found;
     walkDayRuns(
         state.entries,
-        [&](const QString& day) -> SharedList<DiaryEntry>* {
-            return !nothingKept && state.entriesByDay.contains(day) ? nullptr : &lists[day];
+        [&](const QString& day, qsizetype length) -> SharedList<DiaryEntry>* {
+            if (!nothingKept && state.entriesByDay.contains(day))
+                return nullptr;
+            SharedList<DiaryEntry>& list = lists[day];
+            list.reserve(list.size() + length);
+            return &list;
         },
         [](SharedList<DiaryEntry>& list, const Shared<DiaryEntry>& e) { list.append(e); });
     for (auto it = found.cbegin(); it != found.cend(); ++it)
@@ -214,12 +220,18 @@ QList<Achievement> AppState::achievements()
             ++c.netCarbDays;
     }
 
+    // The set of days is looked up once a day, not once an entry.
     QSet<QString> exerciseDays;
-    for (const Shared<ExerciseEntry>& e : exercise) {
-        exerciseDays.insert(e->date);
-        if (e->type == QLatin1String("Walking"))
-            ++c.walks;
-    }
+    walkDayRuns(
+        exercise,
+        [&](const QString& day, qsizetype) {
+            exerciseDays.insert(day);
+            return &c;
+        },
+        [](AchievementCounts& counts, const Shared<ExerciseEntry>& e) {
+            if (e->type == QLatin1String("Walking"))
+                ++counts.walks;
+        });
     c.exerciseDays = int(exerciseDays.size());
 
     for (const double ml : waterTotals(water)) {
