@@ -389,6 +389,27 @@ TEST_F(LineChartTest, LegendWrapsOnANarrowChart)
     EXPECT_GT(chart.legend()->heightForWidth(160), chart.legend()->heightForWidth(900));
 }
 
+TEST_F(LineChartTest, ALegendMeasuredBeforeFollowsTheTextScaleAndItsEntries)
+{
+    using Entries = std::vector<ChartLegend::Entry>;
+    const Entries two = {{QStringLiteral("Daily weight"), &TdColors::muted},
+                         {QStringLiteral("Goal weight"), &TdColors::fat, true}};
+    const Entries three = {{QStringLiteral("Daily weight"), &TdColors::muted},
+                           {QStringLiteral("7-day average"), &TdColors::kcal},
+                           {QStringLiteral("Overall trend"), &TdColors::protein, true}};
+    ChartLegend kept(two);
+    const QSize normal = kept.sizeHint();
+    applyTheme(*qApp, buildTheme(false, 2));
+    EXPECT_EQ(kept.sizeHint(), ChartLegend(two).sizeHint());
+    EXPECT_GT(kept.sizeHint().width(), normal.width() * 3 / 2);
+    EXPECT_EQ(kept.heightForWidth(120), ChartLegend(two).heightForWidth(120));
+    applyTheme(*qApp, buildTheme(false));
+    EXPECT_EQ(kept.sizeHint(), normal);
+    kept.setEntries(three);
+    EXPECT_EQ(kept.sizeHint(), ChartLegend(three).sizeHint());
+    EXPECT_NE(kept.sizeHint(), normal);
+}
+
 // A realistic weight chart: daily weights, their 7-day average, the overall trend, a goal.
 LineChart::Fields weightChart(bool withGoal)
 {
