@@ -339,6 +339,9 @@ TEST_F(LineChartTest, APlotPaintedBeforePaintsTheColoursSizeAndSeriesOfNow)
     applyTheme(*qApp, buildTheme(true));
     ASSERT_FALSE(near(TdTheme::td().protein, before, 30)) << "the test needs another colour";
     EXPECT_EQ(paint(kept), fresh(rising, 400));
+    // Dots and line alike in the new colour.
+    EXPECT_GT(countPixels(paint(kept), TdTheme::td().protein), 300);
+    EXPECT_LT(countPixels(paint(kept), before), 10);
     applyTheme(*qApp, buildTheme(false));
     EXPECT_EQ(paint(kept), first);
 

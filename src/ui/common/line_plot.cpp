@@ -2,6 +2,7 @@
 
 #include "core/units.h"
 #include "ui/common/accessible_leaf.h"
+#include "ui/common/dot_stamps.h"
 #include "ui/common/line_chart_geometry.h"
 #include "ui/common/painted_text.h"
 
@@ -10,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <deque>
 
 namespace G = LineChartGeometry;
 
@@ -22,6 +24,21 @@ constexpr int kMinimumWidth = 160;
 const TdTextStyle& labelStyle()
 {
     return TdTheme::text()[TdTextRole::labelSmall];
+}
+
+// The dots of the looks painted lately: a plot made again (at each range switch, say) reuses
+// them instead of painting every offset's dot afresh.
+const DotStamps& dotStampsFor(const QColor& color, qreal pixelRatio)
+{
+    constexpr size_t kKeptLooks = 4;
+    static std::deque<DotStamps> kept;
+    for (const DotStamps& stamps : kept) {
+        if (stamps.matches(kDotRadius, color, pixelRatio))
+            return stamps;
+    }
+    if (kept.size() == kKeptLooks)
+        kept.pop_front();
+    return kept.emplace_back(kDotRadius, color, pixelRatio);
 }
 
 // Whether an image at the pixel ratio drawn at the widget's origin lands on whole device
@@ -47,10 +64,9 @@ void drawSeries(QPainter& painter, const ChartSeries& series, const QColor& colo
     }
     if (shapes.dots.isEmpty())
         return;
-    if (!shapes.dotStamps || !shapes.dotStamps->matches(kDotRadius, color, pixelRatio))
-        shapes.dotStamps.emplace(kDotRadius, color, pixelRatio);
+    const DotStamps& stamps = dotStampsFor(color, pixelRatio);
     for (const QPointF& p : shapes.dots)
-        shapes.dotStamps->draw(painter, p);
+        stamps.draw(painter, p);
 }
 
 LinePlot::SeriesShapes shapesOf(const ChartSeries& series, const G::Ranges& ranges, const QRectF& area,

@@ -3,7 +3,6 @@
 // the dashed goal line and the series. Read to accessibility services as one label.
 
 #include "ui/common/chart_series.h"
-#include "ui/common/dot_stamps.h"
 #include "ui/common/line_chart_geometry.h"
 
 #include <QColor>
@@ -33,7 +32,6 @@ public:
         QPainterPath line;
         std::vector<QLineF> dashes;
         QList<QPointF> dots;
-        std::optional<DotStamps> dotStamps; // made at the first paint, in the series' colour
     };
 
     explicit LinePlot(Fields fields, QWidget* parent = nullptr);
