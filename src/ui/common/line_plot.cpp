@@ -50,7 +50,7 @@ bool copiesPixels(const QTransform& toDevice)
            whole(toDevice.dy());
 }
 
-void drawSeries(QPainter& painter, const ChartSeries& series, const QColor& color, LinePlot::SeriesShapes& shapes,
+void drawSeries(QPainter& painter, const ChartSeries& series, const QColor& color, const LinePlot::SeriesShapes& shapes,
                 qreal pixelRatio)
 {
     // Qt draws a 0-wide pen as a hairline; a width of 0 means no line here.

@@ -14,10 +14,8 @@ void WeightSeries::update(const AppState& state)
     for (const Shared<WeightEntry>& w : state.weights)
         weighings_.append({w->date, w->kg});
     daily_ = state.dailyWeights();
-    dayNumbers_.clear();
-    dayNumbers_.reserve(daily_.size());
-    for (const TrendPoint& p : daily_)
-        dayNumbers_.append(Day::parse(p.day).toJulianDay());
+    dayNumbers_ = QList<qint64>(daily_.size());
+    numberedFrom_ = daily_.size();
     average_.clear();
     averageStart_.reset();
 }
@@ -48,6 +46,9 @@ WeightSeries::Range WeightSeries::from(const QString& start)
     Range range;
     range.daily = daily_.mid(first);
     range.average = average_.mid(first - firstFrom(*averageStart_));
+    // Days are numbered as far back as a range has reached, so a short range costs its own days only.
+    for (; numberedFrom_ > first; --numberedFrom_)
+        dayNumbers_[numberedFrom_ - 1] = Day::parse(daily_[numberedFrom_ - 1].day).toJulianDay();
     range.days.reserve(range.daily.size());
     const qint64 startNumber = Day::parse(start).toJulianDay();
     for (qsizetype i = first; i < dayNumbers_.size(); ++i)

@@ -43,7 +43,8 @@ private:
 
     QList<Weighing> weighings_; // what the series were made from, in list order
     QList<TrendPoint> daily_;
-    QList<qint64> dayNumbers_; // the Julian day of each daily point
+    QList<qint64> dayNumbers_; // the Julian day of each daily point from numberedFrom_ on
+    qsizetype numberedFrom_ = 0;
     // The moving average of the daily points from averageStart_ on: the earliest start asked
     // for so far, so that a later start only cuts it.
     QList<TrendPoint> average_;
