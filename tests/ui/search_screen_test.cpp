@@ -527,4 +527,36 @@ TEST_F(SearchScreenTest, ResultsAtBothWidths)
     }
 }
 
+TEST_F(SearchScreenTest, RowsShownAgainLookAsRowsMadeForTheirResults)
+{
+    state->addCustomExerciseType(QStringLiteral("Fat bike ride"));
+    addRecipe({.name = QStringLiteral("Avocado Fat Bomb Smoothie with Coconut Cream and a Very Long Name Indeed")});
+    addRecipe({.name = QStringLiteral("Fat Head Pizza"), .protein = 28});
+    food(QStringLiteral("Fat free yoghurt"), 59, 3.6, 0, QStringLiteral("100 g"));
+    for (int width : {1200, 600}) {
+        window->resize(width, 1400);
+        open();
+        screen->searchField()->setText(QStringLiteral("fat"));
+        settle();
+        QList<QImage> made;
+        for (SearchSection* section : screen->findChildren<SearchSection*>())
+            made.append(section->isVisible() ? section->grab().toImage() : QImage());
+
+        // Other results in the same rows, fewer rows, then "fat" again in rows shown anew.
+        for (const char* text : {"fat head", "pizza", "fat bike", "fat"}) {
+            screen->searchField()->setText(QString::fromUtf8(text));
+            settle();
+        }
+        const QList<SearchSection*> sections = screen->findChildren<SearchSection*>();
+        ASSERT_EQ(sections.size(), made.size());
+        for (qsizetype i = 0; i < sections.size(); ++i) {
+            const QImage shown = sections[i]->isVisible() ? sections[i]->grab().toImage() : QImage();
+            EXPECT_TRUE(shown == made[i]) << width << ": " << sections[i]->objectName().toStdString();
+        }
+        saveScreen(window.get(), QStringLiteral("search_results_shown_again_%1").arg(width));
+        screen->back();
+        settle();
+    }
+}
+
 } // namespace

@@ -22,7 +22,7 @@ void ElidedLabel::setFullText(const QString& text)
     if (text == full_)
         return; // what is shown already fits this text
     full_ = text;
-    forgetHeights();
+    forgetFits();
     refit();
 }
 
@@ -30,7 +30,7 @@ void ElidedLabel::setMaxLines(int lines)
 {
     maxLines_ = std::max(1, lines);
     setWordWrap(maxLines_ > 1);
-    forgetHeights();
+    forgetFits();
     refit();
 }
 
@@ -77,13 +77,18 @@ int ElidedLabel::heightForWidth(int width) const
     const int flags = int(alignment()) | Qt::TextWordWrap;
     if (flags != heightFlags_) {
         heightFlags_ = flags;
-        heights_.clear();
+        fits_.clear();
     }
-    const int height = heights_.at(textWidth, [&](int w) {
-        const QString shown = fitted(full_, font(), w, maxLines_);
-        return fontMetrics().boundingRect(QRect(0, 0, std::max(w, 1), 1 << 20), flags, shown).height();
-    });
-    return height + margins.top() + margins.bottom() + 2 * margin();
+    Fit& fit = fitAt(textWidth);
+    if (fit.height < 0)
+        fit.height =
+            fontMetrics().boundingRect(QRect(0, 0, std::max(textWidth, 1), 1 << 20), flags, fit.shown).height();
+    return fit.height + margins.top() + margins.bottom() + 2 * margin();
+}
+
+ElidedLabel::Fit& ElidedLabel::fitAt(int width) const
+{
+    return fits_.at(width, [this](int w) { return Fit{.shown = fitted(full_, font(), w, maxLines_)}; });
 }
 
 void ElidedLabel::resizeEvent(QResizeEvent* event)
@@ -99,19 +104,19 @@ void ElidedLabel::changeEvent(QEvent* event)
 {
     QLabel::changeEvent(event);
     if (event->type() == QEvent::FontChange) {
-        forgetHeights();
+        forgetFits();
         refit();
     }
 }
 
-void ElidedLabel::forgetHeights()
+void ElidedLabel::forgetFits()
 {
-    heights_.clear();
+    fits_.clear();
 }
 
 void ElidedLabel::refit()
 {
-    const QString shown = fitted(full_, font(), contentsRect().width(), maxLines_);
+    const QString shown = fitAt(contentsRect().width()).shown;
     if (shown != text())
         setText(shown);
 }

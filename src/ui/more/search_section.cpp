@@ -4,7 +4,10 @@
 #include "ui/common/section_header.h"
 
 #include <QAccessibleWidget>
+#include <QApplication>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -107,6 +110,12 @@ void SearchSection::setRows(const QStringList& keys, const MakeRow& make, const 
     byKey_ = std::move(kept);
     rows_ = std::move(rows);
 
+    // Showing a row lays out every shown widget above it at once; rows shown while the
+    // section is hidden are laid out together when it shows. Not while the focus is in it:
+    // hiding the section would take the focus away.
+    const auto shown = std::count_if(rows_.begin(), rows_.end(), [](const ListRow* row) { return row->isHidden(); });
+    if (shown > 1 && isVisible() && !isAncestorOf(QApplication::focusWidget()))
+        hide();
     for (ListRow* row : std::as_const(spare_))
         row->hide();
     for (qsizetype i = 0; i < rows_.size(); ++i) {
