@@ -6,6 +6,8 @@
 #include <QTextLayout>
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 ElidedLabel::ElidedLabel(const QString& text, int maxLines, QWidget* parent)
     : QLabel(parent), full_(text), maxLines_(std::max(1, maxLines))
@@ -34,13 +36,22 @@ void ElidedLabel::setMaxLines(int lines)
     refit();
 }
 
+namespace {
+
+// The label's own breaks would count as lines a layout of the text does not see.
+QString oneLine(const QString& text)
+{
+    return QString(text).replace(QLatin1Char('\n'), QLatin1Char(' '));
+}
+
+} // namespace
+
 QString ElidedLabel::fitted(const QString& whole, const QFont& font, int width, int maxLines)
 {
     const QFontMetrics metrics(font);
     if (width <= 0)
         return whole;
-    // The label's own breaks would count as lines the layout below does not see.
-    const QString text = QString(whole).replace(QLatin1Char('\n'), QLatin1Char(' '));
+    const QString text = oneLine(whole);
     if (maxLines <= 1)
         return metrics.elidedText(text, Qt::ElideRight, width);
 
@@ -88,7 +99,25 @@ int ElidedLabel::heightForWidth(int width) const
 
 ElidedLabel::Fit& ElidedLabel::fitAt(int width) const
 {
-    return fits_.at(width, [this](int w) { return Fit{.shown = fitted(full_, font(), w, maxLines_)}; });
+    return fits_.at(width, [this](int w) {
+        if (maxLines_ > 1 && w > 0 && w >= oneLineWidth())
+            return Fit{.shown = oneLine(full_)};
+        return Fit{.shown = fitted(full_, font(), w, maxLines_)};
+    });
+}
+
+int ElidedLabel::oneLineWidth() const
+{
+    if (oneLineWidth_ < 0) {
+        const QString text = oneLine(full_);
+        // Tabs and forced breaks are laid out by other rules than one line's advance.
+        const bool plain = !text.contains(QLatin1Char('\t')) && !text.contains(QChar::LineSeparator) &&
+                           !text.contains(QChar::ParagraphSeparator);
+        // A pixel to spare, so that rounding never calls a text whole that a layout would wrap.
+        oneLineWidth_ =
+            plain ? int(std::ceil(QFontMetricsF(font()).horizontalAdvance(text))) + 1 : std::numeric_limits<int>::max();
+    }
+    return oneLineWidth_;
 }
 
 void ElidedLabel::resizeEvent(QResizeEvent* event)
@@ -112,6 +141,7 @@ void ElidedLabel::changeEvent(QEvent* event)
 void ElidedLabel::forgetFits()
 {
     fits_.clear();
+    oneLineWidth_ = -1;
 }
 
 void ElidedLabel::refit()
