@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -110,11 +111,14 @@ void SearchSection::setRows(const QStringList& keys, const MakeRow& make, const 
     byKey_ = std::move(kept);
     rows_ = std::move(rows);
 
-    // Showing a row lays out every shown widget above it at once; rows shown while the
+    // Showing a row lays out every shown widget above it at once, and each row shown or
+    // hidden in sight is announced and repainted on its own; rows shown or hidden while the
     // section is hidden are laid out together when it shows. Not while the focus is in it:
     // hiding the section would take the focus away.
-    const auto shown = std::count_if(rows_.begin(), rows_.end(), [](const ListRow* row) { return row->isHidden(); });
-    if (shown > 1 && isVisible() && !isAncestorOf(QApplication::focusWidget()))
+    const auto isHidden = [](const ListRow* row) { return row->isHidden(); };
+    const auto turned = std::count_if(rows_.begin(), rows_.end(), isHidden) +
+                        std::count_if(spare_.begin(), spare_.end(), std::not_fn(isHidden));
+    if (turned > 1 && isVisible() && !isAncestorOf(QApplication::focusWidget()))
         hide();
     for (ListRow* row : std::as_const(spare_))
         row->hide();
