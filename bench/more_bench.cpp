@@ -133,21 +133,28 @@ QDate fiveYearsBack()
 }
 
 // Counts the paints of the cards a custom range changes, to show that a step which paints
-// only what it made dirty paints them.
+// only what it made dirty paints them: every card, and apart the two that stay in sight at
+// the top of the page (the average and the total).
 struct CardPaints {
-    explicit CardPaints(NutritionDetailsScreen* screen) : screen(screen) {}
+    explicit CardPaints(NutritionDetailsScreen* screen) : screen(screen)
+    {
+        screen->findChild<QWidget*>(QStringLiteral("nutritionAverageCard"))->installEventFilter(&average);
+        screen->findChild<QWidget*>(QStringLiteral("nutritionTotalCard"))->installEventFilter(&total);
+    }
     // The calories card is made anew by each step from one day, so it is watched once made.
     void watch()
     {
         for (SectionCard* card : screen->findChildren<SectionCard*>()) {
             if (!watched.contains(card)) {
-                card->installEventFilter(&counter);
+                card->installEventFilter(&all);
                 watched.append(card);
             }
         }
     }
     NutritionDetailsScreen* screen;
-    PaintCounter counter;
+    PaintCounter all;
+    PaintCounter average;
+    PaintCounter total;
     QList<QPointer<SectionCard>> watched;
 };
 
@@ -158,11 +165,14 @@ void customFiveYears(benchmark::State& state, void (*present)(QWidget* window))
     const DetailsPage page;
     ChipChoice* chips = page.chips;
     CardPaints paints(page.screen);
+    int stepPaints = 0; // of every card, by the timed steps only
     for (auto _ : state) {
         state.PauseTiming();
         backOnOneDayAfterALoad(chips);
         paints.watch();
-        const int before = paints.counter.paints;
+        const int allBefore = paints.all.paints;
+        const int averageBefore = paints.average.paints;
+        const int totalBefore = paints.total.paints;
         state.ResumeTiming();
 
         clickCustom(chips);
@@ -170,12 +180,13 @@ void customFiveYears(benchmark::State& state, void (*present)(QWidget* window))
         present(window);
 
         state.PauseTiming();
+        stepPaints += paints.all.paints - allBefore;
         paints.watch();
-        if (paints.counter.paints == before)
-            state.SkipWithError("the step left the cards unpainted");
+        if (paints.average.paints == averageBefore || paints.total.paints == totalBefore)
+            state.SkipWithError("the step left a changed card unpainted");
         state.ResumeTiming();
     }
-    state.counters["cardPaints"] = benchmark::Counter(paints.counter.paints, benchmark::Counter::kAvgIterations);
+    state.counters["cardPaints"] = benchmark::Counter(stepPaints, benchmark::Counter::kAvgIterations);
 }
 
 // The whole window rendered after the step.
