@@ -1,25 +1,29 @@
 #pragma once
-// A walk of the diary by runs of one day: a day's entries mostly follow one another, so a
-// run costs one look-up of where its entries go however long it is.
+// A walk of the diary (or of another list of dated records) by runs of one day: a day's
+// records mostly follow one another, so a run costs one look-up of where its records go
+// however long it is.
 
 #include "data/app_state/state_data.h"
-#include "domain/models/diary_entry.h"
 
 #include <QString>
 
-// For each run, `find(day)` gives where the run's entries go, or null to pass them by; then
-// `add(*where, entry)` for each entry of the run.
-template <class Find, class Add>
-void walkDayRuns(const SharedList<DiaryEntry>& entries, Find&& find, Add&& add)
+// For each run, `find(day)` gives where the run's records go, or null to pass them by; then
+// `add(*where, record)` for each record of the run. `where` is used only until the next
+// run's look-up, so `find` may insert into a table whose earlier places move.
+template <class T, class Find, class Add>
+void walkDayRuns(const SharedList<T>& records, Find&& find, Add&& add)
 {
     const QString* runDay = nullptr;
     decltype(find(QString())) where = nullptr;
-    for (const Shared<DiaryEntry>& e : entries) {
-        if (!runDay || e->date != *runDay) {
-            runDay = &e->date;
-            where = find(e->date);
+    for (const Shared<T>& r : records) {
+        // Records read from a file share one copy of each day's text: the same copy is the
+        // same day without reading it.
+        const bool sameCopy = runDay && r->date.constData() == runDay->constData() && r->date.size() == runDay->size();
+        if (!sameCopy && (!runDay || r->date != *runDay)) {
+            runDay = &r->date;
+            where = find(r->date);
         }
         if (where)
-            add(*where, e);
+            add(*where, r);
     }
 }
