@@ -2,8 +2,10 @@
 // offscreen, each until the page is rebuilt and painted, side by side with the bare work
 // underneath:
 // - the nutrition details opened on a custom range of the whole five years, with the day
-//   caches cold as after a load, against one bare pass grouping the diary by day; beside it
-//   its split: from "OK" to the painted page, and the same step for a range of one day;
+//   caches cold as after a load, against one bare pass grouping the diary by day: once
+//   rendering the whole window after it, once painting what it made dirty; beside it its
+//   split: the dialog alone, from "OK" to the painted page for five years and for one day,
+//   the whole step for one day, and the statistics and calories bars of the five years bare;
 // - a keystroke on the search page (five result lists rebuilt), against the bare food
 //   search and recipe filter it runs: once painting what the keystroke made dirty, as the
 //   application does, once rendering the whole window after it, and once with keystrokes
@@ -11,10 +13,13 @@
 // Prints the ratios and the milliseconds at its end.
 #include "core/units.h"
 #include "data/app_state/app_state.h"
+#include "data/app_state/range_stats.h"
 #include "domain/models/diary_entry.h"
 #include "ui/common/chip_choice.h"
 #include "ui/common/navigator.h"
 #include "ui/common/search_field.h"
+#include "ui/common/section_card.h"
+#include "ui/more/calorie_bars.h"
 #include "ui/more/nutrition_details_screen.h"
 #include "ui/more/search_screen.h"
 #include "ui/more/search_section.h"
@@ -27,6 +32,7 @@
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QDialog>
+#include <QPointer>
 #include <QPushButton>
 
 #include <benchmark/benchmark.h>
@@ -78,6 +84,20 @@ void pickFiveYears(QWidget* window)
     pressOk(window);
 }
 
+// Counts the paint events of the widgets it watches.
+class PaintCounter : public QObject {
+public:
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++paints;
+        return QObject::eventFilter(watched, event);
+    }
+};
+
 // The page shown on one day, with every day's cache gone as after a fresh load.
 void backOnOneDayAfterALoad(ChipChoice* chips)
 {
@@ -107,63 +127,172 @@ void clickCustom(ChipChoice* chips)
     chips->chip(int(NutritionDetailsScreen::Period::custom))->click();
 }
 
-void PageCustomFiveYears(benchmark::State& state)
+QDate fiveYearsBack()
+{
+    return benchNow.date().addYears(-5).addDays(1);
+}
+
+// Counts the paints of the cards a custom range changes, to show that a step which paints
+// only what it made dirty paints them: every card, and apart the two that stay in sight at
+// the top of the page (the average and the total).
+struct CardPaints {
+    explicit CardPaints(NutritionDetailsScreen* screen) : screen(screen)
+    {
+        screen->findChild<QWidget*>(QStringLiteral("nutritionAverageCard"))->installEventFilter(&average);
+        screen->findChild<QWidget*>(QStringLiteral("nutritionTotalCard"))->installEventFilter(&total);
+    }
+    // The calories card is made anew by each step from one day, so it is watched once made.
+    void watch()
+    {
+        for (SectionCard* card : screen->findChildren<SectionCard*>()) {
+            if (!watched.contains(card)) {
+                card->installEventFilter(&all);
+                watched.append(card);
+            }
+        }
+    }
+    NutritionDetailsScreen* screen;
+    PaintCounter all;
+    PaintCounter average;
+    PaintCounter total;
+    QList<QPointer<SectionCard>> watched;
+};
+
+// From the "Custom" chip to the page shown with the five years, presented by `present`.
+void customFiveYears(benchmark::State& state, void (*present)(QWidget* window))
 {
     QWidget* window = fixture->session->window();
     const DetailsPage page;
     ChipChoice* chips = page.chips;
+    CardPaints paints(page.screen);
+    int stepPaints = 0; // of every card, by the timed steps only
     for (auto _ : state) {
         state.PauseTiming();
         backOnOneDayAfterALoad(chips);
+        paints.watch();
+        const int allBefore = paints.all.paints;
+        const int averageBefore = paints.average.paints;
+        const int totalBefore = paints.total.paints;
         state.ResumeTiming();
 
         clickCustom(chips);
         pickFiveYears(window);
-        renderFrame(window);
+        present(window);
+
+        state.PauseTiming();
+        stepPaints += paints.all.paints - allBefore;
+        paints.watch();
+        if (paints.average.paints == averageBefore || paints.total.paints == totalBefore)
+            state.SkipWithError("the step left a changed card unpainted");
+        state.ResumeTiming();
     }
+    state.counters["cardPaints"] = benchmark::Counter(stepPaints, benchmark::Counter::kAvgIterations);
+}
+
+// The whole window rendered after the step.
+void PageCustomFiveYears(benchmark::State& state)
+{
+    customFiveYears(state, renderFrame);
 }
 BENCHMARK(PageCustomFiveYears)->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(5);
 
-// The split of the step above: the part that grows with the range (from "OK" to the painted
-// page), and the part that does not (the same step for a range of one day: the dialog, the
-// statistics of one day and a frame of the page).
-void PageCustomFiveYearsFromOk(benchmark::State& state)
+// As the application shows it: what the step made dirty is painted.
+void PageCustomFiveYearsDirty(benchmark::State& state)
+{
+    customFiveYears(state, [](QWidget*) { paintDirty(); });
+}
+BENCHMARK(PageCustomFiveYearsDirty)->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(5);
+
+// From "OK" on a range first..last to the painted page.
+void customFromOk(benchmark::State& state, const QDate& first, const QDate& last)
 {
     QWidget* window = fixture->session->window();
     const DetailsPage page;
     ChipChoice* chips = page.chips;
-    const QDate last = benchNow.date();
     for (auto _ : state) {
         state.PauseTiming();
         backOnOneDayAfterALoad(chips);
         clickCustom(chips);
-        chooseRange(window, last.addYears(-5).addDays(1), last);
+        chooseRange(window, first, last);
         state.ResumeTiming();
 
         pressOk(window);
         renderFrame(window);
     }
 }
+
+// The split of the step above: the part that grows with the range (from "OK" to the painted
+// page, for five years and for one day), and the part that does not (the same step for a
+// range of one day: the dialog, the statistics of one day and a frame of the page).
+void PageCustomFiveYearsFromOk(benchmark::State& state)
+{
+    customFromOk(state, fiveYearsBack(), benchNow.date());
+}
 BENCHMARK(PageCustomFiveYearsFromOk)->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(5);
+
+const QDate oneDay = benchNow.date().addDays(-1); // not today, so the cards change as for the five years
+
+void PageCustomOneDayFromOk(benchmark::State& state)
+{
+    customFromOk(state, oneDay, oneDay);
+}
+BENCHMARK(PageCustomOneDayFromOk)->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(5);
 
 void PageCustomOneDay(benchmark::State& state)
 {
     QWidget* window = fixture->session->window();
     const DetailsPage page;
     ChipChoice* chips = page.chips;
-    const QDate day = benchNow.date().addDays(-1); // not today, so the cards change as for the five years
     for (auto _ : state) {
         state.PauseTiming();
         backOnOneDayAfterALoad(chips);
         state.ResumeTiming();
 
         clickCustom(chips);
-        chooseRange(window, day, day);
+        chooseRange(window, oneDay, oneDay);
         pressOk(window);
         renderFrame(window);
     }
 }
 BENCHMARK(PageCustomOneDay)->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(5);
+
+// The dialog alone: from the "Custom" chip to the dialog painted (it is cancelled untimed).
+void PageCustomDialog(benchmark::State& state)
+{
+    QWidget* window = fixture->session->window();
+    const DetailsPage page;
+    ChipChoice* chips = page.chips;
+    for (auto _ : state) {
+        clickCustom(chips);
+        paintDirty();
+
+        state.PauseTiming();
+        if (QDialog* dialog = rangeDialog(window))
+            dialog->reject();
+        settleAndPaint();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(PageCustomDialog)->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(5);
+
+// What the cards read of the state for the five years, bare, with the day caches cold as
+// after a load: the statistics and the calories bars.
+void BareStatsFiveYears(benchmark::State& state)
+{
+    AppState& app = *fixture->state;
+    const QString from = Day::key(fiveYearsBack());
+    const QString to = Day::key(benchNow.date());
+    for (auto _ : state) {
+        state.PauseTiming();
+        app.reload();
+        settleAndPaint();
+        state.ResumeTiming();
+
+        benchmark::DoNotOptimize(app.stats(from, to));
+        benchmark::DoNotOptimize(calorieBars(app, from, to));
+    }
+}
+BENCHMARK(BareStatsFiveYears)->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(5);
 
 void BareGroupByDay(benchmark::State& state)
 {
@@ -176,20 +305,6 @@ void BareGroupByDay(benchmark::State& state)
     }
 }
 BENCHMARK(BareGroupByDay)->Unit(benchmark::kMillisecond)->Repetitions(5);
-
-// Counts the paint events of the widgets it watches.
-class PaintCounter : public QObject {
-public:
-    int paints = 0;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint)
-            ++paints;
-        return QObject::eventFilter(watched, event);
-    }
-};
 
 // One keystroke on the search page per iteration; `present` shows what it changed. The field
 // shows every keystroke, so a step that did not paint the field painted nothing and would
@@ -286,10 +401,17 @@ int main(int argc, char** argv)
     std::printf("\n");
     printRatio(reporter, "PageCustomFiveYears", "BareGroupByDay",
                "Nutrition details, custom five years / bare grouping by day");
+    printRatio(reporter, "PageCustomFiveYearsDirty", "BareGroupByDay",
+               "  the same, dirty regions painted / bare grouping by day");
     printRatio(reporter, "PageCustomFiveYearsFromOk", "BareGroupByDay",
                "  of which from OK to the painted page / bare grouping by day");
+    printRatio(reporter, "PageCustomOneDayFromOk", "BareGroupByDay",
+               "  from OK to the painted page for one day / bare grouping by day");
     printRatio(reporter, "PageCustomOneDay", "BareGroupByDay",
                "  the same step for one day (dialog, one day, a frame) / bare grouping by day");
+    printRatio(reporter, "PageCustomDialog", "BareGroupByDay", "  the dialog built and painted / bare grouping by day");
+    printRatio(reporter, "BareStatsFiveYears", "BareGroupByDay",
+               "  the statistics and calories bars of five years, bare / bare grouping by day");
     printRatio(reporter, "PageSearchKeystroke", "BareFoodsAndRecipes",
                "A search keystroke, dirty regions painted / bare searchFoods + RecipeFilter::apply");
     printRatio(reporter, "PageSearchKeystrokeWholeWindow", "BareFoodsAndRecipes",

@@ -6,11 +6,13 @@
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QEvent>
+#include <QGuiApplication>
 #include <QPainter>
 #include <QPixmap>
 #include <QPixmapCache>
 #include <QStyleFactory>
 #include <QStyleOption>
+#include <QWidget>
 
 #include <cmath>
 
@@ -176,6 +178,20 @@ void TdStyle::unpolish(QWidget* widget)
         disconnect(static_cast<QAbstractButton*>(widget), &QAbstractButton::toggled, this,
                    &TdStyle::restyleToggledItem);
     QProxyStyle::unpolish(widget);
+}
+
+QIcon TdStyle::standardIcon(StandardPixmap icon, const QStyleOption* option, const QWidget* widget) const
+{
+    if (option || (icon != SP_ArrowLeft && icon != SP_ArrowRight))
+        return QProxyStyle::standardIcon(icon, option, widget);
+    // Whichever direction the base style follows, the widget's or the application's, both
+    // are in the key; nothing else about the widget is read for these two.
+    const bool widgetRtl = widget && widget->isRightToLeft();
+    const int key = int(icon) * 4 + (widgetRtl ? 2 : 0) + (QGuiApplication::isRightToLeft() ? 1 : 0);
+    auto kept = m_arrowIcons.constFind(key);
+    if (kept == m_arrowIcons.cend())
+        kept = m_arrowIcons.insert(key, QProxyStyle::standardIcon(icon, option, widget));
+    return *kept;
 }
 
 void TdStyle::restyleToggledItem()

@@ -5,6 +5,8 @@
 // navigation item when it is selected.
 // applyTheme() installs it; views do not use it.
 
+#include <QHash>
+#include <QIcon>
 #include <QProxyStyle>
 
 class TdStyle : public QProxyStyle {
@@ -26,10 +28,14 @@ public:
                             const QWidget* widget) const override;
     QRect subControlRect(ComplexControl control, const QStyleOptionComplex* option, SubControl subControl,
                          const QWidget* widget) const override;
+    // The month arrows each new calendar asks for, read from their image files only once.
+    QIcon standardIcon(StandardPixmap icon, const QStyleOption* option, const QWidget* widget) const override;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void restyleToggledItem();
+
+    mutable QHash<int, QIcon> m_arrowIcons; // by StandardPixmap and the two directions
 };

@@ -78,6 +78,21 @@ TEST_F(ProgressOps, StatsCountOnlyTheDaysOfTheRange)
     EXPECT_TRUE(state->dirtyDocuments().isEmpty());
 }
 
+TEST_F(ProgressOps, WaterOfADayLoggedBetweenOtherDaysAddsUp)
+{
+    // The first day's water comes in three runs, between the last day's and days outside.
+    const QString from = "2025-03-01", to = "2025-03-03";
+    drink(from, 250);
+    drink(to, 300);
+    drink(from, 150);
+    drink("2025-02-28", 7000);
+    drink("2025-03-04", 9000);
+    drink(from, 100);
+    EXPECT_DOUBLE_EQ(state->stats(from, to).avgWater, 400); // (500 + 300) / 2
+    EXPECT_DOUBLE_EQ(state->stats(from, from).avgWater, 500);
+    EXPECT_DOUBLE_EQ(state->stats(to, to).avgWater, 300);
+}
+
 TEST_F(ProgressOps, StatsOfOneDayAndOfEmptyOrReversedRanges)
 {
     logFood(today, {.kcal = 120, .protein = 4, .fat = 3});

@@ -312,6 +312,47 @@ TEST_F(LineChartTest, ALongSeriesLooksAsIfEveryPointWerePainted)
     }
 }
 
+TEST_F(LineChartTest, APlotPaintedBeforePaintsTheColoursSizeAndSeriesOfNow)
+{
+    // A plot keeps what it painted for its next paint; after each change it must paint as a
+    // plot made afresh does.
+    const LinePlot::Fields rising{{seriesOf({{0, 70}, {5, 76}, {10, 80}}, true, 3)}, {}, {}, std::nullopt, 220};
+    const LinePlot::Fields falling{{seriesOf({{0, 80}, {10, 70}}, true, 3)}, {}, {}, std::nullopt, 220};
+    const auto paint = [](LinePlot& plot) {
+        QImage image(plot.size(), QImage::Format_ARGB32);
+        image.fill(Qt::white);
+        plot.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+        return image;
+    };
+    const auto fresh = [&paint](const LinePlot::Fields& fields, int width) {
+        LinePlot plot(fields);
+        plot.resize(width, plot.height());
+        return paint(plot);
+    };
+    LinePlot kept(rising);
+    kept.resize(400, kept.height());
+    const QImage first = paint(kept);
+    EXPECT_GT(countPixels(first, TdTheme::td().protein), 300);
+    EXPECT_EQ(paint(kept), first);
+
+    const QColor before = TdTheme::td().protein;
+    applyTheme(*qApp, buildTheme(true));
+    ASSERT_FALSE(near(TdTheme::td().protein, before, 30)) << "the test needs another colour";
+    EXPECT_EQ(paint(kept), fresh(rising, 400));
+    // Dots and line alike in the new colour.
+    EXPECT_GT(countPixels(paint(kept), TdTheme::td().protein), 300);
+    EXPECT_LT(countPixels(paint(kept), before), 10);
+    applyTheme(*qApp, buildTheme(false));
+    EXPECT_EQ(paint(kept), first);
+
+    kept.resize(700, kept.height());
+    EXPECT_EQ(paint(kept), fresh(rising, 700));
+
+    kept.setFields(falling);
+    EXPECT_EQ(paint(kept), fresh(falling, 700));
+    EXPECT_NE(paint(kept), fresh(rising, 700));
+}
+
 TEST_F(LineChartTest, GoalAddsADashedLegendEntryAndThePlotIsOneLabel)
 {
     LineChart chart(
@@ -349,6 +390,27 @@ TEST_F(LineChartTest, LegendWrapsOnANarrowChart)
                      220,
                      {}});
     EXPECT_GT(chart.legend()->heightForWidth(160), chart.legend()->heightForWidth(900));
+}
+
+TEST_F(LineChartTest, ALegendMeasuredBeforeFollowsTheTextScaleAndItsEntries)
+{
+    using Entries = std::vector<ChartLegend::Entry>;
+    const Entries two = {{QStringLiteral("Daily weight"), &TdColors::muted},
+                         {QStringLiteral("Goal weight"), &TdColors::fat, true}};
+    const Entries three = {{QStringLiteral("Daily weight"), &TdColors::muted},
+                           {QStringLiteral("7-day average"), &TdColors::kcal},
+                           {QStringLiteral("Overall trend"), &TdColors::protein, true}};
+    ChartLegend kept(two);
+    const QSize normal = kept.sizeHint();
+    applyTheme(*qApp, buildTheme(false, 2));
+    EXPECT_EQ(kept.sizeHint(), ChartLegend(two).sizeHint());
+    EXPECT_GT(kept.sizeHint().width(), normal.width() * 3 / 2);
+    EXPECT_EQ(kept.heightForWidth(120), ChartLegend(two).heightForWidth(120));
+    applyTheme(*qApp, buildTheme(false));
+    EXPECT_EQ(kept.sizeHint(), normal);
+    kept.setEntries(three);
+    EXPECT_EQ(kept.sizeHint(), ChartLegend(three).sizeHint());
+    EXPECT_NE(kept.sizeHint(), normal);
 }
 
 // A realistic weight chart: daily weights, their 7-day average, the overall trend, a goal.

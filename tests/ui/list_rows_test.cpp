@@ -177,6 +177,31 @@ TEST_F(ListRowsTest, FittedTextIsWholeWhenItFitsAndCutOtherwise)
               longText);
 }
 
+TEST_F(ListRowsTest, ALabelShowsAndMeasuresAtEachWidthWhatFittedGives)
+{
+    // The label skips laying out a text that stands whole on one line: at every width, also
+    // just around the text's own, it must show and measure what fitted() gives.
+    for (const QString& text : {QStringLiteral("Beans, navy, boiled"), QStringLiteral("Per 100 g: 57 kcal · Net 3.6 g"),
+                                QStringLiteral("Given\non two lines"), longText}) {
+        ElidedLabel label(text, 2);
+        label.setFont(QFont(QStringLiteral("Roboto"), 12));
+        label.show(); // the font as the style leaves it
+        const QFont font = label.font();
+        const QFontMetrics metrics(font);
+        const int own = metrics.horizontalAdvance(QString(text).replace(QLatin1Char('\n'), QLatin1Char(' ')));
+        for (int width : {own - 2, own - 1, own, own + 1, own + 2, own + 3, own / 2, 40, own + 200}) {
+            const QString shown = ElidedLabel::fitted(text, font, width, 2);
+            const int flags = int(label.alignment()) | Qt::TextWordWrap;
+            EXPECT_EQ(label.heightForWidth(width),
+                      metrics.boundingRect(QRect(0, 0, width, 1 << 20), flags, shown).height())
+                << text.toStdString() << " at " << width;
+            label.resize(width, 80);
+            QApplication::processEvents();
+            EXPECT_EQ(label.text(), shown) << text.toStdString() << " at " << width;
+        }
+    }
+}
+
 TEST_F(ListRowsTest, TheHeightAtAWidthFollowsTheTextTheLinesAndTheFont)
 {
     // The label keeps its answers per width: asking again must not give a stale one.

@@ -21,6 +21,7 @@
 
 #include "recipes_library_fixture.h"
 
+#include <QAccessible>
 #include <QPointer>
 #include <QPushButton>
 #include <QSlider>
@@ -95,6 +96,43 @@ protected:
         ASSERT_TRUE(row);
         QTest::mouseClick(row, Qt::LeftButton);
         settle();
+    }
+    // Tab from the field must stop at the filters, the chips, then each shown result row.
+    void expectTabOrder()
+    {
+        QList<QWidget*> expected{screen->searchField(), screen->filtersButton()};
+        for (int i = 0; i < screen->mealChips()->count(); ++i)
+            expected.append(screen->mealChips()->chip(i));
+        for (Section s : {Section::recipes, Section::foods, Section::exercises, Section::articles})
+            for (ListRow* row : screen->section(s)->rows())
+                expected.append(row);
+        screen->searchField()->setFocus(Qt::TabFocusReason);
+        for (qsizetype i = 1; i < expected.size(); ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            ASSERT_EQ(QApplication::focusWidget(), expected[i]) << "stop " << i;
+        }
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QWidget* next = QApplication::focusWidget();
+        EXPECT_FALSE(qobject_cast<ListRow*>(next) && screen->isAncestorOf(next))
+            << "no row after the last shown result takes the focus: "
+            << (next ? next->objectName().toStdString() : "none");
+        screen->searchField()->setFocus();
+        screen->searchField()->end(false); // typing goes on at the end, nothing selected
+    }
+    // Every object assistive technology can reach from the window.
+    QSet<QObject*> accessibleObjects() const
+    {
+        QSet<QObject*> found;
+        QList<QAccessibleInterface*> todo{QAccessible::queryAccessibleInterface(window.get())};
+        while (!todo.isEmpty()) {
+            QAccessibleInterface* node = todo.takeLast();
+            if (!node || found.contains(node->object()))
+                continue;
+            found.insert(node->object());
+            for (int i = 0; i < node->childCount(); ++i)
+                todo.append(node->child(i));
+        }
+        return found;
     }
     static QList<qsizetype> articlesHolding(const QString& text)
     {
@@ -362,31 +400,84 @@ TEST_F(SearchScreenTest, TabRunsFieldFiltersChipsThenResultsAndKeptRowsStayPut)
         QTest::keyClick(screen->searchField(), Qt::Key_Backspace); // must still follow in order
     settle();
     ASSERT_EQ(titles(Section::recipes), (QStringList{"Egg Cups", "Eggplant Bake"}));
-
-    QList<QWidget*> expected{screen->searchField(), screen->filtersButton()};
-    for (int i = 0; i < screen->mealChips()->count(); ++i)
-        expected.append(screen->mealChips()->chip(i));
-    for (Section s : {Section::recipes, Section::foods, Section::exercises, Section::articles})
-        for (ListRow* row : screen->section(s)->rows())
-            expected.append(row);
-    screen->searchField()->setFocus(Qt::TabFocusReason);
-    for (qsizetype i = 1; i < expected.size(); ++i) {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        ASSERT_EQ(QApplication::focusWidget(), expected[i]) << "stop " << i;
-    }
+    expectTabOrder();
 
     QPointer<ListRow> kept = screen->section(Section::recipes)->rows().last();
     QPointer<ListRow> dropped = screen->section(Section::recipes)->rows().first();
+    ASSERT_TRUE(accessibleObjects().contains(dropped.data()));
     QTest::keyClicks(screen->searchField(), QStringLiteral("p"));
     settle();
     EXPECT_EQ(titles(Section::recipes), QStringList{"Eggplant Bake"});
     EXPECT_EQ(screen->section(Section::recipes)->rows().first(), kept.data()) << "a row that stays is kept";
-    EXPECT_TRUE(dropped.isNull()) << "a row that goes is deleted";
+    ASSERT_FALSE(dropped.isNull()) << "a row that goes waits for a longer list";
+    EXPECT_TRUE(dropped->isHidden());
+    EXPECT_EQ(screen->section(Section::recipes)->spareRows(), QList<ListRow*>{dropped.data()});
+    expectTabOrder();
+    const QSet<QObject*> reachable = accessibleObjects();
+    EXPECT_TRUE(reachable.contains(kept.data()));
+    EXPECT_FALSE(reachable.contains(dropped.data())) << "assistive technology does not read a hidden row";
+
+    for (int i = 0; i < 2; ++i) // back to "egg": the hidden row shows Egg Cups again
+        QTest::keyClick(screen->searchField(), Qt::Key_Backspace);
+    settle();
+    EXPECT_EQ(titles(Section::recipes), (QStringList{"Egg Cups", "Eggplant Bake"}));
+    EXPECT_EQ(screen->section(Section::recipes)->rows().first(), dropped.data());
+    EXPECT_TRUE(dropped->isVisible());
+    EXPECT_TRUE(accessibleObjects().contains(dropped.data()));
+    expectTabOrder();
 
     state->updateProfile([](Profile& p) { p.sugarAlcohol = SugarAlcoholPolicy::erythritolPlusHalf; });
     settle();
     EXPECT_TRUE(kept.isNull()) << "a change of the state builds the rows afresh";
-    EXPECT_EQ(titles(Section::recipes), QStringList{"Eggplant Bake"});
+    EXPECT_TRUE(dropped.isNull());
+    EXPECT_EQ(titles(Section::recipes), (QStringList{"Egg Cups", "Eggplant Bake"}));
+}
+
+TEST_F(SearchScreenTest, HiddenRowsShownAgainShowAndOpenTheirNewResults)
+{
+    const Shared<Recipe> cups = addRecipe({.name = QStringLiteral("Egg Cups"), .protein = 12});
+    const Shared<Recipe> bake = addRecipe({.name = QStringLiteral("Eggplant Bake"), .protein = 4});
+    addRecipe({.name = QStringLiteral("Tofu Bowl"), .protein = 31});
+    open();
+    type(QStringLiteral("egg"));
+    ASSERT_EQ(titles(Section::recipes), (QStringList{"Egg Cups", "Eggplant Bake"}));
+    const QList<ListRow*> before = screen->section(Section::recipes)->rows();
+
+    // Eggplant Bake alone (the row of Egg Cups hidden), Tofu Bowl in Eggplant Bake's row, then
+    // both egg recipes again: each row now shows the other one than at first.
+    const auto edit = [this](const QString& text) { // one edit, no empty field between
+        screen->searchField()->setText(text);
+        settle();
+    };
+    edit(QStringLiteral("eggp"));
+    ASSERT_EQ(titles(Section::recipes), QStringList{"Eggplant Bake"});
+    edit(QStringLiteral("tofu"));
+    ASSERT_EQ(titles(Section::recipes), QStringList{"Tofu Bowl"});
+    edit(QStringLiteral("egg"));
+    ASSERT_EQ(titles(Section::recipes), (QStringList{"Egg Cups", "Eggplant Bake"}));
+    const QList<ListRow*> after = screen->section(Section::recipes)->rows();
+    EXPECT_EQ(QSet<ListRow*>(after.begin(), after.end()), QSet<ListRow*>(before.begin(), before.end()))
+        << "no row was made";
+    EXPECT_EQ(after, (QList<ListRow*>{before[1], before[0]}));
+
+    const std::vector<std::pair<Shared<Recipe>, QString>> shown{{cups, QStringLiteral("P 12 g")},
+                                                                {bake, QStringLiteral("P 4 g")}};
+    for (qsizetype i = 0; i < 2; ++i) {
+        ListRow* row = after[i];
+        const auto& [recipe, protein] = shown[size_t(i)];
+        EXPECT_EQ(row->objectName(), QStringLiteral("recipeRow:") + recipe->id);
+        EXPECT_TRUE(row->accessibleName().startsWith(recipe->name + QStringLiteral(", ")))
+            << row->accessibleName().toStdString();
+        EXPECT_TRUE(row->accessibleName().contains(protein)) << row->accessibleName().toStdString();
+        EXPECT_GT(row->height(), 0);
+        tap(row);
+        auto* detail = dynamic_cast<RecipeDetailScreen*>(navigator->top());
+        ASSERT_TRUE(detail) << i;
+        EXPECT_EQ(detail->recipe(), recipe) << "a reused row opens what it shows now";
+        detail->back();
+        settle();
+        ASSERT_EQ(navigator->top(), screen) << "one tap opens one screen";
+    }
 }
 
 TEST_F(SearchScreenTest, TheRowOfAResultThatWentShowsAndOpensTheNewOne)
@@ -433,6 +524,38 @@ TEST_F(SearchScreenTest, ResultsAtBothWidths)
             for (ListRow* row : section->rows())
                 EXPECT_LE(row->geometry().right(), section->width()) << width;
         saveScreen(window.get(), QStringLiteral("search_results_%1").arg(width));
+    }
+}
+
+TEST_F(SearchScreenTest, RowsShownAgainLookAsRowsMadeForTheirResults)
+{
+    state->addCustomExerciseType(QStringLiteral("Fat bike ride"));
+    addRecipe({.name = QStringLiteral("Avocado Fat Bomb Smoothie with Coconut Cream and a Very Long Name Indeed")});
+    addRecipe({.name = QStringLiteral("Fat Head Pizza"), .protein = 28});
+    food(QStringLiteral("Fat free yoghurt"), 59, 3.6, 0, QStringLiteral("100 g"));
+    for (int width : {1200, 600}) {
+        window->resize(width, 1400);
+        open();
+        screen->searchField()->setText(QStringLiteral("fat"));
+        settle();
+        QList<QImage> made;
+        for (SearchSection* section : screen->findChildren<SearchSection*>())
+            made.append(section->isVisible() ? section->grab().toImage() : QImage());
+
+        // Other results in the same rows, fewer rows, then "fat" again in rows shown anew.
+        for (const char* text : {"fat head", "pizza", "fat bike", "fat"}) {
+            screen->searchField()->setText(QString::fromUtf8(text));
+            settle();
+        }
+        const QList<SearchSection*> sections = screen->findChildren<SearchSection*>();
+        ASSERT_EQ(sections.size(), made.size());
+        for (qsizetype i = 0; i < sections.size(); ++i) {
+            const QImage shown = sections[i]->isVisible() ? sections[i]->grab().toImage() : QImage();
+            EXPECT_TRUE(shown == made[i]) << width << ": " << sections[i]->objectName().toStdString();
+        }
+        saveScreen(window.get(), QStringLiteral("search_results_shown_again_%1").arg(width));
+        screen->back();
+        settle();
     }
 }
 

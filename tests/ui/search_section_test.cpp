@@ -1,6 +1,6 @@
 // The keyed result list of the search page: rows kept by key follow a new order, the rows of
-// keys gone show the new keys or are deleted, and each shown row, kept, reused or new, reads
-// the record its key names.
+// keys gone show the new keys or wait hidden for a longer list, and each shown row, kept,
+// reused or new, reads the record its key names.
 #include "ui/more/search_section.h"
 
 #include "ui/common/list_row.h"
@@ -69,11 +69,13 @@ TEST_F(SearchSectionTest, KeptRowsFollowTheNewOrderAndRowsOfGoneKeysShowTheNewOn
         int reused; // rows of keys gone that show new keys
     };
     const std::vector<Step> steps{
-        {{"Cheese", "Apple", "Dates"}, 0, 0},         // reordered and shrunk
-        {{"Eggs", "Dates", "Cheese", "Apple"}, 1, 0}, // one new in front
-        {{"Figs", "Apple"}, 0, 1},                    // one new in the place of two gone
-        {{"Apple", "Grapes", "Figs", "Honey"}, 2, 0}, // grown
-        {{"Kale"}, 0, 1},                             // all gone, one new
+        {{"Cheese", "Apple", "Dates"}, 0, 0},                      // reordered and shrunk: Bread waits
+        {{"Eggs", "Dates", "Cheese", "Apple"}, 0, 1},              // one new in front, in Bread's row
+        {{"Figs", "Apple"}, 0, 1},                                 // one new in the place of two gone
+        {{"Apple", "Grapes", "Figs", "Honey"}, 0, 2},              // grown into the hidden rows
+        {{"Kale"}, 0, 1},                                          // all gone, one new
+        {{"Kale", "Lime", "Mango", "Nuts", "Oats"}, 1, 3},         // longer than ever: one more row
+        {{"Oats", "Nuts", "Mango", "Lime", "Kale", "Peas"}, 1, 0}, // reversed, and one more
     };
     for (const Step& step : steps) {
         made = reused = 0;
@@ -84,11 +86,24 @@ TEST_F(SearchSectionTest, KeptRowsFollowTheNewOrderAndRowsOfGoneKeysShowTheNewOn
         EXPECT_EQ(made, step.made) << at;
         EXPECT_EQ(reused, step.reused) << at;
     }
-    EXPECT_TRUE(bread.isNull()) << "a row no new key needed was deleted";
     EXPECT_FALSE(apple.isNull()) << "the row of Apple, kept until Kale, showed Kale";
-    EXPECT_EQ(section.rows().first(), apple.data());
-    EXPECT_TRUE(dates.isNull());
-    EXPECT_EQ(section.findChildren<ListRow*>().size(), 1);
+    EXPECT_EQ(section.rows()[4], apple.data());
+    EXPECT_FALSE(bread.isNull());
+    EXPECT_FALSE(dates.isNull());
+    EXPECT_EQ(section.findChildren<ListRow*>().size(), 6) << "never more rows than the most shown at once";
+    EXPECT_TRUE(section.spareRows().isEmpty());
+
+    made = reused = 0;
+    show({"Peas", "Quince"});
+    EXPECT_EQ(shownTitles(), (QStringList{"Peas", "Quince"}));
+    EXPECT_EQ(made, 0);
+    EXPECT_EQ(reused, 1);
+    EXPECT_EQ(section.spareRows().size(), 4) << "the rows no key needs are kept for a longer list";
+    for (ListRow* row : section.spareRows()) {
+        EXPECT_TRUE(row->isHidden());
+        EXPECT_FALSE(section.rows().contains(row));
+    }
+    EXPECT_EQ(section.findChildren<ListRow*>().size(), 6);
 }
 
 TEST_F(SearchSectionTest, AKeyGivenTwiceShowsTwoRowsAndNoKeysHideTheSection)
@@ -104,9 +119,21 @@ TEST_F(SearchSectionTest, AKeyGivenTwiceShowsTwoRowsAndNoKeysHideTheSection)
 
     show({});
     EXPECT_TRUE(section.isHidden());
-    EXPECT_TRUE(section.findChildren<ListRow*>().isEmpty());
+    EXPECT_TRUE(section.rows().isEmpty());
+    EXPECT_EQ(section.spareRows().size(), 3);
+    made = reused = 0;
     show({"Yoga"});
     EXPECT_TRUE(section.isVisible());
+    EXPECT_EQ(shownTitles(), QStringList{"Yoga"});
+    EXPECT_EQ(made, 0);
+    EXPECT_EQ(reused, 1);
+
+    section.clear();
+    EXPECT_TRUE(section.isHidden());
+    EXPECT_TRUE(section.findChildren<ListRow*>().isEmpty()) << "clearing deletes the hidden rows too";
+    made = reused = 0;
+    show({"Yoga"});
+    EXPECT_EQ(made, 1);
     EXPECT_EQ(shownTitles(), QStringList{"Yoga"});
 }
 

@@ -1,5 +1,7 @@
 // The weight chart: which days each range shows, where they sit on the x axis, the moving
 // average reaching back before the range, units, the goal line and the empty state.
+#include "core/units.h"
+#include "data/app_state/app_state.h"
 #include "progress_fixture.h"
 #include "ui/common/bottom_sheet.h"
 #include "ui/common/empty_state.h"
@@ -72,6 +74,96 @@ TEST_F(WeightChartTest, EachRangeStartsItsAxisOnItsFirstDayAndTheAverageReachesB
     EXPECT_DOUBLE_EQ(points(0).first().y(), 79);
     // The overall trend joins the first and the last average point.
     EXPECT_EQ(points(2), (QList<QPointF>{points(1).first(), points(1).last()}));
+}
+
+TEST_F(WeightChartTest, AChangeOfTheLogOrTheUnitsAfterARangeSwitchShowsOnEveryRange)
+{
+    // The series are kept across range switches; each change must still reach both ranges.
+    struct Case {
+        const char* change;
+        std::function<void(AppState&)> make;
+        QList<QPointF> allTime; // daily points, in kg
+        double allTimeAverageFirst, allTimeAverageLast;
+        QList<QPointF> week;
+        double weekAverageFirst;
+        double factor = 1; // shown per kg
+    };
+    const auto weighingOn = [](AppState& s, const char* day) {
+        for (const Shared<WeightEntry>& w : s.weights) {
+            if (w->date == QLatin1String(day))
+                return w;
+        }
+        return Shared<WeightEntry>();
+    };
+    const Case cases[] = {
+        {"a weight on a new day",
+         [this](AppState&) { weigh(QStringLiteral("2025-03-05"), 76.5); },
+         {{0, 80}, {5, 79}, {7, 78}, {9, 77}, {11, 76.5}},
+         80,
+         77.625,
+         {{0, 79}, {2, 78}, {4, 77}, {6, 76.5}},
+         79.5},
+        {"a weight edited, the same number of weighings",
+         [&](AppState& s) {
+             auto edited = std::make_shared<WeightEntry>(*weighingOn(s, "2025-03-01"));
+             edited->kg = 78.6;
+             s.saveWeight(edited);
+         },
+         {{0, 80}, {5, 79}, {7, 78.6}, {9, 77}},
+         80,
+         (79 + 78.6 + 77) / 3,
+         {{0, 79}, {2, 78.6}, {4, 77}},
+         79.5},
+        {"the first weight deleted",
+         [&](AppState& s) { s.deleteWeight(*weighingOn(s, "2025-02-22")); },
+         {{0, 79}, {2, 78}, {4, 77}},
+         79,
+         78,
+         {{0, 79}, {2, 78}, {4, 77}},
+         79},
+        {"imperial units",
+         [](AppState& s) { s.updateProfile([](Profile& p) { p.units = UnitSystem::imperial; }); },
+         {{0, 80}, {5, 79}, {7, 78}, {9, 77}},
+         80,
+         78,
+         {{0, 79}, {2, 78}, {4, 77}},
+         79.5,
+         UnitConstants::lbPerKg},
+    };
+    const auto expectPoints = [](const QList<QPointF>& shown, const QList<QPointF>& kg, double factor) {
+        ASSERT_EQ(shown.size(), kg.size());
+        for (qsizetype i = 0; i < kg.size(); ++i) {
+            EXPECT_EQ(shown[i].x(), kg[i].x());
+            EXPECT_NEAR(shown[i].y(), kg[i].y() * factor, 1e-9);
+        }
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.change);
+        state->weights.clear();
+        state->updateProfile([](Profile& p) { p.units = UnitSystem::metric; });
+        weigh(QStringLiteral("2025-02-22"), 80);
+        weigh(QStringLiteral("2025-02-27"), 79);
+        weigh(QStringLiteral("2025-03-01"), 78);
+        weigh(QStringLiteral("2025-03-03"), 77);
+        show(7);
+        chart->setRangeDays(std::nullopt);
+        settle();
+        ASSERT_TRUE(lineChart());
+        expectPoints(points(0), {{0, 80}, {5, 79}, {7, 78}, {9, 77}}, 1);
+
+        c.make(*state);
+        settle();
+        ASSERT_TRUE(lineChart());
+        expectPoints(points(0), c.allTime, c.factor);
+        EXPECT_NEAR(points(1).first().y(), c.allTimeAverageFirst * c.factor, 1e-9);
+        EXPECT_NEAR(points(1).last().y(), c.allTimeAverageLast * c.factor, 1e-9);
+
+        chart->setRangeDays(7);
+        settle();
+        ASSERT_TRUE(lineChart());
+        expectPoints(points(0), c.week, c.factor);
+        EXPECT_NEAR(points(1).first().y(), c.weekAverageFirst * c.factor, 1e-9);
+    }
 }
 
 TEST_F(WeightChartTest, TheSeriesCarryTheirLooksAndTheGoalLineFollowsTheGoal)

@@ -64,8 +64,10 @@ void AppState::fillDayCaches(const QString& from, const QString& to)
         Nutrients total;
     };
     QHash<QString, DayFill> found;
+    const QDate first = Day::parse(from);
     const QDate last = Day::parse(to);
-    for (QDate date = Day::parse(from); date <= last; date = date.addDays(1)) {
+    found.reserve(first.daysTo(last) + 1);
+    for (QDate date = first; date <= last; date = date.addDays(1)) {
         QString day = Day::key(date);
         if (!entriesByDay.contains(day))
             found.insert(std::move(day), {});
@@ -87,10 +89,14 @@ void AppState::fillDayCaches(const QString& from, const QString& to)
             fill.list.append(e);
             fill.total.addScaled(e->unitNutrients, e->quantity); // as + e->nutrients()
         });
-    for (auto it = found.cbegin(); it != found.cend(); ++it) {
-        entriesByDay.insert(it.key(), it->list);
+    // Room for the whole range at once: a long range would otherwise regrow both tables
+    // several times over.
+    entriesByDay.reserve(entriesByDay.size() + found.size());
+    nutrientsByDay.reserve(nutrientsByDay.size() + found.size());
+    for (auto it = found.begin(); it != found.end(); ++it) {
+        entriesByDay.emplace(it.key(), std::move(it->list));
         if (!nutrientsByDay.contains(it.key()))
-            nutrientsByDay.insert(it.key(), it->total);
+            nutrientsByDay.emplace(it.key(), std::move(it->total));
     }
 }
 

@@ -6,7 +6,6 @@
 #include "data/app_state/achievement.h"
 #include "data/app_state/day_runs.h"
 #include "data/app_state/range_stats.h"
-#include "domain/calc/averages.h"
 #include "domain/calc/trend_calculator.h"
 
 #include <QHash>
@@ -33,15 +32,15 @@ bool inRange(const QString& day, const QString& from, const QString& to)
     return from <= day && day <= to;
 }
 
-// Each day's water total in one walk of the list (rather than one walk per day), of the
-// days from..to when a range is given.
+// Each day's water total in one walk of the list by runs of one day (rather than one walk
+// per day, or one look-up per entry), of the days from..to when a range is given.
 QHash<QString, double> waterTotals(const SharedList<WaterEntry>& water,
                                    const std::optional<std::pair<QString, QString>>& range = std::nullopt)
 {
     QHash<QString, double> totals;
     walkDayRuns(
         water,
-        [&](const QString& day, qsizetype) {
+        [&](const QString& day, qsizetype) -> double* {
             return !range || inRange(day, range->first, range->second) ? &totals[day] : nullptr;
         },
         [](double& total, const Shared<WaterEntry>& w) { total += w->ml; });
@@ -110,16 +109,18 @@ RangeStats AppState::stats(const QString& from, const QString& to)
         return s;
 
     fillDayCaches(from, to);
-    QList<Nutrients> logged;
+    // The logged days' totals added up in day order, in place: the same sum and average as
+    // Nutrients::sum and Averages::dailyAverage of the list of them, without the list.
     const QDate last = Day::parse(to);
     for (QDate date = Day::parse(from); date <= last; date = date.addDays(1)) {
         const QString day = Day::key(date);
-        if (!entriesFor(day).isEmpty())
-            logged.append(dayNutrients(day));
+        if (entriesFor(day).isEmpty())
+            continue;
+        ++s.loggedDays;
+        s.total.addScaled(dayNutrients(day), 1); // as total = total + day
     }
-    s.loggedDays = int(logged.size());
-    s.total = Nutrients::sum(logged);
-    s.avg = Averages::dailyAverage(logged);
+    if (s.loggedDays > 0)
+        s.avg = s.total.scale(1.0 / double(s.loggedDays));
 
     QSet<QString> exerciseDays;
     for (const Shared<ExerciseEntry>& e : exercise) {

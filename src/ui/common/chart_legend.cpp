@@ -32,6 +32,7 @@ ChartLegend::ChartLegend(std::vector<Entry> entries, QWidget* parent) : QWidget(
 void ChartLegend::setEntries(std::vector<Entry> entries)
 {
     entries_ = std::move(entries);
+    measures_.reset();
     QStringList labels;
     for (const Entry& e : entries_)
         labels.append(e.label);
@@ -43,12 +44,15 @@ void ChartLegend::setEntries(std::vector<Entry> entries)
 // Each entry at its natural width, but never wider than the legend (its label is elided).
 std::vector<QSizeF> ChartLegend::entrySizes(qreal width) const
 {
-    std::vector<QSizeF> sizes;
-    const qreal height = paintedLineHeight(textStyle());
-    for (const Entry& e : entries_) {
-        const qreal natural = L::textOffset(e.dashed) + paintedTextWidth(textStyle(), e.label);
-        sizes.emplace_back(std::min(natural, std::max(width, 1.0)), height);
+    const TdTextStyle& style = textStyle();
+    if (!measures_ || !(measures_->measuredIn == style)) {
+        measures_ = Measures{style, {}, paintedLineHeight(style)};
+        for (const Entry& e : entries_)
+            measures_->naturalWidths.push_back(L::textOffset(e.dashed) + paintedTextWidth(style, e.label));
     }
+    std::vector<QSizeF> sizes;
+    for (const qreal natural : measures_->naturalWidths)
+        sizes.emplace_back(std::min(natural, std::max(width, 1.0)), measures_->lineHeight);
     return sizes;
 }
 

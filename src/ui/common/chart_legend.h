@@ -2,11 +2,13 @@
 // The legend under a line chart: a wrapping row of entries, each a mark in the line's
 // colour (one bar, or two for a dashed line) and the line's label.
 
+#include "core/theme_text.h"
 #include "ui/common/theme_color.h"
 
 #include <QString>
 #include <QWidget>
 
+#include <optional>
 #include <vector>
 
 class ChartLegend : public QWidget {
@@ -35,4 +37,12 @@ private:
     std::vector<QSizeF> entrySizes(qreal width) const;
 
     std::vector<Entry> entries_;
+    // Each entry's width unelided and the line height, measured in `measuredIn`: layouts ask
+    // for the height at a width many times a pass, and measuring shapes the labels each time.
+    struct Measures {
+        TdTextStyle measuredIn;
+        std::vector<qreal> naturalWidths;
+        qreal lineHeight = 0;
+    };
+    mutable std::optional<Measures> measures_;
 };

@@ -13,13 +13,10 @@
 
 namespace {
 
-// A plain month bar, weekends like other days.
+// Weekends like other days (the application's style sheet makes the month bar plain).
 void styleCalendar(QCalendarWidget* calendar)
 {
     const TdColorScheme& s = TdTheme::colors();
-    calendar->setStyleSheet(QStringLiteral("QWidget#qt_calendar_navigationbar { background-color: %1; }"
-                                           "QWidget#qt_calendar_navigationbar QToolButton { color: %2; }")
-                                .arg(s.surface.name(), s.onSurface.name()));
     QTextCharFormat weekend;
     weekend.setForeground(s.onSurface);
     calendar->setWeekdayTextFormat(Qt::Saturday, weekend);

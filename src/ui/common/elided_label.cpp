@@ -6,6 +6,8 @@
 #include <QTextLayout>
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 ElidedLabel::ElidedLabel(const QString& text, int maxLines, QWidget* parent)
     : QLabel(parent), full_(text), maxLines_(std::max(1, maxLines))
@@ -22,7 +24,7 @@ void ElidedLabel::setFullText(const QString& text)
     if (text == full_)
         return; // what is shown already fits this text
     full_ = text;
-    forgetHeights();
+    forgetFits();
     refit();
 }
 
@@ -30,17 +32,26 @@ void ElidedLabel::setMaxLines(int lines)
 {
     maxLines_ = std::max(1, lines);
     setWordWrap(maxLines_ > 1);
-    forgetHeights();
+    forgetFits();
     refit();
 }
+
+namespace {
+
+// The label's own breaks would count as lines a layout of the text does not see.
+QString oneLine(const QString& text)
+{
+    return QString(text).replace(QLatin1Char('\n'), QLatin1Char(' '));
+}
+
+} // namespace
 
 QString ElidedLabel::fitted(const QString& whole, const QFont& font, int width, int maxLines)
 {
     const QFontMetrics metrics(font);
     if (width <= 0)
         return whole;
-    // The label's own breaks would count as lines the layout below does not see.
-    const QString text = QString(whole).replace(QLatin1Char('\n'), QLatin1Char(' '));
+    const QString text = oneLine(whole);
     if (maxLines <= 1)
         return metrics.elidedText(text, Qt::ElideRight, width);
 
@@ -77,13 +88,36 @@ int ElidedLabel::heightForWidth(int width) const
     const int flags = int(alignment()) | Qt::TextWordWrap;
     if (flags != heightFlags_) {
         heightFlags_ = flags;
-        heights_.clear();
+        fits_.clear();
     }
-    const int height = heights_.at(textWidth, [&](int w) {
-        const QString shown = fitted(full_, font(), w, maxLines_);
-        return fontMetrics().boundingRect(QRect(0, 0, std::max(w, 1), 1 << 20), flags, shown).height();
+    Fit& fit = fitAt(textWidth);
+    if (fit.height < 0)
+        fit.height =
+            fontMetrics().boundingRect(QRect(0, 0, std::max(textWidth, 1), 1 << 20), flags, fit.shown).height();
+    return fit.height + margins.top() + margins.bottom() + 2 * margin();
+}
+
+ElidedLabel::Fit& ElidedLabel::fitAt(int width) const
+{
+    return fits_.at(width, [this](int w) {
+        if (maxLines_ > 1 && w > 0 && w >= oneLineWidth())
+            return Fit{.shown = oneLine(full_)};
+        return Fit{.shown = fitted(full_, font(), w, maxLines_)};
     });
-    return height + margins.top() + margins.bottom() + 2 * margin();
+}
+
+int ElidedLabel::oneLineWidth() const
+{
+    if (oneLineWidth_ < 0) {
+        const QString text = oneLine(full_);
+        // Tabs and forced breaks are laid out by other rules than one line's advance.
+        const bool plain = !text.contains(QLatin1Char('\t')) && !text.contains(QChar::LineSeparator) &&
+                           !text.contains(QChar::ParagraphSeparator);
+        // A pixel to spare, so that rounding never calls a text whole that a layout would wrap.
+        oneLineWidth_ =
+            plain ? int(std::ceil(QFontMetricsF(font()).horizontalAdvance(text))) + 1 : std::numeric_limits<int>::max();
+    }
+    return oneLineWidth_;
 }
 
 void ElidedLabel::resizeEvent(QResizeEvent* event)
@@ -99,19 +133,20 @@ void ElidedLabel::changeEvent(QEvent* event)
 {
     QLabel::changeEvent(event);
     if (event->type() == QEvent::FontChange) {
-        forgetHeights();
+        forgetFits();
         refit();
     }
 }
 
-void ElidedLabel::forgetHeights()
+void ElidedLabel::forgetFits()
 {
-    heights_.clear();
+    fits_.clear();
+    oneLineWidth_ = -1;
 }
 
 void ElidedLabel::refit()
 {
-    const QString shown = fitted(full_, font(), contentsRect().width(), maxLines_);
+    const QString shown = fitAt(contentsRect().width()).shown;
     if (shown != text())
         setText(shown);
 }

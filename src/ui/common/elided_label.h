@@ -31,12 +31,25 @@ protected:
 
 private:
     void refit();
-    void forgetHeights();
+    void forgetFits();
+
+    // The text as cut for a width, and its height once a layout asked for it.
+    struct Fit {
+        QString shown;
+        int height = -1;
+    };
+    // fitted() for this label's text at `width`.
+    Fit& fitAt(int width) const;
+    // The width the text needs on one line, measured once per text and font: at that width
+    // or more it stands whole, and no width needs it laid out.
+    int oneLineWidth() const;
 
     // Layouts ask for the height at the same few widths over and over, and each answer lays
-    // the text out: the last answers are kept until the text, the lines or the font change.
-    mutable KeptHeights heights_; // by the text's width
-    mutable int heightFlags_ = 0; // the alignment they were measured with
+    // the text out; the text is then cut again for the width the label gets, mostly one of
+    // those. The last answers are kept until the text, the lines or the font change.
+    mutable KeptByWidth<Fit> fits_; // by the text's width
+    mutable int heightFlags_ = 0;   // the alignment the heights were measured with
+    mutable int oneLineWidth_ = -1; // none measured
 
     QString full_;
     int maxLines_;

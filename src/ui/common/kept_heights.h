@@ -7,28 +7,32 @@
 #include <cstddef>
 #include <limits>
 
-class KeptHeights {
+// What was measured for each of the last few widths; a height, or more than one answer.
+template <class T>
+class KeptByWidth {
 public:
-    // The height kept for `width`, else measure(width), kept in place of the oldest.
+    // What is kept for `width`, else measure(width), kept in place of the oldest.
     template <class Measure>
-    int at(int width, Measure&& measure)
+    T& at(int width, Measure&& measure)
     {
-        for (const Kept& k : kept_) {
+        for (Kept& k : kept_) {
             if (k.width == width)
-                return k.height;
+                return k.value;
         }
-        const int height = measure(width);
-        kept_[next_] = {width, height};
+        Kept& slot = kept_[next_];
+        slot = {width, measure(width)};
         next_ = (next_ + 1) % kept_.size();
-        return height;
+        return slot.value;
     }
     void clear() { kept_.fill({}); }
 
 private:
     struct Kept {
         int width = std::numeric_limits<int>::min(); // none kept: no width a layout asks for
-        int height = 0;
+        T value{};
     };
     std::array<Kept, 4> kept_{};
     std::size_t next_ = 0;
 };
+
+using KeptHeights = KeptByWidth<int>;

@@ -2,6 +2,7 @@
 
 #include "core/units.h"
 #include "ui/common/accessible_leaf.h"
+#include "ui/common/dot_stamps.h"
 #include "ui/common/line_chart_geometry.h"
 #include "ui/common/painted_text.h"
 
@@ -10,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <deque>
 
 namespace G = LineChartGeometry;
 
@@ -24,9 +26,33 @@ const TdTextStyle& labelStyle()
     return TdTheme::text()[TdTextRole::labelSmall];
 }
 
-void drawSeries(QPainter& painter, const ChartSeries& series, LinePlot::SeriesShapes& shapes, qreal pixelRatio)
+// The dots of the looks painted lately: a plot made again (at each range switch, say) reuses
+// them instead of painting every offset's dot afresh.
+const DotStamps& dotStampsFor(const QColor& color, qreal pixelRatio)
 {
-    const QColor color = series.color.resolve();
+    constexpr size_t kKeptLooks = 4;
+    static std::deque<DotStamps> kept;
+    for (const DotStamps& stamps : kept) {
+        if (stamps.matches(kDotRadius, color, pixelRatio))
+            return stamps;
+    }
+    if (kept.size() == kKeptLooks)
+        kept.pop_front();
+    return kept.emplace_back(kDotRadius, color, pixelRatio);
+}
+
+// Whether an image at the pixel ratio drawn at the widget's origin lands on whole device
+// pixels, so that drawing it copies its pixels rather than resampling them.
+bool copiesPixels(const QTransform& toDevice)
+{
+    const auto whole = [](qreal v) { return std::abs(v - std::round(v)) < 1e-9; };
+    return toDevice.type() <= QTransform::TxScale && toDevice.m11() == toDevice.m22() && whole(toDevice.dx()) &&
+           whole(toDevice.dy());
+}
+
+void drawSeries(QPainter& painter, const ChartSeries& series, const QColor& color, const LinePlot::SeriesShapes& shapes,
+                qreal pixelRatio)
+{
     // Qt draws a 0-wide pen as a hairline; a width of 0 means no line here.
     if (series.width > 0) {
         painter.setPen(QPen(color, series.width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
@@ -38,10 +64,9 @@ void drawSeries(QPainter& painter, const ChartSeries& series, LinePlot::SeriesSh
     }
     if (shapes.dots.isEmpty())
         return;
-    if (!shapes.dotStamps || !shapes.dotStamps->matches(kDotRadius, color, pixelRatio))
-        shapes.dotStamps.emplace(kDotRadius, color, pixelRatio);
+    const DotStamps& stamps = dotStampsFor(color, pixelRatio);
     for (const QPointF& p : shapes.dots)
-        shapes.dotStamps->draw(painter, p);
+        stamps.draw(painter, p);
 }
 
 LinePlot::SeriesShapes shapesOf(const ChartSeries& series, const G::Ranges& ranges, const QRectF& area,
@@ -121,6 +146,28 @@ std::vector<LinePlot::SeriesShapes>& LinePlot::seriesShapes(const QRectF& area, 
     return shapes_->series;
 }
 
+const QImage& LinePlot::seriesLayer(const QRectF& area, qreal pixelRatio)
+{
+    std::vector<SeriesShapes>& shapes = seriesShapes(area, pixelRatio);
+    std::vector<QColor> colors;
+    for (const ChartSeries& series : fields_.series)
+        colors.push_back(series.color.resolve());
+    const QSize pixels(int(std::ceil(width() * pixelRatio)), int(std::ceil(height() * pixelRatio)));
+    QImage& layer = shapes_->layer;
+    if (layer.size() == pixels && shapes_->layerColors == colors)
+        return layer;
+    layer = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
+    layer.setDevicePixelRatio(pixelRatio);
+    layer.fill(Qt::transparent);
+    QPainter painter(&layer);
+    painter.setRenderHint(QPainter::Antialiasing);
+    for (size_t i = 0; i < shapes.size(); ++i)
+        drawSeries(painter, fields_.series[i], colors[i], shapes[i], pixelRatio);
+    painter.end();
+    shapes_->layerColors = std::move(colors);
+    return layer;
+}
+
 QSize LinePlot::sizeHint() const
 {
     return QSize(360, int(std::ceil(fields_.height)));
@@ -171,8 +218,15 @@ void LinePlot::paintEvent(QPaintEvent*)
     }
 
     // Device pixels a unit of the target actually painted on (an image rendered at 2x, say).
-    const qreal pixelRatio = painter.deviceTransform().m11();
+    const QTransform toDevice = painter.deviceTransform();
+    const qreal pixelRatio = toDevice.m11();
+    if (copiesPixels(toDevice)) {
+        // A plot is painted again unchanged (the window's grab, a repaint beside it): stroking
+        // a long line costs far more than copying the pixels it gave.
+        painter.drawImage(QPointF(0, 0), seriesLayer(area, pixelRatio));
+        return;
+    }
     std::vector<SeriesShapes>& shapes = seriesShapes(area, pixelRatio);
     for (size_t i = 0; i < shapes.size(); ++i)
-        drawSeries(painter, fields_.series[i], shapes[i], pixelRatio);
+        drawSeries(painter, fields_.series[i], fields_.series[i].color.resolve(), shapes[i], pixelRatio);
 }

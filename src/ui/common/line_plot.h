@@ -3,11 +3,11 @@
 // the dashed goal line and the series. Read to accessibility services as one label.
 
 #include "ui/common/chart_series.h"
-#include "ui/common/dot_stamps.h"
 #include "ui/common/line_chart_geometry.h"
 
+#include <QColor>
+#include <QImage>
 #include <QPainterPath>
-
 #include <QString>
 #include <QWidget>
 
@@ -32,7 +32,6 @@ public:
         QPainterPath line;
         std::vector<QLineF> dashes;
         QList<QPointF> dots;
-        std::optional<DotStamps> dotStamps; // made at the first paint, in the series' colour
     };
 
     explicit LinePlot(Fields fields, QWidget* parent = nullptr);
@@ -52,11 +51,17 @@ private:
         QRectF area;
         qreal pixelRatio = 0;
         std::vector<SeriesShapes> series;
+        // The series painted once over a transparent widget-sized image at the pixel ratio, in
+        // `layerColors`; empty until the first paint that can copy it.
+        QImage layer;
+        std::vector<QColor> layerColors;
     };
 
     void takeFields(Fields fields);
     // Built again only when the series, the plot area or the pixel ratio change.
     std::vector<SeriesShapes>& seriesShapes(const QRectF& area, qreal pixelRatio);
+    // The series as one image, painted again only when the shapes, the size or a colour change.
+    const QImage& seriesLayer(const QRectF& area, qreal pixelRatio);
 
     Fields fields_;
     std::optional<LineChartGeometry::Ranges> ranges_;

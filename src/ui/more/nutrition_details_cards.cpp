@@ -179,6 +179,9 @@ void NutritionDetailsCards::showCalories(AppState& state, bool shown, double tar
         chart->setObjectName(QStringLiteral("nutritionCaloriesChart"));
         caloriesCard_ = card(chart, {}, QStringLiteral("nutritionCaloriesCard"));
         column_->insertWidget(column_->indexOf(totalCard_) + 1, caloriesCard_);
+        // Shown now rather than on the layout's queued call, so that the page's new height is
+        // known before it paints.
+        caloriesCard_->show();
     } else {
         static_cast<BarChart*>(caloriesCard_->child())->setFields(std::move(fields));
     }

@@ -26,6 +26,7 @@
 
 #include <QHBoxLayout>
 #include <QPushButton>
+#include <QVBoxLayout>
 
 #include <algorithm>
 
@@ -162,11 +163,15 @@ void SearchScreen::refresh()
     const qsizetype chip = filter_.category ? mealChipLabels().indexOf(*filter_.category) : -1;
     meals_->setValue(chip >= 0 ? QList<int>{int(chip)} : QList<int>{});
 
+    // Each section or row shown would lay the whole column out again at once; the column is
+    // laid out once, when the event loop next asks for it.
+    body_->column()->setEnabled(false);
     showRecipes(active);
     showFoods(q);
     showExercises(q);
     showArticles(q);
     showSubstitutions(q);
+    body_->column()->setEnabled(true);
 
     const bool found = std::any_of(sections_.begin(), sections_.end(), [](SearchSection* s) { return !s->isEmpty(); });
     idle_->setVisible(!active);

@@ -2,8 +2,9 @@
 // One search over everything: recipes (narrowed by the meal chips and the recipe filter
 // sheet), foods, exercise types, the articles and the substitutions, each under its own
 // heading. Every keystroke, chip and filter change rebuilds the five lists; rows that stay
-// are kept, and rows of results that went show the new ones. The query, chip and filter live as long as the page. Gives
-// no result.
+// are kept, rows of results that went show the new ones, and rows no result needs wait
+// hidden for a longer list. The query, chip and filter live as long as the page. Gives no
+// result.
 
 #include "ui/common/page.h"
 #include "ui/recipes/recipe_filter.h"

@@ -3,10 +3,58 @@
 #include "ui/common/list_row.h"
 #include "ui/common/section_header.h"
 
+#include <QAccessibleWidget>
+#include <QApplication>
 #include <QVBoxLayout>
+
+#include <algorithm>
+#include <functional>
+
+namespace {
+
+// Assistive technology reads the header and the shown rows; the rows kept hidden for reuse
+// are no part of what the page says.
+class SectionAccessible : public QAccessibleWidget {
+public:
+    explicit SectionAccessible(QWidget* widget) : QAccessibleWidget(widget) {}
+
+    int childCount() const override { return int(listed().size()); }
+    QAccessibleInterface* child(int index) const override
+    {
+        const QList<QWidget*> children = listed();
+        return index >= 0 && index < children.size() ? QAccessible::queryAccessibleInterface(children[index]) : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override
+    {
+        return child ? int(listed().indexOf(qobject_cast<QWidget*>(child->object()))) : -1;
+    }
+
+private:
+    QList<QWidget*> listed() const
+    {
+        QList<QWidget*> children = widget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+        children.removeIf([](const QWidget* w) { return w->isWindow() || w->isHidden(); });
+        return children;
+    }
+};
+
+QAccessibleInterface* sectionFactory(const QString& className, QObject* object)
+{
+    if (className != QLatin1String("SearchSection") || !object || !object->isWidgetType())
+        return nullptr;
+    return new SectionAccessible(static_cast<QWidget*>(object));
+}
+
+} // namespace
 
 SearchSection::SearchSection(const QString& title, QWidget* parent) : QWidget(parent)
 {
+    static const bool installed = [] {
+        QAccessible::installFactory(&sectionFactory);
+        return true;
+    }();
+    Q_UNUSED(installed);
+
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
@@ -36,18 +84,21 @@ void SearchSection::setRows(const QStringList& keys, const MakeRow& make, const 
         rows.append(row);
     }
     // What is left in byKey_ showed keys that went: those rows show the new keys, in the
-    // order they stood, and only the new keys left over get rows of their own.
+    // order they stood, then the rows kept hidden, and only the new keys left over get rows
+    // of their own.
     const QList<ListRow*> gone = byKey_.values();
-    QList<ListRow*> spare;
+    QList<ListRow*> free;
     for (ListRow* row : std::as_const(rows_))
         if (gone.contains(row))
-            spare.append(row);
+            free.append(row);
+    free.append(spare_);
+    qsizetype nextFree = 0;
     for (qsizetype i = 0; i < rows.size(); ++i) {
         if (rows[i])
             continue;
         ListRow* row = nullptr;
-        if (!spare.isEmpty()) {
-            row = spare.takeFirst();
+        if (nextFree < free.size()) {
+            row = free[nextFree++];
             reuse(row, i);
         } else {
             row = make(i);
@@ -56,27 +107,41 @@ void SearchSection::setRows(const QStringList& keys, const MakeRow& make, const 
         rows[i] = row;
         kept[rowKeys[i]] = row;
     }
-    qDeleteAll(spare);
+    spare_ = free.mid(nextFree);
     byKey_ = std::move(kept);
     rows_ = std::move(rows);
 
+    // Showing a row lays out every shown widget above it at once, and each row shown or
+    // hidden in sight is announced and repainted on its own; rows shown or hidden while the
+    // section is hidden are laid out together when it shows. Not while the focus is in it:
+    // hiding the section would take the focus away.
+    const auto isHidden = [](const ListRow* row) { return row->isHidden(); };
+    const auto turned = std::count_if(rows_.begin(), rows_.end(), isHidden) +
+                        std::count_if(spare_.begin(), spare_.end(), std::not_fn(isHidden));
+    if (turned > 1 && isVisible() && !isAncestorOf(QApplication::focusWidget()))
+        hide();
+    for (ListRow* row : std::as_const(spare_))
+        row->hide();
     for (qsizetype i = 0; i < rows_.size(); ++i) {
         ListRow* row = rows_[i];
         const int at = rowsLayout_->indexOf(row);
-        if (at == int(i))
-            continue;
-        if (at >= 0)
-            rowsLayout_->removeWidget(row);
-        rowsLayout_->insertWidget(int(i), row);
-        row->show();
+        if (at != int(i)) {
+            if (at >= 0)
+                rowsLayout_->removeWidget(row);
+            rowsLayout_->insertWidget(int(i), row);
+        }
+        if (row->isHidden())
+            row->show();
     }
     setVisible(!rows_.isEmpty());
 }
 
 void SearchSection::clear()
 {
-    qDeleteAll(byKey_);
-    byKey_.clear();
+    qDeleteAll(rows_);
+    qDeleteAll(spare_);
     rows_.clear();
+    spare_.clear();
+    byKey_.clear();
     hide();
 }

@@ -2,34 +2,23 @@
 
 #include "core/units.h"
 #include "data/app_state/app_state.h"
-#include "domain/calc/trend_calculator.h"
 #include "ui/common/empty_state.h"
 #include "ui/common/line_chart.h"
 #include "ui/trackers/weight_form.h"
 
 namespace {
 
-QList<TrendPoint> fromDay(const QList<TrendPoint>& points, const QString& start)
-{
-    QList<TrendPoint> kept;
-    for (const TrendPoint& p : points) {
-        if (p.day >= start)
-            kept.append(p);
-    }
-    return kept;
-}
-
 double shown(UnitSystem units, double kg)
 {
     return units == UnitSystem::imperial ? kg * UnitConstants::lbPerKg : kg;
 }
 
-QList<QPointF> plotted(const QList<TrendPoint>& points, const QString& start, UnitSystem units)
+QList<QPointF> plotted(const QList<TrendPoint>& points, const QList<double>& days, UnitSystem units)
 {
     QList<QPointF> xy;
     xy.reserve(points.size());
-    for (const TrendPoint& p : points)
-        xy.append(QPointF(Day::diff(start, p.day), shown(units, p.kg)));
+    for (qsizetype i = 0; i < points.size(); ++i)
+        xy.append(QPointF(days[i], shown(units, points[i].kg)));
     return xy;
 }
 
@@ -42,15 +31,13 @@ QString description(const QList<TrendPoint>& points, UnitSystem units)
            Day::shortText(last.day);
 }
 
-LineChart::Fields chartFields(const QList<TrendPoint>& daily, const QList<TrendPoint>& points, const QString& start,
-                              const Profile& profile)
+LineChart::Fields chartFields(const WeightSeries::Range& range, const Profile& profile)
 {
-    // The range's first days also average the weights just before it.
-    const QList<TrendPoint> average = TrendCalculator::movingAverageFrom(daily, start);
+    const QList<TrendPoint>& points = range.daily;
     const UnitSystem units = profile.units;
-    const QList<QPointF> averageXy = plotted(average, start, units);
+    const QList<QPointF> averageXy = plotted(range.average, range.days, units);
     LineChart::Fields f;
-    f.series.push_back({QStringLiteral("Daily weight"), plotted(points, start, units), &TdColors::muted, true, 1});
+    f.series.push_back({QStringLiteral("Daily weight"), plotted(points, range.days, units), &TdColors::muted, true, 1});
     f.series.push_back({QStringLiteral("7-day average"), averageXy, &TdColorScheme::primary, false, 3});
     f.series.push_back(
         {QStringLiteral("Overall trend"), {averageXy.first(), averageXy.last()}, &TdColors::protein, false, 2, true});
@@ -83,12 +70,12 @@ void WeightChart::setRangeDays(std::optional<int> rangeDays)
 
 QWidget* WeightChart::build(AppState& state)
 {
-    const QList<TrendPoint> daily = state.dailyWeights();
+    series_.update(state);
+    const QList<TrendPoint>& daily = series_.daily();
     QString start = state.today();
     if (!daily.isEmpty())
         start = rangeDays_ ? Day::addDays(start, 1 - *rangeDays_) : daily.first().day;
-    const QList<TrendPoint> points = fromDay(daily, start);
-    if (points.size() < 2) {
+    if (daily.size() - series_.firstFrom(start) < 2) {
         auto* empty = new EmptyState(MaterialIcon::monitorWeight, QStringLiteral("Not enough data for a chart yet"),
                                      QStringLiteral("Log your weight on a few different days to see your trend."),
                                      QStringLiteral("Log Weight"));
@@ -96,7 +83,7 @@ QWidget* WeightChart::build(AppState& state)
         connect(empty, &EmptyState::actionTriggered, this, [this] { showWeightForm(this); });
         return empty;
     }
-    auto* chart = new LineChart(chartFields(daily, points, start, state.profile));
+    auto* chart = new LineChart(chartFields(series_.from(start), state.profile));
     chart->setObjectName(QStringLiteral("weightLineChart"));
     return chart;
 }

@@ -5,6 +5,7 @@
 // to log a weight instead. Follows every change of the state.
 
 #include "ui/common/state_card.h"
+#include "ui/progress/weight_series.h"
 
 #include <optional>
 
@@ -23,4 +24,5 @@ protected:
 
 private:
     std::optional<int> rangeDays_;
+    WeightSeries series_; // kept across range switches
 };
