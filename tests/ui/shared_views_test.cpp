@@ -85,7 +85,8 @@ TEST_F(SharedViewsTest, SectionCardWithoutTitleShowsOnlyItsChild)
     card.resize(300, 100);
     card.show();
     QApplication::processEvents();
-    EXPECT_FALSE(card.findChild<QWidget*>(QStringLiteral("sectionCardHeading"))->isVisible());
+    const auto* noHeading = card.findChild<QWidget*>(QStringLiteral("sectionCardHeading"));
+    EXPECT_TRUE(!noHeading || !noHeading->isVisible());
     EXPECT_EQ(card.child()->pos(), QPoint(16, 16));
 
     card.setTitle(QStringLiteral("Today"));
@@ -97,6 +98,12 @@ TEST_F(SharedViewsTest, SectionCardWithoutTitleShowsOnlyItsChild)
     ASSERT_TRUE(heading);
     EXPECT_EQ(heading->role(), QAccessible::Heading);
     EXPECT_EQ(heading->text(QAccessible::Name), QStringLiteral("Today"));
+    // A title that comes after the content is still read before it.
+    QAccessibleInterface* node = QAccessible::queryAccessibleInterface(&card);
+    ASSERT_TRUE(node);
+    ASSERT_EQ(node->childCount(), 2);
+    EXPECT_EQ(node->child(0)->object(), title->parentWidget());
+    EXPECT_EQ(node->child(1)->object(), card.child());
 
     // Without a title, a trailing view keeps the heading row.
     card.setTitle({});

@@ -24,11 +24,12 @@ void expectMeasuredAsPlain(const WrappedLabel& wrapped, const char* step)
     plain.setMargin(wrapped.margin());
     plain.setIndent(wrapped.indent());
     plain.setContentsMargins(wrapped.contentsMargins());
+    plain.setMinimumWidth(wrapped.minimumWidth());
     plain.setFont(wrapped.font());
     plain.setText(wrapped.text());
     EXPECT_EQ(wrapped.sizeHint(), plain.sizeHint()) << step;
     EXPECT_EQ(wrapped.minimumSizeHint(), plain.minimumSizeHint()) << step;
-    for (const int width : {40, 120, 300, 120, 1000, 40})
+    for (const int width : {40, 120, 300, 120, 1000, 40, 0, 1, 161, 275, 596, 2000, QWIDGETSIZE_MAX})
         EXPECT_EQ(wrapped.heightForWidth(width), plain.heightForWidth(width)) << step << " at " << width;
 }
 
@@ -61,6 +62,54 @@ TEST_F(WrappedLabelTest, AnswersAsAPlainLabelAcrossChanges)
     for (const auto& s : steps) {
         s.change(label);
         expectMeasuredAsPlain(label, s.step);
+    }
+}
+
+TEST_F(WrappedLabelTest, MeasuresEveryKindOfTextAsAPlainLabel)
+{
+    // Texts it breaks into lines itself and texts it leaves to the plain measure, in the
+    // theme's fonts, placed in the ways labels are.
+    const QString texts[] = {
+        QStringLiteral("Earned"),
+        QStringLiteral("7 Days Logged"),
+        QStringLiteral("0 days logged in total. Missing a day never takes anything away."),
+        QStringLiteral("Reach 90% of your protein target on 10 days.  Two spaces, then a trailing one "),
+        QStringLiteral("Supercalifragilisticexpialidociousandthensome word"),
+        QStringLiteral("Crème brûlée, 120 g / 4.2 oz — well-known café-style dessert"),
+        QStringLiteral("A first line\nand a second one after a break"),
+        QStringLiteral("Tab\tseparated and\rreturned"),
+        QStringLiteral("Salt & pepper"),
+        QStringLiteral("\u05e9\u05dc\u05d5\u05dd \u05e2\u05d5\u05dc\u05dd and some more words"),
+    };
+    const TdTextRole roles[] = {TdTextRole::bodySmall, TdTextRole::titleSmall, TdTextRole::titleLarge,
+                                TdTextRole::labelLarge, TdTextRole::headlineMedium};
+    const struct {
+        const char* name;
+        std::function<void(WrappedLabel&)> place;
+    } placings[] = {
+        {"as made", [](WrappedLabel&) {}},
+        {"centred", [](WrappedLabel& l) { l.setAlignment(Qt::AlignCenter); }},
+        {"at the right", [](WrappedLabel& l) { l.setAlignment(Qt::AlignRight | Qt::AlignVCenter); }},
+        {"at the bottom", [](WrappedLabel& l) { l.setAlignment(Qt::AlignLeft | Qt::AlignBottom); }},
+        {"at least 90 wide", [](WrappedLabel& l) { l.setMinimumWidth(90); }},
+        {"with a margin and an indent",
+         [](WrappedLabel& l) {
+             l.setMargin(3);
+             l.setIndent(6);
+         }},
+    };
+    for (const TdTextRole role : roles) {
+        for (const QString& text : texts) {
+            for (const auto& p : placings) {
+                QLabel* made = textLabel(text, role, {.wrap = true});
+                auto* wrapped = static_cast<WrappedLabel*>(made);
+                wrapped->ensurePolished();
+                p.place(*wrapped);
+                const std::string step = text.toStdString() + " " + p.name + " in " + textRoleName(role).toStdString();
+                expectMeasuredAsPlain(*wrapped, step.c_str());
+                delete made;
+            }
+        }
     }
 }
 

@@ -78,9 +78,12 @@ void AppState::fillDayCaches(const QString& from, const QString& to)
     // entry is read once, while it is at hand, however large the range.
     walkDayRuns(
         entries,
-        [&found](const QString& day) -> DayFill* {
+        [&found](const QString& day, qsizetype length) -> DayFill* {
             const auto wanted = found.find(day);
-            return wanted == found.end() ? nullptr : &*wanted;
+            if (wanted == found.end())
+                return nullptr;
+            wanted->list.reserve(wanted->list.size() + length);
+            return &*wanted;
         },
         [](DayFill& fill, const Shared<DiaryEntry>& e) {
             fill.list.append(e);

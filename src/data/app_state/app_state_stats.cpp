@@ -40,7 +40,7 @@ QHash<QString, double> waterTotals(const SharedList<WaterEntry>& water,
     QHash<QString, double> totals;
     walkDayRuns(
         water,
-        [&](const QString& day) -> double* {
+        [&](const QString& day, qsizetype) -> double* {
             return !range || inRange(day, range->first, range->second) ? &totals[day] : nullptr;
         },
         [](double& total, const Shared<WaterEntry>& w) { total += w->ml; });
@@ -86,8 +86,12 @@ void keepEveryLoggedDay(AppState& state)
     QHash<QString, SharedList<DiaryEntry>>& lists = nothingKept ? state.entriesByDay : found;
     walkDayRuns(
         state.entries,
-        [&](const QString& day) -> SharedList<DiaryEntry>* {
-            return !nothingKept && state.entriesByDay.contains(day) ? nullptr : &lists[day];
+        [&](const QString& day, qsizetype length) -> SharedList<DiaryEntry>* {
+            if (!nothingKept && state.entriesByDay.contains(day))
+                return nullptr;
+            SharedList<DiaryEntry>& list = lists[day];
+            list.reserve(list.size() + length);
+            return &list;
         },
         [](SharedList<DiaryEntry>& list, const Shared<DiaryEntry>& e) { list.append(e); });
     for (auto it = found.cbegin(); it != found.cend(); ++it)
@@ -217,12 +221,18 @@ QList<Achievement> AppState::achievements()
             ++c.netCarbDays;
     }
 
+    // The set of days is looked up once a day, not once an entry.
     QSet<QString> exerciseDays;
-    for (const Shared<ExerciseEntry>& e : exercise) {
-        exerciseDays.insert(e->date);
-        if (e->type == QLatin1String("Walking"))
-            ++c.walks;
-    }
+    walkDayRuns(
+        exercise,
+        [&](const QString& day, qsizetype) {
+            exerciseDays.insert(day);
+            return &c;
+        },
+        [](AchievementCounts& counts, const Shared<ExerciseEntry>& e) {
+            if (e->type == QLatin1String("Walking"))
+                ++counts.walks;
+        });
     c.exerciseDays = int(exerciseDays.size());
 
     for (const double ml : waterTotals(water)) {

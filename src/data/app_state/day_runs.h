@@ -7,23 +7,28 @@
 
 #include <QString>
 
-// For each run, `find(day)` gives where the run's records go, or null to pass them by; then
-// `add(*where, record)` for each record of the run. `where` is used only until the next
-// run's look-up, so `find` may insert into a table whose earlier places move.
+// For each run, `find(day, length)` gives where the run's `length` records go (room can be
+// made for them at once), or null to pass them by; then `add(*where, record)` for each
+// record of the run. `where` is used only until the next run's look-up, so `find` may insert
+// into a table whose earlier places move.
 template <class T, class Find, class Add>
 void walkDayRuns(const SharedList<T>& records, Find&& find, Add&& add)
 {
-    const QString* runDay = nullptr;
-    decltype(find(QString())) where = nullptr;
-    for (const Shared<T>& r : records) {
+    const qsizetype count = records.size();
+    for (qsizetype start = 0; start < count;) {
+        const QString& day = records[start]->date;
         // Records read from a file share one copy of each day's text: the same copy is the
         // same day without reading it.
-        const bool sameCopy = runDay && r->date.constData() == runDay->constData() && r->date.size() == runDay->size();
-        if (!sameCopy && (!runDay || r->date != *runDay)) {
-            runDay = &r->date;
-            where = find(r->date);
+        const auto sameDay = [&day](const QString& other) {
+            return (other.constData() == day.constData() && other.size() == day.size()) || other == day;
+        };
+        qsizetype end = start + 1;
+        while (end < count && sameDay(records[end]->date))
+            ++end;
+        if (auto* where = find(day, end - start)) {
+            for (qsizetype i = start; i < end; ++i)
+                add(*where, records[i]);
         }
-        if (where)
-            add(*where, r);
+        start = end;
     }
 }

@@ -30,16 +30,24 @@ SectionCard::SectionCard(QWidget* child, const QString& title, QWidget* parent) 
     layout_ = new QVBoxLayout(this);
     layout_->setContentsMargins(defaultPadding);
     layout_->setSpacing(0);
+    setTitle(title);
+    setChild(child);
+}
 
+void SectionCard::ensureHeading()
+{
+    // Made only once a title or a trailing view comes: most cards have neither, and every
+    // widget costs its styling and showing however empty it is.
+    if (heading_)
+        return;
     heading_ = new QWidget(this);
     heading_->setObjectName(QStringLiteral("sectionCardHeading"));
     headingRow_ = new QHBoxLayout(heading_);
     headingRow_->setContentsMargins(0, 0, 0, headingGap);
     headingRow_->setSpacing(8);
-    layout_->addWidget(heading_);
-
-    setTitle(title);
-    setChild(child);
+    layout_->insertWidget(0, heading_);
+    // First of the card's children, as on screen: assistive technology reads them in order.
+    heading_->lower();
 }
 
 void SectionCard::ensureTitleLabel()
@@ -47,6 +55,7 @@ void SectionCard::ensureTitleLabel()
     // Made only once a title comes: most cards have none, and a page holds many cards.
     if (title_)
         return;
+    ensureHeading();
     title_ = new QLabel(heading_);
     title_->setObjectName(QStringLiteral("sectionCardTitle"));
     title_->setTextFormat(Qt::PlainText);
@@ -89,8 +98,10 @@ void SectionCard::setTrailing(QWidget* trailing)
     if (trailing_)
         trailing_->deleteLater();
     trailing_ = trailing;
-    if (trailing_)
+    if (trailing_) {
+        ensureHeading();
         headingRow_->addWidget(trailing_, 0, Qt::AlignVCenter);
+    }
     updateHeading();
 }
 
@@ -118,7 +129,8 @@ void SectionCard::click()
 
 void SectionCard::updateHeading()
 {
-    heading_->setVisible(!title().isEmpty() || trailing_);
+    if (heading_)
+        heading_->setVisible(!title().isEmpty() || trailing_);
 }
 
 void SectionCard::updateAccessibleName()

@@ -53,13 +53,14 @@ protected:
     void leaveEvent(QEvent* event) override;
 
 private:
+    void ensureHeading();
     void ensureTitleLabel();
     void updateHeading();
     void updateAccessibleName();
 
     QVBoxLayout* layout_;
-    QWidget* heading_;
-    QHBoxLayout* headingRow_;
+    QWidget* heading_ = nullptr; // made with the first title or trailing view
+    QHBoxLayout* headingRow_ = nullptr;
     QLabel* title_ = nullptr; // made with the first title
     QPointer<QWidget> trailing_;
     QPointer<QWidget> child_;

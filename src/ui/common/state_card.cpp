@@ -28,7 +28,8 @@ void StateCard::rebuild()
     QWidget* focused = QApplication::focusWidget();
     const bool hadFocus = content_ && content_->isAncestorOf(focused);
     const QString focusedName = hadFocus ? focused->objectName() : QString();
-    auto* holder = new QWidget;
+    // Made in place: a widget moved into a new parent is restyled with all it holds.
+    auto* holder = new QWidget(this);
     auto* layout = new QVBoxLayout(holder);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);

@@ -1,6 +1,12 @@
 #include "ui/common/wrapped_label.h"
 
 #include <QEvent>
+#include <QFontMetrics>
+#include <QStyle>
+#include <QTextOption>
+#include <QtMath>
+
+#include <algorithm>
 
 WrappedLabel::WrappedLabel(QWidget* parent) : QLabel(parent)
 {
@@ -9,11 +15,14 @@ WrappedLabel::WrappedLabel(QWidget* parent) : QLabel(parent)
     forget();
 }
 
+WrappedLabel::~WrappedLabel() = default;
+
 void WrappedLabel::forget() const
 {
     measured_ = false;
     sizeHint_ = minimumSizeHint_ = QSize();
     heights_.clear();
+    layout_.reset();
 }
 
 void WrappedLabel::keepBasis() const
@@ -31,25 +40,113 @@ void WrappedLabel::keepBasis() const
     measured_ = true;
 }
 
+bool WrappedLabel::measuresItself() const
+{
+    // Left out: what a plain label lays out otherwise (rich or selectable text, tabs, line
+    // breaks, mnemonics, right-to-left text) and what it places off the left or top edge.
+    const QString& t = basis_.text;
+    const Qt::Alignment visual = QStyle::visualAlignment(Qt::LeftToRight, basis_.alignment);
+    const auto special = [](QChar c) { return c == u'\t' || c == u'\r' || c == u'\n' || c == QChar(0x9c); };
+    return basis_.format == Qt::PlainText && basis_.wordWrap && !t.isEmpty() && !t.isRightToLeft() && !buddy() &&
+           !(textInteractionFlags() & (Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard)) &&
+           !(visual & (Qt::AlignRight | Qt::AlignBottom | Qt::AlignJustify)) &&
+           std::none_of(t.begin(), t.end(), special);
+}
+
+QSize WrappedLabel::textSize(int lineWidth) const
+{
+    if (!layout_) {
+        QTextOption option;
+        option.setTextDirection(Qt::LeftToRight);
+        option.setWrapMode(QTextOption::WordWrap);
+        layout_ = std::make_unique<QTextLayout>(basis_.text, font());
+        layout_->setTextOption(option);
+        layout_->setCacheEnabled(true);
+        // Left open: a new layout would shape the text again, while lines made anew after
+        // clearLayout() break the glyphs shaped already.
+        layout_->beginLayout();
+    }
+    // Lines as a plain label stacks them: each on a whole pixel, the font's leading between.
+    const qreal leading = QFontMetricsF(font()).leading();
+    qreal width = 0;
+    qreal height = -leading;
+    layout_->clearLayout();
+    for (QTextLine line = layout_->createLine(); line.isValid(); line = layout_->createLine()) {
+        line.setLineWidth(std::max(0, lineWidth));
+        height = qCeil(height + leading);
+        line.setPosition(QPointF(0, height));
+        height += line.ascent() + line.descent();
+        width = std::max(width, line.naturalTextWidth());
+    }
+    return QRectF(0, 0, width, height).toAlignedRect().size();
+}
+
+QSize WrappedLabel::sizeForWidth(int width) const
+{
+    if (minimumWidth() > 0)
+        width = std::max(width, minimumWidth());
+    const QMargins contents = contentsMargins();
+    const QSize contentsExtra(contents.left() + contents.right(), contents.top() + contents.bottom());
+    const QFontMetrics metrics = fontMetrics();
+    int hExtra = 2 * basis_.margin;
+    int vExtra = hExtra;
+    int indent = basis_.indent;
+    if (indent < 0 && frameWidth())
+        indent = metrics.horizontalAdvance(u'x') - basis_.margin * 2;
+    if (indent > 0) {
+        const Qt::Alignment visual = QStyle::visualAlignment(Qt::LeftToRight, basis_.alignment);
+        if (visual & (Qt::AlignLeft | Qt::AlignRight))
+            hExtra += indent;
+        if (visual & (Qt::AlignTop | Qt::AlignBottom))
+            vExtra += indent;
+    }
+    // Without a width, the narrowest of a few that keeps the text within a few lines.
+    const bool tryWidths = width < 0;
+    if (tryWidths)
+        width = std::min(metrics.averageCharWidth() * 80, maximumWidth());
+    width -= hExtra + contentsExtra.width();
+    QSize text = textSize(width);
+    if (tryWidths && text.height() < 4 * metrics.lineSpacing() && text.width() > width / 2)
+        text = textSize(width / 2);
+    if (tryWidths && text.height() < 2 * metrics.lineSpacing() && text.width() > width / 4)
+        text = textSize(width / 4);
+    return (text + QSize(hExtra, vExtra) + contentsExtra).expandedTo(minimumSize());
+}
+
+void WrappedLabel::measureHints() const
+{
+    // The style sheet gives the font at the polish, as before a plain label's first measure.
+    ensurePolished();
+    keepBasis();
+    if (sizeHint_.isValid())
+        return;
+    if (!measuresItself()) {
+        minimumSizeHint_ = QLabel::minimumSizeHint();
+        sizeHint_ = QLabel::sizeHint();
+        return;
+    }
+    sizeHint_ = sizeForWidth(-1);
+    // As wide as the longest word, as high as one line (or the preferred size when lower).
+    minimumSizeHint_ =
+        QSize(sizeForWidth(0).width(), std::min(sizeForWidth(QWIDGETSIZE_MAX).height(), sizeHint_.height()));
+}
+
 int WrappedLabel::heightForWidth(int width) const
 {
     keepBasis();
-    return heights_.at(width, [this](int w) { return QLabel::heightForWidth(w); });
+    return heights_.at(
+        width, [this](int w) { return measuresItself() ? sizeForWidth(w).height() : QLabel::heightForWidth(w); });
 }
 
 QSize WrappedLabel::sizeHint() const
 {
-    keepBasis();
-    if (!sizeHint_.isValid())
-        sizeHint_ = QLabel::sizeHint();
+    measureHints();
     return sizeHint_;
 }
 
 QSize WrappedLabel::minimumSizeHint() const
 {
-    keepBasis();
-    if (!minimumSizeHint_.isValid())
-        minimumSizeHint_ = QLabel::minimumSizeHint();
+    measureHints();
     return minimumSizeHint_;
 }
 

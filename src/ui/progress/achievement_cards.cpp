@@ -30,59 +30,69 @@ QString daysWord(int n)
     return n == 1 ? QStringLiteral(" day") : QStringLiteral(" days");
 }
 
-SectionCard* streakCard(int streak, int total)
+// A card in `parent` holding an empty content widget. Each view is made inside its final
+// parent: a view moved into a new parent is restyled with everything under it, so building
+// inside out would restyle a label once for every level it is moved up.
+QWidget* cardContent(const QString& objectName, QWidget* parent)
 {
-    auto* content = new QWidget;
+    auto* card = new SectionCard(nullptr, {}, parent);
+    card->setObjectName(objectName);
+    auto* content = new QWidget(card);
+    card->setChild(content);
+    return content;
+}
+
+QWidget* streakCard(int streak, int total, QWidget* parent)
+{
+    QWidget* content = cardContent(QStringLiteral("streakCard"), parent);
     auto* row = new QHBoxLayout(content);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(16);
-    row->addWidget(new IconView(MaterialIcon::localFireDepartment, 40, highlight), 0, Qt::AlignVCenter);
+    row->addWidget(new IconView(MaterialIcon::localFireDepartment, 40, highlight, content), 0, Qt::AlignVCenter);
     auto* texts = new QVBoxLayout;
     texts->setSpacing(2);
+    row->addLayout(texts, 1);
     texts->addWidget(textLabel(QString::number(streak) + daysWord(streak) + QStringLiteral(" in a row"),
-                               TdTextRole::titleLarge, {.wrap = true, .objectName = QStringLiteral("streakText")}));
+                               TdTextRole::titleLarge, {.wrap = true, .objectName = QStringLiteral("streakText")},
+                               content));
     texts->addWidget(textLabel(
         QString::number(total) + QStringLiteral(" days logged in total. Missing a day never takes anything away."),
-        TdTextRole::bodyMedium, {.wrap = true, .objectName = QStringLiteral("totalLoggedText")}));
-    row->addLayout(texts, 1);
-    auto* card = new SectionCard(content);
-    card->setObjectName(QStringLiteral("streakCard"));
-    return card;
+        TdTextRole::bodyMedium, {.wrap = true, .objectName = QStringLiteral("totalLoggedText")}, content));
+    return content->parentWidget();
 }
 
 // `stateWidth`: that of the longest state text, so that every card's bar ends at the same place.
-SectionCard* achievementCard(const Achievement& a, int stateWidth)
+QWidget* achievementCard(const Achievement& a, int stateWidth, QWidget* parent)
 {
-    auto* content = new QWidget;
+    QWidget* content = cardContent(QStringLiteral("achievementCard"), parent);
     auto* row = new QHBoxLayout(content);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(12);
-    auto* trophy = a.earned ? new IconView(MaterialIcon::trophyFilled, 32, highlight)
-                            : new IconView(MaterialIcon::trophy, 32, [] { return TdTheme::colors().outline; });
+    auto* trophy = a.earned ? new IconView(MaterialIcon::trophyFilled, 32, highlight, content)
+                            : new IconView(
+                                  MaterialIcon::trophy, 32, [] { return TdTheme::colors().outline; }, content);
     trophy->setObjectName(QStringLiteral("achievementTrophy"));
     row->addWidget(trophy, 0, Qt::AlignVCenter);
     auto* texts = new QVBoxLayout;
     texts->setSpacing(0);
-    texts->addWidget(
-        textLabel(a.title, TdTextRole::titleSmall, {.wrap = true, .objectName = QStringLiteral("achievementTitle")}));
+    row->addLayout(texts, 1);
+    texts->addWidget(textLabel(a.title, TdTextRole::titleSmall,
+                               {.wrap = true, .objectName = QStringLiteral("achievementTitle")}, content));
     texts->addWidget(textLabel(a.description, TdTextRole::bodySmall,
-                               {.wrap = true, .objectName = QStringLiteral("achievementDescription")}));
+                               {.wrap = true, .objectName = QStringLiteral("achievementDescription")}, content));
     texts->addSpacing(6);
-    auto* bar = new LinearProgress;
+    auto* bar = new LinearProgress(content);
     bar->setObjectName(QStringLiteral("achievementProgress"));
     bar->setBarHeight(6);
     bar->setValue(a.progress);
     bar->setAccessibleName(a.title + QStringLiteral(" progress"));
     texts->addWidget(bar);
-    row->addLayout(texts, 1);
-    auto* stateLabel =
-        textLabel(AchievementCards::stateText(a), TdTextRole::labelLarge,
-                  {.alignment = Qt::AlignRight | Qt::AlignVCenter, .objectName = QStringLiteral("achievementState")});
+    auto* stateLabel = textLabel(
+        AchievementCards::stateText(a), TdTextRole::labelLarge,
+        {.alignment = Qt::AlignRight | Qt::AlignVCenter, .objectName = QStringLiteral("achievementState")}, content);
     stateLabel->setMinimumWidth(stateWidth);
     row->addWidget(stateLabel, 0, Qt::AlignVCenter);
-    auto* card = new SectionCard(content);
-    card->setObjectName(QStringLiteral("achievementCard"));
-    return card;
+    return content->parentWidget();
 }
 
 } // namespace
@@ -106,10 +116,10 @@ QWidget* AchievementCards::build(AppState& state)
     auto* column = new QVBoxLayout(cards);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(kCardGap);
-    column->addWidget(streakCard(state.loggingStreak(), state.totalLoggedDays()));
+    column->addWidget(streakCard(state.loggingStreak(), state.totalLoggedDays(), cards));
     const QFontMetrics metrics(TdTheme::text()[TdTextRole::labelLarge].font());
     const int stateWidth = metrics.horizontalAdvance(QStringLiteral("Earned"));
     for (const Achievement& a : state.achievements())
-        column->addWidget(achievementCard(a, stateWidth));
+        column->addWidget(achievementCard(a, stateWidth, cards));
     return cards;
 }
