@@ -7,26 +7,54 @@ namespace {
 
 // The six optional amounts in their fixed order, by field name and JSON key.
 struct OptionalField {
-    QLatin1StringView name; // its length known here, not counted on every sum
+    QString name; // static text: a total's list of names shares it rather than making copies
     const char* key;
     std::optional<double> NutrientAmounts::*member;
 };
 const std::array<OptionalField, 6> kOptional{{
-    {QLatin1StringView("sugar"), "sug", &NutrientAmounts::sugar},
-    {QLatin1StringView("sodium"), "na", &NutrientAmounts::sodium},
-    {QLatin1StringView("potassium"), "k", &NutrientAmounts::potassium},
-    {QLatin1StringView("satFat"), "sat", &NutrientAmounts::satFat},
-    {QLatin1StringView("monoFat"), "mono", &NutrientAmounts::monoFat},
-    {QLatin1StringView("polyFat"), "poly", &NutrientAmounts::polyFat},
+    {QStringLiteral("sugar"), "sug", &NutrientAmounts::sugar},
+    {QStringLiteral("sodium"), "na", &NutrientAmounts::sodium},
+    {QStringLiteral("potassium"), "k", &NutrientAmounts::potassium},
+    {QStringLiteral("satFat"), "sat", &NutrientAmounts::satFat},
+    {QStringLiteral("monoFat"), "mono", &NutrientAmounts::monoFat},
+    {QStringLiteral("polyFat"), "poly", &NutrientAmounts::polyFat},
 }};
 
-// Looked up before any string is made: a running total meets the same names again and again.
-template <typename Name>
-void addOnce(QStringList& set, const Name& name)
+// The optional amounts a value has, one bit each in kOptional's order.
+unsigned presentBits(const NutrientAmounts& a)
 {
-    const auto same = [&name](const QString& kept) { return kept.size() == name.size() && kept == name; };
-    if (std::none_of(set.cbegin(), set.cend(), same))
-        set.append(QString(name));
+    unsigned bits = 0;
+    for (std::size_t i = 0; i < kOptional.size(); ++i)
+        bits |= unsigned((a.*kOptional[i].member).has_value()) << i;
+    return bits;
+}
+
+// A total's names are mostly the very texts of kOptional: those match by their address
+// before any characters are compared.
+bool sameName(const QString& kept, const QString& name)
+{
+    return (kept.constData() == name.constData() && kept.size() == name.size()) || kept == name;
+}
+
+// The kOptional names the list holds, one bit each as presentBits gives them.
+unsigned listedBits(const QStringList& names)
+{
+    unsigned bits = 0;
+    for (const QString& name : names) {
+        for (std::size_t i = 0; i < kOptional.size(); ++i) {
+            if (sameName(name, kOptional[i].name)) {
+                bits |= 1u << i;
+                break;
+            }
+        }
+    }
+    return bits;
+}
+
+void addOnce(QStringList& set, const QString& name)
+{
+    if (std::none_of(set.cbegin(), set.cend(), [&name](const QString& kept) { return sameName(kept, name); }))
+        set.append(name);
 }
 
 } // namespace
@@ -130,19 +158,30 @@ void Nutrients::addScaled(const Nutrients& part, double factor)
     }
     NutrientAmounts& a = m;
     const NutrientAmounts& b = part.m;
-    const bool aEmpty = isEmpty();
+    const unsigned aPresent = presentBits(a);
+    const unsigned bPresent = presentBits(b);
+    // As isEmpty() of each side; scaling keeps which optional amounts are present.
+    const bool aEmpty = aPresent == 0 && a.kcal == 0 && a.protein == 0 && a.fat == 0 && a.carbs == 0 && a.fibre == 0;
     const double bKcal = b.kcal * factor;
     const double bProtein = b.protein * factor;
     const double bFat = b.fat * factor;
     const double bCarbs = b.carbs * factor;
     const double bFibre = b.fibre * factor;
-    // As isEmpty() of the scaled part: scaling keeps which optional amounts are present.
-    const bool bEmpty = bKcal == 0 && bProtein == 0 && bFat == 0 && bCarbs == 0 && bFibre == 0 &&
-                        std::none_of(kOptional.begin(), kOptional.end(),
-                                     [&b](const OptionalField& f) { return (b.*f.member).has_value(); });
+    const bool bEmpty = bPresent == 0 && bKcal == 0 && bProtein == 0 && bFat == 0 && bCarbs == 0 && bFibre == 0;
 
     for (const QString& name : b.incomplete)
         addOnce(a.incomplete, name);
+    // An amount is missing from the sum when a non-empty side lacks it; the names are
+    // recorded once each, in kOptional's order after the part's own names.
+    constexpr unsigned all = (1u << kOptional.size()) - 1;
+    const unsigned missing = all & ~((aEmpty ? all : aPresent) & (bEmpty ? all : bPresent));
+    if (missing != 0) {
+        const unsigned unlisted = missing & ~listedBits(a.incomplete);
+        for (std::size_t i = 0; i < kOptional.size(); ++i) {
+            if (unlisted & (1u << i))
+                a.incomplete.append(kOptional[i].name);
+        }
+    }
 
     a.kcal += bKcal;
     a.protein += bProtein;
@@ -155,10 +194,6 @@ void Nutrients::addScaled(const Nutrients& part, double factor)
     for (const OptionalField& f : kOptional) {
         auto& av = a.*f.member;
         const auto& bv = b.*f.member;
-        if (!av && !aEmpty)
-            addOnce(a.incomplete, f.name);
-        if (!bv && !bEmpty)
-            addOnce(a.incomplete, f.name);
         if (av || bv)
             av = av.value_or(0) + (bv ? *bv * factor : 0);
     }

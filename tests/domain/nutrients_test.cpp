@@ -131,6 +131,77 @@ TEST(Nutrients, AddScaledIsTheSumWithTheScaledPart)
     EXPECT_EQ(twice, parts[0] + parts[0]);
 }
 
+TEST(Nutrients, AddScaledAmountsAndMissingNames)
+{
+    // Whether every amount is reported on both sides, on one, or the names come from a file
+    // (equal texts, not the same ones), each sum and each name must come out as stated.
+    const NutrientAmounts full{.kcal = 100,
+                               .protein = 10,
+                               .fat = 5,
+                               .carbs = 20,
+                               .fibre = 4,
+                               .sugar = 3,
+                               .sodium = 200,
+                               .potassium = 300,
+                               .satFat = 1,
+                               .monoFat = 2,
+                               .polyFat = 1.5,
+                               .sugarAlcohols = 2,
+                               .erythritol = 1};
+    NutrientAmounts fullTwice = full;
+    for (double* v : {&fullTwice.kcal, &fullTwice.protein, &fullTwice.fat, &fullTwice.carbs, &fullTwice.fibre,
+                      &*fullTwice.sugar, &*fullTwice.sodium, &*fullTwice.potassium, &*fullTwice.satFat,
+                      &*fullTwice.monoFat, &*fullTwice.polyFat, &fullTwice.sugarAlcohols, &fullTwice.erythritol})
+        *v *= 3; // full + full × 2
+    NutrientAmounts fullUnknownFibre = full;
+    fullUnknownFibre.fibreKnown = false;
+    NutrientAmounts fullListed = full;
+    fullListed.incomplete = {"sodium"};
+    NutrientAmounts fullListedTwice = fullTwice;
+    fullListedTwice.incomplete = {"sodium"};
+    const NutrientAmounts sodiumOnly{.kcal = 50, .sodium = 20};
+    const Nutrients fromFile = Nutrients::fromJson(parse(R"({"kcal":50,"na":20,"unk":["polyFat","sugar","other"]})"));
+
+    struct Case {
+        const char* name;
+        Nutrients total;
+        Nutrients part;
+        double factor;
+        Nutrients expected;
+    };
+    const Case cases[] = {
+        {"both full", food(full), food(full), 2, food(fullTwice)},
+        {"empty total, full part", Nutrients(), food(full), 1, food(full)},
+        {"part's fibre unknown", food(full), food(fullUnknownFibre), 0,
+         [&] {
+             NutrientAmounts r = full;
+             r.fibreKnown = false;
+             return food(r);
+         }()},
+        {"total's names kept", food(fullListed), food(full), 2, food(fullListedTwice)},
+        {"part's names merged", food(full), food(fullListed), 2, food(fullListedTwice)},
+        {"full total, part lacks five", food(full), food(sodiumOnly), 1,
+         [&] {
+             NutrientAmounts r = full;
+             r.kcal = 150;
+             r.sodium = 220;
+             r.incomplete = {"sugar", "potassium", "satFat", "monoFat", "polyFat"};
+             return food(r);
+         }()},
+        {"names from a file not repeated", fromFile, food(sodiumOnly), 1,
+         food({.kcal = 100,
+               .sodium = 40,
+               .incomplete = {"polyFat", "sugar", "other", "potassium", "satFat", "monoFat"}})},
+        {"empty part adds no names", food(sodiumOnly), Nutrients(), 1,
+         food({.kcal = 50, .sodium = 20, .incomplete = {"sugar", "potassium", "satFat", "monoFat", "polyFat"}})},
+    };
+    for (const Case& c : cases) {
+        Nutrients sum = c.total;
+        sum.addScaled(c.part, c.factor);
+        EXPECT_EQ(sum, c.expected) << c.name << ": " << sum.toJson().dump();
+    }
+}
+
 TEST(Nutrients, NetCarbsByPolicy)
 {
     struct Case {

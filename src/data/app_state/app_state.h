@@ -119,6 +119,10 @@ public:
     QStringList loggedDays();
     // The sum of the day's whole portions; kept like entriesFor.
     Nutrients dayNutrients(const QString& day);
+    // dayNutrients of a day with entries, read in place from the kept totals (kept like
+    // entriesFor); null for a day without entries. Valid until the next change or read of
+    // a day not kept yet: for walking a range after fillDayCaches without copying each day.
+    const Nutrients* loggedDayNutrients(const QString& day);
     SharedList<DiaryEntry> entriesForMeal(const QString& day, MealType meal);
     Nutrients mealNutrients(const QString& day, MealType meal);
     // The latest day before `before` with an entry of that meal.

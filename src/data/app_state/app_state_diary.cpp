@@ -110,6 +110,22 @@ Nutrients AppState::dayNutrients(const QString& day)
     return total;
 }
 
+const Nutrients* AppState::loggedDayNutrients(const QString& day)
+{
+    // Only entries sum to a non-empty total: then the day's list need not be looked up.
+    auto total = nutrientsByDay.constFind(day);
+    if (total != nutrientsByDay.cend() && !total->isEmpty())
+        return &*total;
+    const auto kept = entriesByDay.constFind(day);
+    if (kept == entriesByDay.cend() ? entriesFor(day).isEmpty() : kept->isEmpty())
+        return nullptr;
+    if (total == nutrientsByDay.cend()) {
+        dayNutrients(day);
+        total = nutrientsByDay.constFind(day);
+    }
+    return &*total;
+}
+
 SharedList<DiaryEntry> AppState::entriesForMeal(const QString& day, MealType meal)
 {
     SharedList<DiaryEntry> list;

@@ -113,11 +113,10 @@ RangeStats AppState::stats(const QString& from, const QString& to)
     // Nutrients::sum and Averages::dailyAverage of the list of them, without the list.
     const QDate last = Day::parse(to);
     for (QDate date = Day::parse(from); date <= last; date = date.addDays(1)) {
-        const QString day = Day::key(date);
-        if (entriesFor(day).isEmpty())
-            continue;
-        ++s.loggedDays;
-        s.total.addScaled(dayNutrients(day), 1); // as total = total + day
+        if (const Nutrients* day = loggedDayNutrients(Day::key(date))) {
+            ++s.loggedDays;
+            s.total.addScaled(*day, 1); // as total = total + day
+        }
     }
     if (s.loggedDays > 0)
         s.avg = s.total.scale(1.0 / double(s.loggedDays));

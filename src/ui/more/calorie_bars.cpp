@@ -62,9 +62,10 @@ CalorieBars calorieBars(AppState& state, const QString& from, const QString& to)
         double kcal = 0;
         int logged = 0;
         for (QDate date = start; date < next; date = date.addDays(1)) {
-            const QString day = Day::key(date);
-            if (bars.span == Span::day || !state.entriesFor(day).isEmpty()) {
-                kcal += state.dayNutrients(day).kcal();
+            // A day bar counts its day logged or not; an empty day adds 0 as its total would.
+            const Nutrients* day = state.loggedDayNutrients(Day::key(date));
+            if (bars.span == Span::day || day) {
+                kcal += day ? day->kcal() : 0.0;
                 ++logged;
             }
         }
