@@ -76,14 +76,6 @@ void pressOk(QWidget* window)
         dialog->findChild<QPushButton*>(QStringLiteral("rangePickerOk"))->click();
 }
 
-// Answers the open range dialog with the five years that end today.
-void pickFiveYears(QWidget* window)
-{
-    const QDate last = benchNow.date();
-    chooseRange(window, last.addYears(-5).addDays(1), last);
-    pressOk(window);
-}
-
 // Counts the paint events of the widgets it watches.
 class PaintCounter : public QObject {
 public:
@@ -132,6 +124,8 @@ QDate fiveYearsBack()
     return benchNow.date().addYears(-5).addDays(1);
 }
 
+const QDate oneDay = benchNow.date().addDays(-1); // not today, so the cards change as for the five years
+
 // Counts the paints of the cards a custom range changes, to show that a step which paints
 // only what it made dirty paints them: every card, and apart the two that stay in sight at
 // the top of the page (the average and the total).
@@ -158,8 +152,8 @@ struct CardPaints {
     QList<QPointer<SectionCard>> watched;
 };
 
-// From the "Custom" chip to the page shown with the five years, presented by `present`.
-void customFiveYears(benchmark::State& state, void (*present)(QWidget* window))
+// From the "Custom" chip to the page shown with first..last, presented by `present`.
+void customStep(benchmark::State& state, const QDate& first, const QDate& last, void (*present)(QWidget* window))
 {
     QWidget* window = fixture->session->window();
     const DetailsPage page;
@@ -176,13 +170,16 @@ void customFiveYears(benchmark::State& state, void (*present)(QWidget* window))
         state.ResumeTiming();
 
         clickCustom(chips);
-        pickFiveYears(window);
+        chooseRange(window, first, last);
+        pressOk(window);
         present(window);
 
         state.PauseTiming();
         stepPaints += paints.all.paints - allBefore;
         paints.watch();
-        if (paints.average.paints == averageBefore || paints.total.paints == totalBefore)
+        // A range of one day shows no period total.
+        const bool totalShown = first != last;
+        if (paints.average.paints == averageBefore || (totalShown && paints.total.paints == totalBefore))
             state.SkipWithError("the step left a changed card unpainted");
         state.ResumeTiming();
     }
@@ -192,14 +189,14 @@ void customFiveYears(benchmark::State& state, void (*present)(QWidget* window))
 // The whole window rendered after the step.
 void PageCustomFiveYears(benchmark::State& state)
 {
-    customFiveYears(state, renderFrame);
+    customStep(state, fiveYearsBack(), benchNow.date(), renderFrame);
 }
 BENCHMARK(PageCustomFiveYears)->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(5);
 
 // As the application shows it: what the step made dirty is painted.
 void PageCustomFiveYearsDirty(benchmark::State& state)
 {
-    customFiveYears(state, [](QWidget*) { paintDirty(); });
+    customStep(state, fiveYearsBack(), benchNow.date(), [](QWidget*) { paintDirty(); });
 }
 BENCHMARK(PageCustomFiveYearsDirty)->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(5);
 
@@ -230,8 +227,6 @@ void PageCustomFiveYearsFromOk(benchmark::State& state)
 }
 BENCHMARK(PageCustomFiveYearsFromOk)->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(5);
 
-const QDate oneDay = benchNow.date().addDays(-1); // not today, so the cards change as for the five years
-
 void PageCustomOneDayFromOk(benchmark::State& state)
 {
     customFromOk(state, oneDay, oneDay);
@@ -240,19 +235,7 @@ BENCHMARK(PageCustomOneDayFromOk)->Unit(benchmark::kMillisecond)->Iterations(3)-
 
 void PageCustomOneDay(benchmark::State& state)
 {
-    QWidget* window = fixture->session->window();
-    const DetailsPage page;
-    ChipChoice* chips = page.chips;
-    for (auto _ : state) {
-        state.PauseTiming();
-        backOnOneDayAfterALoad(chips);
-        state.ResumeTiming();
-
-        clickCustom(chips);
-        chooseRange(window, oneDay, oneDay);
-        pressOk(window);
-        renderFrame(window);
-    }
+    customStep(state, oneDay, oneDay, renderFrame);
 }
 BENCHMARK(PageCustomOneDay)->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(5);
 
