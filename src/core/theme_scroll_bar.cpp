@@ -1,6 +1,7 @@
 #include "core/theme_scroll_bar.h"
 
 #include "core/theme.h"
+#include "core/theme_cached_paint.h"
 
 #include <QPainter>
 #include <QStyleOptionSlider>
@@ -70,19 +71,23 @@ void TdScrollBar::draw(const QStyleOptionSlider& option, QPainter* painter)
         (option.state & QStyle::State_MouseOver) && (option.activeSubControls & QStyle::SC_ScrollBarSlider);
     // Thin at rest, wider when it is to be grabbed; always clear of the bar's edges.
     const qreal inset = dragged || hovered ? 2.0 : 3.5;
-    QRectF thumb = subControlRect(option, QStyle::SC_ScrollBarSlider);
-    if (option.orientation == Qt::Horizontal)
-        thumb.adjust(1, inset, -1, -inset);
-    else
-        thumb.adjust(inset, 1, -inset, -1);
+    // The thumb is drawn within the whole slider's box, from a kept copy: a long thumb has
+    // as many antialiased edge pixels as a card.
+    const QRect box = subControlRect(option, QStyle::SC_ScrollBarSlider);
+    const bool horizontal = option.orientation == Qt::Horizontal;
     QColor colour = TdTheme::colors().onSurface;
     colour.setAlphaF(dragged ? 0.6 : hovered ? 0.5 : 0.32);
-    const qreal radius = std::min(thumb.width(), thumb.height()) / 2;
-
-    painter->save();
-    painter->setRenderHint(QPainter::Antialiasing);
-    painter->setPen(Qt::NoPen);
-    painter->setBrush(colour);
-    painter->drawRoundedRect(thumb, radius, radius);
-    painter->restore();
+    const QString look = QStringLiteral("tdScrollThumb:%1:%2:%3").arg(horizontal).arg(inset).arg(colour.rgba(), 0, 16);
+    paintCached(painter, box, look, [horizontal, inset, colour](QPainter* p, const QSize& size) {
+        QRectF thumb(QPointF(0, 0), size);
+        if (horizontal)
+            thumb.adjust(1, inset, -1, -inset);
+        else
+            thumb.adjust(inset, 1, -inset, -1);
+        const qreal radius = std::min(thumb.width(), thumb.height()) / 2;
+        p->setRenderHint(QPainter::Antialiasing);
+        p->setPen(Qt::NoPen);
+        p->setBrush(colour);
+        p->drawRoundedRect(thumb, radius, radius);
+    });
 }

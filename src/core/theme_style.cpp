@@ -1,6 +1,7 @@
 #include "core/theme_style.h"
 
 #include "core/theme.h"
+#include "core/theme_cached_paint.h"
 #include "core/theme_scroll_bar.h"
 
 #include <QAbstractButton>
@@ -8,13 +9,9 @@
 #include <QEvent>
 #include <QGuiApplication>
 #include <QPainter>
-#include <QPixmap>
-#include <QPixmapCache>
 #include <QStyleFactory>
 #include <QStyleOption>
 #include <QWidget>
-
-#include <cmath>
 
 namespace {
 
@@ -83,55 +80,18 @@ void paintCard(const QRectF& rect, QPainter* p)
     p->restore();
 }
 
-// Whether a card painted into a pixmap and copied gives the pixels of one painted in place:
-// whole device pixels, nothing blended into the layers, no scaling or turning.
-bool copiesExactly(const QRect& rect, const QPainter* p)
-{
-    const qreal ratio = p->device()->devicePixelRatio();
-    const QTransform& t = p->transform();
-    return !rect.isEmpty() && ratio == std::round(ratio) && t.type() <= QTransform::TxTranslate &&
-           t.dx() == std::round(t.dx()) && t.dy() == std::round(t.dy()) && p->opacity() == 1 &&
-           p->compositionMode() == QPainter::CompositionMode_SourceOver;
-}
-
-// Whether a face of `size` leaves room for others in the pixmap cache: a very tall card
-// would be painted into a pixmap and thrown away at every repaint.
-bool fitsTheCache(const QSize& size, int ratio)
-{
-    const qint64 bytes = qint64(size.width()) * size.height() * ratio * ratio * 4;
-    return bytes <= qint64(QPixmapCache::cacheLimit()) * 1024 / 8;
-}
-
 // A page shows many cards of one size and paints them again at every repaint; each of the
 // card's three antialiased shapes is costly to fill, so a face is painted once per size and
 // look and copied from then on.
 void drawCard(const QStyleOption* option, QPainter* p)
 {
-    const QRect rect = option->rect;
-    const int ratio = qRound(p->device()->devicePixelRatio());
-    if (!copiesExactly(rect, p) || !fitsTheCache(rect.size(), ratio)) {
-        paintCard(rect, p);
-        return;
-    }
     const ThemeData& theme = TdTheme::current();
-    const QString key = QStringLiteral("tdCardFace:%1x%2@%3:%4:%5:%6")
-                            .arg(rect.width())
-                            .arg(rect.height())
-                            .arg(ratio)
-                            .arg(theme.cardElevation)
-                            .arg(theme.cardBorderWidth)
-                            .arg(theme.td.border.rgba());
-    QPixmap face;
-    if (!QPixmapCache::find(key, &face)) {
-        face = QPixmap(rect.size() * ratio);
-        face.setDevicePixelRatio(ratio);
-        face.fill(Qt::transparent);
-        QPainter facePainter(&face);
-        paintCard(QRectF(QPointF(0, 0), rect.size()), &facePainter);
-        facePainter.end();
-        QPixmapCache::insert(key, face);
-    }
-    p->drawPixmap(rect.topLeft(), face);
+    const QString look = QStringLiteral("tdCardFace:%1:%2:%3")
+                             .arg(theme.cardElevation)
+                             .arg(theme.cardBorderWidth)
+                             .arg(theme.td.border.rgba());
+    paintCached(p, option->rect, look,
+                [](QPainter* painter, const QSize& size) { paintCard(QRectF(QPointF(0, 0), size), painter); });
 }
 
 // A small downward triangle at the end of a drop-down field, where the style sheet leaves

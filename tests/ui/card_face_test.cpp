@@ -1,10 +1,15 @@
-// The card face the style paints once per size and look and copies afterwards: each card
-// must show the face of its own size and of the theme in force.
+// Shapes painted once per size and look and copied afterwards: each card must show the
+// face of its own size and of the theme in force, and a copy must land where a painting in
+// place would, whatever the clip and the pixel ratio.
 #include "core/theme.h"
+#include "core/theme_cached_paint.h"
 #include "support/ui_fixture.h"
 #include "ui/common/section_card.h"
 
 #include <QImage>
+#include <QPainter>
+
+#include <cstdlib>
 
 namespace {
 
@@ -48,6 +53,66 @@ TEST_F(CardFaceTest, EachSizeAndThemeShowsItsOwnFace)
     EXPECT_NE(contrastFace.pixelColor(150, shortCard.height() - 1), shortFace.pixelColor(150, shortCard.height() - 1));
     EXPECT_NE(contrastFace.pixelColor(150, shortCard.height() - 3), shortFace.pixelColor(150, shortCard.height() - 3));
     EXPECT_TRUE(isWhite(contrastFace.pixelColor(150, 40)));
+}
+
+// A translucent rounded bar, tall enough to be copied in several bands.
+void paintBar(QPainter* p, const QSize& size, const QColor& colour)
+{
+    p->setRenderHint(QPainter::Antialiasing);
+    p->setPen(Qt::NoPen);
+    p->setBrush(colour);
+    p->drawRoundedRect(QRectF(QPointF(0, 0), size).adjusted(3.5, 1, -3.5, -1), 4, 4);
+}
+
+// The bar at `rect` on a white image, under a clip of several rectangles (a hole in it),
+// copied from the cache or painted in place.
+QImage barImage(int ratio, const QRect& rect, const QColor& colour, bool cached)
+{
+    QImage image(QSize(60, 200) * ratio, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::white);
+    QPainter p(&image);
+    p.setClipRegion(QRegion(0, 0, 60, 200) - QRegion(20, 90, 4, 4));
+    const auto paint = [&colour](QPainter* painter, const QSize& size) { paintBar(painter, size, colour); };
+    if (cached) {
+        paintCached(&p, rect, QStringLiteral("testBar:%1").arg(colour.rgba(), 0, 16), paint);
+    } else {
+        p.translate(rect.topLeft());
+        paint(&p, rect.size());
+    }
+    return image;
+}
+
+// The largest difference of one channel between two images of one size.
+int largestDifference(const QImage& a, const QImage& b)
+{
+    int largest = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb pa = a.pixel(x, y), pb = b.pixel(x, y);
+            for (const int shift : {0, 8, 16, 24})
+                largest = std::max(largest, std::abs(int((pa >> shift) & 0xff) - int((pb >> shift) & 0xff)));
+        }
+    }
+    return largest;
+}
+
+TEST_F(CardFaceTest, ACopyLandsWhereAPaintingInPlaceWould)
+{
+    const QColor grey(30, 30, 30, 82);
+    const QRect bar(10, 7, 14, 150);
+    for (const int ratio : {1, 2}) {
+        SCOPED_TRACE(ratio);
+        const QImage inPlace = barImage(ratio, bar, grey, false);
+        // The first copy paints the face, the second takes it from the cache.
+        for (int round = 0; round < 2; ++round)
+            EXPECT_LE(largestDifference(barImage(ratio, bar, grey, true), inPlace), 1) << round;
+        // Another size or look is not served the kept face.
+        const QRect shorter(10, 7, 14, 60);
+        EXPECT_LE(largestDifference(barImage(ratio, shorter, grey, true), barImage(ratio, shorter, grey, false)), 1);
+        const QColor blue(20, 60, 200, 150);
+        EXPECT_LE(largestDifference(barImage(ratio, bar, blue, true), barImage(ratio, bar, blue, false)), 1);
+    }
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "ui/common/icon_button.h"
 
 #include "core/theme.h"
+#include "core/theme_cached_paint.h"
 #include "ui/common/enter_press.h"
 
 #include <QKeyEvent>
@@ -55,27 +56,39 @@ void IconButton::paintEvent(QPaintEvent*)
     if (!isEnabled())
         p.setOpacity(0.38);
 
-    // Material state layers in the glyph's colour.
+    // Material state layers in the glyph's colour, with the container behind them, painted
+    // from a kept copy: each disc is an antialiased shape with many edge pixels.
     const bool ring = hoverFocus_.focusRing();
-    const qreal layer = hoverFocus_.layerOpacity(isDown());
-    const QRectF circle = QRectF(rect()).adjusted(2, 2, -2, -2);
-    if (container_.isValid()) {
-        p.setPen(Qt::NoPen);
-        p.setBrush(container_);
-        p.drawEllipse(QRectF(rect()));
+    const qreal layerOpacity = hoverFocus_.layerOpacity(isDown());
+    QColor layer;
+    if (layerOpacity > 0 && isEnabled()) {
+        layer = glyph;
+        layer.setAlphaF(layerOpacity);
     }
-    if (layer > 0 && isEnabled()) {
-        QColor c = glyph;
-        c.setAlphaF(layer);
-        p.setPen(Qt::NoPen);
-        p.setBrush(c);
-        p.drawEllipse(circle);
-    }
-    if (ring) {
-        // The layer alone is faint on white.
-        p.setPen(QPen(s.primary, 2));
-        p.setBrush(Qt::NoBrush);
-        p.drawEllipse(circle.adjusted(1, 1, -1, -1));
+    const QColor ringColour = ring ? s.primary : QColor();
+    if (container_.isValid() || layer.isValid() || ringColour.isValid()) {
+        const auto name = [](const QColor& c) { return QString::number(c.isValid() ? c.rgba() : 0, 16); };
+        const QString look =
+            QStringLiteral("tdIconButtonDiscs:%1:%2:%3").arg(name(container_), name(layer), name(ringColour));
+        paintCached(&p, rect(), look, [this, layer, ringColour](QPainter* painter, const QSize& size) {
+            painter->setRenderHint(QPainter::Antialiasing);
+            const QRectF circle = QRectF(QPointF(0, 0), size).adjusted(2, 2, -2, -2);
+            painter->setPen(Qt::NoPen);
+            if (container_.isValid()) {
+                painter->setBrush(container_);
+                painter->drawEllipse(QRectF(QPointF(0, 0), size));
+            }
+            if (layer.isValid()) {
+                painter->setBrush(layer);
+                painter->drawEllipse(circle);
+            }
+            if (ringColour.isValid()) {
+                // The layer alone is faint on white.
+                painter->setPen(QPen(ringColour, 2));
+                painter->setBrush(Qt::NoBrush);
+                painter->drawEllipse(circle.adjusted(1, 1, -1, -1));
+            }
+        });
     }
     p.setFont(materialIconFont(glyph_));
     p.setPen(glyph);
