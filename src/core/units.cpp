@@ -61,10 +61,9 @@ DayKeyError::DayKeyError(const QString& key) : std::invalid_argument(("not a day
 QString Day::key(const QDate& date)
 {
     // Written digit by digit: ranges of days make thousands of keys at a time.
-    const int year = date.year();
+    int year = 0, month = 0, day = 0;
+    date.getDate(&year, &month, &day); // one calendar conversion, not one per part
     if (date.isValid() && year >= 1000 && year <= 9999) {
-        const int month = date.month();
-        const int day = date.day();
         const char digits[] = {char('0' + year / 1000),
                                char('0' + year / 100 % 10),
                                char('0' + year / 10 % 10),

@@ -26,6 +26,16 @@ protected:
         ADD_FAILURE() << "no achievement " << title.toStdString();
         return {};
     }
+    // What the day holds and sums to, read by hand in diary order.
+    Nutrients dayTotalByHand(const QString& d) const
+    {
+        Nutrients total;
+        for (const Shared<DiaryEntry>& e : state->entries) {
+            if (e->date == d)
+                total.addScaled(e->unitNutrients, e->quantity);
+        }
+        return total;
+    }
     void weightsOf(Goal goal, double start, double current, UnitSystem units = UnitSystem::metric)
     {
         state->profile.goal = goal;
@@ -91,6 +101,21 @@ TEST_F(ProgressOps, WaterOfADayLoggedBetweenOtherDaysAddsUp)
     EXPECT_DOUBLE_EQ(state->stats(from, to).avgWater, 400); // (500 + 300) / 2
     EXPECT_DOUBLE_EQ(state->stats(from, from).avgWater, 500);
     EXPECT_DOUBLE_EQ(state->stats(to, to).avgWater, 300);
+}
+
+TEST_F(ProgressOps, ExerciseOfADayLoggedBetweenOtherDaysCountsOneDay)
+{
+    const QString from = "2025-03-01", to = "2025-03-03";
+    train(from, "Walking", 20, 100);
+    train(to, "Cycling", 40, 300);
+    train("2025-02-28", "Running", 60, 600);
+    train(from, "Rowing", 10, 50);
+    const RangeStats s = state->stats(from, to);
+    EXPECT_EQ(s.exerciseSessions, 3);
+    EXPECT_EQ(s.exerciseDays, 2);
+    EXPECT_DOUBLE_EQ(s.exerciseMinutes, 70);
+    EXPECT_DOUBLE_EQ(s.exerciseKcal, 450);
+    EXPECT_EQ(state->stats(from, from).exerciseDays, 1);
 }
 
 TEST_F(ProgressOps, StatsOfOneDayAndOfEmptyOrReversedRanges)
@@ -175,18 +200,9 @@ TEST_F(ProgressOps, RangeStatsEqualTheSumsOfItsDaysReadOneByOne)
     logFood(day(-3), {.kcal = 33.3, .carbs = 7, .sugar = 1});
     logFood(first, {.kcal = 12.5, .sodium = 5});
 
-    // What each day holds and sums to, read by hand in diary order.
-    const auto dayTotal = [this](const QString& d) {
-        Nutrients total;
-        for (const Shared<DiaryEntry>& e : state->entries) {
-            if (e->date == d)
-                total.addScaled(e->unitNutrients, e->quantity);
-        }
-        return total;
-    };
     QList<Nutrients> logged;
     for (const QString& d : {first, day(-3), last})
-        logged.append(dayTotal(d));
+        logged.append(dayTotalByHand(d));
 
     struct Case {
         const char* name;
@@ -209,7 +225,7 @@ TEST_F(ProgressOps, RangeStatsEqualTheSumsOfItsDaysReadOneByOne)
         EXPECT_EQ(s.loggedDays, 3);
         EXPECT_EQ(s.total, Nutrients::sum(logged));
         EXPECT_EQ(s.avg, Averages::dailyAverage(logged));
-        EXPECT_EQ(state->dayNutrients(day(-3)), dayTotal(day(-3)));
+        EXPECT_EQ(state->dayNutrients(day(-3)), dayTotalByHand(day(-3)));
         EXPECT_EQ(state->entriesFor(first).size(), 3);
         EXPECT_TRUE(state->entriesFor(day(-2)).isEmpty());
         // The days around the range are not read.
@@ -471,6 +487,59 @@ TEST_F(ProgressOps, TrendAndPlateauReadTheWeightsAsOfToday)
     EXPECT_DOUBLE_EQ(*t.avg7, 80);
     EXPECT_FALSE(t.avgPrev7.has_value());
     EXPECT_FALSE(state->plateau());
+}
+
+TEST_F(ProgressOps, DayTotalsOfARangeAreEachDaysLoggedTotalHoweverMuchIsKept)
+{
+    // day(-4) to day(-1): one day in two runs around another, a day without entries, a day
+    // whose entries sum to nothing (logged all the same), and days outside the range.
+    const QString first = day(-4), last = day(-1);
+    logFood(day(-5), {.kcal = 900});
+    logFood(first, {.kcal = 100.1, .sugar = 2});
+    logFood(day(-3), {.kcal = 0});
+    logFood(first, {.kcal = 12.5, .sodium = 5});
+    logFood(today, {.kcal = 700});
+    logFood(last, {.kcal = 420, .protein = 9});
+    logFood(first, {.kcal = 0.3, .fibre = 1.1});
+    const QStringList days{first, day(-3), day(-2), last};
+    const bool logged[] = {true, true, false, true};
+
+    struct Case {
+        const char* name;
+        QStringList listsKept;  // read with entriesFor before
+        QStringList totalsKept; // read with dayNutrients before
+    };
+    const Case cases[] = {
+        {"nothing kept", {}, {}},
+        {"lists kept without their totals", {first, day(-2)}, {}},
+        {"some totals kept", {}, {day(-3), last}},
+        {"everything kept", {}, days},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        state->entriesByDay.clear();
+        state->nutrientsByDay.clear();
+        for (const QString& d : c.listsKept)
+            state->entriesFor(d);
+        for (const QString& d : c.totalsKept)
+            state->dayNutrients(d);
+        for (int read = 0; read < 2; ++read) { // the second read finds every day kept
+            const std::vector<const Nutrients*> totals = state->loggedDayTotals(first, last);
+            ASSERT_EQ(totals.size(), std::size_t(days.size()));
+            for (qsizetype i = 0; i < days.size(); ++i) {
+                SCOPED_TRACE(days[i].toStdString());
+                ASSERT_EQ(totals[std::size_t(i)] != nullptr, logged[i]);
+                if (logged[i])
+                    EXPECT_EQ(*totals[std::size_t(i)], dayTotalByHand(days[i]));
+            }
+        }
+        EXPECT_EQ(state->entriesFor(first).size(), 3);
+        EXPECT_FALSE(state->entriesByDay.contains(day(-5)));
+        EXPECT_FALSE(state->entriesByDay.contains(today));
+    }
+    EXPECT_TRUE(state->loggedDayTotals(last, first).empty());
+    EXPECT_TRUE(state->loggedDayTotals(first, QStringLiteral("2025-02-30")).empty());
+    EXPECT_EQ(state->loggedDayTotals(day(-2), day(-2)), std::vector<const Nutrients*>{nullptr});
 }
 
 TEST_F(ProgressOps, DayListsHoldEachDaysEntriesInDiaryOrderWhenDaysInterleave)

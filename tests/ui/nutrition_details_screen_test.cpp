@@ -192,6 +192,30 @@ TEST_F(NutritionDetailsTest, ACancelledPickerChangesNothingAndAOneDayRangeIsLike
     EXPECT_EQ(screen->period(), Period::today);
 }
 
+TEST_F(NutritionDetailsTest, TheCaloriesCardComesBackInPlaceAfterARangeOfOneDay)
+{
+    lunch(QStringLiteral("2025-03-02"), 1200);
+    openDetails();
+    tap(Period::days7);
+    ASSERT_TRUE(bars());
+    pickRange(QDate(2025, 3, 2), QDate(2025, 3, 2));
+    EXPECT_FALSE(bars());
+    EXPECT_FALSE(cardNamed("nutritionCaloriesCard"));
+
+    tap(Period::days30);
+    ASSERT_TRUE(bars());
+    EXPECT_EQ(bars()->values.size(), 30);
+    EXPECT_EQ(caloriesTitle(), QStringLiteral("Calories per day"));
+    // Between the period's total and the targets, clear of both.
+    const QWidget* total = cardNamed("nutritionTotalCard");
+    const QWidget* calories = cardNamed("nutritionCaloriesCard");
+    const QWidget* targets = cardNamed("nutritionTargetsCard");
+    ASSERT_TRUE(total && calories && targets);
+    EXPECT_LT(total->geometry().bottom(), calories->geometry().top());
+    EXPECT_LT(calories->geometry().bottom(), targets->geometry().top());
+    EXPECT_GE(calories->height(), calories->sizeHint().height());
+}
+
 TEST_F(NutritionDetailsTest, LongRangesShowOneBarAWeekOrAMonthAveragedOverTheLoggedDays)
 {
     struct Case {

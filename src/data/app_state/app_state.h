@@ -19,6 +19,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 class Catalog;
 class StateLoader;
@@ -123,6 +124,10 @@ public:
     // entriesFor); null for a day without entries. Valid until the next change or read of
     // a day not kept yet: for walking a range after fillDayCaches without copying each day.
     const Nutrients* loggedDayNutrients(const QString& day);
+    // loggedDayNutrients of each day from `from` to `to`, first day first, with the caches
+    // of the range filled as fillDayCaches fills them; empty when the range is reversed or
+    // a key is not a day. Valid as long as loggedDayNutrients' totals are.
+    std::vector<const Nutrients*> loggedDayTotals(const QString& from, const QString& to);
     SharedList<DiaryEntry> entriesForMeal(const QString& day, MealType meal);
     Nutrients mealNutrients(const QString& day, MealType meal);
     // The latest day before `before` with an entry of that meal.

@@ -6,6 +6,8 @@
 #include "data/app_state/recent_list.h"
 #include "data/store/new_id.h"
 
+#include <algorithm>
+
 namespace {
 
 const QString diaryDoc = QStringLiteral("diary");
@@ -36,6 +38,104 @@ void keepList(QHash<QString, SharedList<DiaryEntry>>& byDay, const QString& day,
         byDay.insert(day, *list);
 }
 
+// The keys of the days first..last, first day first; none when the range is reversed or a
+// key is not a day. Each day's key is made once for all the look-ups of a range.
+QStringList rangeKeys(const QString& from, const QString& to)
+{
+    QStringList keys;
+    if (from > to || !Day::isValidKey(from) || !Day::isValidKey(to))
+        return keys;
+    const QDate last = Day::parse(to);
+    QDate date = Day::parse(from);
+    keys.reserve(date.daysTo(last) + 1);
+    for (; date <= last; date = date.addDays(1))
+        keys.append(Day::key(date));
+    return keys;
+}
+
+// Where a run of the diary's day goes among the range's days (ascending keys): the day after
+// the last run's is tried first, as the diary mostly runs in day order; -1 outside the range.
+qsizetype dayIndex(const QStringList& days, const QString& day, qsizetype expected)
+{
+    if (expected < days.size() && sameDayText(days[expected], day))
+        return expected;
+    if (day < days.constFirst() || days.constLast() < day)
+        return -1;
+    const auto found = std::lower_bound(days.cbegin(), days.cend(), day);
+    return found != days.cend() && sameDayText(*found, day) ? qsizetype(found - days.cbegin()) : -1;
+}
+
+// Keeps the list and the total of each of `days` (ascending keys) not kept yet, in one walk
+// of the diary when some day's list is not kept. Gives each day's loggedDayNutrients when
+// nothing had to be kept (a kept total moves when another is kept); else nothing.
+std::vector<const Nutrients*> keepDays(AppState& state, const QStringList& days)
+{
+    enum class Kept : unsigned char { whole, total, nothing };
+    struct DayFill {
+        Kept kept = Kept::whole;
+        SharedList<DiaryEntry> list;
+        Nutrients total;
+    };
+    std::vector<DayFill> fills(std::size_t(days.size()));
+    std::vector<const Nutrients*> logged;
+    logged.reserve(fills.size());
+    qsizetype missingLists = 0;
+    qsizetype missingTotals = 0;
+    for (qsizetype i = 0; i < days.size(); ++i) {
+        // A kept total comes only with its day's kept list.
+        const auto total = std::as_const(state.nutrientsByDay).constFind(days[i]);
+        if (total != state.nutrientsByDay.cend()) {
+            logged.push_back(!total->isEmpty() ? &*total : state.loggedDayNutrients(days[i]));
+            continue;
+        }
+        DayFill& fill = fills[std::size_t(i)];
+        const auto list = std::as_const(state.entriesByDay).constFind(days[i]);
+        fill.kept = list != state.entriesByDay.cend() ? Kept::total : Kept::nothing;
+        if (fill.kept == Kept::total)
+            fill.total = totalOf(*list);
+        else
+            ++missingLists;
+        ++missingTotals;
+    }
+    if (missingTotals == 0)
+        return logged;
+    if (missingLists > 0) {
+        // Each day's total is summed on the way, in diary order as dayNutrients sums it: an
+        // entry is read once, while it is at hand, however large the range.
+        qsizetype expected = 0;
+        walkDayRuns(
+            state.entries,
+            [&](const QString& day, qsizetype length) -> DayFill* {
+                const qsizetype index = dayIndex(days, day, expected);
+                if (index < 0)
+                    return nullptr;
+                expected = index + 1;
+                DayFill& fill = fills[std::size_t(index)];
+                if (fill.kept != Kept::nothing)
+                    return nullptr;
+                fill.list.reserve(fill.list.size() + length);
+                return &fill;
+            },
+            [](DayFill& fill, const Shared<DiaryEntry>& e) {
+                fill.list.append(e);
+                fill.total.addScaled(e->unitNutrients, e->quantity); // as + e->nutrients()
+            });
+    }
+    // Room for the whole range at once: a long range would otherwise regrow both tables
+    // several times over.
+    state.entriesByDay.reserve(state.entriesByDay.size() + missingLists);
+    state.nutrientsByDay.reserve(state.nutrientsByDay.size() + missingTotals);
+    for (qsizetype i = 0; i < days.size(); ++i) {
+        DayFill& fill = fills[std::size_t(i)];
+        if (fill.kept == Kept::whole)
+            continue;
+        if (fill.kept == Kept::nothing)
+            state.entriesByDay.emplace(days[i], std::move(fill.list));
+        state.nutrientsByDay.emplace(days[i], std::move(fill.total));
+    }
+    return {};
+}
+
 } // namespace
 
 SharedList<DiaryEntry> AppState::entriesFor(const QString& day)
@@ -56,48 +156,20 @@ SharedList<DiaryEntry> AppState::entriesFor(const QString& day)
 
 void AppState::fillDayCaches(const QString& from, const QString& to)
 {
-    if (from > to || !Day::isValidKey(from) || !Day::isValidKey(to))
-        return;
-    // The days not kept yet; when there are none the diary need not be walked at all.
-    struct DayFill {
-        SharedList<DiaryEntry> list;
-        Nutrients total;
-    };
-    QHash<QString, DayFill> found;
-    const QDate first = Day::parse(from);
-    const QDate last = Day::parse(to);
-    found.reserve(first.daysTo(last) + 1);
-    for (QDate date = first; date <= last; date = date.addDays(1)) {
-        QString day = Day::key(date);
-        if (!entriesByDay.contains(day))
-            found.insert(std::move(day), {});
-    }
-    if (found.isEmpty())
-        return;
-    // Each day's total is summed on the way, in diary order as dayNutrients sums it: an
-    // entry is read once, while it is at hand, however large the range.
-    walkDayRuns(
-        entries,
-        [&found](const QString& day, qsizetype length) -> DayFill* {
-            const auto wanted = found.find(day);
-            if (wanted == found.end())
-                return nullptr;
-            wanted->list.reserve(wanted->list.size() + length);
-            return &*wanted;
-        },
-        [](DayFill& fill, const Shared<DiaryEntry>& e) {
-            fill.list.append(e);
-            fill.total.addScaled(e->unitNutrients, e->quantity); // as + e->nutrients()
-        });
-    // Room for the whole range at once: a long range would otherwise regrow both tables
-    // several times over.
-    entriesByDay.reserve(entriesByDay.size() + found.size());
-    nutrientsByDay.reserve(nutrientsByDay.size() + found.size());
-    for (auto it = found.begin(); it != found.end(); ++it) {
-        entriesByDay.emplace(it.key(), std::move(it->list));
-        if (!nutrientsByDay.contains(it.key()))
-            nutrientsByDay.emplace(it.key(), std::move(it->total));
-    }
+    keepDays(*this, rangeKeys(from, to));
+}
+
+std::vector<const Nutrients*> AppState::loggedDayTotals(const QString& from, const QString& to)
+{
+    const QStringList days = rangeKeys(from, to);
+    std::vector<const Nutrients*> totals = keepDays(*this, days);
+    if (!totals.empty() || days.isEmpty())
+        return totals;
+    // Keeping the days moved the kept totals: they are read now, when none moves any more.
+    totals.reserve(std::size_t(days.size()));
+    for (const QString& day : days)
+        totals.push_back(loggedDayNutrients(day));
+    return totals;
 }
 
 Nutrients AppState::dayNutrients(const QString& day)

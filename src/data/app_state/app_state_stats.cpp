@@ -33,16 +33,12 @@ bool inRange(const QString& day, const QString& from, const QString& to)
 }
 
 // Each day's water total in one walk of the list by runs of one day (rather than one walk
-// per day, or one look-up per entry), of the days from..to when a range is given.
-QHash<QString, double> waterTotals(const SharedList<WaterEntry>& water,
-                                   const std::optional<std::pair<QString, QString>>& range = std::nullopt)
+// per day, or one look-up per entry).
+QHash<QString, double> waterTotals(const SharedList<WaterEntry>& water)
 {
     QHash<QString, double> totals;
     walkDayRuns(
-        water,
-        [&](const QString& day, qsizetype) -> double* {
-            return !range || inRange(day, range->first, range->second) ? &totals[day] : nullptr;
-        },
+        water, [&totals](const QString& day, qsizetype) { return &totals[day]; },
         [](double& total, const Shared<WaterEntry>& w) { total += w->ml; });
     return totals;
 }
@@ -108,12 +104,10 @@ RangeStats AppState::stats(const QString& from, const QString& to)
     if (n < 0)
         return s;
 
-    fillDayCaches(from, to);
     // The logged days' totals added up in day order, in place: the same sum and average as
     // Nutrients::sum and Averages::dailyAverage of the list of them, without the list.
-    const QDate last = Day::parse(to);
-    for (QDate date = Day::parse(from); date <= last; date = date.addDays(1)) {
-        if (const Nutrients* day = loggedDayNutrients(Day::key(date))) {
+    for (const Nutrients* day : loggedDayTotals(from, to)) {
+        if (day) {
             ++s.loggedDays;
             s.total.addScaled(*day, 1); // as total = total + day
         }
@@ -121,23 +115,21 @@ RangeStats AppState::stats(const QString& from, const QString& to)
     if (s.loggedDays > 0)
         s.avg = s.total.scale(1.0 / double(s.loggedDays));
 
-    QSet<QString> exerciseDays;
-    for (const Shared<ExerciseEntry>& e : exercise) {
-        if (!inRange(e->date, from, to))
-            continue;
+    const auto exerciseDays = daysInRange<int>(exercise, from, to, [&s](int& sessions, const Shared<ExerciseEntry>& e) {
+        ++sessions;
         ++s.exerciseSessions;
         s.exerciseMinutes += e->minutes;
         s.exerciseKcal += e->kcal;
-        exerciseDays.insert(e->date);
-    }
+    });
     s.exerciseDays = int(exerciseDays.size());
 
     double waterSum = 0;
     int waterDays = 0;
-    const QHash<QString, double> waterByDay = waterTotals(water, std::pair(from, to));
-    for (auto it = waterByDay.cbegin(); it != waterByDay.cend(); ++it) {
-        if (it.value() > 0) {
-            waterSum += it.value();
+    const auto waterByDay =
+        daysInRange<double>(water, from, to, [](double& total, const Shared<WaterEntry>& w) { total += w->ml; });
+    for (const auto& day : waterByDay) {
+        if (day.second > 0) {
+            waterSum += day.second;
             ++waterDays;
         }
     }

@@ -4,6 +4,7 @@
 #include "data/app_state/app_state.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -57,13 +58,16 @@ CalorieBars calorieBars(AppState& state, const QString& from, const QString& to)
     if (first > last)
         return bars;
     bars.span = spanFor(first, last);
+    const std::vector<const Nutrients*> days = state.loggedDayTotals(from, to);
+    std::size_t index = 0; // of the bar's first day in `days`
     for (QDate start = first; start <= last;) {
         const QDate next = std::min(nextBarStart(start, bars.span), last.addDays(1));
+        const std::size_t end = index + std::size_t(start.daysTo(next));
         double kcal = 0;
         int logged = 0;
-        for (QDate date = start; date < next; date = date.addDays(1)) {
+        for (; index < end; ++index) {
             // A day bar counts its day logged or not; an empty day adds 0 as its total would.
-            const Nutrients* day = state.loggedDayNutrients(Day::key(date));
+            const Nutrients* day = days[index];
             if (bars.span == Span::day || day) {
                 kcal += day ? day->kcal() : 0.0;
                 ++logged;

@@ -167,23 +167,31 @@ void NutritionDetailsCards::refresh()
 
 void NutritionDetailsCards::showCalories(AppState& state, bool shown, double target)
 {
+    // The card stays for the next range of several days, made and styled once; the chart
+    // goes with the range, as a range of one day has none.
     if (!shown) {
-        delete caloriesCard_; // nothing in it takes the focus or a click
+        if (caloriesCard_) {
+            delete caloriesCard_->child(); // nothing in it takes the focus or a click
+            caloriesCard_->hide();
+        }
         return;
     }
     CalorieBars bars = calorieBars(state, from_, to_);
     const CalorieBars::Span span = bars.span;
     BarChart::Fields fields = caloriesFields(std::move(bars), target);
     if (!caloriesCard_) {
-        auto* chart = new BarChart(std::move(fields));
-        chart->setObjectName(QStringLiteral("nutritionCaloriesChart"));
-        caloriesCard_ = card(chart, {}, QStringLiteral("nutritionCaloriesCard"));
+        caloriesCard_ = card(nullptr, {}, QStringLiteral("nutritionCaloriesCard"));
         column_->insertWidget(column_->indexOf(totalCard_) + 1, caloriesCard_);
-        // Shown now rather than on the layout's queued call, so that the page's new height is
-        // known before it paints.
-        caloriesCard_->show();
-    } else {
-        static_cast<BarChart*>(caloriesCard_->child())->setFields(std::move(fields));
     }
+    if (auto* chart = static_cast<BarChart*>(caloriesCard_->child())) {
+        chart->setFields(std::move(fields));
+    } else {
+        chart = new BarChart(std::move(fields));
+        chart->setObjectName(QStringLiteral("nutritionCaloriesChart"));
+        caloriesCard_->setChild(chart);
+    }
+    // Shown now rather than on the layout's queued call, so that the page's new height is
+    // known before it paints.
+    caloriesCard_->show();
     caloriesCard_->setTitle(caloriesTitle(span));
 }
