@@ -2,10 +2,10 @@
 // state is written.
 #include "data/app_state/achievement.h"
 #include "progress_fixture.h"
-#include "ui/common/icon_view.h"
 #include "ui/common/linear_progress.h"
 #include "ui/progress/achievement_cards.h"
 #include "ui/progress/achievements_screen.h"
+#include "ui/progress/icon_row_card.h"
 
 namespace {
 
@@ -26,10 +26,10 @@ protected:
     QList<Shown> shown() const
     {
         QList<Shown> cards;
-        for (QWidget* card : screen->findChildren<QWidget*>(QStringLiteral("achievementCard"))) {
+        for (IconRowCard* card : screen->findChildren<IconRowCard*>(QStringLiteral("achievementCard"))) {
             cards.append({named(card, "achievementTitle")->text(), named(card, "achievementState")->text(),
                           named<LinearProgress>(card, "achievementProgress")->value(),
-                          named<IconView>(card, "achievementTrophy")->icon() == MaterialIcon::trophyFilled});
+                          card->icon() == MaterialIcon::trophyFilled});
         }
         return cards;
     }
