@@ -2,10 +2,14 @@
 // state is written.
 #include "data/app_state/achievement.h"
 #include "progress_fixture.h"
-#include "ui/common/icon_view.h"
 #include "ui/common/linear_progress.h"
 #include "ui/progress/achievement_cards.h"
 #include "ui/progress/achievements_screen.h"
+#include "ui/progress/icon_row_card.h"
+
+#include <QAccessible>
+
+#include <utility>
 
 namespace {
 
@@ -26,10 +30,10 @@ protected:
     QList<Shown> shown() const
     {
         QList<Shown> cards;
-        for (QWidget* card : screen->findChildren<QWidget*>(QStringLiteral("achievementCard"))) {
+        for (IconRowCard* card : screen->findChildren<IconRowCard*>(QStringLiteral("achievementCard"))) {
             cards.append({named(card, "achievementTitle")->text(), named(card, "achievementState")->text(),
                           named<LinearProgress>(card, "achievementProgress")->value(),
-                          named<IconView>(card, "achievementTrophy")->icon() == MaterialIcon::trophyFilled});
+                          card->icon() == MaterialIcon::trophyFilled});
         }
         return cards;
     }
@@ -122,6 +126,25 @@ TEST_F(AchievementsTest, ThePercentageIsRoundedWhileEarnedComesFromTheFlag)
     EXPECT_EQ(shown()[7].state, QStringLiteral("Earned"));
     EXPECT_TRUE(shown()[7].filledTrophy);
     saveScreen(window->window.get(), QStringLiteral("achievements_600"));
+}
+
+TEST_F(AchievementsTest, EachCardReadsItsTextsItsBarAndItsStateInOrder)
+{
+    eatOn(QStringLiteral("2025-03-04"));
+    openAchievements();
+    // The trophy is drawn by the card and decorative: no node of its own.
+    QAccessibleInterface* card =
+        QAccessible::queryAccessibleInterface(screen->findChildren<IconRowCard*>(QStringLiteral("achievementCard"))[0]);
+    ASSERT_NE(card, nullptr);
+    QList<std::pair<QAccessible::Role, QString>> read;
+    for (int i = 0; i < card->childCount(); ++i)
+        read.append({card->child(i)->role(), card->child(i)->text(QAccessible::Name)});
+    const QList<std::pair<QAccessible::Role, QString>> expected{
+        {QAccessible::StaticText, QStringLiteral("7 Days Logged")},
+        {QAccessible::StaticText, QStringLiteral("Log food on 7 different days.")},
+        {QAccessible::ProgressBar, QStringLiteral("7 Days Logged progress")},
+        {QAccessible::StaticText, QStringLiteral("14%")}};
+    EXPECT_EQ(read, expected);
 }
 
 TEST(AchievementStateText, RoundsTheShareAndKeepsItWithinZeroToHundred)

@@ -9,6 +9,7 @@
 #include <QLabel>
 
 #include <functional>
+#include <memory>
 
 namespace {
 
@@ -108,6 +109,60 @@ TEST_F(WrappedLabelTest, MeasuresEveryKindOfTextAsAPlainLabel)
                 const std::string step = text.toStdString() + " " + p.name + " in " + textRoleName(role).toStdString();
                 expectMeasuredAsPlain(*wrapped, step.c_str());
                 delete made;
+            }
+        }
+    }
+}
+
+TEST_F(WrappedLabelTest, PaintsWhatAPlainLabelPaints)
+{
+    // Painted from its kept shaping where it can, else as a plain label: either way the
+    // pixels of a plain label set up alike, at every size a layout may give it.
+    const QString texts[] = {
+        QStringLiteral("Earned"),
+        QStringLiteral("0 days logged in total. Missing a day never takes anything away."),
+        QStringLiteral("Supercalifragilisticexpialidociousandthensome word"),
+        QStringLiteral("Crème brûlée, 120 g / 4.2 oz — well-known café-style dessert"),
+        QStringLiteral("A first line\nand a second one after a break"),
+    };
+    const struct {
+        const char* name;
+        std::function<void(QLabel&)> place;
+    } placings[] = {
+        {"as made", [](QLabel&) {}},
+        {"centred", [](QLabel& l) { l.setAlignment(Qt::AlignCenter); }},
+        {"at the top", [](QLabel& l) { l.setAlignment(Qt::AlignLeft | Qt::AlignTop); }},
+        {"at the right", [](QLabel& l) { l.setAlignment(Qt::AlignRight | Qt::AlignVCenter); }},
+        {"with a margin", [](QLabel& l) { l.setMargin(5); }},
+        {"with contents margins", [](QLabel& l) { l.setContentsMargins(7, 2, 3, 4); }},
+        {"muted", [](QLabel& l) { TdTheme::setTextTone(&l, TdTextTone::muted); }},
+        {"disabled", [](QLabel& l) { l.setEnabled(false); }},
+    };
+    const auto picture = [](QLabel& label, QSize size) {
+        label.resize(size);
+        return label.grab().toImage();
+    };
+    for (const TdTextRole role : {TdTextRole::bodySmall, TdTextRole::titleLarge}) {
+        for (const QString& text : texts) {
+            for (const auto& p : placings) {
+                std::unique_ptr<QLabel> wrapped(textLabel(text, role, {.wrap = true}));
+                QLabel plain;
+                plain.setTextFormat(Qt::PlainText);
+                plain.setWordWrap(true);
+                TdTheme::setTextRole(&plain, role);
+                plain.setText(text);
+                p.place(*wrapped);
+                p.place(plain);
+                wrapped->ensurePolished();
+                plain.ensurePolished();
+                const int fitting = plain.heightForWidth(160);
+                // Wider and narrower than it likes, as high as it needs, higher, and too low.
+                for (const QSize size : {QSize(160, fitting), QSize(160, fitting + 23), QSize(160, fitting / 2),
+                                         QSize(431, plain.heightForWidth(431)), QSize(37, 90)}) {
+                    EXPECT_EQ(picture(*wrapped, size), picture(plain, size))
+                        << text.toStdString() << " " << p.name << " in " << textRoleName(role).toStdString() << " at "
+                        << size.width() << "x" << size.height();
+                }
             }
         }
     }

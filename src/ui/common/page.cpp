@@ -5,6 +5,7 @@
 #include "ui/common/icon_button.h"
 #include "ui/common/navigator.h"
 #include "ui/common/page_body.h"
+#include "ui/common/wrapped_label.h"
 
 #include <QAbstractScrollArea>
 #include <QFrame>
@@ -47,10 +48,10 @@ Page::Page(const QString& title, QWidget* parent) : QWidget(parent)
     backButton_->hide(); // a tab has nowhere to go back to
     barLayout_->addWidget(backButton_);
 
-    title_ = new QLabel(title, appBar_);
+    // Wrapped as a plain label wraps, measured and painted from one shaping of the text.
+    title_ = new WrappedLabel(appBar_);
+    title_->setText(title);
     title_->setObjectName(QStringLiteral("pageTitle"));
-    title_->setWordWrap(true);
-    title_->setTextFormat(Qt::PlainText);
     TdTheme::setTextRole(title_, TdTextRole::titleLarge);
     markHeading(title_);
     barLayout_->addWidget(title_, 1);

@@ -76,6 +76,12 @@ void SectionCard::setChild(QWidget* child)
         layout_->addWidget(child_);
 }
 
+void SectionCard::setChildLayout(QLayout* layout)
+{
+    setChild(nullptr);
+    layout_->addLayout(layout);
+}
+
 void SectionCard::setTitle(const QString& title)
 {
     if (!title.isEmpty())

@@ -16,6 +16,7 @@
 
 class QHBoxLayout;
 class QLabel;
+class QLayout;
 class QVBoxLayout;
 
 class SectionCard : public QFrame {
@@ -29,6 +30,10 @@ public:
     // Replaces the content; the card owns it.
     void setChild(QWidget* child);
     QWidget* child() const { return child_; }
+    // Lays the content out in the card itself, in place of a content widget: a page may hold
+    // many cards, and every widget costs its styling and showing. Replaces a content widget;
+    // the card keeps the layout from then on.
+    void setChildLayout(QLayout* layout);
     // An empty title removes the heading row (and its gap) unless a trailing view is set.
     void setTitle(const QString& title);
     QString title() const;

@@ -2,11 +2,13 @@
 
 #include <QEvent>
 #include <QFontMetrics>
+#include <QPainter>
 #include <QStyle>
 #include <QTextOption>
 #include <QtMath>
 
 #include <algorithm>
+#include <limits>
 
 WrappedLabel::WrappedLabel(QWidget* parent) : QLabel(parent)
 {
@@ -53,7 +55,7 @@ bool WrappedLabel::measuresItself() const
            std::none_of(t.begin(), t.end(), special);
 }
 
-QSize WrappedLabel::textSize(int lineWidth) const
+QSizeF WrappedLabel::breakLines(int lineWidth, qreal stopAt) const
 {
     if (!layout_) {
         QTextOption option;
@@ -77,8 +79,15 @@ QSize WrappedLabel::textSize(int lineWidth) const
         line.setPosition(QPointF(0, height));
         height += line.ascent() + line.descent();
         width = std::max(width, line.naturalTextWidth());
+        if (height >= stopAt)
+            break;
     }
-    return QRectF(0, 0, width, height).toAlignedRect().size();
+    return {width, height};
+}
+
+QSize WrappedLabel::textSize(int lineWidth) const
+{
+    return QRectF(QPointF(0, 0), breakLines(lineWidth, std::numeric_limits<qreal>::infinity())).toAlignedRect().size();
 }
 
 QSize WrappedLabel::sizeForWidth(int width) const
@@ -164,4 +173,36 @@ void WrappedLabel::changeEvent(QEvent* event)
         break;
     }
     QLabel::changeEvent(event);
+}
+
+void WrappedLabel::paintEvent(QPaintEvent* event)
+{
+    keepBasis();
+    const QFont f = font();
+    // Left to the plain label: what it measures itself, an indent, the greyed text of a
+    // disabled label, a label that takes the focus (it paints through a text control), and
+    // lines or decorations, which it draws as one run across a line.
+    if (!measuresItself() || basis_.indent > 0 || (basis_.indent < 0 && frameWidth()) || !isEnabled() ||
+        focusPolicy() != Qt::NoFocus || f.underline() || f.strikeOut() || f.overline()) {
+        QLabel::paintEvent(event);
+        return;
+    }
+    QPainter painter(this);
+    drawFrame(&painter);
+    const QRectF area = contentsRect().adjusted(basis_.margin, basis_.margin, -basis_.margin, -basis_.margin);
+    // As a plain label lays out its text for a paint: no lines past the one that reaches the
+    // bottom, the rest centred as aligned, and clipped only when it overflows.
+    const QSizeF text = breakLines(int(area.width()), area.height());
+    const Qt::Alignment align = QStyle::visualAlignment(Qt::LeftToRight, basis_.alignment);
+    const qreal yOffset = (align & Qt::AlignVCenter) ? (area.height() - text.height()) / 2 : 0;
+    const qreal xOffset = (align & Qt::AlignHCenter) ? (area.width() - text.width()) / 2 : 0;
+    const QRectF bounds(area.x() + xOffset, area.y() + yOffset, text.width(), text.height());
+    if (!area.contains(bounds))
+        painter.setClipRect(area, Qt::IntersectClip);
+    painter.setPen(QPen(palette().brush(foregroundRole()), painter.pen().widthF()));
+    for (int i = 0; i < layout_->lineCount(); ++i) {
+        const QTextLine line = layout_->lineAt(i);
+        const qreal lineOffset = (align & Qt::AlignHCenter) ? (area.width() - line.horizontalAdvance()) / 2 : 0;
+        line.draw(&painter, QPointF(area.x() + lineOffset, area.y() + yOffset));
+    }
 }

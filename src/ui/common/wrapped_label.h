@@ -4,7 +4,9 @@
 // for the least and for the preferred height, again after every invalidation), and a plain
 // label lays its whole text out afresh for every answer. The answers are a plain label's;
 // for plain text wrapped from the left (nearly every label) the text is shaped once and
-// only its lines are broken again for each width.
+// only its lines are broken again for each width. Such a text is also painted from that
+// shaping, where a plain label shapes it afresh for every paint; what it paints is a plain
+// label's.
 
 #include "ui/common/kept_heights.h"
 
@@ -25,6 +27,7 @@ public:
 
 protected:
     void changeEvent(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     // What a measurement depends on besides the font and style, which announce their changes.
@@ -49,6 +52,9 @@ private:
     QSize sizeForWidth(int width) const;
     // The text's bounding size with its lines broken at `lineWidth`.
     QSize textSize(int lineWidth) const;
+    // Breaks the kept layout's lines at `lineWidth`, each on a whole pixel, until a line
+    // reaches `stopAt`; the lines' bounding size.
+    QSizeF breakLines(int lineWidth, qreal stopAt) const;
 
     mutable Basis basis_;
     mutable bool measured_ = false;

@@ -3,10 +3,9 @@
 #include "core/theme.h"
 #include "data/app_state/achievement.h"
 #include "data/app_state/app_state.h"
-#include "ui/common/icon_view.h"
 #include "ui/common/linear_progress.h"
-#include "ui/common/section_card.h"
 #include "ui/common/text_label.h"
+#include "ui/progress/icon_row_card.h"
 
 #include <QFontMetrics>
 #include <QHBoxLayout>
@@ -30,58 +29,41 @@ QString daysWord(int n)
     return n == 1 ? QStringLiteral(" day") : QStringLiteral(" days");
 }
 
-// A card in `parent` holding an empty content widget. Each view is made inside its final
-// parent: a view moved into a new parent is restyled with everything under it, so building
-// inside out would restyle a label once for every level it is moved up.
-QWidget* cardContent(const QString& objectName, QWidget* parent)
-{
-    auto* card = new SectionCard(nullptr, {}, parent);
-    card->setObjectName(objectName);
-    auto* content = new QWidget(card);
-    card->setChild(content);
-    return content;
-}
-
+// Each view is made inside its final parent: a view moved into a new parent is restyled
+// with everything under it, so building inside out would restyle a label once for every level
+// it is moved up.
 QWidget* streakCard(int streak, int total, QWidget* parent)
 {
-    QWidget* content = cardContent(QStringLiteral("streakCard"), parent);
-    auto* row = new QHBoxLayout(content);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(16);
-    row->addWidget(new IconView(MaterialIcon::localFireDepartment, 40, highlight, content), 0, Qt::AlignVCenter);
+    auto* card = new IconRowCard(MaterialIcon::localFireDepartment, 40, highlight, 16, parent);
+    card->setObjectName(QStringLiteral("streakCard"));
     auto* texts = new QVBoxLayout;
     texts->setSpacing(2);
-    row->addLayout(texts, 1);
+    card->row()->addLayout(texts, 1);
     texts->addWidget(textLabel(QString::number(streak) + daysWord(streak) + QStringLiteral(" in a row"),
                                TdTextRole::titleLarge, {.wrap = true, .objectName = QStringLiteral("streakText")},
-                               content));
+                               card));
     texts->addWidget(textLabel(
         QString::number(total) + QStringLiteral(" days logged in total. Missing a day never takes anything away."),
-        TdTextRole::bodyMedium, {.wrap = true, .objectName = QStringLiteral("totalLoggedText")}, content));
-    return content->parentWidget();
+        TdTextRole::bodyMedium, {.wrap = true, .objectName = QStringLiteral("totalLoggedText")}, card));
+    return card;
 }
 
 // `stateWidth`: that of the longest state text, so that every card's bar ends at the same place.
 QWidget* achievementCard(const Achievement& a, int stateWidth, QWidget* parent)
 {
-    QWidget* content = cardContent(QStringLiteral("achievementCard"), parent);
-    auto* row = new QHBoxLayout(content);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(12);
-    auto* trophy = a.earned ? new IconView(MaterialIcon::trophyFilled, 32, highlight, content)
-                            : new IconView(
-                                  MaterialIcon::trophy, 32, [] { return TdTheme::colors().outline; }, content);
-    trophy->setObjectName(QStringLiteral("achievementTrophy"));
-    row->addWidget(trophy, 0, Qt::AlignVCenter);
+    auto* card = a.earned ? new IconRowCard(MaterialIcon::trophyFilled, 32, highlight, 12, parent)
+                          : new IconRowCard(
+                                MaterialIcon::trophy, 32, [] { return TdTheme::colors().outline; }, 12, parent);
+    card->setObjectName(QStringLiteral("achievementCard"));
     auto* texts = new QVBoxLayout;
     texts->setSpacing(0);
-    row->addLayout(texts, 1);
+    card->row()->addLayout(texts, 1);
     texts->addWidget(textLabel(a.title, TdTextRole::titleSmall,
-                               {.wrap = true, .objectName = QStringLiteral("achievementTitle")}, content));
+                               {.wrap = true, .objectName = QStringLiteral("achievementTitle")}, card));
     texts->addWidget(textLabel(a.description, TdTextRole::bodySmall,
-                               {.wrap = true, .objectName = QStringLiteral("achievementDescription")}, content));
+                               {.wrap = true, .objectName = QStringLiteral("achievementDescription")}, card));
     texts->addSpacing(6);
-    auto* bar = new LinearProgress(content);
+    auto* bar = new LinearProgress(card);
     bar->setObjectName(QStringLiteral("achievementProgress"));
     bar->setBarHeight(6);
     bar->setValue(a.progress);
@@ -89,10 +71,10 @@ QWidget* achievementCard(const Achievement& a, int stateWidth, QWidget* parent)
     texts->addWidget(bar);
     auto* stateLabel = textLabel(
         AchievementCards::stateText(a), TdTextRole::labelLarge,
-        {.alignment = Qt::AlignRight | Qt::AlignVCenter, .objectName = QStringLiteral("achievementState")}, content);
+        {.alignment = Qt::AlignRight | Qt::AlignVCenter, .objectName = QStringLiteral("achievementState")}, card);
     stateLabel->setMinimumWidth(stateWidth);
-    row->addWidget(stateLabel, 0, Qt::AlignVCenter);
-    return content->parentWidget();
+    card->row()->addWidget(stateLabel, 0, Qt::AlignVCenter);
+    return card;
 }
 
 } // namespace

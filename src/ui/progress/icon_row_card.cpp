@@ -1,0 +1,42 @@
+#include "ui/progress/icon_row_card.h"
+
+#include <QHBoxLayout>
+#include <QPainter>
+#include <QSpacerItem>
+#include <QStyle>
+
+namespace {
+
+// The icon's room in the row. Not empty, unlike a plain spacer: the row's spacing follows it
+// as it would follow a widget.
+class IconRoom : public QSpacerItem {
+public:
+    explicit IconRoom(int size) : QSpacerItem(size, size, QSizePolicy::Fixed, QSizePolicy::Fixed) {}
+    bool isEmpty() const override { return false; }
+};
+
+} // namespace
+
+IconRowCard::IconRowCard(MaterialIcon icon, int iconSize, IconView::ColorSource color, int spacing, QWidget* parent)
+    : SectionCard(nullptr, {}, parent), icon_(icon), iconSize_(iconSize), color_(std::move(color))
+{
+    row_ = new QHBoxLayout;
+    row_->setContentsMargins(0, 0, 0, 0);
+    row_->setSpacing(spacing);
+    iconRoom_ = new IconRoom(iconSize);
+    row_->addItem(iconRoom_);
+    setChildLayout(row_);
+}
+
+void IconRowCard::paintEvent(QPaintEvent* event)
+{
+    SectionCard::paintEvent(event);
+    // Where the row would have placed a fixed-size icon widget centred in its room.
+    const QRect iconRect =
+        QStyle::alignedRect(layoutDirection(), Qt::AlignCenter, QSize(iconSize_, iconSize_), iconRoom_->geometry());
+    QPainter p(this);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    p.setFont(materialIconFont(iconSize_));
+    p.setPen(color_());
+    p.drawText(iconRect, Qt::AlignCenter, materialIconText(icon_));
+}

@@ -1,0 +1,31 @@
+#pragma once
+// A card whose content is one row led by a decorative icon, centred on the row's height.
+// The card paints the icon itself in the room its row keeps for it: a page of many such
+// cards would otherwise style, show and paint one more widget for each.
+
+#include "ui/common/icon_view.h"
+#include "ui/common/section_card.h"
+
+class QHBoxLayout;
+class QSpacerItem;
+
+class IconRowCard : public SectionCard {
+    Q_OBJECT
+public:
+    // `spacing`: between the row's items, the icon's room included.
+    IconRowCard(MaterialIcon icon, int iconSize, IconView::ColorSource color, int spacing, QWidget* parent = nullptr);
+
+    // The row after the icon's room: the card's views are added here.
+    QHBoxLayout* row() const { return row_; }
+    MaterialIcon icon() const { return icon_; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QHBoxLayout* row_;
+    QSpacerItem* iconRoom_;
+    MaterialIcon icon_;
+    int iconSize_;
+    IconView::ColorSource color_;
+};
