@@ -6,6 +6,8 @@
 //   rendering the whole window after it, once painting what it made dirty; beside it its
 //   split: the dialog alone, from "OK" to the painted page for five years and for one day,
 //   the whole step for one day, and the statistics and calories bars of the five years bare;
+//   and two floors no such step can go under: the platform's calendar in a plain dialog, and
+//   the page in sight repainted as it stands;
 // - a keystroke on the search page (five result lists rebuilt), against the bare food
 //   search and recipe filter it runs: once painting what the keystroke made dirty, as the
 //   application does, once rendering the whole window after it, and once with keystrokes
@@ -34,6 +36,7 @@
 #include <QDialog>
 #include <QPointer>
 #include <QPushButton>
+#include <QVBoxLayout>
 
 #include <benchmark/benchmark.h>
 
@@ -258,6 +261,52 @@ void PageCustomDialog(benchmark::State& state)
 }
 BENCHMARK(PageCustomDialog)->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(5);
 
+// The floor of the dialog: the platform's own calendar in a plain window-modal dialog over
+// the page, opened and painted (it is closed untimed). No dialog holding a calendar of the
+// platform can open for less.
+void BareCalendarDialog(benchmark::State& state)
+{
+    QWidget* window = fixture->session->window();
+    const DetailsPage page;
+    for (auto _ : state) {
+        auto* dialog = new QDialog(window);
+        dialog->setWindowModality(Qt::WindowModal);
+        auto* column = new QVBoxLayout(dialog);
+        column->addWidget(new QCalendarWidget(dialog));
+        dialog->show();
+        paintDirty();
+
+        state.PauseTiming();
+        delete dialog;
+        settleAndPaint();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BareCalendarDialog)->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(5);
+
+// The floor of the page: the cards in sight of the five years repainted as they stand, with
+// nothing recomputed, laid out or shaped anew; what the step paints at the least.
+void BarePageRepaint(benchmark::State& state)
+{
+    QWidget* window = fixture->session->window();
+    const DetailsPage page;
+    clickCustom(page.chips);
+    chooseRange(window, fiveYearsBack(), benchNow.date());
+    pressOk(window);
+    settleAndPaint();
+    PaintCounter averagePaints;
+    page.screen->findChild<QWidget*>(QStringLiteral("nutritionAverageCard"))->installEventFilter(&averagePaints);
+    const QList<SectionCard*> cards = page.screen->findChildren<SectionCard*>();
+    for (auto _ : state) {
+        for (SectionCard* card : cards)
+            card->update();
+        paintDirty();
+    }
+    if (averagePaints.paints < state.iterations())
+        state.SkipWithError("the repaint left the cards unpainted");
+}
+BENCHMARK(BarePageRepaint)->Unit(benchmark::kMillisecond)->Repetitions(5);
+
 // What the cards read of the state for the five years, bare, with the day caches cold as
 // after a load: the statistics and the calories bars.
 void BareStatsFiveYears(benchmark::State& state)
@@ -395,6 +444,10 @@ int main(int argc, char** argv)
     printRatio(reporter, "PageCustomDialog", "BareGroupByDay", "  the dialog built and painted / bare grouping by day");
     printRatio(reporter, "BareStatsFiveYears", "BareGroupByDay",
                "  the statistics and calories bars of five years, bare / bare grouping by day");
+    printRatio(reporter, "BareCalendarDialog", "BareGroupByDay",
+               "  floor: the platform's calendar in a plain dialog, opened and painted / bare grouping by day");
+    printRatio(reporter, "BarePageRepaint", "BareGroupByDay",
+               "  floor: the page in sight repainted as it stands / bare grouping by day");
     printRatio(reporter, "PageSearchKeystroke", "BareFoodsAndRecipes",
                "A search keystroke, dirty regions painted / bare searchFoods + RecipeFilter::apply");
     printRatio(reporter, "PageSearchKeystrokeWholeWindow", "BareFoodsAndRecipes",
