@@ -201,7 +201,7 @@ TEST_F(TandeloAppTest, ClosingWhileSavingFailsIsRefusedOnceWithTheReason)
         SCOPED_TRACE(roomAgain ? "room again before the second close" : "the disk stays full");
         app.reset(); // the window goes before the state it shows
         state.reset();
-        openOnboarded({900, 700});
+        openOnboarded(roomAgain ? QSize(1200, 800) : QSize(600, 800));
         ops->failAt = FailingFileOps::Step::write; // the disk is full
         state->updateProfile([](Profile& p) { p.firstName = QStringLiteral("Bea"); });
 
@@ -210,8 +210,7 @@ TEST_F(TandeloAppTest, ClosingWhileSavingFailsIsRefusedOnceWithTheReason)
         EXPECT_TRUE(app->isVisible());
         EXPECT_EQ(ToastHost::of(app.get())->currentMessage(), refused);
         EXPECT_EQ(state->dirtyDocuments(), QStringList{"profile"});
-        if (roomAgain)
-            saveScreen(app.get(), QStringLiteral("close_refused_unsaved"));
+        saveScreen(app.get(), QStringLiteral("close_refused_unsaved_") + QString::number(app->width()));
 
         // Told once: the second close goes, saving what it can by then.
         if (roomAgain)
