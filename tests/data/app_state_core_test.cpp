@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+
 namespace {
 
 class AppStateCore : public ::testing::Test, protected StateFixture {
@@ -230,4 +232,50 @@ TEST_F(AppStateCore, DocumentJsonKeysAndUnknownNames)
     EXPECT_EQ(state->documentJson("library").dump(),
               R"({"foods":[],"recipes":[],"meals":[],"shopping":[],"plan":[],"ratings":{},"recipeNotes":{}})");
     EXPECT_THROW(state->documentJson("settings"), std::invalid_argument);
+}
+
+namespace {
+
+// Refuses every write of one document's temporary file while `refusing` is set.
+struct RefusingOneDocument : CountingFileOps {
+    QString document;
+    std::atomic<bool> refusing{true};
+    bool writeDurably(const QString& path, const QByteArray& bytes, QString* error) override
+    {
+        if (refusing && path.endsWith(QLatin1Char('/') + document + QStringLiteral(".json.tmp"))) {
+            *error = QStringLiteral("No space left on device");
+            return false;
+        }
+        return CountingFileOps::writeDurably(path, bytes, error);
+    }
+};
+
+} // namespace
+
+TEST_F(AppStateCore, ALaterSaveOfAnotherDocumentDoesNotReportTheFailedOneAsSaved)
+{
+    auto refusing = std::make_shared<RefusingOneDocument>();
+    refusing->document = "profile";
+    ops = refusing;
+    auto state = makeState();
+    state->load();
+    QSignalSpy failed(state.get(), &AppState::saveFailed);
+    QSignalSpy succeeded(state.get(), &AppState::saveSucceeded);
+    // The second save is handed over while the first is still being written, before its
+    // outcome reaches the event loop (a slow disk).
+    state->profile.firstName = "Bo";
+    state->markChanged("profile");
+    state->saveInBackground();
+    state->setNote("2025-03-05", "Walked");
+    state->saveInBackground();
+    state->waitForSaves();
+
+    EXPECT_EQ(failed.count(), 1);
+    EXPECT_EQ(state->dirtyDocuments(), QStringList({"profile"}));
+    EXPECT_EQ(succeeded.count(), 0) << "the profile is still unsaved";
+
+    refusing->refusing = false;
+    state->flush();
+    EXPECT_TRUE(state->dirtyDocuments().isEmpty());
+    EXPECT_EQ(succeeded.count(), 1);
 }

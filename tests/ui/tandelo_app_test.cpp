@@ -6,6 +6,7 @@
 #include "ui/common/choice_card.h"
 #include "ui/common/page.h"
 #include "ui/common/state_access.h"
+#include "ui/common/toast.h"
 #include "ui/home/home_screen.h"
 #include "ui/onboarding/onboarding_flow.h"
 #include "ui/shell/splash_page.h"
@@ -190,4 +191,32 @@ TEST_F(TandeloAppTest, StateIsOutOfReachOnceTheWindowIsGone)
     EXPECT_EQ(&StateAccess::appRead(), state.get());
     app.reset();
     EXPECT_THROW(StateAccess::appRead(), std::logic_error);
+}
+
+TEST_F(TandeloAppTest, ClosingWhileSavingFailsIsRefusedOnceWithTheReason)
+{
+    const QString refused = QStringLiteral("Your data couldn't be saved: No space left on device. Close the window "
+                                           "again to quit without your latest changes.");
+    for (const bool roomAgain : {true, false}) {
+        SCOPED_TRACE(roomAgain ? "room again before the second close" : "the disk stays full");
+        app.reset(); // the window goes before the state it shows
+        state.reset();
+        openOnboarded(roomAgain ? QSize(1200, 800) : QSize(600, 800));
+        ops->failAt = FailingFileOps::Step::write; // the disk is full
+        state->updateProfile([](Profile& p) { p.firstName = QStringLiteral("Bea"); });
+
+        EXPECT_FALSE(app->close());
+        settle();
+        EXPECT_TRUE(app->isVisible());
+        EXPECT_EQ(ToastHost::of(app.get())->currentMessage(), refused);
+        EXPECT_EQ(state->dirtyDocuments(), QStringList{"profile"});
+        saveScreen(app.get(), QStringLiteral("close_refused_unsaved_") + QString::number(app->width()));
+
+        // Told once: the second close goes, saving what it can by then.
+        if (roomAgain)
+            ops->failAt = FailingFileOps::Step::none;
+        EXPECT_TRUE(app->close());
+        EXPECT_EQ(storedProfile()["profile"].value("firstName", ""), roomAgain ? "Bea" : "Ana");
+        ops->failAt = FailingFileOps::Step::none;
+    }
 }

@@ -94,6 +94,7 @@ void AppState::discardPendingSaves()
     m_writer->takeOutcomes();
     m_savesWriting = 0;
     m_dirty.clear();
+    m_failedUnsaved.clear();
 }
 
 void AppState::markDirty(const QString& document)
@@ -167,12 +168,18 @@ void AppState::takeSaveOutcomes()
 {
     for (const SaveWorker::Outcome& outcome : m_writer->takeOutcomes()) {
         m_savesWriting = std::max(0, m_savesWriting - 1);
+        for (const QString& document : outcome.written)
+            m_failedUnsaved.removeAll(document);
         for (const SaveWorker::Failure& failure : outcome.failures) {
             markDirty(failure.document);
+            if (!m_failedUnsaved.contains(failure.document))
+                m_failedUnsaved.append(failure.document);
             qDebug().noquote() << QStringLiteral("Save failed for %1: %2").arg(failure.document, failure.error);
             Q_EMIT saveFailed(failure.document, failure.error);
         }
-        if (outcome.failures.isEmpty() && !outcome.written.isEmpty())
+        // A save of other documents, handed over before an earlier failure came in, must
+        // not tell that everything is saved while the failed document still waits.
+        if (outcome.failures.isEmpty() && !outcome.written.isEmpty() && m_failedUnsaved.isEmpty())
             Q_EMIT saveSucceeded();
     }
 }

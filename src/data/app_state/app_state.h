@@ -347,7 +347,8 @@ Q_SIGNALS:
     // A document could not be saved (the failure is logged too); it stays dirty and is
     // written again by the next flush.
     void saveFailed(const QString& document, const QString& error);
-    // A flush wrote every document it had to write.
+    // A save wrote every document it had to write, and no document whose save failed
+    // earlier is still waiting to be written.
     void saveSucceeded();
 
 private:
@@ -364,6 +365,7 @@ private:
     FileStore m_store;
     bool m_loaded = false;
     QStringList m_dirty;
+    QStringList m_failedUnsaved; // documents whose last save failed, until one writes them
     QTimer m_saveTimer;
     QList<LoadRecovery> m_recoveries;
     mutable DiaryText m_diaryText; // a cache of what the fields encode to: a backup fills it too

@@ -21,14 +21,31 @@ StorageNotices::StorageNotices(AppState& state, ToastHost* toasts, QObject* pare
         });
 }
 
-QString StorageNotices::saveFailedMessage(const QString& reason)
+namespace {
+
+// The reason as the middle of a sentence: no closing full stop, never empty.
+QString reasonText(const QString& reason)
 {
     QString why = reason.trimmed();
     while (why.endsWith(QLatin1Char('.')))
         why.chop(1);
     if (why.isEmpty())
-        why = tr("the file could not be written");
-    return tr("Your data couldn't be saved: %1. Your changes are kept and will be saved when possible.").arg(why);
+        why = StorageNotices::tr("the file could not be written");
+    return why;
+}
+
+} // namespace
+
+QString StorageNotices::saveFailedMessage(const QString& reason)
+{
+    return tr("Your data couldn't be saved: %1. Your changes are kept and will be saved when possible.")
+        .arg(reasonText(reason));
+}
+
+QString StorageNotices::closeRefusedMessage(const QString& reason)
+{
+    return tr("Your data couldn't be saved: %1. Close the window again to quit without your latest changes.")
+        .arg(reasonText(reason));
 }
 
 QString StorageNotices::recoveryMessage(const QList<AppState::LoadRecovery>& recoveries)
@@ -45,6 +62,7 @@ QString StorageNotices::recoveryMessage(const QList<AppState::LoadRecovery>& rec
 
 void StorageNotices::onSaveFailed(const QString& reason)
 {
+    lastFailure_ = reason;
     if (!shownSaveNotice_.isEmpty() || !toasts_)
         return;
     shownSaveNotice_ = saveFailedMessage(reason);
@@ -57,6 +75,15 @@ void StorageNotices::onSaveSucceeded()
     if (toasts_ && !shownSaveNotice_.isEmpty() && toasts_->currentMessage() == shownSaveNotice_)
         toasts_->dismiss();
     shownSaveNotice_.clear();
+}
+
+void StorageNotices::tellUnsavedOnClose()
+{
+    if (!toasts_)
+        return;
+    // It stands for the save notice too: a later success takes it away the same way.
+    shownSaveNotice_ = closeRefusedMessage(lastFailure_);
+    toasts_->showToast(shownSaveNotice_, {.untilDismissed = true});
 }
 
 void StorageNotices::tellRecoveries()

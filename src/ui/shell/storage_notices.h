@@ -17,8 +17,14 @@ public:
 
     // "Your data couldn't be saved: <reason>. Your changes are kept and will be saved when possible."
     static QString saveFailedMessage(const QString& reason);
+    // "Your data couldn't be saved: <reason>. Close the window again to quit without your latest changes."
+    static QString closeRefusedMessage(const QString& reason);
     // What the user is told about the recoveries of a load; empty when there were none.
     static QString recoveryMessage(const QList<AppState::LoadRecovery>& recoveries);
+
+    // Tells, in place of any notice showing, that the window stays open because the last
+    // save failed (the reason of the latest failure).
+    void tellUnsavedOnClose();
 
 private:
     void onSaveFailed(const QString& reason);
@@ -29,5 +35,6 @@ private:
     AppState& state_;
     QPointer<ToastHost> toasts_;
     QString shownSaveNotice_; // empty until saving fails; cleared by the next successful save
+    QString lastFailure_;     // the reason of the latest failed save
     QMetaObject::Connection waitForLoad_;
 };

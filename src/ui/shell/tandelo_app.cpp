@@ -34,6 +34,7 @@ TandeloApp::TandeloApp(AppState& state, NotificationService* notifications, TdTh
     // start instead of once more when the window is shown.
     resize(startSize);
     storageNotices_ = new StorageNotices(state, toasts_, this);
+    connect(&state_, &AppState::saveSucceeded, this, [this] { closeRefused_ = false; });
 
     StateAccess::app(this, [this] { refresh(); });
     refresh();
@@ -86,5 +87,13 @@ void TandeloApp::closeEvent(QCloseEvent* event)
 {
     // The last change before closing must reach the disk, not wait for the save timer.
     state_.flush();
+    // What failed to save would go with the process: the user is told once, and the window
+    // stays for them to make room or keep a backup; closing again quits regardless.
+    if (!state_.dirtyDocuments().isEmpty() && !closeRefused_) {
+        closeRefused_ = true;
+        storageNotices_->tellUnsavedOnClose();
+        event->ignore();
+        return;
+    }
     QWidget::closeEvent(event);
 }

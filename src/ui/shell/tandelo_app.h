@@ -3,7 +3,8 @@
 // until the state has loaded, onboarding until the profile is set up, then the shell), the
 // theme and text scale of the profile, and the message host, which also tells of saves that
 // fail and of damaged data found at start-up. Closing the window and quitting write every
-// pending change before the process ends.
+// pending change before the process ends; a close whose save fails keeps the window open
+// once, saying so, so that unsaved changes never go without the user knowing.
 #include <QPointer>
 #include <QWidget>
 
@@ -41,4 +42,5 @@ private:
     StorageNotices* storageNotices_;
     Home home_ = Home::splash;
     bool homeBuilt_ = false;
+    bool closeRefused_ = false; // a close was refused for a failed save, and nothing was saved since
 };
