@@ -264,6 +264,7 @@ TEST_F(SettingsScreenTest, OnlyAPositiveWaterGoalIsStored)
         {UnitSystem::metric, "2500", "0", 2500},
         {UnitSystem::metric, "2500", "-200", 2500},
         {UnitSystem::imperial, "84.5", "lots", 2500},
+        {UnitSystem::imperial, "84.5", "1e308", 2500}, // a number whose millilitres no double holds
     };
     for (const auto& c : cases) {
         state->updateProfile([&c](Profile& p) {

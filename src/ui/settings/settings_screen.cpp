@@ -197,6 +197,8 @@ void SettingsScreen::editWaterGoal()
         if (!amount || *amount <= 0)
             return;
         const double ml = metric ? *amount : *amount * mlPerFluidOunce;
+        if (!std::isfinite(ml)) // fluid ounces near the double's limit overflow as mL
+            return;
         StateAccess::appRead().updateProfile([ml](Profile& p) { p.waterGoalMl = ml; });
     });
 }
