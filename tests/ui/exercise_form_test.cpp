@@ -12,6 +12,8 @@
 
 #include <QComboBox>
 
+#include <cmath>
+
 namespace {
 
 class ExerciseFormTest : public TrackersTest {
@@ -148,6 +150,19 @@ TEST_F(ExerciseFormTest, AnImperialDistanceIsStoredInKilometresAndShownAgainInMi
     EXPECT_EQ(field("exerciseDistance")->text(), QStringLiteral("3.1"));
     save();
     EXPECT_DOUBLE_EQ(*state->exerciseFor(today)[0]->km, 3.1 * 1.609344);
+}
+
+TEST_F(ExerciseFormTest, MilesWhoseKilometresOverflowADoubleAreNoDistance)
+{
+    setUnits(UnitSystem::imperial);
+    open();
+    retype("exerciseDistance", QStringLiteral("15") + QString(307, QLatin1Char('0'))); // 1.5e308 miles
+    save();
+    const auto saved = state->exerciseFor(today);
+    ASSERT_EQ(saved.size(), 1);
+    EXPECT_EQ(saved[0]->km, std::nullopt);
+    EXPECT_TRUE(std::isfinite(saved[0]->kcal));
+    EXPECT_TRUE(std::isfinite(saved[0]->met));
 }
 
 TEST_F(ExerciseFormTest, TheDistanceFieldAndThePaceFollowTheType)

@@ -270,9 +270,13 @@ std::optional<double> ExerciseForm::minutes() const
 std::optional<double> ExerciseForm::km() const
 {
     const std::optional<double> typed = parseNumber(distance_->text());
-    if (!typed || !(*typed > 0) || !std::isfinite(*typed))
+    if (!typed || !(*typed > 0))
         return std::nullopt;
-    return StateAccess::appRead().profile.units == UnitSystem::imperial ? *typed * kKmPerMile : *typed;
+    const double km = StateAccess::appRead().profile.units == UnitSystem::imperial ? *typed * kKmPerMile : *typed;
+    // Miles near the double's limit overflow as kilometres.
+    if (!std::isfinite(km))
+        return std::nullopt;
+    return km;
 }
 
 void ExerciseForm::refresh()
