@@ -283,6 +283,20 @@ TEST_F(SettingsScreenTest, OnlyAPositiveWaterGoalIsStored)
     }
 }
 
+TEST_F(SettingsScreenTest, TheWaterGoalPromptStartsFromAnyStoredGoal)
+{
+    // Goals beyond a long integer (no limit holds the typed goal) start with their own digits.
+    state->updateProfile([](Profile& p) { p.waterGoalMl = 1e20; });
+    settle();
+    tap("Water Goal");
+    QDialog* dialog = prompt();
+    ASSERT_TRUE(dialog);
+    EXPECT_EQ(dialog->findChild<QLineEdit*>(QStringLiteral("promptField"))->text(),
+              QStringLiteral("100000000000000000000"));
+    answerPrompt(nullptr);
+    EXPECT_EQ(state->profile.waterGoalMl, 1e20);
+}
+
 TEST_F(SettingsScreenTest, ScreensAtBothWidths)
 {
     state->updateProfile([](Profile& p) {
