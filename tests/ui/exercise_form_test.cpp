@@ -218,6 +218,21 @@ TEST_F(ExerciseFormTest, ANewEntryOpensOnTheTypeSavedLastAndTheChipsOfferFavouri
     EXPECT_EQ(quickChips(), (QStringList{"Swimming", "Hiking", "Yoga", "Running"}));
 }
 
+TEST_F(ExerciseFormTest, QuickChipsMadeWhileOpenStayFirstInTabOrder)
+{
+    open();
+    ASSERT_TRUE(quickChips().isEmpty());
+    click(find<IconButton>(QStringLiteral("exerciseFavourite"))); // Walking becomes a quick choice
+    ASSERT_EQ(quickChips(), QStringList{"Walking"});
+    QWidget* chip = find<ChipChoice>(QStringLiteral("exerciseQuickChips"))->chip(0);
+    QWidget* type = find<DropDownField>(QStringLiteral("exerciseType"))->comboBox();
+    chip->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(chip, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), type);
+    QTest::keyClick(type, Qt::Key_Backtab);
+    EXPECT_EQ(QApplication::focusWidget(), chip);
+}
+
 TEST_F(ExerciseFormTest, CustomTypesAreAddedOnceAndCountAsOther)
 {
     open();

@@ -17,6 +17,7 @@
 #include "ui/common/prompt_text.h"
 #include "ui/common/section_card.h"
 #include "ui/common/state_access.h"
+#include "ui/common/tab_stops_in_place.h"
 #include "ui/common/text_label.h"
 #include "ui/common/toast.h"
 #include "ui/fields/weight_field.h"
@@ -317,6 +318,7 @@ void ExerciseForm::refreshQuickChoices(const QStringList& names)
         quickChips_->setObjectName(QStringLiteral("exerciseQuickChips"));
         connect(quickChips_, &ChipChoice::chosen, this, [this](int i) { setType(quickNames_.value(i)); });
         quickHolder_->addWidget(quickChips_);
+        putTabStopsInPlace(quickHeading_);
     }
     const qsizetype selected = quickNames_.indexOf(type_);
     quickChips_->setValue(selected < 0 ? std::nullopt : std::optional<int>(int(selected)));
