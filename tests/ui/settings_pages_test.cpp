@@ -277,6 +277,22 @@ TEST_F(SettingsPagesTest, ACustomCarbohydrateTargetMustLieBetween10And300Grams)
     EXPECT_DOUBLE_EQ(state->profile.customNet, 5);
 }
 
+TEST_F(SettingsPagesTest, TheCustomCarbFieldComesBeforeSaveInTabOrderOnceChosen)
+{
+    state->profile.lowCarb = LowCarbLevel::low;
+    EditPage* page = push(makeCarbTargetPage());
+    auto* chooser = child<LowCarbChooser>(page, "lowCarbChooser");
+    ChoiceCard* custom = chooser->card(LowCarbLevel::custom);
+    QTest::mouseClick(custom, Qt::LeftButton);
+    settle();
+    ASSERT_TRUE(chooser->customField());
+    custom->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(custom, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), chooser->customField()->lineEdit());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), page->saveButton());
+}
+
 TEST_F(SettingsPagesTest, PagesThatDoNotRecalculateNeverOfferTargets)
 {
     // Targets far from the recommendation: a recalculating page would offer new ones.
