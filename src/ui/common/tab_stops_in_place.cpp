@@ -1,6 +1,5 @@
 #include "ui/common/tab_stops_in_place.h"
 
-#include <QList>
 #include <QWidget>
 
 #include <algorithm>
@@ -39,6 +38,12 @@ void putTabStopsInPlace(QWidget* container)
         if (!inStop)
             stops.append(w);
     }
+    chainTabOrder(previous, stops);
+}
+
+void chainTabOrder(QWidget* after, const QList<QWidget*>& stops)
+{
+    QWidget* previous = after;
     for (QWidget* stop : stops) {
         QWidget::setTabOrder(previous, stop);
         previous = stop;
