@@ -190,6 +190,22 @@ TEST_F(CheckInFlowTest, RangeMessagesShowButNeverStopTheFlow)
     EXPECT_EQ(saved.steps, 200000);
 }
 
+TEST_F(CheckInFlowTest, StepsBeyondAWholeNumberAreStoredAsNoneNotWrapped)
+{
+    for (const char* typed : {"5000000000", "99999999999999999999"}) {
+        const qsizetype before = state->checkIns.size();
+        open();
+        next();
+        type(QStringLiteral("checkInSteps"), QString::fromLatin1(typed));
+        next();
+        targetsAsSuggested();
+        walkTo(4);
+        click(QStringLiteral("checkInFinish"));
+        ASSERT_EQ(state->checkIns.size(), before + 1) << typed;
+        EXPECT_EQ(state->checkIns.last()->steps, std::nullopt) << typed;
+    }
+}
+
 TEST_F(CheckInFlowTest, ValuesSurviveMovingBackAndForth)
 {
     open();

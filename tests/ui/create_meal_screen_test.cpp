@@ -5,6 +5,7 @@
 #include "domain/models/diary_entry.h"
 #include "domain/models/saved_meal.h"
 #include "ui/common/bottom_sheet.h"
+#include "ui/common/icon_button.h"
 #include "ui/common/settings_rows.h"
 #include "ui/foods/food_search_screen.h"
 #include "ui/recipes/add_recipe_sheet.h"
@@ -168,4 +169,26 @@ TEST_F(CreateMealTest, AddRecipeTakesTheEntryThePickerHandsBackAndAClosedPickerA
     search->back();
     settle();
     EXPECT_EQ(screen->items().size(), 1);
+}
+
+TEST_F(CreateMealTest, TabFollowsTheScreenTopToBottomAfterItemsArrive)
+{
+    open(MealType::lunch);
+    screen->addItem(food(QStringLiteral("Egg"), 50));
+    screen->addItem(food(QStringLiteral("Spinach"), 30));
+    settle();
+    const QList<IconButton*> removes = screen->findChildren<IconButton*>(QStringLiteral("removeMealItem"));
+    ASSERT_EQ(removes.size(), 2);
+    const QList<QWidget*> expected{removes[0],
+                                   removes[1],
+                                   screen->addFoodButton(),
+                                   screen->addRecipeButton(),
+                                   screen->favouriteRow(),
+                                   screen->saveAndLogButton(),
+                                   screen->saveButton()};
+    screen->nameField()->setFocus(Qt::TabFocusReason);
+    for (QWidget* next : expected) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), next) << next->objectName().toStdString();
+    }
 }

@@ -411,3 +411,19 @@ TEST_F(CustomRecipeFormTest, Pictures)
                                      .arg(width == 601 ? QStringLiteral("600_2x") : QString::number(width)));
     }
 }
+
+TEST_F(CustomRecipeFormTest, TabReachesTheIngredientsWhereTheyStand)
+{
+    open();
+    addThree();
+    settle();
+    const QList<IconButton*> removes = form->findChildren<IconButton*>(QStringLiteral("recipeItemRemove"));
+    ASSERT_EQ(removes.size(), 3);
+    form->cookField()->lineEdit()->setFocus(Qt::TabFocusReason);
+    const QList<QWidget*> expected{removes[0], removes[1], removes[2], child("recipeAddIngredient"),
+                                   child("recipeDirectionsEdit")};
+    for (QWidget* next : expected) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), next) << next->objectName().toStdString();
+    }
+}

@@ -12,6 +12,8 @@
 
 #include <QComboBox>
 
+#include <cmath>
+
 namespace {
 
 class ExerciseFormTest : public TrackersTest {
@@ -150,6 +152,19 @@ TEST_F(ExerciseFormTest, AnImperialDistanceIsStoredInKilometresAndShownAgainInMi
     EXPECT_DOUBLE_EQ(*state->exerciseFor(today)[0]->km, 3.1 * 1.609344);
 }
 
+TEST_F(ExerciseFormTest, MilesWhoseKilometresOverflowADoubleAreNoDistance)
+{
+    setUnits(UnitSystem::imperial);
+    open();
+    retype("exerciseDistance", QStringLiteral("15") + QString(307, QLatin1Char('0'))); // 1.5e308 miles
+    save();
+    const auto saved = state->exerciseFor(today);
+    ASSERT_EQ(saved.size(), 1);
+    EXPECT_EQ(saved[0]->km, std::nullopt);
+    EXPECT_TRUE(std::isfinite(saved[0]->kcal));
+    EXPECT_TRUE(std::isfinite(saved[0]->met));
+}
+
 TEST_F(ExerciseFormTest, TheDistanceFieldAndThePaceFollowTheType)
 {
     struct Case {
@@ -201,6 +216,21 @@ TEST_F(ExerciseFormTest, ANewEntryOpensOnTheTypeSavedLastAndTheChipsOfferFavouri
     EXPECT_FALSE(state->favExercises.contains(QStringLiteral("Yoga")));
     EXPECT_EQ(heart->toolTip(), QStringLiteral("Favourite this exercise"));
     EXPECT_EQ(quickChips(), (QStringList{"Swimming", "Hiking", "Yoga", "Running"}));
+}
+
+TEST_F(ExerciseFormTest, QuickChipsMadeWhileOpenStayFirstInTabOrder)
+{
+    open();
+    ASSERT_TRUE(quickChips().isEmpty());
+    click(find<IconButton>(QStringLiteral("exerciseFavourite"))); // Walking becomes a quick choice
+    ASSERT_EQ(quickChips(), QStringList{"Walking"});
+    QWidget* chip = find<ChipChoice>(QStringLiteral("exerciseQuickChips"))->chip(0);
+    QWidget* type = find<DropDownField>(QStringLiteral("exerciseType"))->comboBox();
+    chip->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(chip, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), type);
+    QTest::keyClick(type, Qt::Key_Backtab);
+    EXPECT_EQ(QApplication::focusWidget(), chip);
 }
 
 TEST_F(ExerciseFormTest, CustomTypesAreAddedOnceAndCountAsOther)

@@ -56,6 +56,7 @@ TEST(MeasurementConversionTest, TextsShownForAMetricValue)
 
 TEST(MeasurementConversionTest, MetricValuesFromTypedTexts)
 {
+    const QString kNearMaxDouble = QString(308, QLatin1Char('9')); // about 1e308, all digits as the field lets in
     struct Case {
         const char* name;
         std::optional<double> got;
@@ -75,6 +76,9 @@ TEST(MeasurementConversionTest, MetricValuesFromTypedTexts)
         {"height 5 ft, inches not a number", heightCm(QStringLiteral("5"), QStringLiteral(".")), 152.4},
         {"height no feet", heightCm(QString(), QStringLiteral("7")), std::nullopt},
         {"height 5 ft 6,5 in", heightCm(QStringLiteral("5"), QStringLiteral("6,5")), 168.91},
+        // A number a double holds whose converted value it does not: no measurement at all.
+        {"length imperial beyond a double in cm", lengthCm(kNearMaxDouble, kImperial), std::nullopt},
+        {"height inches beyond a double in cm", heightCm(QStringLiteral("5"), kNearMaxDouble), std::nullopt},
     };
     for (const Case& c : cases) {
         ASSERT_EQ(c.got.has_value(), c.expected.has_value()) << c.name;

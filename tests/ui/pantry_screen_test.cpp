@@ -140,4 +140,25 @@ TEST(PantryRulesTest, ToggleWorksOnTheExactTextAndOwnTextsGetACapital)
     EXPECT_EQ(ownIngredientText(QStringLiteral("éPICE")), QStringLiteral("ÉPICE"));
 }
 
+TEST_F(PantryScreenTest, TabGoesFieldSelectedCommonThenTheButtonAfterTheListsChange)
+{
+    tapCommon(commonShown().first());
+    type(QStringLiteral("ri")); // other common chips
+    ASSERT_GT(page->commonChips()->count(), 0);
+    const QList<QWidget*> removes = page->selectedChips()->findChildren<QWidget*>(QStringLiteral("chipRemove"));
+    ASSERT_EQ(removes.size(), 1);
+    QList<QWidget*> expected{removes.first()};
+    for (int i = 0; i < page->commonChips()->count(); ++i)
+        expected.append(page->commonChips()->chip(i));
+    expected.append(page->doneButton());
+
+    page->field()->setFocus(Qt::TabFocusReason);
+    if (page->findChild<QPushButton*>(QStringLiteral("pantryAdd"))->isVisible())
+        expected.prepend(page->findChild<QPushButton*>(QStringLiteral("pantryAdd")));
+    for (QWidget* next : expected) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), next) << next->objectName().toStdString();
+    }
+}
+
 } // namespace

@@ -277,6 +277,41 @@ TEST_F(SettingsPagesTest, ACustomCarbohydrateTargetMustLieBetween10And300Grams)
     EXPECT_DOUBLE_EQ(state->profile.customNet, 5);
 }
 
+TEST_F(SettingsPagesTest, TheCustomCarbFieldComesBeforeSaveInTabOrderOnceChosen)
+{
+    state->profile.lowCarb = LowCarbLevel::low;
+    EditPage* page = push(makeCarbTargetPage());
+    auto* chooser = child<LowCarbChooser>(page, "lowCarbChooser");
+    ChoiceCard* custom = chooser->card(LowCarbLevel::custom);
+    QTest::mouseClick(custom, Qt::LeftButton);
+    settle();
+    ASSERT_TRUE(chooser->customField());
+    custom->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(custom, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), chooser->customField()->lineEdit());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), page->saveButton());
+}
+
+TEST_F(SettingsPagesTest, ShareSlidersRemadeForSnacksComeBeforeSaveInTabOrder)
+{
+    EditPage* page = push(makeMealsPerDayPage());
+    auto* editor = child<MealsPerDayEditor>(page, "mealsPerDayEditor");
+    QTest::mouseClick(editor->snacksRow(), Qt::LeftButton);
+    settle();
+    QList<QWidget*> expected;
+    for (const MealType meal : {MealType::breakfast, MealType::lunch, MealType::dinner, MealType::snack}) {
+        ASSERT_TRUE(editor->shareSlider(meal));
+        expected.append(editor->shareSlider(meal)->slider());
+    }
+    expected.append(page->saveButton());
+    editor->snacksRow()->setFocus(Qt::TabFocusReason);
+    for (QWidget* next : expected) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), next) << next->accessibleName().toStdString();
+    }
+}
+
 TEST_F(SettingsPagesTest, PagesThatDoNotRecalculateNeverOfferTargets)
 {
     // Targets far from the recommendation: a recalculating page would offer new ones.

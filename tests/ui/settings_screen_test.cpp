@@ -264,6 +264,7 @@ TEST_F(SettingsScreenTest, OnlyAPositiveWaterGoalIsStored)
         {UnitSystem::metric, "2500", "0", 2500},
         {UnitSystem::metric, "2500", "-200", 2500},
         {UnitSystem::imperial, "84.5", "lots", 2500},
+        {UnitSystem::imperial, "84.5", "1e308", 2500}, // a number whose millilitres no double holds
     };
     for (const auto& c : cases) {
         state->updateProfile([&c](Profile& p) {
@@ -280,6 +281,20 @@ TEST_F(SettingsScreenTest, OnlyAPositiveWaterGoalIsStored)
         EXPECT_NEAR(state->profile.waterGoalMl, c.storedMl, 1e-9) << (c.typed ? c.typed : "cancel");
         EXPECT_TRUE(toastShown().isEmpty());
     }
+}
+
+TEST_F(SettingsScreenTest, TheWaterGoalPromptStartsFromAnyStoredGoal)
+{
+    // Goals beyond a long integer (no limit holds the typed goal) start with their own digits.
+    state->updateProfile([](Profile& p) { p.waterGoalMl = 1e20; });
+    settle();
+    tap("Water Goal");
+    QDialog* dialog = prompt();
+    ASSERT_TRUE(dialog);
+    EXPECT_EQ(dialog->findChild<QLineEdit*>(QStringLiteral("promptField"))->text(),
+              QStringLiteral("100000000000000000000"));
+    answerPrompt(nullptr);
+    EXPECT_EQ(state->profile.waterGoalMl, 1e20);
 }
 
 TEST_F(SettingsScreenTest, ScreensAtBothWidths)

@@ -4,9 +4,11 @@
 #include "support/ui_fixture.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -110,6 +112,37 @@ TEST_F(TagEditorTest, CallersListShowsWithoutBeingReported)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(removeButtons().isEmpty());
     EXPECT_FALSE(editor->findChild<QWidget*>(QStringLiteral("tagChips"))->isVisible());
+}
+
+TEST(TagEditorInFormTest, TabReachesATagAddedWhileShownBeforeWhatFollows)
+{
+    QWidget form;
+    auto* column = new QVBoxLayout(&form);
+    auto* editor = new TagEditor(QStringLiteral("Foods to avoid"), kTags, {});
+    column->addWidget(editor);
+    auto* after = new QLineEdit;
+    column->addWidget(after);
+    form.show();
+    QApplication::setActiveWindow(&form);
+    QObject::connect(editor, &TagEditor::tagsEdited, editor, &TagEditor::setTags); // as its callers do
+
+    auto* field = editor->findChild<QLineEdit*>(QStringLiteral("tagField"));
+    field->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(field, QStringLiteral("olives"));
+    QTest::keyClick(field, Qt::Key_Return);
+    QApplication::processEvents(); // the new chips show
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    const QList<QAbstractButton*> removes = editor->findChildren<QAbstractButton*>(QStringLiteral("chipRemove"));
+    ASSERT_EQ(removes.size(), 3);
+
+    QList<QWidget*> expected{editor->findChild<QAbstractButton*>(QStringLiteral("tagAdd"))};
+    for (QAbstractButton* remove : removes)
+        expected.append(remove);
+    expected.append(after);
+    for (QWidget* next : expected) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), next) << next->accessibleName().toStdString();
+    }
 }
 
 } // namespace

@@ -242,6 +242,9 @@ INSTANTIATE_TEST_SUITE_P(Extras, WeightExtrasTest,
                                                       QStringLiteral("   "), 88.9, std::nullopt, std::nullopt},
                                            // Text that is no number leaves the value out.
                                            ExtrasCase{UnitSystem::metric, QStringLiteral(","), QStringLiteral("1.2.3"),
+                                                      QString(), std::nullopt, std::nullopt, std::nullopt},
+                                           // Inches a double holds whose centimetres it does not.
+                                           ExtrasCase{UnitSystem::imperial, QString(308, QLatin1Char('9')), QString(),
                                                       QString(), std::nullopt, std::nullopt, std::nullopt}));
 
 TEST_F(WeightFormTest, ABodyFatOverSeventyWarnsInTheFieldButIsSaved)

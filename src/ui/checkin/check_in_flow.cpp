@@ -20,6 +20,7 @@
 
 #include <array>
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -139,8 +140,10 @@ void CheckInFlow::finish(const Recommendation& recommendation, const Targets& ch
     measures.waist = answers_.waist;
     measures.bodyFat = parseNumber(answers_.bodyFat);
     measures.exerciseDays = parseNumber(answers_.exerciseDays);
-    if (const std::optional<double> steps = parseNumber(answers_.steps))
-        measures.steps = int(std::llround(*steps));
+    // A count beyond int is no count at all, never a wrapped one.
+    if (const std::optional<double> steps = parseNumber(answers_.steps);
+        steps && std::round(*steps) <= double(std::numeric_limits<int>::max()))
+        measures.steps = int(std::round(*steps));
     if (answers_.stylePicked)
         measures.body = answers_.body;
     state.saveCheckIn(answers_.copy, recommendation, chosen, decision, answers_.adherence, measures);

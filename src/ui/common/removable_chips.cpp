@@ -4,6 +4,7 @@
 #include "ui/common/clear_layout.h"
 #include "ui/common/flow_layout.h"
 #include "ui/common/icon_button.h"
+#include "ui/common/tab_stops_in_place.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -66,5 +67,6 @@ void RemovableChips::setTexts(const QStringList& texts)
         connect(chip->remove, &QAbstractButton::clicked, this, [this, text] { Q_EMIT removeClicked(text); });
         flow_->addWidget(chip);
     }
+    putTabStopsInPlace(this);
     setVisible(!texts_.isEmpty());
 }

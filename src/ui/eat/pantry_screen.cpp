@@ -10,6 +10,7 @@
 #include "ui/common/removable_chips.h"
 #include "ui/common/section_header.h"
 #include "ui/common/state_access.h"
+#include "ui/common/tab_stops_in_place.h"
 #include "ui/common/text_label.h"
 #include "ui/eat/pantry_rules.h"
 
@@ -130,6 +131,7 @@ void PantryScreen::rebuildCommonChips(const QStringList& pantry)
         }
     });
     commonColumn_->addWidget(common_);
+    putTabStopsInPlace(commonColumn_->parentWidget());
     if (hadFocus)
         field_->setFocus();
 }

@@ -17,6 +17,7 @@
 #include "ui/common/prompt_text.h"
 #include "ui/common/section_card.h"
 #include "ui/common/state_access.h"
+#include "ui/common/tab_stops_in_place.h"
 #include "ui/common/text_label.h"
 #include "ui/common/toast.h"
 #include "ui/fields/weight_field.h"
@@ -270,9 +271,13 @@ std::optional<double> ExerciseForm::minutes() const
 std::optional<double> ExerciseForm::km() const
 {
     const std::optional<double> typed = parseNumber(distance_->text());
-    if (!typed || !(*typed > 0) || !std::isfinite(*typed))
+    if (!typed || !(*typed > 0))
         return std::nullopt;
-    return StateAccess::appRead().profile.units == UnitSystem::imperial ? *typed * kKmPerMile : *typed;
+    const double km = StateAccess::appRead().profile.units == UnitSystem::imperial ? *typed * kKmPerMile : *typed;
+    // Miles near the double's limit overflow as kilometres.
+    if (!std::isfinite(km))
+        return std::nullopt;
+    return km;
 }
 
 void ExerciseForm::refresh()
@@ -313,6 +318,7 @@ void ExerciseForm::refreshQuickChoices(const QStringList& names)
         quickChips_->setObjectName(QStringLiteral("exerciseQuickChips"));
         connect(quickChips_, &ChipChoice::chosen, this, [this](int i) { setType(quickNames_.value(i)); });
         quickHolder_->addWidget(quickChips_);
+        putTabStopsInPlace(quickHeading_);
     }
     const qsizetype selected = quickNames_.indexOf(type_);
     quickChips_->setValue(selected < 0 ? std::nullopt : std::optional<int>(int(selected)));

@@ -45,6 +45,13 @@ QString d1OrEmpty(std::optional<double> x)
     return x && std::isfinite(*x) ? Fmt::d1(*x) : QString();
 }
 
+// A typed number near the double's limit can overflow in the conversion; an infinite
+// measurement would be stored as no number at all.
+std::optional<double> finiteOrNone(double value)
+{
+    return std::isfinite(value) ? std::optional<double>(value) : std::nullopt;
+}
+
 } // namespace
 
 QString weightText(std::optional<double> kg, UnitSystem units)
@@ -73,7 +80,7 @@ std::optional<double> lengthCm(const QString& text, UnitSystem units)
 {
     const std::optional<double> n = parseNumber(text);
     if (n && units == UnitSystem::imperial)
-        return *n * cmPerInch;
+        return finiteOrNone(*n * cmPerInch);
     return n;
 }
 
@@ -99,7 +106,7 @@ std::optional<double> heightCm(const QString& feetText, const QString& inchesTex
     // std::round goes half away from zero. The field's limit (8 ft) flags absurd values;
     // the clamp only keeps them from overflowing the whole number of feet.
     const double wholeFeet = std::clamp(std::round(*feet), -1e6, 1e6);
-    return Units::feetInchesToCm(int(wholeFeet), inches);
+    return finiteOrNone(Units::feetInchesToCm(int(wholeFeet), inches));
 }
 
 } // namespace MeasurementConversion

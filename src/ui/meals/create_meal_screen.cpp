@@ -18,6 +18,7 @@
 #include "ui/common/section_card.h"
 #include "ui/common/settings_rows.h"
 #include "ui/common/state_access.h"
+#include "ui/common/tab_stops_in_place.h"
 #include "ui/common/text_label.h"
 #include "ui/common/toast.h"
 #include "ui/foods/food_search_screen.h"
@@ -229,4 +230,6 @@ void CreateMealScreen::rebuild()
     TdTheme::setComponent(save_, TdComponent::outlinedButton);
     connect(save_, &QPushButton::clicked, this, [this] { save(false); });
     afterLayout->addWidget(save_);
+    putTabStopsInPlace(dynamicHost_);
+    putTabStopsInPlace(after_);
 }

@@ -23,6 +23,7 @@
 #include "ui/common/section_header.h"
 #include "ui/common/source_chip.h"
 #include "ui/common/state_access.h"
+#include "ui/common/tab_stops_in_place.h"
 #include "ui/common/text_label.h"
 #include "ui/common/toast.h"
 #include "ui/foods/food_search_screen.h"
@@ -300,6 +301,7 @@ void CustomRecipeForm::refreshItems()
         row->setTrailing(remove);
         itemRows_->addWidget(row);
     }
+    putTabStopsInPlace(itemList_);
     hint_->setVisible(items_.isEmpty());
     itemList_->setVisible(!items_.isEmpty());
 }

@@ -189,14 +189,15 @@ void SettingsScreen::editWaterGoal()
     PromptTextOptions options;
     options.keyboardType = Qt::ImhFormattedNumbersOnly;
     options.label = metric ? tr("Millilitres") : tr("Fluid ounces");
-    options.initial =
-        metric ? QString::number(std::lround(profile.waterGoalMl)) : Fmt::d1(profile.waterGoalMl / mlPerFluidOunce);
+    options.initial = metric ? Fmt::g(profile.waterGoalMl) : Fmt::d1(profile.waterGoalMl / mlPerFluidOunce);
     promptText(this, tr("Daily water goal"), options, [metric](std::optional<QString> answer) {
         // Anything but a positive number is let go without a word.
         const std::optional<double> amount = parseNumber(answer);
         if (!amount || *amount <= 0)
             return;
         const double ml = metric ? *amount : *amount * mlPerFluidOunce;
+        if (!std::isfinite(ml)) // fluid ounces near the double's limit overflow as mL
+            return;
         StateAccess::appRead().updateProfile([ml](Profile& p) { p.waterGoalMl = ml; });
     });
 }

@@ -5,6 +5,7 @@
 #include "ui/common/choice_card.h"
 #include "ui/common/num_field.h"
 #include "ui/common/parse_number.h"
+#include "ui/common/tab_stops_in_place.h"
 #include "ui/settings_parts/editor_column.h"
 
 #include <QVBoxLayout>
@@ -42,6 +43,7 @@ void LowCarbChooser::refresh()
                 onChanged_();
         });
         column_->addWidget(custom_);
+        putTabStopsInPlace(this);
     }
     if (custom_)
         custom_->setVisible(custom);

@@ -5,6 +5,7 @@
 #include "ui/common/choice_card.h"
 #include "ui/common/section_header.h"
 #include "ui/common/settings_rows.h"
+#include "ui/common/tab_stops_in_place.h"
 #include "ui/common/text_label.h"
 #include "ui/common/value_slider.h"
 #include "ui/settings_parts/editor_column.h"
@@ -14,6 +15,7 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <QSlider>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -131,6 +133,12 @@ void MealsPerDayEditor::rebuildShareLines(const QList<MealType>& meals)
         shares_->addWidget(slider);
         sliders_.push_back(slider);
     }
+    // Sliders made while shown: between the snacks switch and the reset button in Tab order.
+    QList<QWidget*> stops;
+    for (ValueSlider* slider : sliders_)
+        stops.append(slider->slider());
+    stops.append(reset_);
+    chainTabOrder(snacks_, stops);
 }
 
 int MealsPerDayEditor::shareTextWidth() const
