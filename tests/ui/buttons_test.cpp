@@ -1,4 +1,5 @@
-// The tonal button and the extended floating action button.
+// The tonal button, button glyphs and the extended floating action button.
+#include "ui/common/empty_state.h"
 #include "ui/common/extended_fab.h"
 #include "ui/common/tonal_button.h"
 
@@ -63,6 +64,21 @@ TEST_F(ButtonsTest, AWideGlyphKeepsClearOfTheLabelOnTheLabelsSide)
     EXPECT_FALSE(inkAt(*wide, false));
     wide->setLayoutDirection(Qt::RightToLeft); // the glyph after the label
     EXPECT_FALSE(inkAt(*wide, true));
+}
+
+// An empty state's action carries its glyph as every button does: grown with the text and
+// drawn again in the colours of a new theme.
+TEST_F(ButtonsTest, EmptyStateActionGlyphFollowsTheTheme)
+{
+    EmptyState empty(MaterialIcon::inbox, QStringLiteral("No recipes yet"), {}, QStringLiteral("Add recipe"));
+    QPushButton* action = empty.actionButton();
+    ASSERT_TRUE(action);
+    const qint64 before = action->icon().cacheKey();
+    EXPECT_EQ(action->iconSize().height(), 18);
+    applyTheme(*qApp, buildTheme(true));
+    EXPECT_NE(action->icon().cacheKey(), before);
+    applyTheme(*qApp, buildTheme(false, 2.0));
+    EXPECT_EQ(action->iconSize().height(), 36);
 }
 
 TEST_F(ButtonsTest, ExtendedFabPressesOnClickEnterAndSpace)
