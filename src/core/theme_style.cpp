@@ -8,12 +8,15 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QGuiApplication>
+#include <QLineEdit>
 #include <QPainter>
 #include <QStyleFactory>
 #include <QStyleOption>
 #include <QWidget>
 
 namespace {
+
+constexpr int kFieldIconSize = 20; // the glyph size the fields' icons are drawn at
 
 bool isComponent(const QWidget* widget, TdComponent component)
 {
@@ -164,6 +167,10 @@ int TdStyle::pixelMetric(PixelMetric metric, const QStyleOption* option, const Q
 {
     if ((metric == PM_IndicatorWidth || metric == PM_IndicatorHeight) && isComponent(widget, TdComponent::switchToggle))
         return metric == PM_IndicatorWidth ? 52 : 32;
+    // A text field draws its leading and trailing icons (search, clear, barcode) at the small
+    // icon size: Fusion's 16 shrinks their 20-pixel glyphs to a 12-pixel mark.
+    if (metric == PM_SmallIconSize && qobject_cast<const QLineEdit*>(widget))
+        return kFieldIconSize;
     switch (metric) {
     case PM_ScrollBarExtent:
         return TdScrollBar::extent;

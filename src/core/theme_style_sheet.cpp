@@ -213,6 +213,19 @@ QPushButton[component="segment"]:checked { background-color: @secondaryContainer
 QPushButton[component="segment"]:checked:hover { background-color: @secondaryContainer>onSecondaryContainer%8@; }
 QPushButton[component="segment"]:disabled { color: @onSurface%38@; border-color: @onSurface%12@; }
 
+/* Tabs: the text in the muted tone over a divider, the current tab's in primary over a
+   3-high primary line. */
+QTabBar::tab {
+    background-color: transparent;
+    color: @onSurfaceVariant@;
+    border: none;
+    border-bottom: 1px solid @outlineVariant@;
+    padding: 0px 16px 2px 16px;
+    min-height: 46px;
+}
+QTabBar::tab:hover { background-color: @onSurface%8@; }
+QTabBar::tab:selected { color: @primary@; border-bottom: 3px solid @primary@; padding-bottom: 0px; }
+
 /* The list of a drop-down field: the surface, roomy rows, the chosen row tinted. */
 QComboBox QAbstractItemView {
     background-color: @surface@;
@@ -248,6 +261,7 @@ constexpr ComponentFont kComponentFonts[] = {
     {"QPushButton", TdTextRole::labelLarge, 15, 0},
     {"QPushButton[component=\"chip\"]", TdTextRole::labelLarge, 14, 0},
     {"QLineEdit, QTextEdit, QPlainTextEdit, QComboBox, QAbstractSpinBox", TdTextRole::bodyLarge, 0, 0},
+    {"QTabBar", TdTextRole::titleSmall, 0, 0},
     {"QToolButton[component=\"navBarItem\"]", TdTextRole::labelSmall, 12, 500},
     {"QToolButton[component=\"navBarItem\"][checked=\"true\"]", TdTextRole::labelSmall, 12, 700},
     {"QToolButton[component=\"navRailItem\"]", TdTextRole::labelMedium, 0, 0},

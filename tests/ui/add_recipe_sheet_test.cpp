@@ -22,8 +22,10 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
+#include <QVBoxLayout>
 
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -331,6 +333,26 @@ TEST(ForecastLineTest, OverOnlyPastHalfAPercent)
     ForecastLine grams({QStringLiteral("Protein"), 40.4, 100.5, 100, QStringLiteral("g")});
     EXPECT_FALSE(grams.showsOver());
     EXPECT_EQ(grams.valuesText(), QStringLiteral("40 → 101 / 100 g"));
+}
+
+// A short line of amounts breaks only when the sheet is too narrow for it, not at the width
+// a wrapped label would guess for it.
+TEST(ForecastLineTest, AmountsWrapOnlyWhenTheLineIsTooNarrow)
+{
+    QWidget host;
+    auto* column = new QVBoxLayout(&host);
+    auto* line = new ForecastLine({QStringLiteral("Calories"), 1800, 2175, 2000, QStringLiteral("kcal")});
+    column->addWidget(line);
+    column->addStretch(1);
+    auto* values = line->findChild<QLabel*>(QStringLiteral("forecastValues"));
+    ASSERT_TRUE(values);
+    host.show();
+    for (const auto& [width, wraps] : {std::pair{560, false}, std::pair{240, true}}) {
+        SCOPED_TRACE(width);
+        host.resize(width, 300);
+        QApplication::processEvents();
+        EXPECT_EQ(values->height() >= 2 * values->fontMetrics().lineSpacing(), wraps);
+    }
 }
 
 // Pictures to look at: today with a fitted portion and a target passed, another day, and

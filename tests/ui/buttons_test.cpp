@@ -1,4 +1,5 @@
-// The tonal button and the extended floating action button.
+// The tonal button, button glyphs and the extended floating action button.
+#include "ui/common/empty_state.h"
 #include "ui/common/extended_fab.h"
 #include "ui/common/tonal_button.h"
 
@@ -30,9 +31,54 @@ TEST_F(ButtonsTest, TonalButtonGlyphIsRedrawnForANewTheme)
     const qint64 before = button->icon().cacheKey();
     applyTheme(*qApp, buildTheme(true));
     EXPECT_NE(button->icon().cacheKey(), before);
-    EXPECT_EQ(button->iconSize(), QSize(18, 18));
+    // The icon is the glyph, and beside it at most the 4 px that keep its ink 8 from the label.
+    const auto expectGlyph = [&button](int size) {
+        EXPECT_EQ(button->iconSize().height(), size);
+        EXPECT_GE(button->iconSize().width(), size);
+        EXPECT_LE(button->iconSize().width(), size + 4);
+    };
+    expectGlyph(18);
     applyTheme(*qApp, buildTheme(false, 2.0)); // the glyph grows with the label
-    EXPECT_EQ(button->iconSize(), QSize(36, 36));
+    expectGlyph(36);
+}
+
+// A glyph that fills its box would all but touch the label; the icon keeps it clear, on the
+// label's side also when the button is laid out right to left.
+TEST_F(ButtonsTest, AWideGlyphKeepsClearOfTheLabelOnTheLabelsSide)
+{
+    std::unique_ptr<QPushButton> narrow(makeTonalButton(QStringLiteral("Add Food"), MaterialIcon::add));
+    std::unique_ptr<QPushButton> wide(makeTonalButton(QStringLiteral("Add Recipe"), MaterialIcon::menuBook));
+    EXPECT_GT(wide->iconSize().width(), narrow->iconSize().width());
+    EXPECT_EQ(wide->iconSize().height(), narrow->iconSize().height());
+
+    // The icon's edge next to the label is clear.
+    const auto inkAt = [](const QPushButton& button, bool left) {
+        const QImage image = button.icon().pixmap(button.iconSize()).toImage();
+        const int x = left ? 0 : image.width() - 1;
+        for (int y = 0; y < image.height(); ++y) {
+            if (qAlpha(image.pixel(x, y)) > 0)
+                return true;
+        }
+        return false;
+    };
+    EXPECT_FALSE(inkAt(*wide, false));
+    wide->setLayoutDirection(Qt::RightToLeft); // the glyph after the label
+    EXPECT_FALSE(inkAt(*wide, true));
+}
+
+// An empty state's action carries its glyph as every button does: grown with the text and
+// drawn again in the colours of a new theme.
+TEST_F(ButtonsTest, EmptyStateActionGlyphFollowsTheTheme)
+{
+    EmptyState empty(MaterialIcon::inbox, QStringLiteral("No recipes yet"), {}, QStringLiteral("Add recipe"));
+    QPushButton* action = empty.actionButton();
+    ASSERT_TRUE(action);
+    const qint64 before = action->icon().cacheKey();
+    EXPECT_EQ(action->iconSize().height(), 18);
+    applyTheme(*qApp, buildTheme(true));
+    EXPECT_NE(action->icon().cacheKey(), before);
+    applyTheme(*qApp, buildTheme(false, 2.0));
+    EXPECT_EQ(action->iconSize().height(), 36);
 }
 
 TEST_F(ButtonsTest, ExtendedFabPressesOnClickEnterAndSpace)

@@ -205,6 +205,27 @@ TEST_F(FavouritesScreenTest, TabsSwitchByKeyboardAndBySwipe)
     EXPECT_EQ(screen->currentTab(), 1);
 }
 
+// The tabs and the title stand over the lists' column, at its edges, also in a wide window.
+TEST_F(FavouritesScreenTest, TabsAndTitleLineUpWithTheLists)
+{
+    ownFood(QStringLiteral("f:1"), QStringLiteral("Protein bar"));
+    state->favFoods = {QStringLiteral("f:1")};
+    open();
+    for (int width : {1200, 600}) {
+        SCOPED_TRACE(width);
+        window->resize(width, 820);
+        settle();
+        QWidget* content = screen->list(0);
+        const QRect lists(content->mapTo(screen, QPoint()), content->size());
+        const QRect tabs(screen->tabs()->mapTo(screen, QPoint()), screen->tabs()->size());
+        EXPECT_EQ(tabs.left(), lists.left());
+        EXPECT_EQ(tabs.right(), lists.right());
+        auto* title = screen->findChild<QLabel*>(QStringLiteral("pageTitle"));
+        EXPECT_GT(title->mapTo(screen, QPoint()).x(), lists.left()); // after the back button
+        EXPECT_LT(title->mapTo(screen, QPoint()).x(), lists.left() + 64);
+    }
+}
+
 TEST_F(FavouritesScreenTest, Screens)
 {
     ownRecipe(QStringLiteral("r:1"), QStringLiteral("Chilli con carne with a long name that wraps onto two lines"));

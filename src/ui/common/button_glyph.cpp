@@ -3,10 +3,18 @@
 #include "ui/common/glyph_icon.h"
 
 #include <QAbstractButton>
+#include <QEvent>
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QPixmap>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
+
+constexpr qreal kLabelGap = 8; // the visible gap between a glyph's ink and its label
+constexpr qreal kStyleGap = 4; // what the style leaves between icon and label
 
 // Lives on its button and draws the glyph again in the colours of each new theme.
 class ButtonGlyph : public QObject {
@@ -14,6 +22,7 @@ public:
     explicit ButtonGlyph(QAbstractButton* button) : QObject(button), button_(button)
     {
         connect(&TdTheme::notifier(), &TdThemeNotifier::changed, this, &ButtonGlyph::paint);
+        button->installEventFilter(this);
     }
 
     void set(MaterialIcon icon, int size, ThemeColor color)
@@ -27,12 +36,44 @@ public:
         paint();
     }
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == button_ && event->type() == QEvent::LayoutDirectionChange && drawn_)
+            paint();
+        return QObject::eventFilter(watched, event);
+    }
+
 private:
+    // The style leaves 4 px between icon and label: enough beside a narrow glyph (a plus, a
+    // check), which its box pads, but a glyph that fills its box (a book, a barcode) all
+    // but touches the label. The icon carries what is missing to a visible gap of
+    // kLabelGap, on the label's side: after the glyph, or before it right to left.
     void paint()
     {
         const int size = glyphSizeForText(size_);
-        button_->setIcon(glyphIcon(icon_, size, color_.resolve()));
-        button_->setIconSize({size, size});
+        const bool glyphFirst = button_->layoutDirection() == Qt::LeftToRight;
+        const QString text = materialIconText(icon_);
+        const QFontMetricsF metrics(materialIconFont(size));
+        const QRectF ink = metrics.boundingRect(text);
+        const qreal origin = (size - metrics.horizontalAdvance(text)) / 2; // drawn centred in its box
+        const qreal padding = glyphFirst ? size - (origin + ink.right()) : origin + ink.left();
+        const int gap = std::max(0, int(std::lround(kLabelGap - kStyleGap - padding)));
+
+        const QIcon glyph = glyphIcon(icon_, size, color_.resolve());
+        if (gap == 0) {
+            button_->setIcon(glyph);
+        } else {
+            constexpr qreal ratio = 2;
+            QPixmap padded(QSize(size + gap, size) * ratio);
+            padded.setDevicePixelRatio(ratio);
+            padded.fill(Qt::transparent);
+            QPainter painter(&padded);
+            glyph.paint(&painter, QRect(glyphFirst ? 0 : gap, 0, size, size));
+            painter.end();
+            button_->setIcon(QIcon(padded));
+        }
+        button_->setIconSize({size + gap, size});
         drawn_ = true;
     }
 

@@ -1,7 +1,7 @@
 #include "ui/common/empty_state.h"
 
 #include "core/theme.h"
-#include "ui/common/glyph_icon.h"
+#include "ui/common/button_glyph.h"
 #include "ui/common/icon_view.h"
 #include "ui/common/text_label.h"
 
@@ -42,9 +42,9 @@ EmptyState::EmptyState(MaterialIcon icon, const QString& title, const QString& m
     }
     if (!actionLabel.isEmpty()) {
         column->addSpacing(16);
-        action_ = new QPushButton(glyphIcon(MaterialIcon::add, 18, TdTheme::colors().onPrimary), actionLabel, this);
+        action_ = new QPushButton(actionLabel, this);
         action_->setObjectName(QStringLiteral("emptyStateAction"));
-        action_->setIconSize(QSize(18, 18));
+        setButtonGlyph(action_, MaterialIcon::add, 18, &TdColorScheme::onPrimary);
         connect(action_, &QPushButton::clicked, this, &EmptyState::actionTriggered);
         column->addWidget(action_, 0, Qt::AlignHCenter);
     }

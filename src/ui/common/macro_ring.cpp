@@ -15,6 +15,7 @@ namespace {
 constexpr qreal kGap = 4;
 constexpr qreal kStroke = 8;
 constexpr qreal kCentreMargin = 10;
+constexpr qreal kCentreGap = 2; // between the centre's text and the inside of the stroke
 constexpr qreal kArrowSize = 14;
 constexpr qreal kArrowGap = 2;
 
@@ -52,7 +53,9 @@ void paintRing(QPainter& painter, const QRectF& box, double progress, const QCol
     }
 }
 
-// The value above "/ target", shrunk together to fit inside the ring.
+// The value above "/ target", shrunk together to fit inside the ring: the outer corners of
+// both lines stay within the circle inside the stroke, not only within its square, so that
+// large text does not run into the arc.
 void paintCentre(QPainter& painter, const QRectF& box, const QString& value, const QString& target)
 {
     const TdTextStyle big = valueStyle();
@@ -60,7 +63,10 @@ void paintCentre(QPainter& painter, const QRectF& box, const QString& value, con
     const qreal width = std::max(paintedTextWidth(big, value), paintedTextWidth(small, target));
     const qreal height = paintedLineHeight(big) + paintedLineHeight(small);
     const QRectF room = box.adjusted(kCentreMargin, kCentreMargin, -kCentreMargin, -kCentreMargin);
-    const qreal scale = std::min(shrinkToFit(width, room.width()), shrinkToFit(height, room.height()));
+    const qreal radius = box.width() / 2 - kStroke - kCentreGap;
+    const qreal corner = std::hypot(width / 2, height / 2);
+    const qreal scale = std::min({shrinkToFit(width, room.width()), shrinkToFit(height, room.height()),
+                                  shrinkToFit(corner, std::max<qreal>(radius, 0))});
     const qreal top = room.center().y() - height * scale / 2;
     const qreal cx = room.center().x();
     drawTextLine(painter, QPointF(cx - paintedTextWidth(big, value) * scale / 2, top), value, big,

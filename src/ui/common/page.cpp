@@ -13,6 +13,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QScrollBar>
+#include <QStackedWidget>
 #include <QVBoxLayout>
 
 namespace {
@@ -132,9 +133,16 @@ void Page::alignBarWithBody()
     // does. The margins start from these every time: a body that replaces another must not
     // add its room to the room the old one added.
     barLayout_->setContentsMargins(pushed_ ? 4 : 16, 4, 12, 4);
-    // A centred column moves the bar's content in by the room beside it.
+    // A centred column moves the bar's content in by the room beside it; so do the columns
+    // of a body that shows one of several (tabs), whichever is showing.
     if (auto* column = qobject_cast<PageBody*>(body_))
         column->alignWithColumn(barLayout_);
+    else if (auto* stack = qobject_cast<QStackedWidget*>(body_)) {
+        for (int i = 0; i < stack->count(); ++i) {
+            if (auto* column = qobject_cast<PageBody*>(stack->widget(i)))
+                column->alignWithColumn(barLayout_);
+        }
+    }
 }
 
 void Page::requestBack()

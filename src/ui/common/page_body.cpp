@@ -141,6 +141,10 @@ void PageBody::alignWithColumn(QLayout* barLayout)
 {
     alignedBar_ = barLayout;
     alignedBarMargins_ = barLayout ? barLayout->contentsMargins() : QMargins();
+    // The room beside the column is in the bar's margins, so its minimum width grows with the
+    // page; the bar must not hold a narrowed window at the width it had before.
+    if (QWidget* bar = barLayout ? barLayout->parentWidget() : nullptr)
+        bar->setSizePolicy(QSizePolicy::Ignored, bar->sizePolicy().verticalPolicy());
     placeAlignedBar();
 }
 

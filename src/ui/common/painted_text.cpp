@@ -83,9 +83,11 @@ qreal drawFittedLine(QPainter& painter, const QRectF& box, const QString& text, 
 {
     const qreal width = paintedTextWidth(style, text);
     const qreal scale = shrinkToFit(width, box.width());
-    const QPointF topLeft(box.center().x() - width * scale / 2, box.top());
+    // A shrunk line keeps the baseline of a whole one, in line with its unshrunk neighbours.
+    const qreal baseline = baselineOffset(style, QFontMetricsF(style.font()));
+    const QPointF topLeft(box.center().x() - width * scale / 2, box.top() + baseline * (1 - scale));
     drawTextLine(painter, topLeft, text, style, color, scale);
-    return paintedLineHeight(style) * scale;
+    return paintedLineHeight(style);
 }
 
 qreal wrappedTextHeight(const TdTextStyle& style, const QString& text, qreal width)

@@ -27,7 +27,8 @@ void drawTextLine(QPainter& painter, const QPointF& topLeft, const QString& text
                   const QColor& color, qreal scale = 1);
 
 // Draws one line centred horizontally in `box` and vertically at its top, shrunk to the
-// box's width when longer. Returns the height it took.
+// box's width when longer, on the baseline the whole line would have. Returns the height
+// it took (the style's line height).
 qreal drawFittedLine(QPainter& painter, const QRectF& box, const QString& text, const TdTextStyle& style,
                      const QColor& color);
 

@@ -2,8 +2,8 @@
 
 #include "core/theme.h"
 #include "ui/common/accessible_leaf.h"
+#include "ui/common/button_glyph.h"
 #include "ui/common/first_tab_stop.h"
-#include "ui/common/glyph_icon.h"
 #include "ui/common/info_banner.h"
 #include "ui/common/linear_progress.h"
 #include "ui/common/page_body.h"
@@ -58,8 +58,7 @@ StepFrame::StepFrame(bool showsStepText, QWidget* parent) : Page({}, parent), sh
     back_ = new QPushButton(tr("Back"), bar_);
     back_->setObjectName(QStringLiteral("stepBack"));
     TdTheme::setComponent(back_, TdComponent::outlinedButton);
-    back_->setIcon(glyphIcon(MaterialIcon::chevronLeft, 18, TdTheme::colors().primary));
-    back_->setIconSize(QSize(18, 18));
+    setButtonGlyph(back_, MaterialIcon::chevronLeft, 18, &TdColorScheme::primary);
     connect(back_, &QPushButton::clicked, this, &StepFrame::backPressed);
     buttons_->addWidget(back_);
     buttons_->addStretch(1);
@@ -115,8 +114,10 @@ QString StepFrame::warning() const
 void StepFrame::setMainButton(const QString& label, std::optional<MaterialIcon> icon)
 {
     main_->setText(label);
-    main_->setIcon(icon ? glyphIcon(*icon, 18, TdTheme::colors().onPrimary) : QIcon());
-    main_->setIconSize(QSize(18, 18));
+    if (icon)
+        setButtonGlyph(main_, *icon, 18, &TdColorScheme::onPrimary);
+    else
+        clearButtonGlyph(main_);
 }
 
 void StepFrame::addExtraButton(QPushButton* button)

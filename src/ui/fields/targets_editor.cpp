@@ -1,7 +1,7 @@
 #include "ui/fields/targets_editor.h"
 
 #include "core/theme.h"
-#include "ui/common/glyph_icon.h"
+#include "ui/common/button_glyph.h"
 #include "ui/common/info_banner.h"
 #include "ui/common/num_field.h"
 #include "ui/common/page_body.h"
@@ -74,8 +74,7 @@ TargetsEditor::TargetsEditor(Fields fields, QWidget* parent)
     auto* restoreButton = new QPushButton(QStringLiteral("Restore recommended targets"), buttons);
     restoreButton->setObjectName(QStringLiteral("targetsRestore"));
     TdTheme::setComponent(restoreButton, TdComponent::outlinedButton);
-    restoreButton->setIcon(glyphIcon(MaterialIcon::history, 18, TdTheme::colors().primary));
-    restoreButton->setIconSize(QSize(18, 18));
+    setButtonGlyph(restoreButton, MaterialIcon::history, 18, &TdColorScheme::primary);
     connect(restoreButton, &QPushButton::clicked, this, &TargetsEditor::restoreRecommended);
     buttonColumn->addWidget(restoreButton);
     body->addWidget(buttons);

@@ -2,8 +2,8 @@
 
 #include "core/theme.h"
 #include "data/app_state/app_state.h"
+#include "ui/common/button_glyph.h"
 #include "ui/common/flow_layout.h"
-#include "ui/common/glyph_icon.h"
 #include "ui/common/icon_view.h"
 #include "ui/common/navigator.h"
 #include "ui/common/section_card.h"
@@ -52,8 +52,7 @@ QPushButton* chip(const QString& name, MaterialIcon icon, const QString& label)
     auto* button = new QPushButton(label);
     button->setObjectName(name);
     TdTheme::setComponent(button, TdComponent::chip);
-    button->setIcon(glyphIcon(icon, 18, TdTheme::colors().primary));
-    button->setIconSize(QSize(18, 18));
+    setButtonGlyph(button, icon, 18, &TdColorScheme::primary);
     return button;
 }
 

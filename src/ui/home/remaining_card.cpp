@@ -4,7 +4,7 @@
 #include "data/app_state/app_state.h"
 #include "domain/calc/remaining.h"
 #include "ui/common/accessible_leaf.h"
-#include "ui/common/glyph_icon.h"
+#include "ui/common/button_glyph.h"
 #include "ui/common/navigator.h"
 #include "ui/common/painted_text.h"
 #include "ui/common/section_card.h"
@@ -135,8 +135,7 @@ QWidget* RemainingCard::build(AppState& state)
 
     auto* eat = new QPushButton(QStringLiteral("What Can I Eat?"));
     eat->setObjectName(QStringLiteral("whatCanIEat"));
-    eat->setIcon(glyphIcon(MaterialIcon::lightbulb, 20, TdTheme::colors().onPrimary));
-    eat->setIconSize(QSize(20, 20));
+    setButtonGlyph(eat, MaterialIcon::lightbulb, 20, &TdColorScheme::onPrimary);
     eat->setMinimumHeight(56);
     TdTheme::setTextRole(eat, TdTextRole::titleMedium);
     QObject::connect(eat, &QPushButton::clicked, eat, [eat] {

@@ -1,6 +1,7 @@
 #include "ui/more/favourites_screen.h"
 
 #include "ui/common/page_body.h"
+#include "ui/common/page_column.h"
 #include "ui/more/favourites_list.h"
 
 #include <QApplication>
@@ -8,6 +9,7 @@
 #include <QShortcut>
 #include <QStackedWidget>
 #include <QTabBar>
+#include <QVBoxLayout>
 
 FavouritesScreen::FavouritesScreen(QWidget* parent) : Page(tr("Favourites & Recent"), parent)
 {
@@ -19,7 +21,13 @@ FavouritesScreen::FavouritesScreen(QWidget* parent) : Page(tr("Favourites & Rece
     tabs_->setExpanding(true);
     tabs_->setDrawBase(false);
     tabs_->setFocusPolicy(Qt::StrongFocus);
-    addUnderBar(tabs_);
+    // Over the lists' column, as wide as its padded content.
+    auto* tabsBox = new QWidget;
+    auto* tabsColumn = new QVBoxLayout(tabsBox);
+    const QMargins padding = PageBody::defaultPadding;
+    tabsColumn->setContentsMargins(padding.left(), 0, padding.right(), 0);
+    tabsColumn->addWidget(tabs_);
+    addUnderBar(centredColumn(tabsBox, PageBody::defaultMaxWidth));
 
     pages_ = new QStackedWidget;
     for (FavouritesList::Kind kind : {FavouritesList::Kind::favourites, FavouritesList::Kind::recent}) {

@@ -31,12 +31,15 @@ QWidget* statCell(const QString& value, const QString& label, const QString& nam
     auto* column = new QVBoxLayout(cell);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(2);
-    column->addWidget(
-        textLabel(value, TdTextRole::titleMedium,
-                  {.wrap = true, .alignment = Qt::AlignCenter, .objectName = name + QStringLiteral("Value")}));
-    column->addWidget(
-        textLabel(label, TdTextRole::bodySmall,
-                  {.wrap = true, .alignment = Qt::AlignCenter, .objectName = name + QStringLiteral("Label")}));
+    // A cell beside one whose texts wrap is as tall as it; its value sits at the bottom and its
+    // label at the top of their rooms, so that they stay in line with the neighbour's lines
+    // rather than floating in the middle.
+    column->addWidget(textLabel(
+        value, TdTextRole::titleMedium,
+        {.wrap = true, .alignment = Qt::AlignHCenter | Qt::AlignBottom, .objectName = name + QStringLiteral("Value")}));
+    column->addWidget(textLabel(
+        label, TdTextRole::bodySmall,
+        {.wrap = true, .alignment = Qt::AlignHCenter | Qt::AlignTop, .objectName = name + QStringLiteral("Label")}));
     cell->setAccessibleName(label + QStringLiteral(": ") + value);
     return cell;
 }

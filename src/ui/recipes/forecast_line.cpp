@@ -5,6 +5,7 @@
 #include "ui/common/icon_view.h"
 #include "ui/common/text_label.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 
@@ -30,7 +31,10 @@ ForecastLine::ForecastLine(const ForecastRow& row, QWidget* parent) : QWidget(pa
     // Wraps rather than pushing "over" out of a narrow sheet.
     values_ =
         textLabel({}, TdTextRole::bodyMedium, {.wrap = true, .objectName = QStringLiteral("forecastValues")}, this);
-    line->addWidget(values_);
+    // Takes the free width up to its one-line width (a wrapped label's own hint breaks short
+    // texts as if for a column a quarter of its width); the room past that is left after "over".
+    line->addWidget(values_, 1);
+    values_->installEventFilter(this);
 
     over_ = new QWidget(this);
     over_->setObjectName(QStringLiteral("forecastOver"));
@@ -43,7 +47,7 @@ ForecastLine::ForecastLine(const ForecastRow& row, QWidget* parent) : QWidget(pa
     TdTheme::setTextTone(overText, TdTextTone::warning);
     overRow->addWidget(overText);
     line->addWidget(over_);
-    line->addStretch(1);
+    line->addStretch();
 
     setRow(row);
 }
@@ -53,6 +57,7 @@ void ForecastLine::setRow(const ForecastRow& row)
     row_ = row;
     label_->setText(row.label);
     values_->setText(valuesText());
+    fitValues();
     over_->setVisible(row.over());
     setAccessibleName(row.label + QStringLiteral(": ") + valuesText() + (row.over() ? tr(", over") : QString()));
 }
@@ -60,6 +65,19 @@ void ForecastLine::setRow(const ForecastRow& row)
 void ForecastLine::setLabelWidth(int width)
 {
     label_->setFixedWidth(width);
+}
+
+bool ForecastLine::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == values_ && event->type() == QEvent::FontChange)
+        fitValues();
+    return QWidget::eventFilter(watched, event);
+}
+
+void ForecastLine::fitValues()
+{
+    values_->ensurePolished();
+    values_->setMaximumWidth(values_->fontMetrics().horizontalAdvance(values_->text()) + 1);
 }
 
 int ForecastLine::labelHint() const

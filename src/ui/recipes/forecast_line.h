@@ -25,7 +25,13 @@ public:
     QString valuesText() const;
     bool showsOver() const;
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    // Caps the amounts at their one-line width, for the current font.
+    void fitValues();
+
     ForecastRow row_;
     QLabel* label_;
     QLabel* values_;
