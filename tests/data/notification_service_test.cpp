@@ -222,3 +222,28 @@ TEST(LocalNotificationScheduleTest, DeliversWhatIsDueEarliestFirstAndKeepsTheRes
     schedule.deliverDue();
     EXPECT_EQ(delivered.size(), 2);
 }
+
+TEST_F(NotificationServiceTest, ATimeTheSpringChangeSkipsComesAsLongAfterTheGap)
+{
+    // Toronto's clocks go from 2:00 to 3:00 on 9 March 2025: 2:30 does not exist that day.
+    const QDate change(2025, 3, 9);
+    at(QDate(2025, 3, 3), QTime(21, 0));
+    enable("logging", 2, 30);
+    enable("checkin", 2, 30);
+    state->profile.nextCheckIn = QStringLiteral("2025-03-09");
+    service.sync(*state);
+    ASSERT_EQ(platform->scheduled.size(), 15);
+    QDateTime previous = clockTime;
+    for (int i = 0; i < 14; ++i) {
+        const QDateTime when = platform->scheduled[i].when;
+        ASSERT_TRUE(when.isValid()) << i;
+        EXPECT_GT(when, previous) << i;
+        previous = when;
+        const QDate day = QDate(2025, 3, 4).addDays(i);
+        EXPECT_EQ(when.toTimeZone(toronto).date(), day) << i;
+        EXPECT_EQ(when.toTimeZone(toronto).time(), day == change ? QTime(3, 30) : QTime(2, 30)) << i;
+    }
+    const ScheduledNotification& checkIn = platform->scheduled.last();
+    EXPECT_EQ(checkIn.id, 700);
+    EXPECT_EQ(checkIn.when, local(change, QTime(3, 30)));
+}

@@ -25,6 +25,19 @@ bool anyEnabled(const AppState& state)
     return false;
 }
 
+// `time` on `date` as the wall clock in `zone` shows it. A time the clocks skip on the
+// day they go forward does not exist; it is read with the offset in force before the
+// change, which lands as long after the gap's end as it was after its start (2:30 in a
+// 2:00 to 3:00 gap is 3:30), never on an invalid moment.
+QDateTime wallClock(const QDate& date, const QTime& time, const QTimeZone& zone)
+{
+    const QDateTime moment(date, time, zone);
+    if (moment.isValid())
+        return moment;
+    const int offsetBefore = zone.offsetFromUtc(QDateTime(date.addDays(-1), QTime(12, 0), zone));
+    return QDateTime(date, time, QTimeZone::utc()).addSecs(-offsetBefore).toTimeZone(zone);
+}
+
 } // namespace
 
 const NotificationIdentity& NotificationService::identity()
@@ -63,7 +76,7 @@ QDateTime NotificationService::next(const QDateTime& now, int hour, int minute, 
     const QDateTime local = now.toTimeZone(m_zone);
     const QTime time(hour, minute);
     QDate date = local.date();
-    if (QDateTime(date, time, m_zone) <= local)
+    if (wallClock(date, time, m_zone) <= local)
         date = date.addDays(1);
     if (weekday) {
         while (date.dayOfWeek() != *weekday)
@@ -71,7 +84,7 @@ QDateTime NotificationService::next(const QDateTime& now, int hour, int minute, 
     }
     // Calendar days, not 24-hour steps: across a daylight-saving change the reminder
     // keeps its wall-clock time.
-    return QDateTime(date.addDays(addDays), time, m_zone);
+    return wallClock(date.addDays(addDays), time, m_zone);
 }
 
 void NotificationService::sync(AppState& state)
@@ -111,7 +124,8 @@ void NotificationService::scheduleAll(AppState& state, const QDateTime& now)
         } else if (kind == QLatin1String("checkin")) {
             if (!state.profile.nextCheckIn)
                 continue;
-            QDateTime when(Day::parse(*state.profile.nextCheckIn), QTime(reminder->hour, reminder->minute), m_zone);
+            QDateTime when =
+                wallClock(Day::parse(*state.profile.nextCheckIn), QTime(reminder->hour, reminder->minute), m_zone);
             if (when <= now)
                 when = next(now, reminder->hour, reminder->minute);
             schedule(base, k, when);
