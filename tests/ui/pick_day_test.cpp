@@ -1,4 +1,5 @@
 // The date picker that answers with a day key.
+#include "ui/common/day_calendar.h"
 #include "ui/common/pick_day.h"
 
 #include "support/ui_fixture.h"
@@ -7,7 +8,9 @@
 #include <QCalendarWidget>
 #include <QDialog>
 #include <QPushButton>
+#include <QStyle>
 #include <QTest>
+#include <QToolButton>
 
 #include <memory>
 
@@ -102,6 +105,26 @@ TEST_F(PickDayTest, WithoutAGivenTodayTheSystemDateIsTheLastDay)
     EXPECT_EQ(calendar->minimumDate(), QDate(QDate::currentDate().year() - 10, 1, 1));
     EXPECT_EQ(calendar->selectedDate(), QDate::currentDate());
     dialog->reject();
+}
+
+// The month button opens a menu, and its arrow sits in the button's corner: the month's
+// name needs the arrow's room on its right, or the arrow lies over its last letters.
+TEST_F(PickDayTest, TheMonthMenuArrowLeavesEveryMonthNameClear)
+{
+    for (const double scale : {1.0, 2.0}) {
+        applyTheme(*qApp, buildTheme(false, scale));
+        std::unique_ptr<QCalendarWidget> calendar(dayCalendar(QDate(2024, 1, 1), QDate(2024, 12, 31), nullptr));
+        calendar->show();
+        auto* month = calendar->findChild<QToolButton*>(QStringLiteral("qt_calendar_monthbutton"));
+        ASSERT_TRUE(month);
+        const int arrow = month->style()->pixelMetric(QStyle::PM_MenuButtonIndicator, nullptr, month);
+        for (int m = 1; m <= 12; ++m) {
+            calendar->setCurrentPage(2024, m);
+            QApplication::processEvents();
+            const int text = month->fontMetrics().horizontalAdvance(month->text());
+            EXPECT_GE((month->width() - text) / 2, arrow) << month->text().toStdString() << " at text scale " << scale;
+        }
+    }
 }
 
 } // namespace

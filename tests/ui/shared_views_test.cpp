@@ -79,6 +79,38 @@ TEST_F(SharedViewsTest, PageBodyScrollsTallContentWithTheBottomPadding)
     EXPECT_EQ(bar->value(), 0);
 }
 
+// The trailing view stands in the heading, above the content: Tab reaches it first, also
+// when it comes after the content was made (as a card's "See All" does).
+TEST_F(SharedViewsTest, SectionCardTrailingViewComesBeforeTheContentInTabOrder)
+{
+    QWidget window;
+    auto* column = new QVBoxLayout(&window);
+    auto* before = new QPushButton(QStringLiteral("Before"));
+    column->addWidget(before);
+    auto* content = new QWidget;
+    auto* rows = new QVBoxLayout(content);
+    auto* first = new QPushButton(QStringLiteral("First row"));
+    auto* second = new QPushButton(QStringLiteral("Second row"));
+    rows->addWidget(first);
+    rows->addWidget(second);
+    auto* card = new SectionCard(content, QStringLiteral("Meals"));
+    auto* seeAll = new QPushButton(QStringLiteral("See All"));
+    card->setTrailing(seeAll);
+    column->addWidget(card);
+    auto* after = new QPushButton(QStringLiteral("After"));
+    column->addWidget(after);
+    window.show();
+    QApplication::processEvents();
+
+    before->setFocus(Qt::TabFocusReason);
+    QList<QWidget*> reached;
+    for (int i = 0; i < 4; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        reached.append(QApplication::focusWidget());
+    }
+    EXPECT_EQ(reached, (QList<QWidget*>{seeAll, first, second, after}));
+}
+
 TEST_F(SharedViewsTest, SectionCardWithoutTitleShowsOnlyItsChild)
 {
     SectionCard card(text(QStringLiteral("Content")));

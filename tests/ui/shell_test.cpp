@@ -278,6 +278,24 @@ TEST_F(ShellTest, KeyboardChoosesADestination)
     }
 }
 
+// Building a tab on its first visit must not take the window's focus away: the keyboard
+// stays on the chosen destination, ready for the next Tab.
+TEST_F(ShellTest, KeyboardFocusStaysOnTheDestinationWhileItsTabIsFirstBuilt)
+{
+    for (const auto [width, where] : {std::pair{1200, "rail"}, std::pair{600, "bar"}}) {
+        openOnboarded({width, 800});
+        for (const char* label : {"Meals", "Recipes", "Exercise", "Progress", "More", "Home"}) {
+            NavDestination* d = destination(where, label);
+            d->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(d, Qt::Key_Return);
+            settle();
+            EXPECT_EQ(QApplication::activeWindow(), app.get()) << where << ' ' << label;
+            EXPECT_EQ(QApplication::focusWidget(), d) << where << ' ' << label;
+        }
+        app.reset();
+    }
+}
+
 TEST_F(ShellTest, ShellNavClosesThePagesAndShowsTheTab)
 {
     struct Case {

@@ -185,6 +185,23 @@ TEST_F(TandeloAppTest, HighContrastRethemesAndKeepsTheOpenPage)
     }
 }
 
+// Enter presses the focused push button anywhere in the window, as Space does and as it
+// does for the window's own painted buttons: a tab's button and a pushed page's button.
+TEST_F(TandeloAppTest, EnterPressesTheFocusedPushButton)
+{
+    openOnboarded();
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
+        auto* whatCanIEat = app->findChild<QPushButton*>(QStringLiteral("whatCanIEat"));
+        ASSERT_TRUE(whatCanIEat);
+        whatCanIEat->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(whatCanIEat, key);
+        settle();
+        ASSERT_EQ(app->navigator()->depth(), 1) << "key " << key;
+        app->navigator()->popToRoot();
+        settle();
+    }
+}
+
 TEST_F(TandeloAppTest, StateIsOutOfReachOnceTheWindowIsGone)
 {
     openOnboarded();

@@ -5,6 +5,7 @@
 
 #include <QCalendarWidget>
 #include <QLocale>
+#include <QStyle>
 #include <QTextCharFormat>
 #include <QToolButton>
 
@@ -31,6 +32,17 @@ void styleCalendar(QCalendarWidget* calendar)
             button->setIconSize(QSize(24, 24));
             button->setAccessibleName(QObject::tr(label));
         }
+    }
+    // The month button's menu arrow is drawn in its corner, over the month's name unless the
+    // button has the arrow's room on both sides of the centred name; the widest name keeps
+    // the bar from shifting as the months change.
+    if (auto* month = calendar->findChild<QToolButton*>(QStringLiteral("qt_calendar_monthbutton"))) {
+        const int arrow = month->style()->pixelMetric(QStyle::PM_MenuButtonIndicator, nullptr, month);
+        int widest = 0;
+        for (int m = 1; m <= 12; ++m)
+            widest =
+                std::max(widest, month->fontMetrics().horizontalAdvance(calendar->locale().standaloneMonthName(m)));
+        month->setMinimumWidth(widest + 2 * arrow);
     }
 }
 

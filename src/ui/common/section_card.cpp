@@ -107,8 +107,23 @@ void SectionCard::setTrailing(QWidget* trailing)
     if (trailing_) {
         ensureHeading();
         headingRow_->addWidget(trailing_, 0, Qt::AlignVCenter);
+        if (child_)
+            putChildAfterHeading();
     }
     updateHeading();
+}
+
+void SectionCard::putChildAfterHeading()
+{
+    // A view joins the focus chain where it is parented, so a trailing view that comes after
+    // the content would be reached after it though it stands above it. Parented again, the
+    // content follows the heading in Tab order as on screen.
+    QWidget* child = child_;
+    const bool hidden = child->isHidden();
+    child->setParent(nullptr);
+    child->setParent(this);
+    layout_->addWidget(child);
+    child->setVisible(!hidden);
 }
 
 void SectionCard::setPadding(const QMargins& padding)

@@ -59,6 +59,7 @@ protected:
 
 private:
     void ensureHeading();
+    void putChildAfterHeading();
     void ensureTitleLabel();
     void updateHeading();
     void updateAccessibleName();

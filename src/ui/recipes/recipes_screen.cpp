@@ -83,7 +83,10 @@ RecipesScreen::RecipesScreen(std::optional<LogTarget> target, bool returnOnly, Q
     categories_->setContentsMargins(RecipeGrid::margin, 0, RecipeGrid::margin, chipMargins.bottom());
     column->addWidget(chipScroll);
 
+    // In the column before it takes its views: a stack without a widget would show its
+    // first view as a window of its own, which takes the focus from the window.
     results_ = new QStackedLayout;
+    column->addLayout(results_, 1);
     grid_ = new RecipeGrid({.open = [this](const std::shared_ptr<const Recipe>& r) { open(r); },
                             .toggleFavourite = [](const QString& id) { StateAccess::appRead().toggleFavRecipe(id); }},
                            target_ ? RecipeGrid::margin : ExtendedFab::clearance);
@@ -98,7 +101,6 @@ RecipesScreen::RecipesScreen(std::optional<LogTarget> target, bool returnOnly, Q
     emptyColumn_->addStretch(1);
     emptyScroll->setWidget(emptyHolder_);
     results_->addWidget(emptyScroll);
-    column->addLayout(results_, 1);
     setBody(body);
 
     if (!target_) {

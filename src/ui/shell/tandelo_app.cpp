@@ -3,6 +3,7 @@
 #include "core/theme_switcher.h"
 #include "data/app_state/app_state.h"
 #include "ui/common/app_icon.h"
+#include "ui/common/enter_press.h"
 #include "ui/common/navigator.h"
 #include "ui/common/state_access.h"
 #include "ui/common/toast.h"
@@ -12,8 +13,10 @@
 #include "ui/shell/storage_notices.h"
 #include "ui/shell/text_scale.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QPixmap>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 TandeloApp::TandeloApp(AppState& state, NotificationService* notifications, TdThemeSwitcher* theme, QWidget* parent)
@@ -81,6 +84,16 @@ void TandeloApp::refresh()
         navigator_->setRoot(new Shell(navigator_));
         break;
     }
+}
+
+void TandeloApp::keyPressEvent(QKeyEvent* event)
+{
+    // Outside a dialog a push button leaves Enter to its parents; the window's own painted
+    // buttons take it, and so do these, or the keyboard could press only some buttons.
+    auto* button = qobject_cast<QPushButton*>(QApplication::focusWidget());
+    if (button && isAncestorOf(button) && button->isEnabled() && pressOnEnter(*button, event))
+        return;
+    QWidget::keyPressEvent(event);
 }
 
 void TandeloApp::closeEvent(QCloseEvent* event)
