@@ -265,6 +265,7 @@ TEST(BuildMeals, DietAndFiltersDecideWhichFoodsMayBeUsed)
         {"dairy free", {"dairy"}, {DietPref::dairyFree}, {}, false},
         {"no dairy filter", {"dairy"}, {}, {EatFilter::noDairy}, false},
         {"nut free", {"treenuts"}, {DietPref::nutFree}, {}, false},
+        {"nut free: peanuts", {"peanuts"}, {DietPref::nutFree}, {}, false},
         {"no eggs filter", {"eggs"}, {}, {EatFilter::noEggs}, false},
         {"score filters do not restrict", {"pork", "dairy"}, {DietPref::keto}, {EatFilter::lessFat}, true},
         {"carnivore", {"beef"}, {DietPref::carnivore}, {}, true},

@@ -70,7 +70,8 @@ bool builderAllowed(const BuilderFood& food, const Profile& profile, const EatFi
         return false;
     if ((prefers(DietPref::noSeafood) || filterOn(EatFilter::noSeafood)) && isSeafood(food))
         return false;
-    if (prefers(DietPref::nutFree) && flagged(food, "treenuts"))
+    // Nut free means peanuts too, as for the recipes.
+    if (prefers(DietPref::nutFree) && (flagged(food, "treenuts") || flagged(food, "peanuts")))
         return false;
     if (filterOn(EatFilter::noEggs) && flagged(food, "eggs"))
         return false;
