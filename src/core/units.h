@@ -24,6 +24,7 @@ namespace UnitConstants {
 inline constexpr double lbPerKg = 2.2046226218;
 inline constexpr double mlPerFlOz = 29.5735295625;
 inline constexpr double cmPerInch = 2.54;
+inline constexpr double kmPerMile = 1.609344;
 inline constexpr int inchesPerFoot = 12;
 } // namespace UnitConstants
 

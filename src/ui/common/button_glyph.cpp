@@ -5,8 +5,6 @@
 #include <QAbstractButton>
 #include <QEvent>
 #include <QFontMetricsF>
-#include <QPainter>
-#include <QPixmap>
 
 #include <algorithm>
 #include <cmath>
@@ -60,19 +58,8 @@ private:
         const qreal padding = glyphFirst ? size - (origin + ink.right()) : origin + ink.left();
         const int gap = std::max(0, int(std::lround(kLabelGap - kStyleGap - padding)));
 
-        const QIcon glyph = glyphIcon(icon_, size, color_.resolve());
-        if (gap == 0) {
-            button_->setIcon(glyph);
-        } else {
-            constexpr qreal ratio = 2;
-            QPixmap padded(QSize(size + gap, size) * ratio);
-            padded.setDevicePixelRatio(ratio);
-            padded.fill(Qt::transparent);
-            QPainter painter(&padded);
-            glyph.paint(&painter, QRect(glyphFirst ? 0 : gap, 0, size, size));
-            painter.end();
-            button_->setIcon(QIcon(padded));
-        }
+        const QMargins room = glyphFirst ? QMargins(0, 0, gap, 0) : QMargins(gap, 0, 0, 0);
+        button_->setIcon(glyphIcon(icon_, size, color_.resolve(), room));
         button_->setIconSize({size + gap, size});
         drawn_ = true;
     }

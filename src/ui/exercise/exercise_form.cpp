@@ -34,7 +34,6 @@
 
 namespace {
 
-constexpr double kKmPerMile = 1.609344;
 constexpr int kRecentChoices = 4;
 const QString kDefaultType = QStringLiteral("Walking");
 const QString kOtherType = QStringLiteral("Other");
@@ -177,7 +176,8 @@ ExerciseForm::ExerciseForm(const QString& date, std::shared_ptr<const ExerciseEn
     distance_->setRequired(false);
     distance_->setMin(0);
     if (entry_ && entry_->km)
-        distance_->setText(Fmt::d2(units == UnitSystem::imperial ? *entry_->km / kKmPerMile : *entry_->km));
+        distance_->setText(
+            Fmt::d2(units == UnitSystem::imperial ? *entry_->km / UnitConstants::kmPerMile : *entry_->km));
     for (NumField* field : {duration_, distance_}) {
         connect(field, &NumField::edited, this, &ExerciseForm::refreshEstimate);
         addField(field);
@@ -273,7 +273,8 @@ std::optional<double> ExerciseForm::km() const
     const std::optional<double> typed = parseNumber(distance_->text());
     if (!typed || !(*typed > 0))
         return std::nullopt;
-    const double km = StateAccess::appRead().profile.units == UnitSystem::imperial ? *typed * kKmPerMile : *typed;
+    const double km =
+        StateAccess::appRead().profile.units == UnitSystem::imperial ? *typed * UnitConstants::kmPerMile : *typed;
     // Miles near the double's limit overflow as kilometres.
     if (!std::isfinite(km))
         return std::nullopt;

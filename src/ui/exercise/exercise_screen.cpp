@@ -1,6 +1,7 @@
 #include "ui/exercise/exercise_screen.h"
 
 #include "core/theme.h"
+#include "core/units.h"
 #include "data/app_state/app_state.h"
 #include "domain/calc/day_energy.h"
 #include "ui/common/accessible_leaf.h"
@@ -25,7 +26,6 @@
 
 namespace {
 
-constexpr double kKmPerMile = 1.609344;
 constexpr int kAvatarSize = 40;
 constexpr int kRowInset = 12; // a ListRow's own side padding
 
@@ -64,8 +64,9 @@ QString entrySubtitle(const ExerciseEntry& entry, UnitSystem units)
 {
     QStringList parts{Fmt::minutes(entry.minutes)};
     if (entry.km) {
-        parts.append(units == UnitSystem::imperial ? Fmt::d1(*entry.km / kKmPerMile) + QStringLiteral(" mi")
-                                                   : Fmt::d1(*entry.km) + QStringLiteral(" km"));
+        parts.append(units == UnitSystem::imperial
+                         ? Fmt::d1(*entry.km / UnitConstants::kmPerMile) + QStringLiteral(" mi")
+                         : Fmt::d1(*entry.km) + QStringLiteral(" km"));
     }
     parts.append(label(entry.intensity));
     if (entry.heartRate)
