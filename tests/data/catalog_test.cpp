@@ -1,4 +1,5 @@
 #include "data/catalog/catalog.h"
+#include "domain/recipe_scaler/recipe_scaler.h"
 
 #include "support/qt_printers.h"
 
@@ -6,6 +7,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -426,6 +428,30 @@ TEST(CatalogLoad, ReadsTheShippedAssets)
     for (const auto& builder : catalog.builderFoods())
         EXPECT_EQ(builder->food.get(), catalog.food(builder->food->id).get());
     EXPECT_EQ(catalog.recipes().size(), shippedAsset("recipes.json").value("recipes").toArray().size());
+}
+
+TEST(CatalogLoad, EveryAmountInParenthesesOfABuiltInRecipeScalesWithItsServings)
+{
+    // "(1 1/2 lb)" must change at double servings as the line's leading amount does, or the
+    // page and the shopping list keep the weight of the original servings. A percentage, a
+    // ratio ("80/20") or a size in inches is no amount and stays as written.
+    const QRegularExpression parenthesis(QStringLiteral(R"(\([^()]*\))"));
+    const QRegularExpression amount(QStringLiteral(R"(\d\s*(?!inch|cm\b|mm\b)[A-Za-z])"));
+    const Catalog catalog = Catalog::load();
+    int amounts = 0;
+    for (const auto& recipe : catalog.recipes()) {
+        for (const IngredientLine& line : recipe->ingredients) {
+            const QString doubled = RecipeScaler::scaleLine(line.text, 2);
+            for (const QRegularExpressionMatch& group : parenthesis.globalMatch(line.text)) {
+                if (!amount.match(group.captured()).hasMatch())
+                    continue;
+                ++amounts;
+                EXPECT_FALSE(doubled.contains(group.captured()))
+                    << recipe->id.toStdString() << ": " << line.text.toStdString() << " -> " << doubled.toStdString();
+            }
+        }
+    }
+    EXPECT_GT(amounts, 22); // the weights and cup measures written after a count are among them
 }
 
 TEST(CatalogLoad, RealFoodsOfferHouseholdMeasuresAndMillilitres)

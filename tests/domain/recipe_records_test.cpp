@@ -301,6 +301,27 @@ TEST(Recipe, Summary)
     EXPECT_EQ(described.summary(), " Quick and easy. "); // the description itself, untrimmed
 }
 
+TEST(Recipe, SummaryWritesAnBeforeACuisineThatStartsWithAVowel)
+{
+    const struct {
+        const char* cuisine;
+        const char* start;
+    } cases[] = {{"Italian", "An Italian-inspired low-carb dinner"},
+                 {"American", "An American-inspired low-carb dinner"},
+                 {"Eastern European", "An Eastern European-inspired low-carb dinner"},
+                 {"Oaxacan", "An Oaxacan-inspired low-carb dinner"},
+                 {"Umbrian", "An Umbrian-inspired low-carb dinner"},
+                 {"indian", "An indian-inspired low-carb dinner"},
+                 {"Greek", "A Greek-inspired low-carb dinner"},
+                 {"Thai", "A Thai-inspired low-carb dinner"},
+                 {"Chinese-American", "A Chinese-American-inspired low-carb dinner"}};
+    for (const auto& c : cases) {
+        Recipe r = dinner();
+        r.cuisine = QString::fromUtf8(c.cuisine);
+        EXPECT_TRUE(r.summary().startsWith(QString::fromUtf8(c.start))) << r.summary().toStdString();
+    }
+}
+
 TEST(Recipe, TagsAndImage)
 {
     Recipe r = dinner();

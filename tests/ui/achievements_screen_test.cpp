@@ -110,21 +110,25 @@ TEST_F(AchievementsTest, TheWeightRowsFollowTheUnitsAndTheGoal)
 
 TEST_F(AchievementsTest, ThePercentageIsRoundedWhileEarnedComesFromTheFlag)
 {
+    // From 80 kg towards the first 2 kg; 80 − 78.01 is 1.98999… in binary, yet 1.99 was moved.
+    const struct {
+        double currentKg;
+        const char* state;
+        bool earned;
+    } cases[] = {{78.01, "100%", false}, {78.005, "100%", false}, {78.02, "99%", false}, {78, "Earned", true}};
     state->updateProfile([](Profile& p) {
         p.goal = Goal::lose;
         p.startWeightKg = 80;
-        p.currentWeightKg = 78.005; // 1.995 kg of 2 kg
         p.goalWeightKg = 50;
     });
     openAchievements();
-    const Shown first = shown()[7];
-    EXPECT_EQ(first.state, QStringLiteral("100%"));
-    EXPECT_FALSE(first.filledTrophy);
-
-    state->updateProfile([](Profile& p) { p.currentWeightKg = 78; });
-    settle();
-    EXPECT_EQ(shown()[7].state, QStringLiteral("Earned"));
-    EXPECT_TRUE(shown()[7].filledTrophy);
+    for (const auto& c : cases) {
+        state->updateProfile([&c](Profile& p) { p.currentWeightKg = c.currentKg; });
+        settle();
+        const Shown first = shown()[7];
+        EXPECT_EQ(first.state, QString::fromLatin1(c.state)) << c.currentKg;
+        EXPECT_EQ(first.filledTrophy, c.earned) << c.currentKg;
+    }
     saveScreen(window->window.get(), QStringLiteral("achievements_600"));
 }
 

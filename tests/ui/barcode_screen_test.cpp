@@ -80,8 +80,7 @@ TEST_F(BarcodeScreenTest, ShowsTheScreenWithoutAMessage)
               "thing sent. You always review the values before a food is added.");
     const auto banners = screen->findChildren<InfoBanner*>();
     ASSERT_FALSE(banners.isEmpty());
-    EXPECT_EQ(banners.first()->text(), "Camera scanning is available on Android phones and tablets. On this device, "
-                                       "type the number printed under the barcode.");
+    EXPECT_EQ(banners.first()->text(), "On this device, type the number printed under the barcode.");
     EXPECT_EQ(clientsMade, 0); // made on the first lookup
 }
 

@@ -54,10 +54,6 @@ TEST_F(ExerciseScreenTest, ADayWithoutExerciseShowsTheEmptyStateAndNoCredit)
     EXPECT_EQ(energy("energyTarget"), QStringLiteral("2,000 kcal"));
     EXPECT_EQ(energy("energyExercise"), QStringLiteral("0 kcal"));
     EXPECT_FALSE(find(QStringLiteral("energyCredit")));
-    EXPECT_EQ(text(QStringLiteral("energyNote")),
-              QStringLiteral("Exercise uses energy; it doesn't \"burn\" macros. Estimates from formulas and wearables "
-                             "can be noticeably off, so exercise calories are not added to your food target. You can "
-                             "change this in Settings > Exercise Adjustment."));
 
     QStringList titles;
     for (const QLabel* label : empty->findChildren<QLabel*>())
@@ -138,6 +134,25 @@ TEST_F(ExerciseScreenTest, TheEnergyCardCreditsTheShareAndTheNetMayBeNegative)
     state->updateProfile([](Profile& p) { p.exerciseAdjustPct = 0; });
     settle();
     EXPECT_FALSE(find(QStringLiteral("energyCredit")));
+}
+
+TEST_F(ExerciseScreenTest, TheNoteQuotesBurnMacrosAsOnePhraseAtEveryShare)
+{
+    const struct {
+        int adjustPct;
+        const char* share;
+    } cases[] = {{0, "exercise calories are not added to your food target"},
+                 {50, "50% of exercise calories are added to your food target"}};
+    for (const auto& c : cases) {
+        state->updateProfile([&c](Profile& p) { p.exerciseAdjustPct = c.adjustPct; });
+        open();
+        EXPECT_EQ(text(QStringLiteral("energyNote")),
+                  QStringLiteral("Exercise uses energy; it doesn't \"burn macros\". Estimates from formulas and "
+                                 "wearables can be noticeably off, so ") +
+                      QString::fromUtf8(c.share) +
+                      QStringLiteral(". You can change this in Settings > Exercise Adjustment."))
+            << c.adjustPct;
+    }
 }
 
 TEST_F(ExerciseScreenTest, TheStepsCardShowsTheDaysStepsAndEditsThem)

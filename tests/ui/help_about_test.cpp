@@ -20,6 +20,8 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <functional>
+
 namespace {
 
 class HelpAboutTest : public UiTest, protected StateFixture {
@@ -98,12 +100,12 @@ TEST_F(HelpAboutTest, CreditsEndWithTheCountsFoodsGroupedRecipesNot)
         const char* ending;
     };
     for (const Case& c : {Case{120, 1234,
-                               "\n\n120 recipes and 1,234 reference foods are included. Recipe source "
-                               "pages were accessed March 2025."},
+                               "\n\n120 recipes and 1,234 reference foods are included. Recipe nutrition "
+                               "was calculated on 2025-03-14."},
                           Case{1500, 999,
-                               "\n\n1500 recipes and 999 reference foods are included. Recipe source "
-                               "pages were accessed March 2025."}}) {
-        const QString text = aboutCreditsText(c.recipes, c.foods, QStringLiteral("March 2025"));
+                               "\n\n1500 recipes and 999 reference foods are included. Recipe nutrition "
+                               "was calculated on 2025-03-14."}}) {
+        const QString text = aboutCreditsText(c.recipes, c.foods, QStringLiteral("2025-03-14"));
         EXPECT_TRUE(text.endsWith(QString::fromUtf8(c.ending))) << text.toStdString();
         EXPECT_TRUE(text.startsWith(QStringLiteral("Food composition data: Canadian Nutrient File (CNF), 2015")));
         EXPECT_EQ(text.count(QStringLiteral("\n\n")), 5); // five credits, then the counts
@@ -168,8 +170,55 @@ TEST_F(HelpAboutTest, TermsAndPrivacyAreSelectableTextWithinThePageWidth)
         QApplication::processEvents();
     }
     EXPECT_TRUE(termsOfUseText().contains(QStringLiteral("Data you enter remains yours.")));
-    EXPECT_TRUE(privacyText().contains(QStringLiteral("• Camera: only when you open the barcode scanner.")));
     EXPECT_TRUE(privacyText().trimmed().endsWith(AppInfo::makerSite() + QStringLiteral(".")));
+}
+
+// Each text as its page shows it: what is true of this program, and no longer what was not.
+TEST_F(HelpAboutTest, EachPageSaysOnlyWhatIsTrueOfThisProgram)
+{
+    struct Case {
+        std::function<Page*()> open;
+        QString now;
+        QString before;
+    };
+    const QString accessed = state->catalog().accessed();
+    ASSERT_FALSE(accessed.isEmpty());
+    const auto about = [] { return new AboutScreen; };
+    const auto terms = [] { return makeTermsOfUsePage(); };
+    const auto privacy = [] { return makePrivacyPage(); };
+    const auto help = [] { return new HelpScreen; };
+    const QList<Case> cases{
+        {about,
+         "\n\nRecipes: written for Tandelo. Nutrition per serving is calculated from the Canadian Nutrient File "
+         "(CNF), 2015, Health Canada.\n\n",
+         "adapted from"},
+        {about, " reference foods are included. Recipe nutrition was calculated on " + accessed + ".",
+         "Recipe source pages were accessed"},
+        {terms, "Recipe values are calculated from the Canadian Nutrient File.", "publisher estimates"},
+        {privacy, "the barcode number you type is sent", "scan or type"},
+        {privacy, "Permissions\n• Camera: never used; barcode numbers are typed in.\n", "barcode scanner"},
+        {privacy, "Uninstalling the app does not remove its local data; Delete My Data does.",
+         "Uninstalling the app removes"},
+        {help,
+         "Targets are also never reduced by more than 200 kcal per check-in while your goal stays the same, or "
+         "below a general minimum.",
+         "per check-in or below"},
+    };
+    NavigatorWindow window({1200, 800});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.now.toStdString());
+        Page* page = c.open();
+        window.navigator->push(page);
+        QApplication::processEvents();
+        QStringList shown;
+        for (const QLabel* label : page->findChildren<QLabel*>())
+            shown << label->text();
+        const QString texts = shown.join(QLatin1Char('\n'));
+        EXPECT_TRUE(texts.contains(c.now)) << texts.toStdString();
+        EXPECT_FALSE(texts.contains(c.before));
+        page->back();
+        QApplication::processEvents();
+    }
 }
 
 } // namespace

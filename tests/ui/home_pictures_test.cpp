@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -117,6 +118,32 @@ TEST_F(HomePictures, AppBarStandsInLineWithTheColumnAtEveryWidth)
         const int columnRight = column + columns->width();
         const int actionRight = action->mapTo(window.get(), QPoint()).x() + action->width();
         EXPECT_EQ(columnRight - actionRight, -4);
+    }
+}
+
+// The daily target's rings across window widths (home_<width>.png): a quarter of the row less
+// 24 across, within 62 to 96, equally spaced; where the smallest rings leave less than 8 between
+// them, the gaps narrow and the rings keep their size.
+TEST_F(HomePictures, RingsFollowTheCardsWidthWithoutTouching)
+{
+    for (const int width : {360, 420, 560, 720, 900, 1200}) {
+        SCOPED_TRACE(width);
+        auto window = openWindow({width, 900});
+        const auto* row = window->findChild<QWidget*>(QStringLiteral("ringRow"));
+        ASSERT_TRUE(row);
+        QList<MacroRing*> rings = row->findChildren<MacroRing*>();
+        ASSERT_EQ(rings.size(), 4);
+        std::sort(rings.begin(), rings.end(), [](const MacroRing* a, const MacroRing* b) { return a->x() < b->x(); });
+        const double diameter = std::clamp((row->width() - 24) / 4.0, 62.0, 96.0);
+        const double gap = (row->width() - 4 * diameter) / 3;
+        for (qsizetype i = 0; i < rings.size(); ++i) {
+            EXPECT_DOUBLE_EQ(rings[i]->fields().size, diameter) << "row " << row->width();
+            if (i > 0)
+                EXPECT_NEAR(rings[i]->x() - (rings[i - 1]->x() + rings[i - 1]->width()), gap, 1) << row->width();
+        }
+        EXPECT_GE(gap, 0);
+        EXPECT_TRUE(row->rect().contains(rings.last()->geometry()));
+        saveScreen(window.get(), QStringLiteral("home_%1").arg(width));
     }
 }
 

@@ -19,6 +19,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -254,7 +255,7 @@ TEST(DailyTargetCardRings, DiameterFollowsTheCardsWidth)
     const struct {
         int cardWidth;
         double diameter;
-    } cases[] = {{304, 62}, {400, 80}, {440, 90}, {464, 96}, {700, 96}};
+    } cases[] = {{300, 62}, {304, 62}, {400, 86}, {439, 95.75}, {440, 96}, {700, 96}};
     for (const auto& c : cases) {
         // A bare card needs the state only while it builds.
         StateFixture fixture;
@@ -265,8 +266,15 @@ TEST(DailyTargetCardRings, DiameterFollowsTheCardsWidth)
         card.resize(c.cardWidth, 400);
         card.show();
         QApplication::processEvents();
-        for (MacroRing* ring : card.findChildren<MacroRing*>())
-            EXPECT_DOUBLE_EQ(ring->fields().size, c.diameter) << c.cardWidth;
+        QList<MacroRing*> rings = card.findChildren<MacroRing*>();
+        ASSERT_EQ(rings.size(), 4);
+        std::sort(rings.begin(), rings.end(), [](const MacroRing* a, const MacroRing* b) { return a->x() < b->x(); });
+        for (qsizetype i = 0; i < rings.size(); ++i) {
+            EXPECT_DOUBLE_EQ(rings[i]->fields().size, c.diameter) << c.cardWidth;
+            if (i > 0) // the rings keep their size; only the gaps between them give way
+                EXPECT_GE(rings[i]->x(), rings[i - 1]->geometry().right() + 1) << c.cardWidth << " ring " << i;
+        }
+        EXPECT_LE(rings.last()->geometry().right(), rings.last()->parentWidget()->width() - 1) << c.cardWidth;
         AppScope::install(nullptr);
     }
 }

@@ -37,12 +37,12 @@ TEST(HomeTexts, CheckInValueAndReadyTitle)
     EXPECT_EQ(checkInReadyTitle(0), QStringLiteral("Your progress check-in is ready"));
 }
 
-TEST(HomeTexts, RingDiameterIsAQuarterOfTheWidthLessThreeGapsWithinItsLimits)
+TEST(HomeTexts, RingDiameterIsAQuarterOfTheWidthLess24WithinItsLimits)
 {
     const struct {
         double width;
         double diameter;
-    } cases[] = {{0, 62}, {200, 62}, {296, 62}, {297, 62.25}, {340, 73}, {431, 95.75}, {432, 96}, {900, 96}};
+    } cases[] = {{0, 62}, {200, 62}, {272, 62}, {273, 62.25}, {340, 79}, {407, 95.75}, {408, 96}, {900, 96}};
     for (const auto& c : cases)
         EXPECT_DOUBLE_EQ(ringDiameter(c.width), c.diameter) << c.width;
 }

@@ -57,6 +57,14 @@ STEP_TEMP = re.compile(r"(\d+)°F \((\d+)°C\)")
 ANY_FAHRENHEIT = re.compile(r"(\d+)\s*°\s*F")
 # Cook mode reads "2 ½ hours" as no time at all: the fraction must touch the digits.
 BROKEN_FRACTION_TIME = re.compile(r"\d\s+[¼½¾]\s*(?:seconds?|secs?|minutes?|mins?|hours?|hrs?)\b", re.I)
+# The app's recipe scaler rewrites a parenthesised quantity only when the parenthesis holds
+# nothing but a number and one of these units, as in "(1 1/2 lb)"; these are its patterns.
+SCALER_NUMBER = r"(?:\d+\s+\d+/\d+|\d+/\d+|\d+(?:\.\d+)?\s?[¼½¾⅓⅔⅛⅜⅝⅞]?|[¼½¾⅓⅔⅛⅜⅝⅞])"
+SCALED_PAREN = re.compile(r"\(" + SCALER_NUMBER + r"\s*(?:oz\.?|cups?|tbsp|tsp|lbs?|g|kg|ml|mL|l|L)\)", re.ASCII)
+PARENTHESIS = re.compile(r"\([^()]*\)")
+# A number followed by a word is an amount ("about 2 lb", "1/2 medium head"); a percentage, a
+# ratio ("80/20") or a size in inches or centimetres is not, and rightly stays as written.
+PAREN_AMOUNT = re.compile(SCALER_NUMBER + r"\s*(?!(?:inch|inches|cm|mm)\b)[A-Za-z]", re.ASCII)
 
 # Ingredient words that imply an allergen: (pattern, words on the same line that cancel it).
 ALLERGEN_WORDS = {
@@ -207,7 +215,16 @@ def ingredient_problems(recipe, cnf):
             grams = line["g"]
             if not is_number(grams) or grams <= 0 or grams > MAX_LINE_GRAMS:
                 problems.append(f'{where}: grams {grams!r} must be a number above 0 and at most {MAX_LINE_GRAMS}')
+        if is_text(line.get("t")):
+            problems += [f"{where}: {text}" for text in unscaled_amount_problems(line["t"])]
     return problems
+
+
+def unscaled_amount_problems(text):
+    """Parenthesised amounts that would keep their value when the recipe is scaled."""
+    return [f'"{group}" would not change with the servings: write it as "(1 1/2 lb)" after the name, '
+            f'or lead the line with it' for group in PARENTHESIS.findall(text)
+            if PAREN_AMOUNT.search(group) and not SCALED_PAREN.fullmatch(group)]
 
 
 def ingredient_texts(recipe):

@@ -127,6 +127,30 @@ class CheckerTest(unittest.TestCase):
                 else:
                     self.assertEqual(extra, [])
 
+    def test_parenthesised_amounts_must_be_ones_the_app_scales(self):
+        def line_problems(text):
+            recipe = with_changes(ing=good_recipe()["ing"] + [{"t": text}])
+            return [p for p in self.problems(recipe) if "would not change with the servings" in p]
+
+        unscaled = ["2 small chicken breasts (about 1 1/2 lb)", "2 pork tenderloins (1 1/2 lb total)",
+                    "1 1/2 lb chicken breasts (about 2 small)", "6 cups chopped cabbage (1/2 medium head)",
+                    "1 lemon, juiced (about 3 tbsp juice)", "8 slices turkey (6 ounces)", "1 can tomatoes (14oz can)",
+                    "2 zucchini (½ lb) (about 4 cups)"]
+        for text in unscaled:
+            with self.subTest(text):
+                problems = line_problems(text)
+                self.assertEqual(len(problems), 1, problems)
+                self.assertIn("ingredient 5", problems[0])
+                self.assertIn("fixture-cheddar-scramble", problems[0])
+        scaled_or_no_amount = ["2 small chicken breasts (1 1/2 lb)", "1 (14 oz) can diced tomatoes",
+                               "1 (14oz) can tomatoes", "1 head cauliflower (7 cups)", "2 zucchini (½ lb)",
+                               "1 bag slaw (1.5 L)", "3/4 cup Greek yogurt (2%)", "1 lb ground beef (80/20)",
+                               "4 pork chops, about 1 inch thick (1 1/2 lb)", "1 steak (1-inch thick)",
+                               "1 steak (1 1/4 inches thick)", "salt and pepper (optional)"]
+        for text in scaled_or_no_amount:
+            with self.subTest(text):
+                self.assertEqual(line_problems(text), [])
+
     def test_doneness_temperatures_need_no_appliance_setting(self):
         recipe = with_changes(steps=["Cook the patties until 160°F (71°C) in the centre, 4 minutes per side."])
         self.assertEqual(self.problems(recipe), [])

@@ -6,18 +6,21 @@
 
 namespace {
 
-// Weights are entered to a tenth and converted from pounds, so a loss of exactly
-// 2 kg or 5 lb can come out a few ulps short of the milestone; it still counts.
-constexpr double tolerance = 1e-9;
-
-bool reached(double value, double threshold)
+// A weight moved is the difference of two stored weights, so binary rounding leaves it a few
+// ulps off what was entered: 80 − 78.01 is 1.98999…, and a loss of exactly 5 lb falls a hair
+// short of its milestone. Measures are therefore read to a millionth, far finer than any
+// scale, before they are compared or divided: the earned test and the percentage shown both
+// see the amount that was entered.
+double settled(double measure)
 {
-    return value >= threshold - tolerance;
+    constexpr double perUnit = 1e6;
+    return std::round(measure * perUnit) / perUnit;
 }
 
 Achievement row(const QString& title, const QString& description, double value, double threshold)
 {
-    return {title, description, reached(value, threshold), std::clamp(value / threshold, 0.0, 1.0)};
+    const double measured = settled(value);
+    return {title, description, measured >= settled(threshold), std::clamp(measured / threshold, 0.0, 1.0)};
 }
 
 struct Milestone {

@@ -11,7 +11,7 @@ struct Achievement {
     QString title;
     QString description;
     bool earned = false;
-    double progress = 0; // 0 to 1
+    double progress = 0; // 0 to 1: the measure, read to a millionth as the earned test reads it, over its goal
 
     bool operator==(const Achievement&) const = default;
 };

@@ -17,6 +17,13 @@ QList<IngredientLine> readIngredients(const L& list)
     return lines;
 }
 
+// "An " before a word that starts with a vowel ("An Italian-inspired"), else "A "; the word is not blank.
+QString articleFor(const QString& word)
+{
+    const QChar first = word.trimmed().front().toUpper();
+    return QStringLiteral("AEIOU").contains(first) ? QStringLiteral("An ") : QStringLiteral("A ");
+}
+
 // One [°F, °C] pair; both must be whole numbers (anything after them is ignored).
 template <typename V>
 std::pair<int, int> readTemperature(const V& value)
@@ -132,9 +139,8 @@ QString Recipe::summary() const
 {
     if (!isBlank(description))
         return *description;
-    QString text = QStringLiteral("A ");
-    if (!isBlank(cuisine))
-        text += *cuisine + QStringLiteral("-inspired ");
+    QString text =
+        isBlank(cuisine) ? QStringLiteral("A ") : articleFor(*cuisine) + *cuisine + QStringLiteral("-inspired ");
     text += QStringLiteral("low-carb ") + category.toLower();
     if (total)
         text += QStringLiteral(" ready in ") + Fmt::minutes(double(*total));

@@ -136,7 +136,7 @@ QString energyNote(const DayEnergy& energy)
         energy.exerciseAdjustPct != 0
             ? Fmt::pct(energy.exerciseAdjustPct) + QStringLiteral(" of exercise calories are added to your food target")
             : QStringLiteral("exercise calories are not added to your food target");
-    return QStringLiteral("Exercise uses energy; it doesn't \"burn\" macros. Estimates from formulas and wearables can "
+    return QStringLiteral("Exercise uses energy; it doesn't \"burn macros\". Estimates from formulas and wearables can "
                           "be noticeably off, so ") +
            share + QStringLiteral(". You can change this in Settings > Exercise Adjustment.");
 }

@@ -41,8 +41,7 @@ BarcodeScreen::BarcodeScreen(QWidget* parent) : ResultPage(QStringLiteral("Scan 
     body->column()->setSpacing(16);
     QWidget* column = body->columnWidget();
 
-    body->addWidget(new InfoBanner(QStringLiteral("Camera scanning is available on Android phones and tablets. On "
-                                                  "this device, type the number printed under the barcode."),
+    body->addWidget(new InfoBanner(QStringLiteral("On this device, type the number printed under the barcode."),
                                    MaterialIcon::info, false, column));
 
     auto* field = new QWidget(column);

@@ -34,7 +34,7 @@ public:
     // As wide as the largest rings need with their gaps, and as high as they are there.
     QSize sizeHint() const override
     {
-        const int width = int(std::ceil(4 * HomeTexts::maxRingDiameter + 3 * HomeTexts::minRingGap));
+        const int width = int(std::ceil(4 * HomeTexts::maxRingDiameter + HomeTexts::ringGapsWidth));
         return QSize(width, heightForWidth(width));
     }
     QSize minimumSizeHint() const override { return QSize(int(4 * HomeTexts::minRingDiameter), heightForWidth(0)); }

@@ -38,7 +38,7 @@ QString checkInReadyTitle(int checkInDays)
 
 double ringDiameter(double contentWidth)
 {
-    return std::clamp((contentWidth - 3 * minRingGap) / 4, minRingDiameter, maxRingDiameter);
+    return std::clamp((contentWidth - ringGapsWidth) / 4, minRingDiameter, maxRingDiameter);
 }
 
 std::optional<QString> exerciseCreditLine(double exerciseKcal, double exerciseAdjustPct)

@@ -26,9 +26,9 @@ QString checkInReadyTitle(int checkInDays);
 
 inline constexpr double minRingDiameter = 62;
 inline constexpr double maxRingDiameter = 96;
-// Four rings share the content width less three gaps of 16, each within 62 to 96 across;
-// only below the smallest rings do the gaps narrow.
-inline constexpr double minRingGap = 16;
+// Four rings share the content width less 24 for the three gaps between them, each within
+// 62 to 96 across; where the smallest rings leave less than that, the gaps narrow instead.
+inline constexpr double ringGapsWidth = 24;
 double ringDiameter(double contentWidth);
 
 // "Calorie target includes 150 kcal from exercise (50% of your estimate)."; none without a credit.

@@ -26,8 +26,8 @@ const char* const credits[] = {
     "Food composition data: Canadian Nutrient File (CNF), 2015, Health Canada. Contains information licensed under "
     "the Open Government Licence – Canada. Values are per 100 g edible portion and are reproduced without "
     "endorsement by Health Canada.",
-    "Recipes: adapted from individually published Diet Doctor recipes. Ingredients and publisher nutrition "
-    "estimates are retained; directions are summarized. Each recipe links to its source page.",
+    "Recipes: written for Tandelo. Nutrition per serving is calculated from the Canadian Nutrient File (CNF), "
+    "2015, Health Canada.",
     "Barcode product data: Open Food Facts, made available under the Open Database License (ODbL), with individual "
     "contents under the Database Contents License.",
     "Exercise estimates: MET values from the Compendium of Physical Activities.",
@@ -48,7 +48,7 @@ QString aboutCreditsText(qsizetype recipeCount, qsizetype foodCount, const QStri
         paragraphs << QString::fromUtf8(paragraph);
     return paragraphs.join(QStringLiteral("\n\n")) + QStringLiteral("\n\n") + QString::number(recipeCount) +
            QStringLiteral(" recipes and ") + Fmt::thousands(double(foodCount)) +
-           QStringLiteral(" reference foods are included. Recipe source pages were accessed ") + accessed +
+           QStringLiteral(" reference foods are included. Recipe nutrition was calculated on ") + accessed +
            QStringLiteral(".");
 }
 

@@ -39,7 +39,8 @@ const std::array<HelpAnswer, 8> helpAnswers{{
      "accept it."},
     {"Why didn't the app lower my calories?",
      "If your logged intake has been above your target, or the plan has been hard to follow, a lower target is not "
-     "suggested. Targets are also never reduced by more than 200 kcal per check-in or below a general minimum."},
+     "suggested. Targets are also never reduced by more than 200 kcal per check-in while your goal stays the same, or "
+     "below a general minimum."},
     {"Do exercise calories change my food target?",
      "Not by default. In Settings > Exercise Adjustment you can add 50%, 75%, 100% or a custom share of estimated "
      "exercise energy to your daily budget."},
