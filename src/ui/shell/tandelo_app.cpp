@@ -12,6 +12,7 @@
 #include "ui/shell/splash_page.h"
 #include "ui/shell/storage_notices.h"
 #include "ui/shell/text_scale.h"
+#include "ui/shell/window_place.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -33,9 +34,9 @@ TandeloApp::TandeloApp(AppState& state, NotificationService* notifications, TdTh
     navigator_ = new Navigator;
     layout->addWidget(navigator_);
     toasts_ = new ToastHost(this);
-    // The size it opens at, before its pages are built: they are laid out for it from the
-    // start instead of once more when the window is shown.
-    resize(startSize);
+    // The place it opens at, before its pages are built: they are laid out for its size
+    // from the start instead of once more when the window is shown.
+    placeWindow(*this, startSize);
     storageNotices_ = new StorageNotices(state, toasts_, this);
     connect(&state_, &AppState::saveSucceeded, this, [this] { closeRefused_ = false; });
 
@@ -108,5 +109,6 @@ void TandeloApp::closeEvent(QCloseEvent* event)
         event->ignore();
         return;
     }
+    rememberWindowPlace(*this);
     QWidget::closeEvent(event);
 }
