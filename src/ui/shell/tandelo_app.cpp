@@ -18,7 +18,19 @@
 #include <QCloseEvent>
 #include <QPixmap>
 #include <QPushButton>
+#include <QShortcut>
 #include <QVBoxLayout>
+
+namespace {
+
+// The platform's quit keys; Ctrl+Q where it has none (Windows).
+QKeySequence quitKeys()
+{
+    const QKeySequence keys(QKeySequence::Quit);
+    return keys.isEmpty() ? QKeySequence(Qt::CTRL | Qt::Key_Q) : keys;
+}
+
+} // namespace
 
 TandeloApp::TandeloApp(AppState& state, NotificationService* notifications, TdThemeSwitcher* theme, QWidget* parent)
     : QWidget(parent), state_(state), theme_(theme)
@@ -39,6 +51,10 @@ TandeloApp::TandeloApp(AppState& state, NotificationService* notifications, TdTh
     placeWindow(*this, startSize);
     storageNotices_ = new StorageNotices(state, toasts_, this);
     connect(&state_, &AppState::saveSucceeded, this, [this] { closeRefused_ = false; });
+    // Quitting by the keyboard is closing the window: the same flush and the same refusal.
+    auto* quit = new QShortcut(quitKeys(), this);
+    quit->setContext(Qt::ApplicationShortcut);
+    connect(quit, &QShortcut::activated, this, &QWidget::close);
 
     StateAccess::app(this, [this] { refresh(); });
     refresh();
