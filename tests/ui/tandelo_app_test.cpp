@@ -3,6 +3,7 @@
 #include "app_window_fixture.h"
 
 #include "data/app_state/app_state.h"
+#include "data/services/app_info.h"
 #include "ui/common/choice_card.h"
 #include "ui/common/page.h"
 #include "ui/common/state_access.h"
@@ -277,4 +278,13 @@ TEST_F(TandeloAppTest, ClosingWhileSavingFailsIsRefusedOnceWithTheReason)
             ops->failAt = FailingFileOps::Step::none;
         }
     }
+}
+
+TEST_F(TandeloAppTest, TheWindowNamesTheInstalledDesktopEntry)
+{
+    QGuiApplication::setDesktopFileName({});
+    openOnboarded();
+    // The name the build installs the entry and the icon under (desktop/CMakeLists.txt).
+    EXPECT_FALSE(AppInfo::desktopFileName().isEmpty());
+    EXPECT_EQ(QGuiApplication::desktopFileName(), AppInfo::desktopFileName());
 }

@@ -2,6 +2,7 @@
 
 #include "core/theme_switcher.h"
 #include "data/app_state/app_state.h"
+#include "data/services/app_info.h"
 #include "ui/common/app_icon.h"
 #include "ui/common/enter_press.h"
 #include "ui/common/navigator.h"
@@ -36,6 +37,9 @@ TandeloApp::TandeloApp(AppState& state, NotificationService* notifications, TdTh
     : QWidget(parent), state_(state), theme_(theme)
 {
     setObjectName(QStringLiteral("tandeloApp"));
+    // Before the native window exists: the desktop matches it to the installed entry and
+    // its icon by this name.
+    QGuiApplication::setDesktopFileName(AppInfo::desktopFileName());
     setWindowTitle(QStringLiteral("Tandelo"));
     setWindowIcon(QIcon(QPixmap::fromImage(appIconPicture())));
     setMinimumSize(360, 480);
