@@ -13,6 +13,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QSettings>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -30,13 +31,14 @@ class OneFileDialogs final : public FileDialogs {
 public:
     explicit OneFileDialogs(QString path) : m_path(std::move(path)) {}
 
-    void save(const QString&, const QByteArray& bytes, std::function<void(SaveOutcome)> done) override
+    void save(const FileDialogRequest&, const QString&, const QByteArray& bytes,
+              std::function<void(SaveOutcome)> done) override
     {
         QString error;
-        done(FileOps::system()->writeDurably(m_path, bytes, &error) ? SaveOutcome::written()
+        done(FileOps::system()->writeDurably(m_path, bytes, &error) ? SaveOutcome::written(m_path)
                                                                     : SaveOutcome::failure(error));
     }
-    void open(const QStringList&, qint64 maxBytes, std::function<void(OpenOutcome)> done) override
+    void open(const FileDialogRequest&, qint64 maxBytes, std::function<void(OpenOutcome)> done) override
     {
         QFile file(m_path);
         if (!file.open(QIODevice::ReadOnly)) {
@@ -140,6 +142,9 @@ int main(int argc, char** argv)
     }
 
     QTemporaryDir tmp;
+    // The dialogs' folder is remembered in settings of this run, not in the user's.
+    QSettings::setDefaultFormat(QSettings::IniFormat);
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, tmp.path());
     Fixture fx;
     fixture = &fx;
     fx.folder = tmp.path() + QStringLiteral("/heavy");

@@ -9,7 +9,8 @@
 //   startup_bench [--runs=N]   N measured runs of each (default 9), after one warm-up of each
 //
 // The application reports its first frame itself (TANDELO_EXIT_AFTER_FIRST_FRAME=1,
-// see src/app/first_frame_probe.h); XDG_DATA_HOME points it at the prepared folder.
+// see src/app/first_frame_probe.h); XDG_DATA_HOME points it at the prepared folder, and
+// XDG_CONFIG_HOME at one without settings, so that every run opens at the default place.
 #include "app/first_frame_probe.h"
 #include "data/catalog/catalog.h"
 #include "data/store/file_store.h"
@@ -90,6 +91,7 @@ std::optional<Run> startApp(const QString& dataHome, const QStringList& argument
 {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("XDG_DATA_HOME"), dataHome);
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), dataHome + QStringLiteral("/config"));
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     env.insert(QStringLiteral("TANDELO_EXIT_AFTER_FIRST_FRAME"), QStringLiteral("1"));
     QProcess app;

@@ -7,7 +7,7 @@ PACKAGES=(
   build-essential cmake ninja-build pkg-config python3
   qt6-base-dev qt6-svg-dev libqt6svg6 qt6-qpa-plugins
   nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev
-  poppler-utils fonts-roboto-unhinted
+  poppler-utils fonts-roboto-unhinted desktop-file-utils appstream
   clang-14 libclang-rt-14-dev
   xvfb xauth dbus-x11 ccache mold
 )

@@ -204,7 +204,8 @@ TEST_F(BackupOps, ExportPickValidateImportGivesIdenticalDocumentsAndResyncsRemin
     std::optional<ExportService::BackupPick> pick;
     ExportService::pickBackup([&](ExportService::BackupPick p) { pick = std::move(p); });
     ASSERT_TRUE(pick && pick->backup) << pick->error.toStdString();
-    EXPECT_EQ(dialogs.fake().opens, QList<QStringList>{QStringList{"json"}});
+    ASSERT_EQ(dialogs.fake().opens.size(), 1);
+    EXPECT_EQ(dialogs.fake().opens.first().nameFilters, QStringList({"Backup files (*.json)", "All files (*)"}));
     EXPECT_EQ(AppState::validateBackup(*pick->backup), std::nullopt);
 
     StateFixture other;

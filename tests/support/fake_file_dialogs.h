@@ -11,6 +11,7 @@
 class FakeFileDialogs : public FileDialogs {
 public:
     struct SaveRequest {
+        FileDialogRequest dialog;
         QString suggestedName;
         QByteArray bytes;
     };
@@ -18,20 +19,24 @@ public:
     enum class SaveAnswer { choose, cancel, fail };
     SaveAnswer saveAnswer = SaveAnswer::choose;
     QList<SaveRequest> saves; // every request, in order
+    // The folder the user moves to before choosing; empty: the one the dialog opened in.
+    QString chosenFolder;
 
-    // The open dialog gives these bytes, or cancels when none are set, or fails with openError;
-    // bytes over the request's limit are refused as too large, as the real dialog does.
+    // The open dialog gives these bytes (of "picked.json" in the chosen folder), or cancels
+    // when none are set, or fails with openError; bytes over the request's limit are refused
+    // as too large, as the real dialog does.
     std::optional<QByteArray> openBytes;
     QString openError;
-    QList<QStringList> opens; // the extensions of every request
-    QList<qint64> openLimits; // the byte limit of every request
+    QList<FileDialogRequest> opens; // every request, in order
+    QList<qint64> openLimits;       // the byte limit of every request
 
-    void save(const QString& suggestedName, const QByteArray& bytes, std::function<void(SaveOutcome)> done) override
+    void save(const FileDialogRequest& request, const QString& suggestedName, const QByteArray& bytes,
+              std::function<void(SaveOutcome)> done) override
     {
-        saves.append({suggestedName, bytes});
+        saves.append({request, suggestedName, bytes});
         switch (saveAnswer) {
         case SaveAnswer::choose:
-            done(SaveOutcome::written());
+            done(SaveOutcome::written(folderChosenFrom(request) + QLatin1Char('/') + suggestedName));
             break;
         case SaveAnswer::cancel:
             done(SaveOutcome::cancelled());
@@ -42,16 +47,25 @@ public:
         }
     }
 
-    void open(const QStringList& extensions, qint64 maxBytes, std::function<void(OpenOutcome)> done) override
+    void open(const FileDialogRequest& request, qint64 maxBytes, std::function<void(OpenOutcome)> done) override
     {
-        opens.append(extensions);
+        opens.append(request);
         openLimits.append(maxBytes);
+        const QString path = folderChosenFrom(request) + QStringLiteral("/picked.json");
         if (!openError.isEmpty())
-            done({std::nullopt, openError});
+            done({std::nullopt, openError, false, path});
         else if (openBytes && openBytes->size() > maxBytes)
-            done({std::nullopt, {}, true});
+            done({std::nullopt, {}, true, path});
+        else if (openBytes)
+            done({openBytes, {}, false, path});
         else
-            done({openBytes, {}});
+            done({});
+    }
+
+private:
+    QString folderChosenFrom(const FileDialogRequest& request) const
+    {
+        return chosenFolder.isEmpty() ? request.folder : chosenFolder;
     }
 };
 

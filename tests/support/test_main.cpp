@@ -1,16 +1,31 @@
-// Test entry point: every test runs headless, with the shipped fonts, and never
-// touches the user's real data folder.
+// Test entry point: every test runs headless, with the shipped fonts, and never touches
+// the user's real data folder or settings.
 #include <QApplication>
 #include <QFontDatabase>
+#include <QSettings>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+namespace {
+
+// The settings (the window's place, the dialogs' folder) start empty for every test.
+class EmptySettingsForEachTest : public ::testing::EmptyTestEventListener {
+    void OnTestStart(const ::testing::TestInfo&) override { QSettings().clear(); }
+};
+
+} // namespace
 
 int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QStandardPaths::setTestModeEnabled(true);
+    // The settings of this run only, in a file even where the native ones are the registry.
+    const QTemporaryDir settingsDir;
+    QSettings::setDefaultFormat(QSettings::IniFormat);
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settingsDir.path());
     QApplication app(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("Tandelo"));
     QApplication::setApplicationName(QStringLiteral("Tandelo"));
@@ -19,5 +34,6 @@ int main(int argc, char** argv)
     QApplication::setFont(QFont(QStringLiteral("Roboto")));
 
     ::testing::InitGoogleTest(&argc, argv);
+    ::testing::UnitTest::GetInstance()->listeners().Append(new EmptySettingsForEachTest);
     return RUN_ALL_TESTS();
 }

@@ -13,6 +13,8 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -90,6 +92,48 @@ TEST_F(DataScreenTest, EveryExportIsSavedCancelledOrFailed)
     EXPECT_TRUE(dialogs.fake().saves[0].bytes.startsWith("\xEF\xBB\xBF")); // the CSV's byte-order mark
 }
 
+// Every file dialog of the page offers the file's type before all files, gives a name typed
+// without an extension the type's, and opens in the folder the last file was saved to or
+// picked from: the documents folder the first time.
+TEST_F(DataScreenTest, EveryFileDialogOffersItsTypeAndOpensWhereTheLastFileWent)
+{
+    const QStringList backup{"Backup files (*.json)", "All files (*)"};
+    const QStringList pdf{"PDF files (*.pdf)", "All files (*)"};
+    const QStringList csv{"CSV files (*.csv)", "All files (*)"};
+    const struct {
+        ListRow* (DataScreen::*row)() const;
+        int csv; // the CSV row's index when row is null
+        QStringList filters;
+        const char* extension;
+        bool opens;
+    } fileDialogs[] = {
+        {&DataScreen::backupRow, 0, backup, "json", false},
+        {&DataScreen::weeklyReportRow, 0, pdf, "pdf", false},
+        {&DataScreen::monthlyReportRow, 0, pdf, "pdf", false},
+        {nullptr, 0, csv, "csv", false},
+        {nullptr, 1, csv, "csv", false},
+        {nullptr, 2, csv, "csv", false},
+        {nullptr, 3, csv, "csv", false},
+        {&DataScreen::restoreRow, 0, backup, "json", true},
+    };
+    QTemporaryDir folders[2];
+    QString expectedFolder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    dialogs.fake().openBytes = QByteArray("[]"); // picked, then refused as no backup
+    int turn = 0;
+    for (const auto& d : fileDialogs) {
+        SCOPED_TRACE(d.filters.first().toStdString() + " #" + std::to_string(turn));
+        const QString chosen = folders[turn++ % 2].path();
+        dialogs.fake().chosenFolder = chosen;
+        tap(d.row ? (screen->*d.row)() : screen->csvRow(d.csv));
+        ASSERT_FALSE(d.opens ? dialogs.fake().opens.isEmpty() : dialogs.fake().saves.isEmpty());
+        const FileDialogRequest asked = d.opens ? dialogs.fake().opens.last() : dialogs.fake().saves.last().dialog;
+        EXPECT_EQ(asked.folder, expectedFolder);
+        EXPECT_EQ(asked.nameFilters, d.filters);
+        EXPECT_EQ(asked.extension, QString::fromLatin1(d.extension));
+        expectedFolder = chosen;
+    }
+}
+
 TEST_F(DataScreenTest, WithoutASaveDialogAnExportFails)
 {
     const std::shared_ptr<FileDialogs> installed = FileDialogs::install(nullptr);
@@ -157,7 +201,7 @@ TEST_F(DataScreenTest, EveryRestoreAnswerFromAPickedFile)
         EXPECT_EQ(state->profile.firstName, QStringLiteral("Current"));
         EXPECT_TRUE(toastShown().isEmpty());
     }
-    EXPECT_EQ(dialogs.fake().opens.last(), QStringList{QStringLiteral("json")});
+    EXPECT_EQ(dialogs.fake().opens.last().nameFilters, QStringList({"Backup files (*.json)", "All files (*)"}));
 
     dialogs.fake().openBytes.reset(); // cancelled
     tap(screen->restoreRow());

@@ -4,11 +4,23 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
 namespace {
+
+FileDialogRequest csvIn(const QString& folder)
+{
+    return {folder, {QStringLiteral("CSV files (*.csv)"), QStringLiteral("All files (*)")}, QStringLiteral("csv")};
+}
+
+FileDialogRequest backupIn(const QString& folder)
+{
+    return {folder, {QStringLiteral("Backup files (*.json)"), QStringLiteral("All files (*)")}, QStringLiteral("json")};
+}
 
 // The dialog the call opened: open() returns at once and leaves it showing.
 QFileDialog* openDialog()
@@ -26,7 +38,7 @@ QFileDialog* openDialog()
 std::optional<OpenOutcome> openThrough(QtFileDialogs& dialogs, const QString& path, qint64 limit)
 {
     std::optional<OpenOutcome> outcome;
-    dialogs.open({"json"}, limit, [&](OpenOutcome o) { outcome = std::move(o); });
+    dialogs.open(backupIn(QFileInfo(path).absolutePath()), limit, [&](OpenOutcome o) { outcome = std::move(o); });
     QFileDialog* dialog = openDialog();
     if (!dialog)
         return std::nullopt;
@@ -44,7 +56,7 @@ TEST(QtFileDialogs, SaveWritesTheBytesToTheChosenPathOrReportsCancel)
     QTemporaryDir dir;
     QtFileDialogs dialogs;
     std::optional<SaveOutcome> outcome;
-    dialogs.save("Tandelo-x.csv", "a,b\r\n1,2", [&](SaveOutcome o) { outcome = o; });
+    dialogs.save(csvIn(dir.path()), "Tandelo-x.csv", "a,b\r\n1,2", [&](SaveOutcome o) { outcome = o; });
     QFileDialog* dialog = openDialog();
     ASSERT_NE(dialog, nullptr);
     EXPECT_FALSE(outcome); // nothing is reported while the dialog is open
@@ -55,12 +67,13 @@ TEST(QtFileDialogs, SaveWritesTheBytesToTheChosenPathOrReportsCancel)
 
     ASSERT_TRUE(outcome);
     EXPECT_TRUE(outcome->saved) << outcome->error.toStdString();
+    EXPECT_EQ(outcome->path, path);
     QFile written(path);
     ASSERT_TRUE(written.open(QIODevice::ReadOnly));
     EXPECT_EQ(written.readAll(), QByteArray("a,b\r\n1,2"));
 
     outcome.reset();
-    dialogs.save("Tandelo-y.csv", "z", [&](SaveOutcome o) { outcome = o; });
+    dialogs.save(csvIn(dir.path()), "Tandelo-y.csv", "z", [&](SaveOutcome o) { outcome = o; });
     ASSERT_NE(openDialog(), nullptr);
     openDialog()->reject();
     ASSERT_TRUE(outcome);
@@ -79,20 +92,19 @@ TEST(QtFileDialogs, OpenGivesTheChosenFilesBytesOrNothing)
     }
     QtFileDialogs dialogs;
     std::optional<OpenOutcome> outcome;
-    dialogs.open({"json"}, 1024, [&](OpenOutcome o) { outcome = o; });
+    dialogs.open(backupIn(dir.path()), 1024, [&](OpenOutcome o) { outcome = o; });
     QFileDialog* dialog = openDialog();
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(dialog->fileMode(), QFileDialog::ExistingFile);
-    EXPECT_EQ(dialog->nameFilters(), QStringList{"*.json"});
-    dialog->setDirectory(dir.path());
     dialog->selectFile(path);
     static_cast<QDialog*>(dialog)->accept(); // QFileDialog::accept, through the public slot
     ASSERT_TRUE(outcome);
     ASSERT_TRUE(outcome->bytes) << outcome->error.toStdString();
     EXPECT_EQ(*outcome->bytes, QByteArray("{\"format\": 1}"));
+    EXPECT_EQ(outcome->path, path);
 
     outcome.reset();
-    dialogs.open({"json"}, 1024, [&](OpenOutcome o) { outcome = o; });
+    dialogs.open(backupIn(dir.path()), 1024, [&](OpenOutcome o) { outcome = o; });
     ASSERT_NE(openDialog(), nullptr);
     openDialog()->reject();
     ASSERT_TRUE(outcome);
@@ -145,3 +157,53 @@ TEST(QtFileDialogs, OpenReadsAFileWithoutASizeOnlyUpToTheLimit)
     EXPECT_FALSE(outcome->bytes);
 }
 #endif
+
+TEST(QtFileDialogs, BothDialogsOpenInTheRequestedFolderWithTheTypesFilterChosen)
+{
+    QTemporaryDir dir;
+    QtFileDialogs dialogs;
+    for (const bool saving : {true, false}) {
+        SCOPED_TRACE(saving ? "save" : "open");
+        const FileDialogRequest request = saving ? csvIn(dir.path()) : backupIn(dir.path());
+        if (saving)
+            dialogs.save(request, "Tandelo-x.csv", "a", [](SaveOutcome) {});
+        else
+            dialogs.open(request, 1024, [](OpenOutcome) {});
+        QFileDialog* dialog = openDialog();
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(dialog->directory().absolutePath(), QDir(dir.path()).absolutePath());
+        EXPECT_EQ(dialog->nameFilters(), request.nameFilters);
+        EXPECT_EQ(dialog->selectedNameFilter(), request.nameFilters.first());
+        dialog->reject();
+    }
+}
+
+// What the user types in the save dialog's name field: the type's extension is added to a
+// name without one, and a name the user gave an extension keeps it.
+TEST(QtFileDialogs, ANameTypedWithoutTheExtensionIsSavedWithIt)
+{
+    QTemporaryDir dir;
+    QtFileDialogs dialogs;
+    const struct {
+        const char* typed;
+        const char* written;
+    } cases[] = {{"diary", "diary.csv"}, {"march.csv", "march.csv"}, {"notes.txt", "notes.txt"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        std::optional<SaveOutcome> outcome;
+        dialogs.save(csvIn(dir.path()), "Tandelo-x.csv", "a,b", [&](SaveOutcome o) { outcome = o; });
+        QFileDialog* dialog = openDialog();
+        ASSERT_NE(dialog, nullptr);
+        auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        ASSERT_NE(name, nullptr);
+        EXPECT_EQ(name->text(), QStringLiteral("Tandelo-x.csv")) << "the suggested name comes first";
+        name->selectAll();
+        QTest::keyClicks(name, QString::fromLatin1(c.typed));
+        QTest::keyClick(name, Qt::Key_Return);
+
+        ASSERT_TRUE(outcome);
+        EXPECT_TRUE(outcome->saved) << outcome->error.toStdString();
+        EXPECT_EQ(outcome->path, dir.filePath(QString::fromLatin1(c.written)));
+        EXPECT_TRUE(QFileInfo::exists(dir.filePath(QString::fromLatin1(c.written))));
+    }
+}

@@ -3,6 +3,7 @@
 #include "app_window_fixture.h"
 
 #include "data/app_state/app_state.h"
+#include "data/services/app_info.h"
 #include "ui/common/choice_card.h"
 #include "ui/common/page.h"
 #include "ui/common/state_access.h"
@@ -12,6 +13,7 @@
 #include "ui/shell/splash_page.h"
 #include "ui/shell/text_scale.h"
 
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 
@@ -27,6 +29,37 @@ template <class View>
 bool rootIs(const TandeloApp& app)
 {
     return qobject_cast<View*>(app.navigator()->root()) != nullptr;
+}
+
+// The window closes by its close button, and by the quit keys (Ctrl+Q) from anywhere in it.
+enum class CloseBy { button, quitKeys };
+
+// Closes the window as told; with the keys, pressed in a field of a page pushed on the
+// window. True when the window went.
+bool closeWindow(TandeloApp& app, CloseBy how)
+{
+    if (how == CloseBy::button)
+        return app.close();
+    auto* field = app.findChild<QLineEdit*>(QStringLiteral("notesField"));
+    if (!field) {
+        auto* page = new Page(QStringLiteral("Notes"));
+        field = new QLineEdit;
+        field->setObjectName(QStringLiteral("notesField"));
+        page->setBody(field);
+        app.navigator()->push(page);
+    }
+    app.activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&app));
+    field->setFocus();
+    QTest::keyClick(field, Qt::Key_Q, Qt::ControlModifier);
+    QApplication::processEvents();
+    EXPECT_TRUE(field->text().isEmpty()) << "the keys are no text for the field";
+    return !app.isVisible();
+}
+
+const char* nameOf(CloseBy how)
+{
+    return how == CloseBy::button ? "the close button" : "the quit keys";
 }
 
 } // namespace
@@ -135,14 +168,19 @@ TEST_F(TandeloAppTest, TheShellAndHomeAreBuiltInPlaceAndShownWithoutAMove)
 
 TEST_F(TandeloAppTest, ClosingTheWindowWritesTheChangeStillWaitingForTheTimer)
 {
-    openOnboarded();
-    state->updateProfile([](Profile& p) { p.firstName = QStringLiteral("Bea"); });
-    ASSERT_TRUE(state->savePending());
-    ASSERT_EQ(storedProfile()["profile"].value("firstName", ""), "Ana");
+    for (const CloseBy how : {CloseBy::button, CloseBy::quitKeys}) {
+        SCOPED_TRACE(nameOf(how));
+        app.reset(); // the window goes before the state it shows
+        state.reset();
+        openOnboarded();
+        state->updateProfile([](Profile& p) { p.firstName = QStringLiteral("Bea"); });
+        ASSERT_TRUE(state->savePending());
+        ASSERT_EQ(storedProfile()["profile"].value("firstName", ""), "Ana");
 
-    EXPECT_TRUE(app->close());
-    EXPECT_EQ(storedProfile()["profile"].value("firstName", ""), "Bea");
-    EXPECT_TRUE(state->dirtyDocuments().isEmpty());
+        EXPECT_TRUE(closeWindow(*app, how));
+        EXPECT_EQ(storedProfile()["profile"].value("firstName", ""), "Bea");
+        EXPECT_TRUE(state->dirtyDocuments().isEmpty());
+    }
 }
 
 TEST_F(TandeloAppTest, ProfileTextScaleSizesTheTextWithinTheLimits)
@@ -214,26 +252,39 @@ TEST_F(TandeloAppTest, ClosingWhileSavingFailsIsRefusedOnceWithTheReason)
 {
     const QString refused = QStringLiteral("Your data couldn't be saved: No space left on device. Close the window "
                                            "again to quit without your latest changes.");
-    for (const bool roomAgain : {true, false}) {
-        SCOPED_TRACE(roomAgain ? "room again before the second close" : "the disk stays full");
-        app.reset(); // the window goes before the state it shows
-        state.reset();
-        openOnboarded(roomAgain ? QSize(1200, 800) : QSize(600, 800));
-        ops->failAt = FailingFileOps::Step::write; // the disk is full
-        state->updateProfile([](Profile& p) { p.firstName = QStringLiteral("Bea"); });
+    for (const CloseBy how : {CloseBy::button, CloseBy::quitKeys}) {
+        for (const bool roomAgain : {true, false}) {
+            SCOPED_TRACE(roomAgain ? "room again before the second close" : "the disk stays full");
+            SCOPED_TRACE(nameOf(how));
+            app.reset(); // the window goes before the state it shows
+            state.reset();
+            openOnboarded(roomAgain ? QSize(1200, 800) : QSize(600, 800));
+            ops->failAt = FailingFileOps::Step::write; // the disk is full
+            state->updateProfile([](Profile& p) { p.firstName = QStringLiteral("Bea"); });
 
-        EXPECT_FALSE(app->close());
-        settle();
-        EXPECT_TRUE(app->isVisible());
-        EXPECT_EQ(ToastHost::of(app.get())->currentMessage(), refused);
-        EXPECT_EQ(state->dirtyDocuments(), QStringList{"profile"});
-        saveScreen(app.get(), QStringLiteral("close_refused_unsaved_") + QString::number(app->width()));
+            EXPECT_FALSE(closeWindow(*app, how));
+            settle();
+            EXPECT_TRUE(app->isVisible());
+            EXPECT_EQ(ToastHost::of(app.get())->currentMessage(), refused);
+            EXPECT_EQ(state->dirtyDocuments(), QStringList{"profile"});
+            if (how == CloseBy::button)
+                saveScreen(app.get(), QStringLiteral("close_refused_unsaved_") + QString::number(app->width()));
 
-        // Told once: the second close goes, saving what it can by then.
-        if (roomAgain)
+            // Told once: the second close goes, saving what it can by then.
+            if (roomAgain)
+                ops->failAt = FailingFileOps::Step::none;
+            EXPECT_TRUE(closeWindow(*app, how));
+            EXPECT_EQ(storedProfile()["profile"].value("firstName", ""), roomAgain ? "Bea" : "Ana");
             ops->failAt = FailingFileOps::Step::none;
-        EXPECT_TRUE(app->close());
-        EXPECT_EQ(storedProfile()["profile"].value("firstName", ""), roomAgain ? "Bea" : "Ana");
-        ops->failAt = FailingFileOps::Step::none;
+        }
     }
+}
+
+TEST_F(TandeloAppTest, TheWindowNamesTheInstalledDesktopEntry)
+{
+    QGuiApplication::setDesktopFileName({});
+    openOnboarded();
+    // The name the build installs the entry and the icon under (desktop/CMakeLists.txt).
+    EXPECT_FALSE(AppInfo::desktopFileName().isEmpty());
+    EXPECT_EQ(QGuiApplication::desktopFileName(), AppInfo::desktopFileName());
 }

@@ -3,8 +3,8 @@
 
     draw_pictures.py [--out REPO] [--keep-svg DIR] [--sheet FILE]
 
-Writes assets/body/<m|f>_<style>.png (ten figures) and assets/branding/icon.png under REPO (default:
-this checkout). --keep-svg also leaves the SVG sources in DIR; --sheet writes one PNG with all ten
+Writes assets/body/<m|f>_<style>.png (ten figures), assets/branding/icon.png and the installed
+icon's source, desktop/icon.svg (rounded corners), under REPO (default: this checkout). --keep-svg also leaves the SVG sources in DIR; --sheet writes one PNG with all ten
 figures side by side, on white, to judge them together. Needs rsvg-convert (Debian: librsvg2-bin).
 """
 
@@ -123,8 +123,11 @@ def main(argv=None):
         sys.exit("rsvg-convert is missing; install librsvg2-bin")
 
     body_dir, brand_dir = args.out / "assets" / "body", args.out / "assets" / "branding"
-    body_dir.mkdir(parents=True, exist_ok=True)
-    brand_dir.mkdir(parents=True, exist_ok=True)
+    desktop_dir = args.out / "desktop"
+    for folder in (body_dir, brand_dir, desktop_dir):
+        folder.mkdir(parents=True, exist_ok=True)
+    # The build renders the installed PNG from this with Qt's own SVG renderer.
+    (desktop_dir / "icon.svg").write_text(icon.icon_svg(icon.DESKTOP_CORNER_RADIUS))
     figures = all_figures()
     transform = frame_transform(figures)
     with tempfile.TemporaryDirectory() as tmp:

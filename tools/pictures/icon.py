@@ -1,7 +1,8 @@
 """The application icon: a footed bowl with a two-leaf sprout, white and pale green on brand green.
 
 The square is filled edge to edge because the application rounds its corners itself, at radii that
-differ from place to place. Shapes are few and bold so the mark still reads at 32 pixels.
+differ from place to place. The desktop's menus show the icon as drawn, so the installed copy has its
+corners rounded in the drawing. Shapes are few and bold so the mark still reads at 32 pixels.
 """
 
 import math
@@ -12,6 +13,8 @@ GREEN_LIGHT = "#1E9A50"
 GREEN_DARK = "#0F6E33"
 BOWL = "#FFFFFF"
 LEAF = "#BDEBC9"
+# The installed icon's corners, rounded as the About page rounds the icon (20 of 96).
+DESKTOP_CORNER_RADIUS = round(SIZE * 20 / 96)
 
 
 def _leaf(base, tip, width):
@@ -37,8 +40,9 @@ def _bowl(cx, rim_y, rim_half, depth):
             f'  <rect x="{cx - 62}" y="{rim_y + depth - 22}" width="124" height="34" rx="12" fill="{BOWL}"/>')
 
 
-def icon_svg():
+def icon_svg(corner_radius=0):
     cx, rim_y = SIZE / 2, 284
+    corners = f' rx="{corner_radius}"' if corner_radius else ""
     stem = f'M{cx},{rim_y} C{cx},{rim_y - 40} {cx - 4},{rim_y - 70} {cx + 6},{rim_y - 104}'
     return f"""<svg xmlns="http://www.w3.org/2000/svg" width="{SIZE}" height="{SIZE}" viewBox="0 0 {SIZE} {SIZE}">
   <defs>
@@ -47,7 +51,7 @@ def icon_svg():
       <stop offset="1" stop-color="{GREEN_DARK}"/>
     </linearGradient>
   </defs>
-  <rect width="{SIZE}" height="{SIZE}" fill="url(#bg)"/>
+  <rect width="{SIZE}" height="{SIZE}"{corners} fill="url(#bg)"/>
   <path d="{stem}" fill="none" stroke="{LEAF}" stroke-width="16" stroke-linecap="round"/>
   {_leaf((cx - 2, rim_y - 66), (cx - 118, rim_y - 150), 44)}
   {_leaf((cx + 6, rim_y - 100), (cx + 120, rim_y - 206), 52)}

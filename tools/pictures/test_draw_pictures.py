@@ -151,6 +151,17 @@ class ShippedPicturesTest(unittest.TestCase):
         root = ET.fromstring(icon.icon_svg())
         self.assertEqual((root.get("width"), root.get("height")), ("512", "512"))
 
+    def test_installed_icon_is_the_same_drawing_with_rounded_corners(self):
+        shipped = (ROOT / "desktop" / "icon.svg").read_text()
+        self.assertEqual(shipped, icon.icon_svg(icon.DESKTOP_CORNER_RADIUS), "run draw_pictures.py again")
+        square, rounded = ET.fromstring(icon.icon_svg()), ET.fromstring(shipped)
+        background = "{http://www.w3.org/2000/svg}rect"
+        self.assertIsNone(square.find(background).get("rx"))
+        self.assertEqual(rounded.find(background).get("rx"), str(icon.DESKTOP_CORNER_RADIUS))
+        # Everything but the background's corners is the application's own icon.
+        rounded.find(background).attrib.pop("rx")
+        self.assertEqual(ET.tostring(rounded), ET.tostring(square))
+
 
 if __name__ == "__main__":
     unittest.main()

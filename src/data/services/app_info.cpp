@@ -11,6 +11,9 @@
 #ifndef TANDELO_MAKER_SITE
 #error "TANDELO_MAKER_SITE is set by src/CMakeLists.txt"
 #endif
+#ifndef TANDELO_APP_ID
+#error "TANDELO_APP_ID is set by src/CMakeLists.txt"
+#endif
 
 namespace AppInfo {
 
@@ -38,6 +41,11 @@ QByteArray userAgent()
 {
     return QByteArrayLiteral("Tandelo/") + version().toUtf8() + QByteArrayLiteral(" (") + makerSite().toUtf8() +
            QByteArrayLiteral(")");
+}
+
+QString desktopFileName()
+{
+    return QStringLiteral(TANDELO_APP_ID);
 }
 
 } // namespace AppInfo

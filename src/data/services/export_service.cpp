@@ -3,6 +3,9 @@
 #include "core/units.h"
 #include "data/app_state/app_state.h"
 #include "data/services/backup.h"
+#include "data/services/file_dialog_start.h"
+
+#include <QFileInfo>
 
 QString ExportService::stamp(const QDateTime& time)
 {
@@ -16,7 +19,13 @@ void ExportService::saveBytes(const QString& fileName, const QByteArray& bytes, 
         done(SaveOutcome::failure(QStringLiteral("No file dialog is available")));
         return;
     }
-    dialogs->save(fileName, bytes, std::move(done));
+    // The file's own extension picks the filter and completes a name typed without it.
+    const FileDialogRequest request = FileDialogStart::forExtension(QFileInfo(fileName).suffix());
+    dialogs->save(request, fileName, bytes, [done = std::move(done)](SaveOutcome outcome) {
+        if (outcome.saved)
+            FileDialogStart::remember(outcome.path);
+        done(std::move(outcome));
+    });
 }
 
 QString ExportService::csvFileName(const QString& kind, const QDateTime& at)
@@ -49,7 +58,9 @@ void ExportService::pickBackup(std::function<void(BackupPick)> done)
         done({std::nullopt, QStringLiteral("No file dialog is available")});
         return;
     }
-    dialogs->open({QStringLiteral("json")}, Backup::maxBytes, [done = std::move(done)](OpenOutcome outcome) {
+    const FileDialogRequest request = FileDialogStart::forExtension(QStringLiteral("json"));
+    dialogs->open(request, Backup::maxBytes, [done = std::move(done)](OpenOutcome outcome) {
+        FileDialogStart::remember(outcome.path); // where the user looked, whatever the file held
         if (outcome.tooLarge) {
             done({std::nullopt, QString::fromUtf8(Backup::tooLargeMessage)});
             return;

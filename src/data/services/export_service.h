@@ -24,9 +24,10 @@ public:
     // The time stamp of default file names: the day key, "-", two-digit hour and minute ("2025-03-09-1405").
     static QString stamp(const QDateTime& time);
 
-    // Offers the bytes through the save dialog under the suggested name (no title, folder or
-    // filter). Saved when a path was chosen and written; neither when the user cancelled;
-    // an error when no dialog is available or the file could not be written.
+    // Offers the bytes through the save dialog under the suggested name, in the folder used
+    // last and with the filter of the name's extension. Saved when a path was chosen and
+    // written; neither when the user cancelled; an error when no dialog is available or the
+    // file could not be written.
     static void saveBytes(const QString& fileName, const QByteArray& bytes, std::function<void(SaveOutcome)> done);
 
     // "Tandelo-<kind>-<stamp>.csv" for the time of the save.
@@ -49,6 +50,6 @@ public:
         QString error;
         bool failed() const { return !error.isEmpty(); }
     };
-    // The open dialog limited to ".json" files.
+    // The open dialog for backup files, in the folder used last.
     static void pickBackup(std::function<void(BackupPick)> done);
 };

@@ -18,12 +18,18 @@ QString writeFile(const QString& path, const QByteArray& bytes)
     return {};
 }
 
-QFileDialog* makeDialog(QWidget* parent, QFileDialog::AcceptMode mode)
+QFileDialog* makeDialog(QWidget* parent, QFileDialog::AcceptMode mode, const FileDialogRequest& request)
 {
     auto* dialog = new QFileDialog(parent);
     dialog->setObjectName(QString::fromLatin1(QtFileDialogs::dialogObjectName));
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->setAcceptMode(mode);
+    dialog->setDirectory(request.folder);
+    dialog->setNameFilters(request.nameFilters);
+    // Added by the dialog itself, so that its question about replacing a file is asked of
+    // the name that will be written. An open dialog takes the name as it is.
+    if (mode == QFileDialog::AcceptSave)
+        dialog->setDefaultSuffix(request.extension);
     return dialog;
 }
 
@@ -36,6 +42,24 @@ std::optional<QString> chosenPath(QFileDialog* dialog, int result)
     return files.first();
 }
 
+// The file's bytes, or why they are not given.
+OpenOutcome readAtMost(const QString& path, qint64 maxBytes)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {std::nullopt, QStringLiteral("Cannot read %1: %2").arg(path, file.errorString())};
+    // The size first, then at most one byte past the limit: neither a huge file nor one
+    // without a size (a device, a pipe) nor one that grows meanwhile is read whole.
+    if (file.size() > maxBytes)
+        return {std::nullopt, {}, true};
+    QByteArray bytes = file.read(maxBytes + 1);
+    if (file.error() != QFileDevice::NoError)
+        return {std::nullopt, QStringLiteral("Cannot read %1: %2").arg(path, file.errorString())};
+    if (bytes.size() > maxBytes)
+        return {std::nullopt, {}, true};
+    return {std::move(bytes), {}};
+}
+
 } // namespace
 
 QWidget* QtFileDialogs::parentWindow() const
@@ -43,9 +67,10 @@ QWidget* QtFileDialogs::parentWindow() const
     return m_parent ? m_parent->window() : QApplication::activeWindow();
 }
 
-void QtFileDialogs::save(const QString& suggestedName, const QByteArray& bytes, std::function<void(SaveOutcome)> done)
+void QtFileDialogs::save(const FileDialogRequest& request, const QString& suggestedName, const QByteArray& bytes,
+                         std::function<void(SaveOutcome)> done)
 {
-    QFileDialog* dialog = makeDialog(parentWindow(), QFileDialog::AcceptSave);
+    QFileDialog* dialog = makeDialog(parentWindow(), QFileDialog::AcceptSave, request);
     dialog->setFileMode(QFileDialog::AnyFile);
     dialog->selectFile(suggestedName);
     QObject::connect(dialog, &QDialog::finished, dialog, [dialog, bytes, done = std::move(done)](int result) {
@@ -55,47 +80,25 @@ void QtFileDialogs::save(const QString& suggestedName, const QByteArray& bytes, 
             return;
         }
         const QString error = writeFile(*path, bytes);
-        done(error.isEmpty() ? SaveOutcome::written()
+        done(error.isEmpty() ? SaveOutcome::written(*path)
                              : SaveOutcome::failure(QStringLiteral("Cannot write %1: %2").arg(*path, error)));
     });
     dialog->open();
 }
 
-void QtFileDialogs::open(const QStringList& extensions, qint64 maxBytes, std::function<void(OpenOutcome)> done)
+void QtFileDialogs::open(const FileDialogRequest& request, qint64 maxBytes, std::function<void(OpenOutcome)> done)
 {
-    QFileDialog* dialog = makeDialog(parentWindow(), QFileDialog::AcceptOpen);
+    QFileDialog* dialog = makeDialog(parentWindow(), QFileDialog::AcceptOpen, request);
     dialog->setFileMode(QFileDialog::ExistingFile);
-    QStringList patterns;
-    for (const QString& extension : extensions)
-        patterns.append(QStringLiteral("*.") + extension);
-    dialog->setNameFilter(patterns.join(QLatin1Char(' ')));
     QObject::connect(dialog, &QDialog::finished, dialog, [dialog, maxBytes, done = std::move(done)](int result) {
         const std::optional<QString> path = chosenPath(dialog, result);
         if (!path) {
             done({});
             return;
         }
-        QFile file(*path);
-        if (!file.open(QIODevice::ReadOnly)) {
-            done({std::nullopt, QStringLiteral("Cannot read %1: %2").arg(*path, file.errorString())});
-            return;
-        }
-        // The size first, then at most one byte past the limit: neither a huge file nor one
-        // without a size (a device, a pipe) nor one that grows meanwhile is read whole.
-        if (file.size() > maxBytes) {
-            done({std::nullopt, {}, true});
-            return;
-        }
-        QByteArray bytes = file.read(maxBytes + 1);
-        if (file.error() != QFileDevice::NoError) {
-            done({std::nullopt, QStringLiteral("Cannot read %1: %2").arg(*path, file.errorString())});
-            return;
-        }
-        if (bytes.size() > maxBytes) {
-            done({std::nullopt, {}, true});
-            return;
-        }
-        done({std::move(bytes), {}});
+        OpenOutcome outcome = readAtMost(*path, maxBytes);
+        outcome.path = *path;
+        done(std::move(outcome));
     });
     dialog->open();
 }

@@ -12,8 +12,9 @@ public:
     // Dialogs are shown over `parent`, or over the active window when it is null or gone.
     explicit QtFileDialogs(QWidget* parent = nullptr) : m_parent(parent) {}
 
-    void save(const QString& suggestedName, const QByteArray& bytes, std::function<void(SaveOutcome)> done) override;
-    void open(const QStringList& extensions, qint64 maxBytes, std::function<void(OpenOutcome)> done) override;
+    void save(const FileDialogRequest& request, const QString& suggestedName, const QByteArray& bytes,
+              std::function<void(SaveOutcome)> done) override;
+    void open(const FileDialogRequest& request, qint64 maxBytes, std::function<void(OpenOutcome)> done) override;
 
     // Object name of the dialogs, for finding them in tests.
     static constexpr const char* dialogObjectName = "tandeloFileDialog";

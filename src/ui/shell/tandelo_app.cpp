@@ -2,6 +2,7 @@
 
 #include "core/theme_switcher.h"
 #include "data/app_state/app_state.h"
+#include "data/services/app_info.h"
 #include "ui/common/app_icon.h"
 #include "ui/common/enter_press.h"
 #include "ui/common/navigator.h"
@@ -12,17 +13,33 @@
 #include "ui/shell/splash_page.h"
 #include "ui/shell/storage_notices.h"
 #include "ui/shell/text_scale.h"
+#include "ui/shell/window_place.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QPixmap>
 #include <QPushButton>
+#include <QShortcut>
 #include <QVBoxLayout>
+
+namespace {
+
+// The platform's quit keys; Ctrl+Q where it has none (Windows).
+QKeySequence quitKeys()
+{
+    const QKeySequence keys(QKeySequence::Quit);
+    return keys.isEmpty() ? QKeySequence(Qt::CTRL | Qt::Key_Q) : keys;
+}
+
+} // namespace
 
 TandeloApp::TandeloApp(AppState& state, NotificationService* notifications, TdThemeSwitcher* theme, QWidget* parent)
     : QWidget(parent), state_(state), theme_(theme)
 {
     setObjectName(QStringLiteral("tandeloApp"));
+    // Before the native window exists: the desktop matches it to the installed entry and
+    // its icon by this name.
+    QGuiApplication::setDesktopFileName(AppInfo::desktopFileName());
     setWindowTitle(QStringLiteral("Tandelo"));
     setWindowIcon(QIcon(QPixmap::fromImage(appIconPicture())));
     setMinimumSize(360, 480);
@@ -33,11 +50,15 @@ TandeloApp::TandeloApp(AppState& state, NotificationService* notifications, TdTh
     navigator_ = new Navigator;
     layout->addWidget(navigator_);
     toasts_ = new ToastHost(this);
-    // The size it opens at, before its pages are built: they are laid out for it from the
-    // start instead of once more when the window is shown.
-    resize(startSize);
+    // The place it opens at, before its pages are built: they are laid out for its size
+    // from the start instead of once more when the window is shown.
+    placeWindow(*this, startSize);
     storageNotices_ = new StorageNotices(state, toasts_, this);
     connect(&state_, &AppState::saveSucceeded, this, [this] { closeRefused_ = false; });
+    // Quitting by the keyboard is closing the window: the same flush and the same refusal.
+    auto* quit = new QShortcut(quitKeys(), this);
+    quit->setContext(Qt::ApplicationShortcut);
+    connect(quit, &QShortcut::activated, this, &QWidget::close);
 
     StateAccess::app(this, [this] { refresh(); });
     refresh();
@@ -108,5 +129,6 @@ void TandeloApp::closeEvent(QCloseEvent* event)
         event->ignore();
         return;
     }
+    rememberWindowPlace(*this);
     QWidget::closeEvent(event);
 }

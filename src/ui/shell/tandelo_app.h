@@ -4,7 +4,9 @@
 // theme and text scale of the profile, and the message host, which also tells of saves that
 // fail and of damaged data found at start-up. Closing the window and quitting write every
 // pending change before the process ends; a close whose save fails keeps the window open
-// once, saying so, so that unsaved changes never go without the user knowing.
+// once, saying so, so that unsaved changes never go without the user knowing; the quit keys
+// (Ctrl+Q) close it the same way from anywhere in it. It opens where it was last closed, or
+// at `startSize` fitted to the screen (window_place.h).
 #include <QPointer>
 #include <QWidget>
 

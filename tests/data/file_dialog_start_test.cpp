@@ -1,0 +1,63 @@
+// The folder the file dialogs open in: the documents folder until a file is chosen, then that
+// file's folder, kept in the settings file for the runs after, while the folder exists.
+#include "data/services/export_service.h"
+#include "data/services/file_dialog_start.h"
+
+#include "support/fake_file_dialogs.h"
+
+#include <QFile>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+TEST(FileDialogStart, TheDocumentsFolderUntilAFileIsChosenThenItsFolderWhileItExists)
+{
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    ASSERT_FALSE(documents.isEmpty());
+    EXPECT_EQ(FileDialogStart::forExtension(QStringLiteral("csv")).folder, documents);
+
+    auto chosen = std::make_unique<QTemporaryDir>();
+    FileDialogStart::remember(chosen->filePath(QStringLiteral("weight.csv")));
+    for (const char* extension : {"csv", "json", "pdf"})
+        EXPECT_EQ(FileDialogStart::forExtension(QString::fromLatin1(extension)).folder, chosen->path()) << extension;
+
+    // Written to the settings file, where the next run reads it.
+    QSettings().sync();
+    QFile file(QSettings().fileName());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << file.fileName().toStdString();
+    EXPECT_TRUE(file.readAll().contains(chosen->path().toUtf8()));
+
+    chosen.reset(); // the folder is deleted
+    EXPECT_EQ(FileDialogStart::forExtension(QStringLiteral("csv")).folder, documents);
+}
+
+TEST(FileDialogStart, ASavedOrPickedFileMovesTheNextDialogThereAndACancelledOneDoesNot)
+{
+    ScopedFileDialogs dialogs;
+    QTemporaryDir first, second;
+    auto save = [] { ExportService::saveBytes(QStringLiteral("Tandelo-x.csv"), "a", [](SaveOutcome) {}); };
+    auto pick = [] { ExportService::pickBackup([](ExportService::BackupPick) {}); };
+
+    dialogs.fake().chosenFolder = first.path();
+    save();
+    dialogs.fake().chosenFolder = second.path();
+    dialogs.fake().saveAnswer = FakeFileDialogs::SaveAnswer::cancel;
+    save();
+    dialogs.fake().openBytes = QByteArray("not a backup"); // picked, then refused: the folder still counts
+    pick();
+    dialogs.fake().chosenFolder = first.path();
+    dialogs.fake().openBytes.reset(); // cancelled
+    pick();
+    pick();
+
+    ASSERT_EQ(dialogs.fake().saves.size(), 2);
+    EXPECT_EQ(dialogs.fake().saves[1].dialog.folder, first.path());
+    ASSERT_EQ(dialogs.fake().opens.size(), 3);
+    EXPECT_EQ(dialogs.fake().opens[0].folder, first.path()) << "a cancelled save moves nothing";
+    EXPECT_EQ(dialogs.fake().opens[1].folder, second.path());
+    EXPECT_EQ(dialogs.fake().opens[2].folder, second.path()) << "a cancelled pick moves nothing";
+}
