@@ -13,6 +13,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 TimerCard::TimerCard(const StepTimer& timer, QList<StepSeconds> durations, QWidget* parent)
     : SectionCard(nullptr, {}, parent), durations_(std::move(durations))
 {
@@ -50,6 +52,23 @@ TimerCard::TimerCard(const StepTimer& timer, QList<StepSeconds> durations, QWidg
     }
     setChild(content);
     show(timer);
+    fitToggleWidth();
+    // A new text size widens both labels.
+    connect(&TdTheme::notifier(), &TdThemeNotifier::changed, this, &TimerCard::fitToggleWidth);
+}
+
+void TimerCard::fitToggleWidth()
+{
+    // As wide as its wider label, so that the row keeps still as Start turns to Pause and back.
+    toggle_->ensurePolished();
+    const QString shown = toggle_->text();
+    int widest = 0;
+    for (const QString& label : {tr("Start"), tr("Pause")}) {
+        toggle_->setText(label);
+        widest = std::max(widest, toggle_->sizeHint().width());
+    }
+    toggle_->setText(shown);
+    toggle_->setMinimumWidth(widest);
 }
 
 QString TimerCard::spokenTime(const StepTimer& timer)
@@ -69,11 +88,8 @@ void TimerCard::show(const StepTimer& timer)
         QAccessible::updateAccessibility(&event);
     }
     toggle_->setText(timer.running ? tr("Pause") : tr("Start"));
-    // The shipped icon font has no pause glyph: "Pause" stands as text alone.
-    if (timer.running)
-        clearButtonGlyph(toggle_);
-    else
-        setButtonGlyph(toggle_, MaterialIcon::playArrow, 18, &TdColorScheme::onPrimary);
+    setButtonGlyph(toggle_, timer.running ? MaterialIcon::pause : MaterialIcon::playArrow, 18,
+                   &TdColorScheme::onPrimary);
     toggle_->setEnabled(!timer.done);
     if (chips_) {
         const auto index = durations_.indexOf(timer.total);
