@@ -283,8 +283,9 @@ TEST_F(EntrySheetTest, PicturesOfAGroupedRecipeEntry)
 // The longest unit label a catalog food offers when it is logged.
 QString longestCatalogUnit()
 {
+    const Catalog catalog = Catalog::load();
     QString longest;
-    for (const Catalog::FoodPtr& food : Catalog::load().foods())
+    for (const Catalog::FoodPtr& food : catalog.foods())
         for (const FoodUnit& unit : unitsFor(*food))
             if (unit.label.size() > longest.size())
                 longest = unit.label;

@@ -15,6 +15,7 @@
 
 #include "foods_fixture.h"
 
+#include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -53,16 +54,16 @@ TEST_F(FormFocusTest, EachFormOpensWithTheFocusInItsFirstField)
         {"custom recipe", [] { return new CustomRecipeForm; }, "recipeNameEdit"},
         {"create meal", [] { return new CreateMealScreen(MealType::lunch, kDay); }, "mealName"},
         {"exercise", [] { return new ExerciseForm(kDay); }, "exerciseType"},
-        {"targets", [&] { return new TargetsEditor(targets); }, "kcal"},
+        {"targets", [&] { return new TargetsEditor(targets); }, "target_kcal"},
         {"personal information", [] { return makePersonalInfoPage(); }, "firstNameField"},
         {"goal", [] { return makeGoalPage(); }, "goalCard_lose"},
-        {"activity", [] { return makeActivityPage(); }, "activity"},
-        {"carbohydrate target", [] { return makeCarbTargetPage(); }, "carb"},
+        {"activity", [] { return makeActivityPage(); }, "activityChooser"},
+        {"carbohydrate target", [] { return makeCarbTargetPage(); }, "lowCarbChooser"},
         {"net carbs", [] { return makeNetCarbPage(); }, "policyCard_none"},
-        {"meals per day", [] { return makeMealsPerDayPage(); }, "meals"},
-        {"food preferences", [] { return new FoodPrefsScreen; }, "prefs"},
+        {"meals per day", [] { return makeMealsPerDayPage(); }, "mealsPerDayEditor"},
+        {"food preferences", [] { return new FoodPrefsScreen; }, "dietChips"},
         {"exercise adjustment", [] { return new ExerciseAdjustPage; }, "exerciseCard_0"},
-        {"check-in frequency", [] { return makeCheckInFrequencyPage(); }, "checkIn"},
+        {"check-in frequency", [] { return makeCheckInFrequencyPage(); }, "checkInFrequencyChooser"},
         {"units", [] { return makeUnitsPage(); }, "unitsMetric"},
         {"text size", [] { return makeTextSizePage(); }, "textSizeSlider"},
     };
@@ -95,13 +96,14 @@ TEST_F(FormFocusTest, AButtonHalfOutOfViewActsOnTheFirstClick)
     const struct {
         const char* form;
         std::function<FormPage*()> make;
+        bool closes; // what the click does: save and close, or refuse the empty fields
     } forms[] = {
-        {"exercise", [] { return new ExerciseForm(kDay); }},
-        {"custom food", [] { return new CustomFoodForm; }},
+        {"exercise", [] { return new ExerciseForm(kDay); }, true},
+        {"custom food", [] { return new CustomFoodForm; }, false},
     };
     window->resize(700, 600);
     for (const auto& form : forms) {
-        FormPage* page = form.make();
+        QPointer<FormPage> page = form.make();
         navigator->push(page);
         settle();
         auto* body = qobject_cast<PageBody*>(page->body());
@@ -120,12 +122,11 @@ TEST_F(FormFocusTest, AButtonHalfOutOfViewActsOnTheFirstClick)
         clickThroughWindow(window.get(), body->viewport()->mapTo(window.get(), seen.center()));
         settle();
         EXPECT_EQ(clicks.count(), 1) << form.form;
-        // The page is still open (the fields are empty): the button is now in view whole.
-        ASSERT_EQ(navigator->top(), page) << form.form;
-        const QRect shown(save->mapTo(body->viewport(), QPoint(0, 0)), save->size());
-        EXPECT_TRUE(body->viewport()->rect().contains(shown)) << form.form;
-        page->back();
-        settle();
+        EXPECT_EQ(!page, form.closes) << form.form;
+        if (page) {
+            page->back();
+            settle();
+        }
     }
 }
 

@@ -132,6 +132,7 @@ TEST_F(NumFieldTest, TheValueIsSelectedHoweverTheFieldGetsTheFocus)
 {
     auto* before = new QLineEdit(&host);
     host.layout()->addWidget(before);
+    before->show();
     QWidget::setTabOrder(before, field->lineEdit());
     QApplication::setActiveWindow(&host);
     QLineEdit* edit = field->lineEdit();
@@ -140,12 +141,11 @@ TEST_F(NumFieldTest, TheValueIsSelectedHoweverTheFieldGetsTheFocus)
         const char* way;
         std::function<void()> focus;
     } ways[] = {
-        {"opening",
+        {"opening", // as a sheet or a page shows it
          [&] {
-             host.hide();
+             field->hide();
              field->setAutofocus(true);
-             host.show();
-             QApplication::setActiveWindow(&host);
+             field->show();
          }},
         {"Tab", [&] { QTest::keyClick(before, Qt::Key_Tab); }},
         {"a click", [&] { QTest::mouseClick(edit, Qt::LeftButton, {}, edit->rect().center()); }},

@@ -1,5 +1,6 @@
-// Fields that open holding a value: the quantity sheet, the entry sheet, the weight sheet and
-// the steps prompt open on their value selected, so that what is typed first replaces it.
+// Fields that open holding a value: the quantity sheet, the entry sheet and the steps prompt
+// open on their value selected, the weight sheet's weight selects its value when clicked, so
+// that what is typed first replaces it.
 #include "ui/common/bottom_sheet.h"
 #include "ui/fields/weight_field.h"
 #include "ui/foods/food_quantity_form.h"
@@ -58,11 +59,14 @@ TEST_F(PrefilledFieldsTest, TheFirstKeyTypedReplacesTheValueTheFieldOpensWith)
              return sheetField("entryQuantity");
          },
          "1", [&] { BottomSheet::topOf(window.get())->dismiss(); }},
-        {"weight sheet",
+        {"weight sheet", // opens on its day: the weight gets the focus by a click
          [&] {
              showWeightForm(navigator);
              settle();
-             return sheetField("weightKg");
+             QLineEdit* weight = sheetField("weightKg");
+             QTest::mouseClick(weight, Qt::LeftButton, {}, weight->rect().center());
+             settle();
+             return weight;
          },
          "72.5", [&] { BottomSheet::topOf(window.get())->dismiss(); }},
         {"steps prompt",

@@ -56,7 +56,7 @@ TEST_F(ToastClearanceTest, AToastNeverMeetsThePagesMainButtons)
         {"step frame", [] { return oneStepFlow(); }, {"stepMain", "stepBack"}},
         {"cook mode", [] { return new CookModeScreen(*chili(), 4); }, {"cookNext", "cookPrevious", "cookTimerToggle"}},
         {"text size", [] { return makeTextSizePage(); }, {"settingsSave"}},
-        {"weight history", [] { return new WeightHistoryScreen; }, {"extendedFab"}},
+        {"weight history", [] { return new WeightHistoryScreen; }, {"weightAdd"}},
     };
     const QString message = QStringLiteral("A message long enough to take the toast's whole width, or nearly");
     for (const QSize size : {QSize(1200, 800), QSize(700, 900)}) {

@@ -58,8 +58,9 @@ private:
             break;
         case Qt::ActiveWindowFocusReason:
             // A dialog focuses its field before its window is active, and the field gets the
-            // focus once it is; later, the window coming back keeps the cursor where it was.
-            if (first)
+            // focus once it is; later, the window coming back keeps the cursor where it was,
+            // and so does what the user typed.
+            if (first && !edit_->isModified())
                 edit_->selectAll();
             break;
         default:

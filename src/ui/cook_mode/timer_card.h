@@ -34,7 +34,11 @@ Q_SIGNALS:
     void resetRequested();
     void durationChosen(StepSeconds total);
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    void showToggle(bool running);
     void fitToggleWidth();
 
     QList<StepSeconds> durations_;
