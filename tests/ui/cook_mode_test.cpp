@@ -303,6 +303,42 @@ TEST_F(CookModeTest, StoredZeroServingsScalesTheWholeRecipe)
     sheet->dismiss();
 }
 
+// Start and Pause each show their glyph, and the button keeps its width as one turns into the
+// other, so that the time beside it stays where it is; at twice the text size too.
+TEST_F(CookModeTest, StartAndPauseKeepTheButtonsWidthAndEachHasItsGlyph)
+{
+    for (const double scale : {1.0, 2.0}) {
+        applyTheme(*qApp, buildTheme(false, scale));
+        open(recipeWithSteps(kSteps));
+        screen->go(1);
+        QApplication::processEvents();
+        QPushButton* toggle = screen->timerCard()->toggleButton();
+        ASSERT_EQ(toggle->text(), QStringLiteral("Start"));
+        const int width = toggle->width();
+        const QRect time = screen->timerCard()->timeLabel()->geometry();
+        const QImage start = toggle->icon().pixmap(toggle->iconSize()).toImage();
+        ASSERT_FALSE(start.isNull());
+
+        toggle->click();
+        QApplication::processEvents();
+        EXPECT_EQ(toggle->text(), QStringLiteral("Pause"));
+        const QImage pause = toggle->icon().pixmap(toggle->iconSize()).toImage();
+        EXPECT_FALSE(pause.isNull()) << scale;
+        EXPECT_NE(pause, start) << "the pause glyph, not the play one";
+        EXPECT_EQ(toggle->width(), width) << scale;
+        EXPECT_GE(toggle->width(), toggle->sizeHint().width()) << "the label fits";
+        EXPECT_EQ(screen->timerCard()->timeLabel()->geometry(), time) << scale;
+
+        toggle->click();
+        QApplication::processEvents();
+        EXPECT_EQ(toggle->text(), QStringLiteral("Start"));
+        EXPECT_EQ(toggle->width(), width) << scale;
+        screen->back();
+        QApplication::processEvents();
+    }
+    applyTheme(*qApp, buildTheme(false));
+}
+
 TEST_F(CookModeTest, Pictures)
 {
     for (const double scale : {1.0, 2.0}) {

@@ -13,6 +13,8 @@
 #include <QDialog>
 #include <QLabel>
 
+#include <algorithm>
+
 namespace {
 
 class EntrySheetTest : public MealsTest {
@@ -276,6 +278,68 @@ TEST_F(EntrySheetTest, PicturesOfAGroupedRecipeEntry)
         BottomSheet::topOf(window.get())->dismiss();
         settle();
     }
+}
+
+// The longest unit label a catalog food offers when it is logged.
+QString longestCatalogUnit()
+{
+    const Catalog catalog = Catalog::load();
+    QString longest;
+    for (const Catalog::FoodPtr& food : catalog.foods())
+        for (const FoodUnit& unit : unitsFor(*food))
+            if (unit.label.size() > longest.size())
+                longest = unit.label;
+    return longest;
+}
+
+// The number stays in sight beside the unit however long the unit, wide the window or large
+// the text; a unit that does not fit is cut and the field's tooltip tells it whole.
+TEST_F(EntrySheetTest, TheQuantityStaysInSightBesideTheCatalogsLongestUnit)
+{
+    const QString unit = longestCatalogUnit();
+    ASSERT_GE(unit.size(), 40) << unit.toStdString();
+    const Shared<DiaryEntry> entry = logged(QStringLiteral("Melon, honeydew, raw"), MealType::snack, 1.5);
+    entry->unit = unit;
+    int cut = 0;
+    for (const auto& [width, scale] : {std::pair{1200, 1.0}, {600, 1.0}, {600, 2.0}, {1200, 2.0}}) {
+        applyTheme(*qApp, buildTheme(false, scale));
+        EntryForm* f = open(entry);
+        ASSERT_TRUE(f);
+        saveWindow(QStringLiteral("entry_sheet_long_unit_%1_%2x").arg(width).arg(scale), width);
+        const QString at = QStringLiteral("%1 px at %2x").arg(width).arg(scale);
+        QLineEdit* edit = quantityEdit(f);
+        auto* suffix = f->quantityField()->findChild<QLabel*>(QStringLiteral("numFieldSuffix"));
+        ASSERT_EQ(edit->text(), QStringLiteral("1.5"));
+
+        // Both ends of the number lie in the box, before the unit begins.
+        const auto cursorAt = [edit](int position) {
+            edit->setCursorPosition(position);
+            return edit->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+        };
+        const QRect start = cursorAt(0);
+        const QRect end = cursorAt(int(edit->text().size()));
+        EXPECT_GE(start.left(), edit->contentsRect().left()) << at.toStdString();
+        EXPECT_GT(end.left() - start.left(), edit->fontMetrics().horizontalAdvance(QStringLiteral("1.")))
+            << at.toStdString();
+        EXPECT_LT(end.right(), suffix->geometry().left()) << at.toStdString();
+        EXPECT_LE(suffix->geometry().right(), edit->width() - 16) << at.toStdString();
+        EXPECT_GE(suffix->width(), suffix->fontMetrics().horizontalAdvance(suffix->text())) << at.toStdString();
+
+        if (suffix->text() == unit) {
+            EXPECT_TRUE(edit->toolTip().isEmpty()) << at.toStdString();
+        } else {
+            ++cut;
+            EXPECT_TRUE(suffix->text().endsWith(QChar(0x2026))) << suffix->text().toStdString();
+            EXPECT_TRUE(unit.startsWith(suffix->text().chopped(1))) << suffix->text().toStdString();
+            EXPECT_EQ(edit->toolTip(), unit) << at.toStdString();
+        }
+        if (scale == 1.0)
+            EXPECT_EQ(suffix->text(), unit) << "room enough at " << at.toStdString();
+        BottomSheet::topOf(window.get())->dismiss();
+        settle();
+    }
+    EXPECT_GT(cut, 0) << "twice the text cuts the unit";
+    applyTheme(*qApp, buildTheme(false));
 }
 
 } // namespace

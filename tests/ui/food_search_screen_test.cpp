@@ -423,6 +423,36 @@ TEST_F(FoodSearchScreenTest, KeyboardReachesTheListTheSheetAndBack)
     EXPECT_FALSE(*closedWith);
 }
 
+// After a food is added the search has the focus again with its text selected, so the next
+// food is typed straight over the last query; a sheet dismissed adds nothing and leaves the
+// focus where it was.
+TEST_F(FoodSearchScreenTest, AfterAddingAFoodTheNextOneIsTypedOverTheLastQuery)
+{
+    open();
+    typeQuery(QStringLiteral("chicken"));
+    QTest::keyClick(screen->searchField(), Qt::Key_Down);
+    QTest::keyClick(list(), Qt::Key_Return);
+    settle();
+    ASSERT_TRUE(sheetForm());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    settle();
+    EXPECT_TRUE(list()->hasFocus()) << "dismissed: back on the row";
+
+    QTest::keyClick(list(), Qt::Key_Return);
+    settle();
+    ASSERT_TRUE(sheetForm());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    settle();
+    ASSERT_EQ(state->entriesForMeal(kDay, MealType::lunch).size(), 1);
+    EXPECT_EQ(QApplication::focusWidget(), screen->searchField());
+    EXPECT_EQ(screen->searchField()->selectedText(), QStringLiteral("chicken"));
+
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("banana"));
+    settle();
+    EXPECT_EQ(screen->searchField()->text(), QStringLiteral("banana"));
+    EXPECT_EQ(names(), QStringList{QStringLiteral("Banana, raw")});
+}
+
 TEST_F(FoodSearchScreenTest, Pictures)
 {
     brandedOwnFood(QStringLiteral("c:soup"),

@@ -9,6 +9,8 @@
 #include <QTest>
 #include <QVBoxLayout>
 
+#include <functional>
+
 namespace {
 
 TEST(NumFieldMessageTest, MessagesForTextsAndBounds)
@@ -122,6 +124,54 @@ TEST_F(NumFieldTest, SuffixSitsInsideTheFieldClearOfTheText)
     EXPECT_EQ(edit->accessibleName(), QStringLiteral("Weight"));
     field->setText(QStringLiteral("72.5"));
     saveScreen(&host, QStringLiteral("num_field"));
+}
+
+// However the field gets the focus, the value it holds is selected and the first key typed
+// replaces it; a click into the field once it has the focus places the cursor.
+TEST_F(NumFieldTest, TheValueIsSelectedHoweverTheFieldGetsTheFocus)
+{
+    auto* before = new QLineEdit(&host);
+    host.layout()->addWidget(before);
+    before->show();
+    QWidget::setTabOrder(before, field->lineEdit());
+    QApplication::setActiveWindow(&host);
+    QLineEdit* edit = field->lineEdit();
+
+    const struct {
+        const char* way;
+        std::function<void()> focus;
+    } ways[] = {
+        {"opening", // as a sheet or a page shows it
+         [&] {
+             field->hide();
+             field->setAutofocus(true);
+             field->show();
+         }},
+        {"Tab", [&] { QTest::keyClick(before, Qt::Key_Tab); }},
+        {"a click", [&] { QTest::mouseClick(edit, Qt::LeftButton, {}, edit->rect().center()); }},
+    };
+    for (const auto& way : ways) {
+        before->setFocus();
+        field->setText(QStringLiteral("72.5"));
+        way.focus();
+        QApplication::processEvents();
+        EXPECT_TRUE(edit->hasFocus()) << way.way;
+        EXPECT_EQ(edit->selectedText(), QStringLiteral("72.5")) << way.way;
+        QTest::keyClicks(edit, QStringLiteral("8"));
+        EXPECT_EQ(field->text(), QStringLiteral("8")) << way.way;
+    }
+
+    // Focused and selected already: a click before the first digit puts the cursor there.
+    field->setText(QStringLiteral("72.5"));
+    edit->setCursorPosition(0);
+    const QPoint start = edit->inputMethodQuery(Qt::ImCursorRectangle).toRect().center();
+    edit->selectAll();
+    QTest::mouseClick(edit, Qt::LeftButton, {}, start);
+    QApplication::processEvents();
+    EXPECT_FALSE(edit->hasSelectedText());
+    EXPECT_EQ(edit->cursorPosition(), 0);
+    QTest::keyClicks(edit, QStringLiteral("1"));
+    EXPECT_EQ(field->text(), QStringLiteral("172.5"));
 }
 
 } // namespace

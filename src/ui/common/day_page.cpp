@@ -2,12 +2,11 @@
 
 #include "data/app_state/app_state.h"
 #include "ui/common/day_bar.h"
+#include "ui/common/focus_in_view.h"
 #include "ui/common/gap.h"
 #include "ui/common/page_body.h"
 #include "ui/common/state_access.h"
 #include "ui/common/state_card.h"
-
-#include <QApplication>
 
 namespace {
 
@@ -47,8 +46,7 @@ void DayPage::setDayView(StateCard* dayView)
     dayView_ = dayView;
     body->addWidget(dayView_);
     setBody(body);
-    focusFollower_ =
-        connect(qApp, &QApplication::focusChanged, this, [body](QWidget*, QWidget* now) { body->showFocused(now); });
+    focusFollower_ = followFocus(this);
     StateAccess::app(this, [this] { showDay(); });
 }
 

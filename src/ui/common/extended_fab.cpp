@@ -4,6 +4,7 @@
 #include "ui/common/button_glyph.h"
 #include "ui/common/enter_press.h"
 #include "ui/common/painted_text.h"
+#include "ui/common/toast.h"
 
 #include <QEvent>
 #include <QKeyEvent>
@@ -38,6 +39,7 @@ ExtendedFab::ExtendedFab(MaterialIcon icon, const QString& label, QWidget* paren
     setCursor(Qt::PointingHandCursor);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     resize(sizeHint());
+    keepToastsAbove(this);
     // A new text size changes the label's width and the button's height.
     connect(&TdTheme::notifier(), &TdThemeNotifier::changed, this, [this] {
         updateGeometry();

@@ -6,7 +6,7 @@
 // anchorTo(host) keeps it at the host's bottom-right corner, 16 from the edges, above the
 // host's other children, as the host resizes; the host's content leaves `clearance` free at
 // its bottom so that the button covers nothing at the end of a list. The host is the page
-// itself, not the content that scrolls in it.
+// itself, not the content that scrolls in it. Toasts stay above it.
 
 #include "ui/common/hover_focus.h"
 #include "ui/common/material_icon.h"

@@ -1,30 +1,24 @@
 #include "ui/common/form_page.h"
 
 #include "core/theme.h"
-#include "ui/common/page_body.h"
+#include "ui/common/focus_in_view.h"
+#include "ui/common/open_on_first_field.h"
 #include "ui/common/submit_on_enter.h"
 #include "ui/common/toast.h"
 
-#include <QApplication>
 #include <QPushButton>
 
 FormPage::FormPage(const QString& title, QWidget* parent) : Page(title, parent)
 {
     submitOnEnter(this, [this] { save(); });
-    focusFollower_ =
-        connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { showFocused(now); });
+    focusFollower_ = followFocus(this);
+    openOnFirstField(this);
 }
 
 // The focus leaves the children as they go, after this part of the page is gone.
 FormPage::~FormPage()
 {
     disconnect(focusFollower_);
-}
-
-void FormPage::showFocused(QWidget* focused)
-{
-    if (auto* body = qobject_cast<PageBody*>(this->body()))
-        body->showFocused(focused);
 }
 
 void FormPage::addCheck(std::function<bool()> check)

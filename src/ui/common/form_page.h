@@ -4,8 +4,8 @@
 // that was typed. When all are right, submit() closes the page with its value, and the
 // saved message, if any, shows as a toast. Enter in a one-line field saves like the main
 // button, also while a number field's validator holds its text back; Esc and Back leave
-// without a value. A PageBody scrolls to keep the view with the focus (a field with its
-// label) in sight, however the focus got there.
+// without a value. The page opens with the focus in its first field, and a PageBody scrolls
+// to keep the view with the focus (a field with its label) in sight, however it got there.
 //
 //     class NoteEditor : public ResultPage<QString, FormPage> {
 //         NoteEditor() : ResultPage(tr("Note")) { addField(field_); ... makeSaveButton(tr("Save")); }
@@ -52,8 +52,6 @@ protected:
     virtual bool submit() = 0;
 
 private:
-    void showFocused(QWidget* focused);
-
     QMetaObject::Connection focusFollower_;
     std::vector<std::function<bool()>> checks_;
     QPushButton* saveButton_ = nullptr;

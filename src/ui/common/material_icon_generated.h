@@ -93,6 +93,7 @@ enum class MaterialIcon : char16_t {
     thermostat = 0xF076,
     alarm = 0xE190,
     list = 0xE896,
+    pause = 0xE034,
     playArrow = 0xE037,
     timer = 0xE425,
     autorenew = 0xE028,
@@ -131,7 +132,7 @@ struct MaterialIconName {
     MaterialIcon icon;
 };
 
-inline constexpr std::array<MaterialIconName, 116> kMaterialIconNames{{
+inline constexpr std::array<MaterialIconName, 117> kMaterialIconNames{{
     {"home", MaterialIcon::home},
     {"home.fill", MaterialIcon::homeFilled},
     {"restaurant", MaterialIcon::restaurant},
@@ -218,6 +219,7 @@ inline constexpr std::array<MaterialIconName, 116> kMaterialIconNames{{
     {"thermostat", MaterialIcon::thermostat},
     {"alarm", MaterialIcon::alarm},
     {"list", MaterialIcon::list},
+    {"pause", MaterialIcon::pause},
     {"play_arrow", MaterialIcon::playArrow},
     {"timer", MaterialIcon::timer},
     {"autorenew", MaterialIcon::autorenew},

@@ -5,11 +5,23 @@
 #include "ui/common/decimal_input.h"
 #include "ui/common/field_label.h"
 #include "ui/common/parse_number.h"
+#include "ui/common/select_on_focus.h"
 
 #include <QEvent>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int kBoxInset = 16;  // the field's own padding and border, at each end
+constexpr int kSuffixGap = 8;  // between the number and the unit
+constexpr int kCursorRoom = 2; // the cursor after the last digit
+
+} // namespace
 
 std::optional<QString> numFieldMessage(const QString& text, bool required, double min, std::optional<double> max)
 {
@@ -36,6 +48,7 @@ NumField::NumField(const QString& label, QWidget* parent) : QWidget(parent)
     edit_->setObjectName(QStringLiteral("numFieldEdit"));
     edit_->setValidator(decimalInput());
     edit_->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
+    selectAllOnFocus(edit_);
     label_ = makeFieldLabel(label, edit_, this);
     label_->setVisible(!label.isEmpty()); // a field of a row that names it itself
     column->addWidget(label_);
@@ -48,6 +61,7 @@ NumField::NumField(const QString& label, QWidget* parent) : QWidget(parent)
     TdTheme::setTextTone(suffix_, TdTextTone::muted);
     suffix_->hide();
     edit_->installEventFilter(this);
+    suffix_->installEventFilter(this);
 
     message_ = std::make_unique<FieldMessage>(edit_, this, QStringLiteral("numFieldCaption"));
     column->addWidget(message_->label());
@@ -59,6 +73,8 @@ NumField::NumField(const QString& label, QWidget* parent) : QWidget(parent)
     connect(edit_, &QLineEdit::textChanged, this, [this] {
         if (checking_)
             recheck();
+        if (!suffixText_.isEmpty())
+            placeSuffix(); // a longer number takes room from the unit
     });
 }
 
@@ -94,9 +110,35 @@ void NumField::setLabel(const QString& label)
 
 void NumField::setSuffix(const QString& suffix)
 {
-    suffix_->setText(suffix);
+    suffixText_ = suffix;
     message_->setDescription(suffix);
     placeSuffix();
+    updateGeometry();
+}
+
+QString NumField::suffix() const
+{
+    return suffixText_;
+}
+
+QSize NumField::sizeHint() const
+{
+    QSize hint = QWidget::sizeHint();
+    if (!suffixText_.isEmpty()) {
+        suffix_->ensurePolished();
+        const int whole = suffix_->fontMetrics().horizontalAdvance(suffixText_);
+        hint.setWidth(std::max(hint.width(), 2 * kBoxInset + numberRoom() + kSuffixGap + whole));
+    }
+    return hint;
+}
+
+int NumField::numberRoom() const
+{
+    edit_->ensurePolished();
+    const QFontMetrics metrics = edit_->fontMetrics();
+    // A few digits at least, so that the field never opens too narrow for what is typed next.
+    const int digits = metrics.horizontalAdvance(QStringLiteral("0000.00"));
+    return std::max(digits, metrics.horizontalAdvance(edit_->text())) + kCursorRoom;
 }
 
 void NumField::setCaption(const QString& caption)
@@ -149,25 +191,39 @@ void NumField::recheck()
 
 bool NumField::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == edit_ && (event->type() == QEvent::Resize || event->type() == QEvent::Show))
+    const QEvent::Type type = event->type();
+    if ((watched == edit_ && (type == QEvent::Resize || type == QEvent::Show || type == QEvent::FontChange)) ||
+        (watched == suffix_ && type == QEvent::FontChange)) {
         placeSuffix();
+        if (type == QEvent::FontChange)
+            updateGeometry();
+    }
     return QWidget::eventFilter(watched, event);
 }
 
 void NumField::placeSuffix()
 {
-    // The unit sits at the end of the field, and the text keeps clear of it.
-    const bool shown = !suffix_->text().isEmpty();
+    // The unit sits at the end of the field and the text keeps clear of it; the number keeps
+    // its room whatever the unit's length: a long unit is cut, and the field's tooltip tells
+    // it whole.
+    const bool shown = !suffixText_.isEmpty();
     suffix_->setVisible(shown);
     if (!shown) {
+        suffix_->clear();
         edit_->setTextMargins(0, 0, 0, 0);
+        edit_->setToolTip({});
         return;
     }
-    constexpr int inset = 16; // the field's own padding and border
-    const QSize size = suffix_->sizeHint();
-    suffix_->setGeometry(edit_->width() - inset - size.width(), (edit_->height() - size.height()) / 2, size.width(),
-                         size.height());
-    edit_->setTextMargins(0, 0, size.width() + 8, 0);
+    suffix_->ensurePolished();
+    const QFontMetrics metrics = suffix_->fontMetrics();
+    const int room = std::max(0, edit_->width() - 2 * kBoxInset - numberRoom() - kSuffixGap);
+    const QString shownText = metrics.elidedText(suffixText_, Qt::ElideRight, room);
+    suffix_->setText(shownText);
+    edit_->setToolTip(shownText == suffixText_ ? QString() : suffixText_);
+    const int width = std::min(metrics.horizontalAdvance(shownText), room);
+    const int height = suffix_->sizeHint().height();
+    suffix_->setGeometry(edit_->width() - kBoxInset - width, (edit_->height() - height) / 2, width, height);
+    edit_->setTextMargins(0, 0, width + kSuffixGap, 0);
 }
 
 void NumField::showEvent(QShowEvent* event)

@@ -1,6 +1,9 @@
 #pragma once
 // A decimal number field: a label above, the unit (suffix) inside the field at its end, and
-// a caption line under it that an error message replaces. Only digits, "." and "," get in
+// a caption line under it that an error message replaces. The number keeps its room in the
+// field whatever the unit's length: a long unit is cut with an ellipsis, told whole in the
+// field's tooltip, and the field asks for the width that shows it whole. The value is
+// selected whenever the field gets the focus, so that typing replaces it. Only digits, "." and "," get in
 // (decimalInput); "," reads as the decimal point (parseNumber).
 //
 // The field checks itself on every change once the user has edited it, and whenever
@@ -37,12 +40,15 @@ public:
 
     void setLabel(const QString& label);
     void setSuffix(const QString& suffix);
+    QString suffix() const;
     void setCaption(const QString& caption);
     void setRequired(bool required);
     void setMin(double min);
     void setMax(std::optional<double> max);
     // Takes the focus when first shown.
     void setAutofocus(bool autofocus);
+
+    QSize sizeHint() const override;
 
     // Shows the message of the current text; true when it is valid.
     bool validate();
@@ -58,11 +64,14 @@ protected:
 
 private:
     void placeSuffix();
+    // The width the typed number needs in the box, and at least that of a few digits.
+    int numberRoom() const;
     void recheck();
 
     QLabel* label_;
     QLineEdit* edit_;
     QLabel* suffix_;
+    QString suffixText_; // whole, also while the label shows it cut
     std::unique_ptr<FieldMessage> message_;
     bool required_ = false;
     double min_ = 0;

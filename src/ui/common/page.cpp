@@ -5,6 +5,7 @@
 #include "ui/common/icon_button.h"
 #include "ui/common/navigator.h"
 #include "ui/common/page_body.h"
+#include "ui/common/toast.h"
 #include "ui/common/wrapped_label.h"
 
 #include <QAbstractScrollArea>
@@ -104,8 +105,10 @@ void Page::setFooter(QWidget* footer)
 {
     discard(layout_, footer_);
     footer_ = footer;
-    if (footer_)
+    if (footer_) {
         layout_->addWidget(footer_);
+        keepToastsAbove(footer_); // it holds the page's main button
+    }
 }
 
 void Page::finishWithValue(std::any value)

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QGuiApplication>
 #include <QLayout>
 #include <QScrollBar>
 #include <QVBoxLayout>
@@ -69,6 +70,40 @@ public:
 
 private:
     bool pending_ = false;
+};
+
+// Waits for the end of the click that gave a view the focus, then shows the view. Scrolled at
+// the press, a button half out of sight would move from under the pointer, and the release,
+// landing beside it, would not press it.
+class ShowAfterClick : public QObject {
+public:
+    ShowAfterClick(PageBody* body, QWidget* focused) : QObject(body), body_(body), focused_(focused)
+    {
+        qApp->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::MouseButtonRelease && !done_) {
+            done_ = true;
+            qApp->removeEventFilter(this);
+            // After the release has reached the button, and whatever the click did.
+            QMetaObject::invokeMethod(
+                this,
+                [this] {
+                    if (focused_ && focused_->hasFocus())
+                        body_->showFocused(focused_);
+                    deleteLater();
+                },
+                Qt::QueuedConnection);
+        }
+        return false;
+    }
+
+private:
+    PageBody* body_;
+    QPointer<QWidget> focused_;
+    bool done_ = false;
 };
 
 } // namespace
@@ -169,6 +204,11 @@ void PageBody::showFocused(QWidget* focused)
 {
     if (!focused || !columnWidget_->isAncestorOf(focused))
         return;
+    if (QGuiApplication::mouseButtons() != Qt::NoButton) {
+        delete showAfterClick_; // the view of an earlier press is no longer the focused one
+        showAfterClick_ = new ShowAfterClick(this, focused);
+        return;
+    }
     // The column's whole view that holds the focus, so that a field's label shows too; only
     // the focused widget (its cursor) when that view is taller than the body.
     QWidget* view = focused;

@@ -32,7 +32,8 @@ public:
 
     void scrollToTop();
     // Scrolls so that the column's view holding `focused` is in sight (a field with its
-    // label), or only `focused` when that view is taller than the body.
+    // label), or only `focused` when that view is taller than the body. When a mouse press
+    // gave the focus, once the click is over, so that the click acts where it was aimed.
     void showFocused(QWidget* focused);
 
     // Keeps an app bar's content in line with the column: the side margins `barLayout` has
@@ -52,5 +53,6 @@ private:
     QWidget* columnWidget_;
     QVBoxLayout* column_;
     QPointer<QLayout> alignedBar_;
+    QPointer<QObject> showAfterClick_;
     QMargins alignedBarMargins_;
 };

@@ -3,6 +3,7 @@
 #include "ui/common/answer_owner.h"
 #include "ui/common/field_label.h"
 #include "ui/common/multi_line_edit.h"
+#include "ui/common/select_on_focus.h"
 #include "ui/common/td_dialog.h"
 
 #include <QLabel>
@@ -38,6 +39,7 @@ QDialog* promptText(const QWidget* context, const QString& title, const PromptTe
     } else {
         auto* edit = new QLineEdit(options.initial, content);
         edit->setInputMethodHints(options.keyboardType.value_or(Qt::ImhNone));
+        selectAllOnFocus(edit); // the dialog opens on the value, and typing replaces it
         currentText = [edit] { return edit->text(); };
         field = edit;
     }

@@ -18,6 +18,45 @@ void toast(const QWidget* context, const QString& message, ToastOptions options)
         host->showToast(message, std::move(options));
 }
 
+namespace {
+
+// Tells the view's window host whenever the view shows, hides or moves: the view may be made
+// before it is in a window, and a page's footer comes and goes with its page.
+class KeepToastsAbove : public QObject {
+public:
+    explicit KeepToastsAbove(QWidget* view) : QObject(view), view_(view)
+    {
+        view->installEventFilter(this);
+        if (view->isVisible())
+            tellHost();
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        const QEvent::Type type = event->type();
+        if (watched == view_ && (type == QEvent::Show || type == QEvent::Hide || type == QEvent::Move ||
+                                 type == QEvent::Resize))
+            tellHost();
+        return false;
+    }
+
+private:
+    void tellHost()
+    {
+        if (ToastHost* host = ToastHost::of(view_))
+            host->keepAbove(view_);
+    }
+
+    QWidget* view_;
+};
+
+} // namespace
+
+void keepToastsAbove(QWidget* view)
+{
+    new KeepToastsAbove(view);
+}
+
 ToastHost::ToastHost(QWidget* window) : QWidget(window)
 {
     setObjectName(QStringLiteral("toastHost"));
@@ -116,10 +155,23 @@ void ToastHost::dismiss()
     hide();
 }
 
-void ToastHost::setBottomInset(int inset)
+void ToastHost::keepAbove(QWidget* view)
 {
-    bottomInset_ = inset;
+    keptClear_.removeIf([](const QPointer<QWidget>& kept) { return kept.isNull(); }); // gone since
+    if (!keptClear_.contains(view))
+        keptClear_.append(view);
     place();
+}
+
+int ToastHost::keptClearInset()
+{
+    QWidget* window = parentWidget();
+    int inset = 0;
+    for (const QPointer<QWidget>& view : std::as_const(keptClear_)) {
+        if (view && view->isVisible() && window->isAncestorOf(view))
+            inset = std::max(inset, window->height() - view->mapTo(window, QPoint(0, 0)).y());
+    }
+    return inset;
 }
 
 void ToastHost::setOverlayInset(int inset)
@@ -143,10 +195,13 @@ void ToastHost::place()
     if (!bar_ || !parentWidget())
         return;
     const QSize window = parentWidget()->size();
-    const int inset = std::max(bottomInset_, overlayInset_);
+    const int inset = std::max(overlayInset_, keptClearInset());
     const int width = barGeometry(window, 0, inset).width();
-    const int height = bar_->hasHeightForWidth() ? bar_->heightForWidth(width) : bar_->sizeHint().height();
-    const QRect geometry = barGeometry(window, std::max(height, bar_->minimumSizeHint().height()), inset);
+    const int height = std::max(bar_->hasHeightForWidth() ? bar_->heightForWidth(width) : bar_->sizeHint().height(),
+                                bar_->minimumSizeHint().height());
+    // In a window too low for both, the toast stays whole in the window.
+    const int room = std::max(0, window.height() - 2 * margin - height);
+    const QRect geometry = barGeometry(window, height, std::min(inset, room));
     setGeometry(geometry);
     bar_->setGeometry(rect());
 }

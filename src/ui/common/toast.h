@@ -7,6 +7,7 @@
 //     toast(this, tr("Saved"));
 //     toast(this, tr("Entry deleted"), {.actionLabel = tr("Undo"), .onAction = [..] { .. }});
 
+#include <QList>
 #include <QPointer>
 #include <QString>
 #include <QWidget>
@@ -25,6 +26,10 @@ struct ToastOptions {
 // Shows `message` in the message host of the context's window; without a host, nothing.
 void toast(const QWidget* context, const QString& message, ToastOptions options = {});
 
+// Keeps toasts above `view` (a page's footer, a flow's buttons, a floating button, the
+// navigation bar) while it is shown in its window, so that no toast covers what it holds.
+void keepToastsAbove(QWidget* view);
+
 class ToastHost : public QWidget {
     Q_OBJECT
 public:
@@ -41,10 +46,10 @@ public:
     void showToast(const QString& message, ToastOptions options = {});
     void dismiss();
 
-    // Space kept free under the toasts (a bottom navigation bar).
-    void setBottomInset(int inset);
+    // Toasts stay above `view` while it shows (keepToastsAbove).
+    void keepAbove(QWidget* view);
     // Space an overlay (an open sheet's actions) keeps free for now; 0 when none. Toasts
-    // stay above the larger of the two insets.
+    // stay above it and above every view they keep clear of.
     void setOverlayInset(int inset);
 
     QFrame* currentBar() const;
@@ -58,9 +63,11 @@ protected:
 
 private:
     void place();
+    // The space under the top of the highest view shown that toasts keep clear of.
+    int keptClearInset();
 
     QPointer<QFrame> bar_;
     QTimer* timer_;
-    int bottomInset_ = 0;
+    QList<QPointer<QWidget>> keptClear_;
     int overlayInset_ = 0;
 };

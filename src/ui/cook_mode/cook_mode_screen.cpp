@@ -104,6 +104,7 @@ QWidget* CookModeScreen::buildSteps()
     controls->setObjectName(QStringLiteral("cookControls"));
     controls->setMaximumWidth(PageBody::defaultMaxWidth);
     controls->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    keepToastsAbove(controls); // a timer's toast must not hide the buttons to go on
     controls_ = new QVBoxLayout(controls);
     controls_->setContentsMargins(16, 8, 16, 16);
     controls_->setSpacing(12);

@@ -8,10 +8,13 @@
 #include "ui/common/text_label.h"
 
 #include <QAccessible>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 TimerCard::TimerCard(const StepTimer& timer, QList<StepSeconds> durations, QWidget* parent)
     : SectionCard(nullptr, {}, parent), durations_(std::move(durations))
@@ -50,6 +53,34 @@ TimerCard::TimerCard(const StepTimer& timer, QList<StepSeconds> durations, QWidg
     }
     setChild(content);
     show(timer);
+    // Measured once the style has given the button its font, and again for each text size.
+    toggle_->installEventFilter(this);
+}
+
+void TimerCard::showToggle(bool running)
+{
+    toggle_->setText(running ? tr("Pause") : tr("Start"));
+    setButtonGlyph(toggle_, running ? MaterialIcon::pause : MaterialIcon::playArrow, 18, &TdColorScheme::onPrimary);
+}
+
+void TimerCard::fitToggleWidth()
+{
+    // As wide as its wider face, so that the row keeps still as Start turns to Pause and back.
+    const QString shown = toggle_->text();
+    int widest = 0;
+    for (const bool running : {false, true}) {
+        showToggle(running);
+        widest = std::max(widest, toggle_->sizeHint().width());
+    }
+    showToggle(shown == tr("Pause"));
+    toggle_->setMinimumWidth(widest);
+}
+
+bool TimerCard::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == toggle_ && (event->type() == QEvent::Polish || event->type() == QEvent::FontChange))
+        fitToggleWidth();
+    return SectionCard::eventFilter(watched, event);
 }
 
 QString TimerCard::spokenTime(const StepTimer& timer)
@@ -68,12 +99,7 @@ void TimerCard::show(const StepTimer& timer)
         QAccessibleEvent event(time_, QAccessible::NameChanged);
         QAccessible::updateAccessibility(&event);
     }
-    toggle_->setText(timer.running ? tr("Pause") : tr("Start"));
-    // The shipped icon font has no pause glyph: "Pause" stands as text alone.
-    if (timer.running)
-        clearButtonGlyph(toggle_);
-    else
-        setButtonGlyph(toggle_, MaterialIcon::playArrow, 18, &TdColorScheme::onPrimary);
+    showToggle(timer.running);
     toggle_->setEnabled(!timer.done);
     if (chips_) {
         const auto index = durations_.indexOf(timer.total);

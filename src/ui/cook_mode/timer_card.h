@@ -1,6 +1,7 @@
 #pragma once
 // The countdown of the step shown in cook mode: an icon, the time left ("Done" once it has
-// reached zero), "Reset timer" and Start/Pause, and, for a step that names several times,
+// reached zero), "Reset timer" and Start/Pause (each with its glyph, the button as wide as
+// the wider of the two), and, for a step that names several times,
 // one chip per time to count down from instead. Updated in place as the countdown runs, so
 // the focus stays on the button the user pressed.
 
@@ -33,7 +34,13 @@ Q_SIGNALS:
     void resetRequested();
     void durationChosen(StepSeconds total);
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    void showToggle(bool running);
+    void fitToggleWidth();
+
     QList<StepSeconds> durations_;
     IconView* icon_;
     QLabel* time_;

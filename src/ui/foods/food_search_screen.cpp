@@ -167,7 +167,16 @@ void FoodSearchScreen::choose(const Food& food)
     showFoodQuantitySheet(this, food, date_, meal_, returnOnly_, guarded(this, [this](const DiaryResult& entry) {
                               if (entry && returnOnly_ && isPushed())
                                   finish(entry);
+                              else if (entry)
+                                  searchAgain();
                           }));
+}
+
+void FoodSearchScreen::searchAgain()
+{
+    // The next food can be typed at once, over the last search.
+    search_->setFocus(Qt::OtherFocusReason);
+    search_->selectAll();
 }
 
 void FoodSearchScreen::chooseFrom(const FoodResult& food)

@@ -2,7 +2,8 @@
 // The page on which the user finds a food: the search over the catalog and their own foods,
 // the recent, favourite and own foods on tabs, a new custom food and the barcode lookup.
 // A chosen food goes to the quantity sheet. In logging mode the sheet logs it and the page
-// stays open for the next food (it closes with nothing); in return-only mode the page
+// stays open for the next food (it closes with nothing), the focus back in the search with
+// its text selected; in return-only mode the page
 // closes with the sheet's entry, stored nowhere:
 //
 //     navigator->push<DiaryResult>(new FoodSearchScreen(meal, day, true), guarded(this, [](std::optional<DiaryResult>)
@@ -57,6 +58,7 @@ private:
     void refresh();
     void showResults(bool fromTop);
     void chooseFrom(const FoodResult& food);
+    void searchAgain();
 
     MealType meal_;
     QString date_;

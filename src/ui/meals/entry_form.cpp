@@ -24,7 +24,7 @@
 namespace {
 
 constexpr double kMinQuantity = 0.01;
-constexpr int kQuantityWidth = 220;
+constexpr int kQuantityMinWidth = 220;
 constexpr int kButtonGlyph = 18;
 
 QPushButton* outlinedButton(const QString& text, MaterialIcon icon, ThemeColor color, const QString& name)
@@ -70,14 +70,15 @@ EntryForm::EntryForm(Shared<DiaryEntry> entry, QWidget* parent)
 
     quantity_ = new NumField(tr("Quantity"), this);
     quantity_->setObjectName(QStringLiteral("entryQuantity"));
-    quantity_->setMaximumWidth(kQuantityWidth);
+    // As wide as its unit asks, up to the sheet's width; a unit too long even then is cut.
+    quantity_->setMinimumWidth(kQuantityMinWidth);
     quantity_->setSuffix(entry_->unit);
     quantity_->setRequired(true);
     quantity_->setMin(kMinQuantity);
     quantity_->setAutofocus(true);
     quantity_->setText(Fmt::d2(entry_->quantity));
     connect(quantity_, &NumField::edited, this, [this] { refresh(); });
-    column->addWidget(quantity_);
+    column->addWidget(quantity_, 0, Qt::AlignLeft);
 
     column->addWidget(textLabel(tr("Meal"), TdTextRole::titleSmall));
     auto* meals = makeChipChoice<MealType>(

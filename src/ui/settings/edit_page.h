@@ -4,7 +4,7 @@
 // (a message shows in a warning banner under the content), stores it (profile_draft_store.h)
 // and, on a page whose fields feed the target recommendation, offers the new recommended
 // targets when they moved enough. It closes with the toast "Saved.". Back and Esc discard
-// the draft; Enter in a one-line field saves.
+// the draft; Enter in a one-line field saves. It opens with the focus in its first field.
 //
 // The content is built once over the draft. Views edit the draft in place and call
 // onChanged after a choice, which clears the message and runs the content's refresh; text

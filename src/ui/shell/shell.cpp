@@ -4,6 +4,7 @@
 #include "ui/common/app_icon.h"
 #include "ui/common/navigator.h"
 #include "ui/common/state_access.h"
+#include "ui/common/toast.h"
 #include "ui/exercise/exercise_screen.h"
 #include "ui/home/home_screen.h"
 #include "ui/meals/meals_screen.h"
@@ -119,6 +120,7 @@ Shell::Shell(QWidget* parent) : QWidget(parent)
 
     bar_ = new SchemeFill(&TdColorScheme::surface, this);
     bar_->setObjectName(QStringLiteral("navBar"));
+    keepToastsAbove(bar_);
     auto* barLayout = new QHBoxLayout(bar_);
     barLayout->setContentsMargins(4, 8, 4, 8);
     barLayout->setSpacing(0);
