@@ -362,3 +362,31 @@ TEST(BarcodeParseTest, UnreadableBodiesThrow)
         EXPECT_ANY_THROW(BarcodeService::parse(QString::fromLatin1(body))) << body;
     }
 }
+
+// An answer nested far deeper than any product is refused while it is read, wherever the
+// nesting sits, and the lookup fails with its message; nesting within the stored documents'
+// limit is still read.
+TEST(BarcodeParseTest, AnswersNestedPastTheDocumentLimitAreRefused)
+{
+    const auto nested = [](int depth) { return QByteArray(depth, '[') + QByteArray(depth, ']'); };
+    const QByteArray deep = nested(1500000); // 3 MB, under the body limit
+    const QByteArray product = R"("product":{"product_name":"Oats","nutriments":{"fat_100g":7}})";
+    const QByteArray bodies[] = {
+        R"({"status":1,)" + product + R"(,"extra":)" + deep + "}",
+        R"({"status":1,"product":{"product_name":)" + deep + "}}",
+        deep,
+    };
+    for (const QByteArray& body : bodies) {
+        EXPECT_THROW(BarcodeService::parse(QString::fromLatin1(body)), std::runtime_error) << body.left(40).toStdString();
+        FakeHttpClient client;
+        client.answer = {200, body, {}};
+        EXPECT_EQ(lookup(BarcodeService(client), QStringLiteral("12345678")).error,
+                  QStringLiteral("We couldn't reach the food database. Check your connection and try again, or enter "
+                                 "the food manually."));
+    }
+    const auto withinLimit = BarcodeService::parse(
+        QString::fromLatin1(R"({"status":1,)" + product + R"(,"extra":)" + nested(60) + "}"));
+    ASSERT_TRUE(withinLimit);
+    EXPECT_EQ(withinLimit->name, QStringLiteral("Oats"));
+    EXPECT_EQ(per100(*withinLimit, "Fat"), 7.0);
+}
