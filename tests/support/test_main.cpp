@@ -1,5 +1,7 @@
-// Test entry point: every test runs headless, with the shipped fonts, and never
-// touches the user's real data folder.
+// Test entry point: every test runs headless, with the shipped fonts, in a process set up
+// as the program's own start-up sets it up, and never touches the user's real data folder.
+#include "data/store/oversized_writes.h"
+
 #include <QApplication>
 #include <QFontDatabase>
 #include <QStandardPaths>
@@ -8,6 +10,7 @@
 
 int main(int argc, char** argv)
 {
+    letOversizedWritesFail();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QStandardPaths::setTestModeEnabled(true);
