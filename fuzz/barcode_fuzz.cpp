@@ -1,12 +1,10 @@
 // A response body of the food database through BarcodeService::parse, decoded from UTF-8
-// as a lookup decodes it. std::runtime_error and the JSON library's errors are the
-// documented refusals (a lookup turns them into its failure message). A product that is
-// read carries only finite amounts, and only a serving quantity above 0.
+// as a lookup decodes it. std::runtime_error is the documented refusal (a lookup turns it
+// into its failure message). A product that is read carries only finite amounts, and only
+// a serving quantity above 0.
 
 #include "data/services/barcode_service.h"
 #include "fuzz_support.h"
-
-#include <nlohmann/json.hpp>
 
 #include <cmath>
 
@@ -32,7 +30,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     try {
         if (const std::optional<BarcodeProduct> product = BarcodeService::parse(*body))
             checkProduct(*product);
-    } catch (const nlohmann::json::exception&) {
     } catch (const std::runtime_error&) {
     }
     return 0;

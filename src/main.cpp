@@ -7,6 +7,7 @@
 #include "data/app_state/state_loader.h"
 #include "data/catalog/catalog.h"
 #include "data/store/file_store.h"
+#include "data/store/oversized_writes.h"
 #include "ui/common/app_icon.h"
 #include "ui/shell/tandelo_app.h"
 
@@ -26,6 +27,7 @@ int main(int argc, char** argv)
     // Qt takes the first thread that asks for its thread object as the main thread: this one
     // asks before any other thread is started.
     QThread::currentThread();
+    letOversizedWritesFail(); // before any document can be written
     // The names place the data folder, so they come before it is opened.
     QApplication::setOrganizationName(QStringLiteral("Tandelo"));
     QApplication::setApplicationName(QStringLiteral("Tandelo"));

@@ -482,9 +482,9 @@ bool Checker::run(ParseError& error, Value& root)
             space();
             next = Next::value;
         } else {
-            space();
             if (open.empty())
-                break;
+                break; // the root value ends with its last token, before any white space
+            space();
             const bool inObject = open.back() == '{';
             if (at(',')) {
                 ++m_p;

@@ -1,6 +1,7 @@
 // Backup files at the edges: huge, cut short, not UTF-8, nested very deeply, holding
-// numbers out of range. Each is refused with a message, nothing on disk changes, and the
-// process survives.
+// numbers too large for a double. Each is refused with a message, nothing on disk changes,
+// and the process survives. Numbers far past anything real that a loaded state can hold
+// are restored as they were.
 #include "data/app_state/app_state.h"
 #include "data/services/backup.h"
 #include "data/services/export_service.h"
@@ -120,7 +121,7 @@ TEST_F(BackupEdges, FilesThatCannotBeABackupAreRefusedWhenPicked)
     EXPECT_EQ(files(), before);
 }
 
-TEST_F(BackupEdges, OutOfRangeOrDeepDocumentsAreRefusedByTheRestoreWithNothingChanged)
+TEST_F(BackupEdges, AFarNewerVersionOrDeepDocumentsAreRefusedByTheRestoreWithNothingChanged)
 {
     const QString newer = QStringLiteral("This backup was made by a newer version of Tandelo.");
     struct Case {
@@ -131,17 +132,12 @@ TEST_F(BackupEdges, OutOfRangeOrDeepDocumentsAreRefusedByTheRestoreWithNothingCh
     };
     const Case cases[] = {
         {"a version of 1e30", R"({"format": "tandelo-backup", "version": 1e30, "profile": {}})", newer, {}},
-        {"steps of 1e30", head.chopped(1) + R"(, "logs": {"steps": {"2025-03-01": 1e30}}})", std::nullopt,
-         QStringLiteral(R"(logs data cannot be read: the number under "2025-03-01" is out of range)")},
-        {"a reminder hour of -1e30",
-         head.chopped(2) + R"(, "reminders": [{"kind": "water", "on": true, "h": -1e30, "m": 0}]}})", std::nullopt,
-         QStringLiteral(R"(profile data cannot be read: the number under "h" is out of range)")},
-        {"a rating of 19 digits", head.chopped(1) + R"(, "library": {"ratings": {"r:1": 9223372036854775807}}})",
-         std::nullopt, QStringLiteral(R"(library data cannot be read: the number under "r:1" is out of range)")},
         {"100000 nested lists in the profile", head.chopped(2) + R"(, "extra": )" + nested(100000) + "}}", std::nullopt,
          QStringLiteral("profile data cannot be read: it is nested too deeply")},
         {"100000 nested lists as diary entries", head.chopped(1) + R"(, "diary": {"entries": )" + nested(100000) + "}}",
          std::nullopt, QStringLiteral("diary data cannot be read: it is nested too deeply")},
+        {"a document one level past the limit", head.chopped(2) + R"(, "extra": )" + nested(Backup::maxDepth) + "}}",
+         std::nullopt, QStringLiteral("profile data cannot be read: it is nested too deeply")},
     };
     const qsizetype writes = ops->written.size();
     for (const Case& c : cases) {
@@ -162,4 +158,73 @@ TEST_F(BackupEdges, OutOfRangeOrDeepDocumentsAreRefusedByTheRestoreWithNothingCh
     EXPECT_EQ(files(), before);
     EXPECT_EQ(state->profile.firstName, "Ana");
     EXPECT_EQ(state->steps.value(QStringLiteral("2025-03-04")), 9000);
+}
+
+namespace {
+
+// Stored documents holding finite numbers far past anything real, one record of each
+// kind: loading takes them without a word (a refused record would set its whole document
+// aside), so the backup of that state must restore them.
+struct HugeNumbers : StateFixture {
+    HugeNumbers()
+    {
+        const QByteArray targets = R"({"kcal": 1800, "p": 120, "f": 100, "c": 60, "fib": 25, "net": 35})";
+        writeFile("profile.json", R"({"profile": {"firstName": "Ana", "onboarded": true, "heightCm": 1e300}})");
+        writeFile("diary.json",
+                  R"({"entries": [{"id": "e1", "date": "2025-03-04", "name": "Rice", "qty": 1e300, "unit": "g",)"
+                  R"( "n": {"kcal": 1.5}}, {"id": "e2", "date": "2025-03-04", "name": "Oats",)"
+                  R"( "qty": 18446744073709551616, "unit": "g", "n": {"kcal": 3.8}}]})");
+        writeFile("library.json", R"({"foods": [{"id": "c:1", "name": "Dense", "basis": {"kcal": 1e300}}]})");
+        writeFile("logs.json", R"({"weights": [{"id": "w1", "date": "2025-03-04", "kg": 1e300}],)"
+                               R"( "steps": {"2025-03-04": 1e30}})");
+        writeFile("checkins.json", R"({"items": [{"id": "k1", "date": "2025-03-04", "kg": -1e300, "goalKg": 70,)"
+                                   R"( "before": )" + targets + R"(, "suggested": )" + targets +
+                                       R"(, "after": )" + targets + "}]}");
+    }
+};
+
+void expectHugeNumbers(const AppState& s)
+{
+    ASSERT_EQ(s.entries.size(), 2);
+    EXPECT_EQ(s.entries[0]->quantity, 1e300);
+    EXPECT_EQ(s.entries[1]->quantity, 18446744073709551616.0);
+    EXPECT_EQ(s.profile.heightCm, 1e300);
+    ASSERT_EQ(s.customFoods.size(), 1);
+    EXPECT_EQ(s.customFoods[0]->basis.kcal(), 1e300);
+    ASSERT_EQ(s.weights.size(), 1);
+    EXPECT_EQ(s.weights[0]->kg, 1e300);
+    ASSERT_EQ(s.checkIns.size(), 1);
+    EXPECT_EQ(s.checkIns[0]->kg, -1e300);
+}
+
+} // namespace
+
+// Every state the program holds is one its backup restores: the restore reads with the
+// rules the documents were loaded with.
+TEST(BackupOfALoadedState, HugeNumbersAreBackedUpAndRestoredToEqualRecords)
+{
+    HugeNumbers stored;
+    const std::unique_ptr<AppState> loaded = stored.makeState();
+    loaded->load();
+    EXPECT_TRUE(loaded->loadRecoveries().isEmpty());
+    expectHugeNumbers(*loaded);
+
+    const QByteArray text = loaded->exportText();
+    const json::Document picked = Backup::decode(text);
+    EXPECT_EQ(AppState::validateBackup(picked), std::nullopt);
+    StateFixture elsewhere;
+    const std::unique_ptr<AppState> restored = elsewhere.makeState();
+    restored->load();
+    const StoreResult inPlace = restored->importAll(picked);
+    ASSERT_TRUE(inPlace.ok) << inPlace.error.toStdString();
+    expectHugeNumbers(*restored);
+    EXPECT_EQ(restored->exportAll(), loaded->exportAll());
+
+    // The tree of the same file restores alike, and what was written loads again as it was.
+    const StoreResult fromTree = restored->importAll(Json::parse(text.constData(), text.constData() + text.size()));
+    ASSERT_TRUE(fromTree.ok) << fromTree.error.toStdString();
+    const std::unique_ptr<AppState> reloaded = elsewhere.makeState();
+    reloaded->load();
+    expectHugeNumbers(*reloaded);
+    EXPECT_EQ(reloaded->exportAll(), loaded->exportAll());
 }

@@ -180,6 +180,34 @@ protected:
             R"({"status":1,"product":{"product_name":")" + QByteArray(2 * BarcodeService::maxBodyBytes, 'x') + R"("}})";
         return body;
     }
+    // A product answer of 50 MiB sent with chunked transfer coding, 1 MiB a chunk; made once.
+    static const QByteArray& chunkedAnswer()
+    {
+        static const QByteArray answer = [] {
+            const QByteArray head = R"({"status":1,"product":{"product_name":")";
+            const qsizetype size = 1024 * 1024;
+            const QByteArray chunk = QByteArray::number(size, 16) + "\r\n" + QByteArray(size, 'x') + "\r\n";
+            QByteArray out = "HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nTransfer-Encoding: chunked\r\n"
+                             "Connection: close\r\n\r\n";
+            out += QByteArray::number(head.size(), 16) + "\r\n" + head + "\r\n";
+            out.reserve(out.size() + 50 * chunk.size() + 16);
+            for (int i = 0; i < 50; ++i)
+                out += chunk;
+            return out + "3\r\n\"}}\r\n0\r\n\r\n";
+        }();
+        return answer;
+    }
+    // The huge product body compressed as "deflate" (a zlib stream): small on the wire.
+    static const QByteArray& deflatedAnswer()
+    {
+        static const QByteArray answer = [] {
+            const QByteArray zlib = qCompress(hugeProductBody(), 9).mid(4); // qCompress puts the length first
+            return "HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nContent-Encoding: deflate\r\n"
+                   "Connection: close\r\nContent-Length: " +
+                   QByteArray::number(zlib.size()) + "\r\n\r\n" + zlib;
+        }();
+        return answer;
+    }
     static QByteArray redirectTo(const QUrl& url)
     {
         return "HTTP/1.1 302 Found\r\nLocation: " + url.toEncoded() +
@@ -206,6 +234,10 @@ protected:
                 "HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nConnection: close\r\n\r\n" + hugeProductBody();
             return withoutLength;
         }
+        if (code == "51000002") // in chunks, far past the limit
+            return chunkedAnswer();
+        if (code == "51000003") // compressed: past the limit only once inflated
+            return deflatedAnswer();
         if (code == "30200000")
             return redirectTo(productUrl(elsewhere, "12345678"));
         if (code == "30200001")
@@ -231,6 +263,27 @@ TEST_F(BarcodeBoundsTest, ABodyPastTheLimitOrACrossOriginRedirectFailsWithoutATi
     FakeHttpClient fake;
     fake.answer = {200, hugeProductBody(), {}};
     EXPECT_EQ(lookup(BarcodeService(fake), QStringLiteral("12345678")).error, serverError);
+}
+
+// However the answer is framed, its body is counted as it arrives: a sender of 50 MB in
+// chunks is cut off long before it is done, and an answer that only inflates past the
+// limit is refused too.
+TEST_F(BarcodeBoundsTest, ABodyPastTheLimitIsStoppedAsItArrivesHoweverItIsFramed)
+{
+    const QString serverError = QStringLiteral("We couldn't retrieve that food information. Please try again.");
+    // Made before the requests, so that the client's time limit counts only the transfers.
+    ASSERT_GT(chunkedAnswer().size(), 50 * 1024 * 1024);
+    ASSERT_LT(deflatedAnswer().size(), BarcodeService::maxBodyBytes); // under the limit on the wire
+    for (const char* code : {"51000002", "51000003"}) {
+        const Outcome out = lookup(service, QString::fromLatin1(code));
+        EXPECT_FALSE(out.product) << code;
+        EXPECT_EQ(out.error, serverError) << code;
+    }
+    ASSERT_EQ(origin.requests().size(), 2);
+    const LoopbackRequest& chunked = origin.requests().first();
+    EXPECT_EQ(chunked.answerBytes, chunkedAnswer().size());
+    // What the connection took: the limit, and no more than the system's socket buffers.
+    EXPECT_LT(chunked.sentBytes, chunked.answerBytes / 2) << chunked.sentBytes << " bytes were sent";
 }
 
 TEST_F(BarcodeBoundsTest, ARedirectWithinTheOriginIsFollowed)
@@ -361,4 +414,32 @@ TEST(BarcodeParseTest, UnreadableBodiesThrow)
          {"not json", R"({"status":1,"product":{"nutriments":[1]}})", R"({"status":1,"product":{"nutriments":"x"}})"}) {
         EXPECT_ANY_THROW(BarcodeService::parse(QString::fromLatin1(body))) << body;
     }
+}
+
+// An answer nested far deeper than any product is refused while it is read, wherever the
+// nesting sits, and the lookup fails with its message; nesting within the stored documents'
+// limit is still read.
+TEST(BarcodeParseTest, AnswersNestedPastTheDocumentLimitAreRefused)
+{
+    const auto nested = [](int depth) { return QByteArray(depth, '[') + QByteArray(depth, ']'); };
+    const QByteArray deep = nested(1500000); // 3 MB, under the body limit
+    const QByteArray product = R"("product":{"product_name":"Oats","nutriments":{"fat_100g":7}})";
+    const QByteArray bodies[] = {
+        R"({"status":1,)" + product + R"(,"extra":)" + deep + "}",
+        R"({"status":1,"product":{"product_name":)" + deep + "}}",
+        deep,
+    };
+    for (const QByteArray& body : bodies) {
+        EXPECT_THROW(BarcodeService::parse(QString::fromLatin1(body)), std::runtime_error) << body.left(40).toStdString();
+        FakeHttpClient client;
+        client.answer = {200, body, {}};
+        EXPECT_EQ(lookup(BarcodeService(client), QStringLiteral("12345678")).error,
+                  QStringLiteral("We couldn't reach the food database. Check your connection and try again, or enter "
+                                 "the food manually."));
+    }
+    const auto withinLimit = BarcodeService::parse(
+        QString::fromLatin1(R"({"status":1,)" + product + R"(,"extra":)" + nested(60) + "}"));
+    ASSERT_TRUE(withinLimit);
+    EXPECT_EQ(withinLimit->name, QStringLiteral("Oats"));
+    EXPECT_EQ(per100(*withinLimit, "Fat"), 7.0);
 }

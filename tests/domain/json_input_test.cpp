@@ -129,6 +129,39 @@ TEST(JsonInput, ReadsValuesAsTheTreeHoldsThem)
     EXPECT_EQ(json::requiredText(escaped, "id"), "x"); // a key is matched as decoded
 }
 
+// A root value ends with its own last byte: white space after it (or before it) is no
+// part of it, whatever kind of value it is.
+TEST(JsonInput, TheRootValueEndsWhereItsTokenEnds)
+{
+    const char* roots[] = {R"("a")", R"("")", R"(" a\" ")", "0", "-12.5e3", "18446744073709551616", "true",
+                           "false", "null", R"({"a":1})", "{}", "[1,\"x\"]", "[]"};
+    const char* around[] = {" ", "\t", "\n", "\r\n", " \t\n\r "};
+    for (const char* root : roots) {
+        const Json reference = Json::parse(root);
+        for (const char* space : around) {
+            for (const QByteArray& text : {QByteArray(root) + space, space + QByteArray(root) + space}) {
+                const std::string shown = text.toStdString();
+                const auto document = parse(text);
+                ASSERT_TRUE(document) << shown;
+                const json::Value value = document->root();
+                EXPECT_EQ(value.raw(), std::string_view(root)) << shown;
+                if (value.isText())
+                    EXPECT_EQ(value.textUtf8(), reference.get<std::string>()) << shown;
+                if (value.isNumber()) {
+                    EXPECT_EQ(value.number(), reference.get<double>()) << shown;
+                    EXPECT_EQ(value.isInteger(), reference.is_number_integer()) << shown;
+                }
+                if (value.isBool())
+                    EXPECT_EQ(value.boolean(), reference.get<bool>()) << shown;
+                if (value.isObject())
+                    EXPECT_EQ(json::Object(value).size(), qsizetype(reference.size())) << shown;
+                if (value.isArray())
+                    EXPECT_EQ(json::Array(value).size(), qsizetype(reference.size())) << shown;
+            }
+        }
+    }
+}
+
 TEST(JsonInput, AWrongTypeNamesItsKeyAsTheTreeReaderDoes)
 {
     const QByteArray text = R"({"qty":"2","name":3,"tags":["a",1],"n":[],"day":"2025-02-30"})";

@@ -1,7 +1,9 @@
 #pragma once
 // A tiny HTTP/1.1 server on 127.0.0.1 (a free port) for tests of network clients.
 // Each request is answered by the handler from its target ("/api/...?..."); a handler
-// that gives no answer leaves the connection open, to make the client wait.
+// that gives no answer leaves the connection open, to make the client wait. Each request
+// keeps how much of its answer reached the connection, to tell a client that stopped
+// reading from one that took everything.
 
 #include <QHostAddress>
 #include <QTcpServer>
@@ -14,6 +16,8 @@
 struct LoopbackRequest {
     QByteArray target; // path and query as sent
     QByteArray userAgent;
+    qint64 answerBytes = 0; // the whole answer, headers included
+    qint64 sentBytes = 0;   // how much of it the connection took before it closed
 };
 
 class LoopbackHttpServer : public QObject {
@@ -59,6 +63,10 @@ private:
         m_requests.append(request);
         m_buffers.remove(socket);
         if (std::optional<QByteArray> answer = m_handler(request.target)) {
+            const qsizetype index = m_requests.size() - 1;
+            m_requests[index].answerBytes = answer->size();
+            QObject::connect(socket, &QTcpSocket::bytesWritten, socket,
+                             [this, index](qint64 bytes) { m_requests[index].sentBytes += bytes; });
             socket->write(*answer);
             socket->disconnectFromHost();
         }

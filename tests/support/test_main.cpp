@@ -1,5 +1,8 @@
-// Test entry point: every test runs headless, with the shipped fonts, and never touches
-// the user's real data folder or settings.
+// Test entry point: every test runs headless, with the shipped fonts, in a process set up
+// as the program's own start-up sets it up, and never touches the user's real data folder
+// or settings.
+#include "data/store/oversized_writes.h"
+
 #include <QApplication>
 #include <QFontDatabase>
 #include <QSettings>
@@ -19,6 +22,7 @@ class EmptySettingsForEachTest : public ::testing::EmptyTestEventListener {
 
 int main(int argc, char** argv)
 {
+    letOversizedWritesFail();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QStandardPaths::setTestModeEnabled(true);

@@ -186,7 +186,7 @@ TEST_F(CheckInFlowTest, RangeMessagesShowButNeverStopTheFlow)
     ASSERT_EQ(state->checkIns.size(), 1);
     const CheckIn& saved = *state->checkIns.last();
     EXPECT_EQ(saved.bodyFat, 80);
-    EXPECT_EQ(saved.exerciseDays, 9);
+    EXPECT_EQ(saved.exerciseDays, std::nullopt); // no week has 9 days: kept as none
     EXPECT_EQ(saved.steps, 200000);
 }
 

@@ -460,3 +460,27 @@ TEST_F(CustomFoodFormTest, PicturesOfTheThreeModes)
     open(nullptr, product(QStringLiteral("Oat Biscuits"), 30, values), "12345678");
     saveScreen(window.get(), QStringLiteral("custom_food_product_600_text2x"));
 }
+
+// A product whose amounts no food holds (the database can send any finite number) fills the
+// form as it came, and Save is refused with the fields' messages until they are corrected.
+TEST_F(CustomFoodFormTest, AProductsAmountsPastWhatAFoodHoldsAreRefusedUntilCorrected)
+{
+    const BarcodeProduct p = product(QStringLiteral("Odd Bar"), std::nullopt,
+                                     {{"Calories", 1e300}, {"Protein", 10}, {"Fat", 20}, {"Carbohydrates", 50},
+                                      {"Fibre", 5}, {"Sodium", 5e7}});
+    open(nullptr, p, QStringLiteral("4006381333931"));
+    pressSave();
+    ASSERT_FALSE(closed());
+    EXPECT_EQ(number("kcal")->errorText(), "Must be 10000 or less");
+    EXPECT_EQ(number("sodium")->errorText(), "Must be 100000 or less");
+    EXPECT_EQ(number("fat")->errorText(), "");
+    EXPECT_TRUE(state->customFoods.isEmpty());
+
+    type("kcal", QStringLiteral("450"));
+    type("sodium", QStringLiteral("400"));
+    pressSave();
+    const Shared<Food> food = saved();
+    ASSERT_TRUE(food);
+    EXPECT_EQ(food->basis.kcal(), 450);
+    EXPECT_EQ(food->basis.sodium(), 400);
+}

@@ -218,7 +218,7 @@ TEST_F(DataScreenTest, AConfirmedRestoreReplacesTheDataOrLeavesItWhole)
     EXPECT_EQ(toastShown(), QStringLiteral("Backup restored."));
     EXPECT_EQ(state->profile.firstName, QStringLiteral("Restored"));
 
-    broken["library"] = Json::parse(R"({"ratings": {"r:1": 9223372036854775807}})"); // out of range
+    broken["library"] = Json::parse(R"({"ratings": {"r:1": "five stars"}})"); // no number
     state->profile.firstName = QStringLiteral("Current");
     dialogs.fake().openBytes = QByteArray::fromStdString(broken.dump());
     tap(screen->restoreRow());

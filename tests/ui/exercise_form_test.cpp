@@ -152,17 +152,14 @@ TEST_F(ExerciseFormTest, AnImperialDistanceIsStoredInKilometresAndShownAgainInMi
     EXPECT_DOUBLE_EQ(*state->exerciseFor(today)[0]->km, 3.1 * 1.609344);
 }
 
-TEST_F(ExerciseFormTest, MilesWhoseKilometresOverflowADoubleAreNoDistance)
+TEST_F(ExerciseFormTest, MilesWhoseKilometresOverflowADoubleAreRefused)
 {
     setUnits(UnitSystem::imperial);
     open();
     retype("exerciseDistance", QStringLiteral("15") + QString(307, QLatin1Char('0'))); // 1.5e308 miles
     save();
-    const auto saved = state->exerciseFor(today);
-    ASSERT_EQ(saved.size(), 1);
-    EXPECT_EQ(saved[0]->km, std::nullopt);
-    EXPECT_TRUE(std::isfinite(saved[0]->kcal));
-    EXPECT_TRUE(std::isfinite(saved[0]->met));
+    EXPECT_TRUE(state->exerciseFor(today).isEmpty());
+    EXPECT_EQ(field("exerciseDistance")->errorText(), QStringLiteral("Must be 1000 or less"));
 }
 
 TEST_F(ExerciseFormTest, TheDistanceFieldAndThePaceFollowTheType)

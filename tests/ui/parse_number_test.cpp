@@ -69,6 +69,29 @@ TEST(ParseNumberTest, ReadsPointsCommasAndRejectsTheRest)
 TEST(ParseNumberTest, NoTextIsNoNumber)
 {
     EXPECT_FALSE(parseNumber(std::nullopt));
+    EXPECT_FALSE(parseNumberIn(std::nullopt, NumberLimits::quantity));
+}
+
+// Within a range both bounds count; past it, however far, a text is no number.
+TEST(ParseNumberTest, ANumberPastItsRangeIsNone)
+{
+    const struct {
+        const char* text;
+        NumberRange range;
+        std::optional<double> expected;
+    } cases[] = {
+        {"10000", NumberLimits::quantity, 10000.0},
+        {"0", NumberLimits::quantity, 0.0},
+        {"10000,01", NumberLimits::quantity, std::nullopt},
+        {"-0.5", NumberLimits::quantity, std::nullopt},
+        {"1e300", NumberLimits::quantity, std::nullopt},
+        {"18446744073709551616", NumberLimits::quantity, std::nullopt},
+        {"100", NumberLimits::percent, 100.0},
+        {"100.5", NumberLimits::percent, std::nullopt},
+        {"abc", NumberLimits::percent, std::nullopt},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(parseNumberIn(QString::fromLatin1(c.text), c.range), c.expected) << c.text;
 }
 
 class DecimalInputTest : public UiTest {

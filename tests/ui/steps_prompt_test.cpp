@@ -130,7 +130,7 @@ void PrintTo(const SaveCase& c, std::ostream* os)
 
 class StepsSaveTest : public StepsPromptTest, public ::testing::WithParamInterface<SaveCase> {};
 
-TEST_P(StepsSaveTest, SaveStoresTheCountOrRemovesTheDaysSteps)
+TEST_P(StepsSaveTest, SaveStoresTheCountRemovesTheDaysStepsOrRefusesACountPastADays)
 {
     state->setSteps(day, 5000);
     state->setSteps(QStringLiteral("2025-03-05"), 7000);
@@ -146,10 +146,14 @@ INSTANTIATE_TEST_SUITE_P(Answers, StepsSaveTest,
                                            SaveCase{QStringLiteral("1.5"), 15}, SaveCase{QString(), std::nullopt},
                                            SaveCase{QStringLiteral("abc"), std::nullopt},
                                            SaveCase{QStringLiteral("0"), std::nullopt},
-                                           SaveCase{QStringLiteral("2147483647"), std::numeric_limits<int>::max()},
-                                           // Fits 64 bits but not the stored int: removed, never wrapped round.
-                                           SaveCase{QStringLiteral("2147483648"), std::nullopt},
-                                           SaveCase{QStringLiteral("4294967311"), std::nullopt},
+                                           SaveCase{QStringLiteral("200000"), 200000},
+                                           // Past any day's steps: refused, the day keeps its 5000.
+                                           SaveCase{QStringLiteral("200001"), 5000},
+                                           SaveCase{QStringLiteral("2147483647"), 5000},
+                                           // Fits 64 bits but not the stored int: never wrapped round.
+                                           SaveCase{QStringLiteral("2147483648"), 5000},
+                                           SaveCase{QStringLiteral("4294967311"), 5000},
+                                           // Too long to read at all: no number, like no digits.
                                            SaveCase{QStringLiteral("99999999999999999999999"), std::nullopt}));
 
 TEST_F(StepsPromptTest, CancelAndEscChangeNothing)

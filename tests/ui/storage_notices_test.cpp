@@ -6,6 +6,8 @@
 #include "ui/common/toast.h"
 #include "ui/shell/storage_notices.h"
 
+#include "support/file_size_limit.h"
+
 #include <QFrame>
 #include <QLabel>
 #include <QTest>
@@ -90,6 +92,27 @@ TEST_F(StorageNoticesTest, ASaveNoticeStaysUntilDismissed)
     QTest::mouseClick(dismiss, Qt::LeftButton);
     EXPECT_TRUE(shownMessage().isEmpty());
 }
+
+#ifndef _WIN32
+// A real file-size limit (ulimit -f) under the program's own start-up settings: the save
+// past it fails as on a full disk, is told with the system's reason, leaves no temporary
+// file and keeps the change for later, rather than ending the process.
+TEST_F(StorageNoticesTest, ASavePastTheFileSizeLimitFailsAndIsTold)
+{
+    openOnboarded({900, 700});
+    changeAndSave(QStringLiteral("short"));
+    {
+        const FileSizeLimit limit(4096);
+        changeAndSave(QString(20000, QLatin1Char('x')));
+    }
+    EXPECT_EQ(shownMessage(), StorageNotices::saveFailedMessage(QStringLiteral("File too large")));
+    EXPECT_EQ(state->dirtyDocuments(), QStringList{"logs"});
+    EXPECT_EQ(store().read("logs").value_or(Json::object())["notes"]["2025-03-05"], "short");
+    EXPECT_TRUE(QDir(tmp.path() + QStringLiteral("/data")).entryList({QStringLiteral("*.tmp")}).isEmpty());
+    state->flush(); // the limit lifted, the kept change is saved
+    EXPECT_EQ(store().read("logs").value_or(Json::object())["notes"]["2025-03-05"].get<std::string>().size(), 20000);
+}
+#endif
 
 TEST_F(StorageNoticesTest, AnEarlierCopyUsedAtStartUpIsToldOnce)
 {

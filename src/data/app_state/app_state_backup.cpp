@@ -32,27 +32,19 @@ QByteArray compact(const json::Value& document)
     return Backup::compactText(document);
 }
 
-// Why `document` cannot be taken as it is, or nothing. Looked at before the records are
-// read: copying or writing a tree recurses as deep as it nests.
-template <typename V>
-std::optional<QString> unsound(const V& document)
-{
-    const Backup::Soundness found = Backup::inspect(document);
-    if (found.tooDeep)
-        return QStringLiteral("it is nested too deeply");
-    if (found.outOfRangeNumber)
-        return QStringLiteral("the number under \"%1\" is out of range").arg(json::toQString(*found.outOfRangeNumber));
-    return std::nullopt;
-}
-
 // Every document of the backup read with the record readers into `scratch`, with the
 // text to write for it: a broken record refuses the whole backup before anything is written.
+// The readers are those that load the documents, so a backup of any state the program
+// holds restores. Depth is looked at before the records are read: copying or writing a
+// tree recurses as deep as it nests.
 template <typename B>
 StoreResult readBackup(const B& backup, QList<std::pair<QString, QByteArray>>& documents, StateData& scratch)
 {
     for (const QString& name : StateDocuments::names) {
         const auto* document = documentIn(backup, name);
-        std::optional<QString> problem = document ? unsound(*document) : std::nullopt;
+        std::optional<QString> problem;
+        if (document && Backup::tooDeep(*document))
+            problem = QStringLiteral("it is nested too deeply");
         if (!problem) {
             try {
                 if (document)

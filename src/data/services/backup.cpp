@@ -4,7 +4,8 @@
 
 #include <QStringDecoder>
 
-#include <cmath>
+#include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -68,20 +69,10 @@ json::Document decode(const QByteArray& bytes)
 
 namespace {
 
-bool outOfRange(double number)
-{
-    return !(std::abs(number) <= maxMagnitude);
-}
-
 // The scans below run over checked text only, so a token is known to be complete.
 bool isSpace(char c)
 {
     return c == ' ' || c == '\n' || c == '\r' || c == '\t';
-}
-
-bool isNumberByte(char c)
-{
-    return (c >= '0' && c <= '9') || c == '-' || c == '+' || c == '.' || c == 'e' || c == 'E';
 }
 
 // A byte that starts or ends a text, a value or a member in compact text.
@@ -100,104 +91,45 @@ const char* pastText(const char* p)
     return p + 1;
 }
 
-// Whether a number's text can stand for a magnitude past maxMagnitude: an exponent, or 16
-// digits and more before any fraction. Only those are converted.
-bool mayBeOutOfRange(const char* begin, const char* end)
-{
-    int digits = 0;
-    bool fraction = false;
-    for (const char* p = begin; p < end; ++p) {
-        if (*p == 'e' || *p == 'E')
-            return true;
-        fraction = fraction || *p == '.';
-        digits += !fraction && *p >= '0' && *p <= '9';
-    }
-    return digits >= 16;
-}
-
 } // namespace
 
-Soundness inspect(const Json& value)
+bool tooDeep(const Json& value)
 {
-    struct Pending {
-        const Json* value;
-        int depth;
-        const std::string* key; // the nearest key above, none at the top
-    };
-    Soundness found;
-    std::vector<Pending> pending{{&value, 1, nullptr}};
+    std::vector<std::pair<const Json*, int>> pending{{&value, 1}}; // with its depth
     while (!pending.empty()) {
-        const Pending item = pending.back();
+        const auto [v, depth] = pending.back();
         pending.pop_back();
-        const Json& v = *item.value;
-        if (v.is_number()) {
-            if (!found.outOfRangeNumber && outOfRange(v.get<double>()))
-                found.outOfRangeNumber = item.key ? *item.key : std::string();
-        } else if (v.is_structured()) {
-            if (item.depth > maxDepth) {
-                found.tooDeep = true; // nothing below it is looked at
-                continue;
-            }
-            if (v.is_object()) {
-                for (auto it = v.begin(); it != v.end(); ++it)
-                    pending.push_back({&it.value(), item.depth + 1, &it.key()});
-            } else {
-                for (const Json& element : v)
-                    pending.push_back({&element, item.depth + 1, item.key});
-            }
-        }
+        if (!v->is_structured())
+            continue;
+        if (depth > maxDepth)
+            return true;
+        for (const Json& inner : *v)
+            pending.push_back({&inner, depth + 1});
     }
-    return found;
+    return false;
 }
 
-Soundness inspect(const json::Value& value)
+bool tooDeep(const json::Value& value)
 {
-    // Each open object and list, with the nearest key above what is read in it: for an
-    // object the member being read, for a list the key that holds the list.
-    struct Open {
-        bool object;
-        std::string_view key; // quoted, as written
-    };
-    Soundness found;
-    std::vector<Open> open;
-    const auto nearestKey = [&open] { return open.empty() ? std::string_view() : open.back().key; };
     const std::string_view raw = value.raw();
     const char* p = raw.data();
     const char* const end = p + raw.size();
+    int depth = 0;
     while (p < end) {
         const char c = *p;
-        if (c == '{' || c == '[') {
-            open.push_back({c == '{', c == '{' ? std::string_view() : nearestKey()});
-            if (int(open.size()) > maxDepth) {
-                found.tooDeep = true;
-                return found;
-            }
-            ++p;
-        } else if (c == '}' || c == ']') {
-            open.pop_back();
-            ++p;
-        } else if (c == '"') {
-            const char* text = p;
+        if (c == '"') {
             p = pastText(p);
-            const char* next = p;
-            while (next < end && isSpace(*next))
-                ++next;
-            if (next < end && *next == ':' && !open.empty() && open.back().object)
-                open.back().key = std::string_view(text, std::size_t(p - text));
-        } else if (c == '-' || (c >= '0' && c <= '9')) {
-            const char* number = p;
-            while (p < end && isNumberByte(*p))
-                ++p;
-            if (!found.outOfRangeNumber && mayBeOutOfRange(number, p) && outOfRange(json::Value(number, p).number())) {
-                const std::string_view key = nearestKey();
-                found.outOfRangeNumber =
-                    key.empty() ? std::string() : json::Value(key.data(), key.data() + key.size()).textUtf8();
-            }
-        } else {
-            ++p;
+            continue;
         }
+        if (c == '{' || c == '[') {
+            if (++depth > maxDepth)
+                return true;
+        } else if (c == '}' || c == ']') {
+            --depth;
+        }
+        ++p;
     }
-    return found;
+    return false;
 }
 
 QByteArray indented(const QByteArray& compact)

@@ -9,9 +9,7 @@
 #include <QDateTime>
 #include <QString>
 
-#include <optional>
 #include <stdexcept>
-#include <string>
 
 namespace Backup {
 
@@ -26,18 +24,13 @@ inline constexpr const char* tooLargeMessage = "The file is too large to be a Ta
 // The limit keeps the recursive JSON operations (copy, write, compare) far from the end
 // of the stack.
 inline constexpr int maxDepth = 64;
-// 2^53: past it a number holds no whole number exactly, and no stored value comes near it.
-inline constexpr double maxMagnitude = 9007199254740992.0;
 
-// What inspect found wrong with a value; nothing is wrong when both are unset.
-struct Soundness {
-    bool tooDeep = false;                        // nested deeper than maxDepth
-    std::optional<std::string> outOfRangeNumber; // the key holding a number beyond maxMagnitude
-};
-// Walks the whole value, without recursion, so that any value can be inspected.
-Soundness inspect(const Json& value);
+// Whether a value nests deeper than maxDepth. Its numbers are the record readers' to
+// judge, as when the documents are loaded: a backup takes every value a loaded state can
+// hold. Walks the whole value without recursion, so that any value can be inspected.
+bool tooDeep(const Json& value);
 // The same over a value read in place, in one scan of its text.
-Soundness inspect(const json::Value& value);
+bool tooDeep(const json::Value& value);
 
 // A chosen file that holds JSON but no object.
 class FormatError : public std::runtime_error {

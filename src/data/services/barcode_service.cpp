@@ -1,19 +1,16 @@
 #include "data/services/barcode_service.h"
 
+#include "core/json_input.h"
 #include "data/services/app_info.h"
 #include "data/services/http_client.h"
 
 #include <QStringDecoder>
 #include <QTimer>
 
-#include <nlohmann/json.hpp>
-
 #include <cmath>
 #include <stdexcept>
 
 namespace {
-
-using nlohmann::json;
 
 // Label and the key of the database's "nutriments" object it is read from.
 struct NutrientKey {
@@ -33,17 +30,17 @@ constexpr NutrientKey nutrientKeys[] = {
 
 // A number, or a text spelling one (the database sends both); anything else is none.
 // Non-finite values are none too, so they never reach a stored food.
-std::optional<double> readNumber(const json& object, const char* key)
+std::optional<double> readNumber(const json::Object& object, const char* key)
 {
-    auto it = object.find(key);
-    if (it == object.end())
+    const json::Value* it = object.find(key);
+    if (!it)
         return std::nullopt;
     std::optional<double> value;
-    if (it->is_number()) {
-        value = it->get<double>();
-    } else if (it->is_string()) {
+    if (it->isNumber()) {
+        value = it->number();
+    } else if (it->isText()) {
         bool ok = false;
-        const double parsed = QString::fromStdString(it->get<std::string>()).trimmed().toDouble(&ok);
+        const double parsed = it->text().trimmed().toDouble(&ok);
         if (ok)
             value = parsed;
     }
@@ -52,15 +49,16 @@ std::optional<double> readNumber(const json& object, const char* key)
     return value;
 }
 
-// The text form of a field: empty when missing or null, other JSON types written out.
-QString readText(const json& object, const char* key)
+// The text form of a field: empty when missing or null, other JSON values as written.
+QString readText(const json::Object& object, const char* key)
 {
-    auto it = object.find(key);
-    if (it == object.end() || it->is_null())
+    const json::Value* it = object.find(key);
+    if (!it || it->isNull())
         return {};
-    if (it->is_string())
-        return QString::fromStdString(it->get<std::string>());
-    return QString::fromStdString(it->dump());
+    if (it->isText())
+        return it->text();
+    const std::string_view raw = it->raw();
+    return QString::fromUtf8(raw.data(), qsizetype(raw.size()));
 }
 
 } // namespace
@@ -150,28 +148,34 @@ void BarcodeService::lookup(const QString& code, Found found, Failed failed) con
 
 std::optional<BarcodeProduct> BarcodeService::parse(const QString& body)
 {
-    const json root = json::parse(body.toStdString());
-    if (!root.is_object())
+    // Read in place with the stored documents' depth limit: a hostile answer nested a
+    // million levels deep is refused in one pass instead of building a tree of it.
+    json::ParseError error;
+    const std::optional<json::Document> document =
+        json::Document::parse(body.toUtf8(), json::Document::defaultMaxDepth, &error);
+    if (!document)
+        throw std::runtime_error("The answer is " + error.message().toStdString() + '.');
+    if (!document->root().isObject())
         return std::nullopt;
-    auto status = root.find("status");
-    if (status == root.end() || !status->is_number() || status->get<double>() != 1.0)
+    const json::Object root(document->root());
+    const json::Value* status = root.find("status");
+    if (!status || !status->isNumber() || status->number() != 1.0)
         return std::nullopt;
-    auto productIt = root.find("product");
-    if (productIt == root.end() || !productIt->is_object())
+    const json::Value* productValue = root.find("product");
+    if (!productValue || !productValue->isObject())
         return std::nullopt;
-    const json& product = *productIt;
+    const json::Object product(*productValue);
 
-    static const json noNutriments = json::object();
-    const json* nutriments = &noNutriments;
-    if (auto it = product.find("nutriments"); it != product.end() && !it->is_null()) {
-        if (!it->is_object())
+    std::optional<json::Object> nutriments;
+    if (const json::Value* it = product.find("nutriments"); it && !it->isNull()) {
+        if (!it->isObject())
             throw std::runtime_error("\"nutriments\" is not an object.");
-        nutriments = &*it;
+        nutriments.emplace(*it);
     }
 
     BarcodeProduct out;
     for (const NutrientKey& nutrient : nutrientKeys) {
-        std::optional<double> value = readNumber(*nutriments, nutrient.key);
+        std::optional<double> value = nutriments ? readNumber(*nutriments, nutrient.key) : std::nullopt;
         if (value && std::string_view(nutrient.label) == "Sodium") {
             *value *= 1000;
             if (!std::isfinite(*value)) // grams near the double's limit overflow as mg

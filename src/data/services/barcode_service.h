@@ -32,8 +32,9 @@ public:
     // unexpected status. The callbacks may outlive the service.
     void lookup(const QString& code, Found found, Failed failed) const;
 
-    // One response body; none when it describes no product. Throws std::runtime_error
-    // (or a JSON error) on a body it cannot read.
+    // One response body; none when it describes no product. Throws std::runtime_error on a
+    // body it cannot read: no JSON, nested deeper than a stored document may be, or holding
+    // a number too large for a double.
     static std::optional<BarcodeProduct> parse(const QString& body);
 
     // The request address for a code, percent-encoded.

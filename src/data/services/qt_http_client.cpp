@@ -5,6 +5,19 @@
 #include <QPointer>
 #include <QTimer>
 
+namespace {
+
+// What has arrived of one body, and whether it passed the limit.
+struct Transfer {
+    QByteArray body;
+    bool tooLarge = false;
+};
+
+// The most the reply buffers before its bytes are counted out of it.
+constexpr qint64 readChunkBytes = 256 * 1024;
+
+} // namespace
+
 QtHttpClient::QtHttpClient() = default;
 QtHttpClient::~QtHttpClient() = default;
 
@@ -17,21 +30,34 @@ void QtHttpClient::get(const QUrl& url, const HttpHeaders& headers, qint64 maxBo
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::SameOriginRedirectPolicy);
     QNetworkReply* reply = m_manager.get(request);
 
-    // A body past the limit is refused as soon as it shows: by its announced length, else
-    // by what has arrived, which the reply holds until it finishes.
-    auto tooLarge = std::make_shared<bool>(false);
-    const auto stopPast = [reply, tooLarge, maxBodyBytes](qint64 bytes) {
-        if (bytes > maxBodyBytes && !*tooLarge) {
-            *tooLarge = true;
+    // The body is taken out of the reply as it arrives and counted, whatever its framing (a
+    // length, none, chunks, compressed): the request is stopped the moment it passes the
+    // limit, and one announced as longer is stopped before its first byte. The small read
+    // buffer holds the network thread back while the event loop is busy, so a fast sender
+    // cannot pile up more than that buffer beyond what was counted.
+    reply->setReadBufferSize(readChunkBytes);
+    auto transfer = std::make_shared<Transfer>();
+    // Moves what has arrived into the body; false once the body is past the limit.
+    const auto take = [reply, transfer, maxBodyBytes] {
+        if (!transfer->tooLarge && transfer->body.size() + reply->bytesAvailable() > maxBodyBytes) {
+            transfer->tooLarge = true;
+            transfer->body.clear();
+        }
+        if (!transfer->tooLarge && reply->isOpen())
+            transfer->body += reply->readAll();
+        return !transfer->tooLarge;
+    };
+    QObject::connect(reply, &QNetworkReply::metaDataChanged, reply, [reply, transfer, maxBodyBytes] {
+        const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
+        if (!transfer->tooLarge && length.isValid() && length.toLongLong() > maxBodyBytes) {
+            transfer->tooLarge = true;
             reply->abort();
         }
-    };
-    QObject::connect(reply, &QNetworkReply::metaDataChanged, reply, [reply, stopPast] {
-        const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
-        if (length.isValid())
-            stopPast(length.toLongLong());
     });
-    QObject::connect(reply, &QNetworkReply::readyRead, reply, [reply, stopPast] { stopPast(reply->bytesAvailable()); });
+    QObject::connect(reply, &QNetworkReply::readyRead, reply, [reply, take] {
+        if (!take())
+            reply->abort();
+    });
 
     // The timer is the reply's child: it dies with the reply, and aborting makes the
     // reply finish with OperationCanceledError, which ends up in the one handler below.
@@ -44,17 +70,18 @@ void QtHttpClient::get(const QUrl& url, const HttpHeaders& headers, qint64 maxBo
     });
     timer->start(m_timeoutMs);
 
-    QObject::connect(reply, &QNetworkReply::finished, reply, [reply, timedOut, tooLarge, done = std::move(done)] {
+    QObject::connect(reply, &QNetworkReply::finished, reply, [reply, timedOut, transfer, take, done = std::move(done)] {
+        take(); // what arrived with the end
         HttpResponse response;
         // Read even when the reply reports an error: a 404 or 500 is an answer, not a failure.
         const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-        if (*tooLarge) {
+        if (transfer->tooLarge) {
             response.tooLarge = true;
             if (status.isValid())
                 response.status = status.toInt();
         } else if (status.isValid() && !*timedOut) {
             response.status = status.toInt();
-            response.body = reply->readAll();
+            response.body = std::move(transfer->body);
         } else {
             response.error = *timedOut ? QStringLiteral("The request timed out.") : reply->errorString();
         }

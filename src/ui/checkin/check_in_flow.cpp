@@ -20,7 +20,6 @@
 
 #include <array>
 #include <cmath>
-#include <limits>
 
 namespace {
 
@@ -138,11 +137,10 @@ void CheckInFlow::finish(const Recommendation& recommendation, const Targets& ch
     AppState& state = StateAccess::appRead();
     AppState::CheckInMeasures measures;
     measures.waist = answers_.waist;
-    measures.bodyFat = parseNumber(answers_.bodyFat);
-    measures.exerciseDays = parseNumber(answers_.exerciseDays);
-    // A count beyond int is no count at all, never a wrapped one.
-    if (const std::optional<double> steps = parseNumber(answers_.steps);
-        steps && std::round(*steps) <= double(std::numeric_limits<int>::max()))
+    // The fields' ranges only warn, but a number past what it measures is kept as none.
+    measures.bodyFat = parseNumberIn(answers_.bodyFat, NumberLimits::percent);
+    measures.exerciseDays = parseNumberIn(answers_.exerciseDays, NumberLimits::daysPerWeek);
+    if (const std::optional<double> steps = parseNumberIn(answers_.steps, NumberLimits::dailySteps))
         measures.steps = int(std::round(*steps));
     if (answers_.stylePicked)
         measures.body = answers_.body;

@@ -23,3 +23,9 @@ std::optional<double> parseNumber(const std::optional<QString>& text)
         return std::nullopt;
     return value;
 }
+
+std::optional<double> parseNumberIn(const std::optional<QString>& text, const NumberRange& range)
+{
+    const std::optional<double> value = parseNumber(text);
+    return value && range.contains(*value) ? value : std::nullopt;
+}

@@ -5,8 +5,13 @@
 // "1 000", "inf", "nan", "0x1A") is no number. A value too large for a double is no
 // number either: nothing downstream may see an infinity.
 
+#include "ui/common/number_limits.h"
+
 #include <QString>
 
 #include <optional>
 
 std::optional<double> parseNumber(const std::optional<QString>& text);
+// The number of the text when it lies within `range` (number_limits.h), else none: a
+// number past what it measures is taken as no number at all.
+std::optional<double> parseNumberIn(const std::optional<QString>& text, const NumberRange& range);

@@ -175,6 +175,7 @@ ExerciseForm::ExerciseForm(const QString& date, std::shared_ptr<const ExerciseEn
     distance_->setObjectName(QStringLiteral("exerciseDistance"));
     distance_->setRequired(false);
     distance_->setMin(0);
+    distance_->setMax(NumberLimits::exerciseDistance.max);
     if (entry_ && entry_->km)
         distance_->setText(
             Fmt::d2(units == UnitSystem::imperial ? *entry_->km / UnitConstants::kmPerMile : *entry_->km));
@@ -270,15 +271,10 @@ std::optional<double> ExerciseForm::minutes() const
 
 std::optional<double> ExerciseForm::km() const
 {
-    const std::optional<double> typed = parseNumber(distance_->text());
+    const std::optional<double> typed = parseNumberIn(distance_->text(), NumberLimits::exerciseDistance);
     if (!typed || !(*typed > 0))
         return std::nullopt;
-    const double km =
-        StateAccess::appRead().profile.units == UnitSystem::imperial ? *typed * UnitConstants::kmPerMile : *typed;
-    // Miles near the double's limit overflow as kilometres.
-    if (!std::isfinite(km))
-        return std::nullopt;
-    return km;
+    return StateAccess::appRead().profile.units == UnitSystem::imperial ? *typed * UnitConstants::kmPerMile : *typed;
 }
 
 void ExerciseForm::refresh()

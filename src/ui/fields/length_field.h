@@ -25,7 +25,9 @@ public:
     bool validate();
 
 Q_SIGNALS:
-    // Every edit: the typed length in cm, or nothing when the field holds no number.
+    // Every edit: the typed length in cm, or nothing when the field holds no number or one
+    // past any body length (the field's message shows then). A length outside the field's
+    // range but within that is passed on.
     void changed(std::optional<double> cm);
 
 private:

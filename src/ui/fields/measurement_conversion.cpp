@@ -78,10 +78,10 @@ QString lengthText(std::optional<double> cm, UnitSystem units)
 
 std::optional<double> lengthCm(const QString& text, UnitSystem units)
 {
-    const std::optional<double> n = parseNumber(text);
-    if (n && units == UnitSystem::imperial)
-        return finiteOrNone(*n * cmPerInch);
-    return n;
+    std::optional<double> cm = parseNumber(text);
+    if (cm && units == UnitSystem::imperial)
+        *cm *= cmPerInch;
+    return cm && NumberLimits::bodyLengthCm.contains(*cm) ? cm : std::nullopt;
 }
 
 HeightTexts heightTexts(double cm)

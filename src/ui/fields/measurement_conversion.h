@@ -31,6 +31,7 @@ std::optional<double> weightKg(const QString& text, UnitSystem units);
 
 // cm, or inches in imperial; empty without a (finite) value.
 QString lengthText(std::optional<double> cm, UnitSystem units);
+// None for no number, and for one past any body length (NumberLimits::bodyLengthCm).
 std::optional<double> lengthCm(const QString& text, UnitSystem units);
 
 // The three texts of the height field: cm, whole feet, inches (to the nearest half inch).

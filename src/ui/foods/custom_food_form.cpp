@@ -102,7 +102,8 @@ CustomFoodForm::CustomFoodForm(std::shared_ptr<const Food> food, std::optional<B
             auto* field = new NumField(entry.label, holder);
             field->setSuffix(entry.unit);
             field->setRequired(entry.required);
-            field->setMin(*entry.min);
+            field->setMin(entry.range->min);
+            field->setMax(entry.range->max);
             field->setText(start.value(entry.key));
             connect(field, &NumField::edited, this, &CustomFoodForm::refreshNetCarbs);
             addField(field);

@@ -1,10 +1,11 @@
 #pragma once
 // What the fields of the custom food form hold, as texts by field key: the fields
-// themselves (label, unit, required, minimum), their starting texts for each way the form
+// themselves (label, unit, required, range), their starting texts for each way the form
 // opens, and the nutrients of one serving that the texts describe.
 
 #include "data/services/barcode_product.h"
 #include "domain/models/food.h"
+#include "ui/common/number_limits.h"
 
 #include <QHash>
 #include <QString>
@@ -17,8 +18,8 @@ struct CustomFoodField {
     QString label;
     QString unit; // empty for the text fields
     bool required = false;
-    std::optional<double> min; // set for the number fields only
-    bool isNumber() const { return min.has_value(); }
+    std::optional<NumberRange> range; // set for the number fields only
+    bool isNumber() const { return range.has_value(); }
 };
 
 // Every field in the form's order: name, brand, serving, weight, then the ten nutrients.

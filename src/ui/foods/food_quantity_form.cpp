@@ -56,6 +56,7 @@ FoodQuantityForm::FoodQuantityForm(Food food, QString day, MealType meal, bool r
     quantity_->setFixedWidth(kQuantityWidth);
     quantity_->setRequired(true);
     quantity_->setMin(kMinQuantity);
+    quantity_->setMax(NumberLimits::quantity.max);
     quantity_->setAutofocus(true);
     quantity_->setText(Fmt::d2(units_.first().defaultQuantity));
     connect(quantity_, &NumField::edited, this, [this] { refresh(); });
@@ -111,7 +112,7 @@ FoodQuantityForm::FoodQuantityForm(Food food, QString day, MealType meal, bool r
 
 double FoodQuantityForm::quantity() const
 {
-    return parseNumber(quantity_->text()).value_or(0);
+    return parseNumberIn(quantity_->text(), NumberLimits::quantity).value_or(0);
 }
 
 void FoodQuantityForm::chooseUnit(const QString& key)

@@ -28,7 +28,7 @@ public:
     NumField* quantityField() const { return quantity_; }
     DropDownField* unitField() const { return unit_; }
     MealType meal() const { return meal_; }
-    // The quantity as typed; 0 when empty or unreadable.
+    // The quantity as typed; 0 when empty, unreadable or past the quantity limit.
     double quantity() const;
 
 Q_SIGNALS:

@@ -75,6 +75,7 @@ EntryForm::EntryForm(Shared<DiaryEntry> entry, QWidget* parent)
     quantity_->setSuffix(entry_->unit);
     quantity_->setRequired(true);
     quantity_->setMin(kMinQuantity);
+    quantity_->setMax(NumberLimits::quantity.max);
     quantity_->setAutofocus(true);
     quantity_->setText(Fmt::d2(entry_->quantity));
     connect(quantity_, &NumField::edited, this, [this] { refresh(); });
@@ -131,7 +132,7 @@ EntryForm::EntryForm(Shared<DiaryEntry> entry, QWidget* parent)
 
 double EntryForm::quantity() const
 {
-    return parseNumber(quantity_->text()).value_or(0);
+    return parseNumberIn(quantity_->text(), NumberLimits::quantity).value_or(0);
 }
 
 void EntryForm::refresh()

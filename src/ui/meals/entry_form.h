@@ -2,7 +2,8 @@
 // The content of the entry sheet: the entry's name (and, for a recipe portion, its stored
 // serving text), its source and group, the quantity, meal and day being chosen, and the
 // nutrients of that quantity. The figures and "Save changes" follow every keystroke; the
-// button stays disabled while the quantity reads as 0 or less. The form only asks for the
+// button stays disabled while the quantity reads as 0 or less (a quantity past any entry's
+// reads as 0, and the field says why). The form only asks for the
 // three actions: the sheet carries them out.
 
 #include "data/app_state/state_data.h"
@@ -24,7 +25,7 @@ public:
     QWidget* actions() const { return actions_; }
     NumField* quantityField() const { return quantity_; }
     QPushButton* saveButton() const { return save_; }
-    // The quantity as typed; 0 when empty or unreadable.
+    // The quantity as typed; 0 when empty, unreadable or past the quantity limit.
     double quantity() const;
     MealType meal() const { return meal_; }
     QString day() const { return day_; }

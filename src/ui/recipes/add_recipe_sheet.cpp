@@ -225,7 +225,8 @@ bool AddRecipeSheet::isToday() const
 
 double AddRecipeSheet::servings() const
 {
-    const double n = parseNumber(servings_->text()).value_or(0);
+    // Past the field's range is allowed, past any entry's quantity is not.
+    const double n = parseNumberIn(servings_->text(), NumberLimits::quantity).value_or(0);
     return n > 0 ? n : 0;
 }
 

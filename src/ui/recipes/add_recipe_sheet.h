@@ -46,7 +46,7 @@ public:
     QString day() const;
     MealType meal() const;
     bool isToday() const;
-    // The servings typed; 0 when none can be read.
+    // The servings typed; 0 when none can be read or past the quantity limit.
     double servings() const;
 
     // Fits the servings to what is left of today (the adjust button).

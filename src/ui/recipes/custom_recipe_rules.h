@@ -3,6 +3,7 @@
 // nutrition card and the saved recipe agree.
 
 #include "domain/models/recipe.h"
+#include "ui/common/number_limits.h"
 
 #include <QString>
 #include <QStringList>
@@ -13,8 +14,8 @@ namespace CustomRecipeRules {
 
 inline constexpr int minServings = 1;
 inline constexpr int maxServings = 48;
-// Minutes are kept as int and summed: no real recipe comes near this, an int never overflows.
-inline constexpr int maxMinutes = 100000;
+// Minutes are kept as int and summed.
+inline constexpr int maxMinutes = int(NumberLimits::recipeMinutes.max);
 
 // The meal categories, then the further categories the form offers as chips.
 const QStringList& meals();

@@ -30,7 +30,6 @@
 #include "ui/settings/routine_pages.h"
 #include "ui/settings/settings_subtitles.h"
 
-#include <cmath>
 #include <functional>
 
 namespace {
@@ -191,12 +190,12 @@ void SettingsScreen::editWaterGoal()
     options.label = metric ? tr("Millilitres") : tr("Fluid ounces");
     options.initial = metric ? Fmt::g(profile.waterGoalMl) : Fmt::d1(profile.waterGoalMl / mlPerFluidOunce);
     promptText(this, tr("Daily water goal"), options, [metric](std::optional<QString> answer) {
-        // Anything but a positive number is let go without a word.
+        // Anything but a positive number within a day's water is let go without a word.
         const std::optional<double> amount = parseNumber(answer);
         if (!amount || *amount <= 0)
             return;
         const double ml = metric ? *amount : *amount * mlPerFluidOunce;
-        if (!std::isfinite(ml)) // fluid ounces near the double's limit overflow as mL
+        if (!NumberLimits::waterMl.contains(ml))
             return;
         StateAccess::appRead().updateProfile([ml](Profile& p) { p.waterGoalMl = ml; });
     });

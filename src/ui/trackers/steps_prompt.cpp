@@ -2,24 +2,13 @@
 
 #include "core/units.h"
 #include "data/app_state/app_state.h"
+#include "ui/common/number_limits.h"
 #include "ui/common/prompt_text.h"
 #include "ui/common/state_access.h"
 
 #include <QWidget>
 
 #include <limits>
-
-namespace {
-
-// What the state can hold: a count beyond int is no count at all, never a wrapped one.
-std::optional<int> storableSteps(std::optional<std::int64_t> steps)
-{
-    if (!steps || *steps > std::numeric_limits<int>::max())
-        return std::nullopt;
-    return int(*steps);
-}
-
-} // namespace
 
 std::optional<std::int64_t> stepsFromText(const QString& text)
 {
@@ -57,8 +46,10 @@ void editSteps(QWidget* context, const QString& day, std::function<void()> onClo
     const QWidget* owner = context ? context->window() : nullptr;
     promptText(owner, QObject::tr("Steps for %1").arg(Day::shortText(day)), options,
                [day, onClosed = std::move(onClosed)](std::optional<QString> answer) {
-                   if (answer)
-                       StateAccess::appRead().setSteps(day, storableSteps(stepsFromText(*answer)));
+                   const std::optional<std::int64_t> steps = answer ? stepsFromText(*answer) : std::nullopt;
+                   // A count past any day's walking is refused: the day keeps what it had.
+                   if (answer && (!steps || *steps <= std::int64_t(NumberLimits::dailySteps.max)))
+                       StateAccess::appRead().setSteps(day, steps ? std::optional<int>(int(*steps)) : std::nullopt);
                    if (onClosed)
                        onClosed();
                });

@@ -165,10 +165,10 @@ QList<WaterAmount> quickWaterAmounts(UnitSystem units)
 std::optional<double> customWaterMl(const QString& answer, UnitSystem units)
 {
     const std::optional<double> amount = parseNumber(answer);
-    // Written so that a NaN is refused too.
-    if (!amount || !(*amount > 0) || !std::isfinite(*amount))
+    if (!amount || !(*amount > 0))
         return std::nullopt;
-    return units == UnitSystem::imperial ? *amount * UnitConstants::mlPerFlOz : *amount;
+    const double ml = units == UnitSystem::imperial ? *amount * UnitConstants::mlPerFlOz : *amount;
+    return NumberLimits::waterMl.contains(ml) ? std::optional<double>(ml) : std::nullopt;
 }
 
 WaterScreen::WaterScreen(QWidget* parent) : DayPage(tr("Water"), parent)

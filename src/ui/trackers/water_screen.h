@@ -20,7 +20,7 @@ struct WaterAmount {
 // The quick amounts offered under a unit system, in button order.
 QList<WaterAmount> quickWaterAmounts(UnitSystem units);
 // The millilitres a custom answer stands for: a number above 0, in mL or in US fluid
-// ounces; none for anything else.
+// ounces, up to NumberLimits::waterMl; none for anything else.
 std::optional<double> customWaterMl(const QString& answer, UnitSystem units);
 
 class WaterScreen : public DayPage {

@@ -142,7 +142,8 @@ WeightEntry WeightForm::record(double kg) const
     out.date = day();
     out.kg = kg;
     out.waist = waist_;
-    out.bodyFat = parseNumber(bodyFat_->text());
+    // Kept as typed even outside the field's range, but never past what a percentage can be.
+    out.bodyFat = parseNumberIn(bodyFat_->text(), NumberLimits::percent);
     const QString notes = notes_->text().trimmed();
     if (!notes.isEmpty())
         out.notes = notes;
