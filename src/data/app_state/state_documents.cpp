@@ -358,6 +358,33 @@ Json write(const QString& name, const StateData& s)
     return d;
 }
 
+namespace {
+
+template <typename T>
+void copyRecords(SharedList<T>& records)
+{
+    for (Shared<T>& record : records)
+        record = std::make_shared<T>(std::as_const(*record));
+}
+
+} // namespace
+
+StateData copyWithoutDiary(const StateData& data)
+{
+    StateData copy = data; // the values; the lists still share their records
+    copy.entries.clear();
+    copyRecords(copy.exercise);
+    copyRecords(copy.weights);
+    copyRecords(copy.water);
+    copyRecords(copy.customFoods);
+    copyRecords(copy.customRecipes);
+    copyRecords(copy.meals);
+    copyRecords(copy.shopping);
+    copyRecords(copy.plan);
+    copyRecords(copy.checkIns);
+    return copy;
+}
+
 void addDefaultReminders(StateData& data)
 {
     for (const ReminderKind& k : reminderKinds) {
