@@ -47,6 +47,12 @@ void renderFrame(QWidget* window)
     benchmark::DoNotOptimize(window->grab());
 }
 
+void repaintWhole(QWidget* window)
+{
+    window->update(); // the children in its rectangle are painted with it
+    paintDirty();
+}
+
 PageBenchWindow::PageBenchWindow(QSize size) : window(std::make_unique<QWidget>())
 {
     auto* layout = new QVBoxLayout(window.get());
