@@ -147,6 +147,8 @@ void RepaintAfterTyping(benchmark::State& state, FoodSearchTab tab, const QStrin
     clearField();
     typeAndPaint(state, text);
     QWidget* window = fixture->screen->window();
+    if (!repaintsWhole(window))
+        state.SkipWithError("the repaint painted nothing");
     for (auto _ : state)
         repaintWhole(window);
     showTab(FoodSearchTab::all);

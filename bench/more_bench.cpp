@@ -319,6 +319,8 @@ void DetailsAsItStands(benchmark::State& state, void (*present)(QWidget* window)
     chooseRange(window, fiveYearsBack(), benchNow.date());
     pressOk(window);
     settleAndPaint();
+    if (present == repaintWhole && !repaintsWhole(window))
+        state.SkipWithError("the repaint painted nothing");
     for (auto _ : state)
         present(window);
 }
@@ -414,6 +416,8 @@ void SearchAsItStands(benchmark::State& state, const QString& stem, void (*prese
     fixture->session->navigator().push(screen);
     screen->searchField()->setText(stem);
     settleAndPaint();
+    if (present == repaintWhole && !repaintsWhole(fixture->session->window()))
+        state.SkipWithError("the repaint painted nothing");
     for (auto _ : state)
         present(fixture->session->window());
     screen->back();

@@ -24,6 +24,8 @@ void renderFrame(QWidget* window);
 // made dirty and painted, with nothing in it changed, laid out or shaped anew. (Under a step
 // presented by renderFrame the floor is renderFrame of the window as it stands.)
 void repaintWhole(QWidget* window);
+// Whether repaintWhole paints `window` (every floor checks it once, untimed).
+bool repaintsWhole(QWidget* window);
 
 struct PageBenchWindow {
     explicit PageBenchWindow(QSize size);
