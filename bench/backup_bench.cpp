@@ -1,10 +1,12 @@
 // Backup and restore of a heavy user (five years of daily use, or --years=N), side by side
-// with loading the same five documents: the backup built from the loaded state and written
-// through the dialog seam the Data page uses (with the diary's text kept, and right after
-// loading); the restore as the Data page runs it (the file picked through the same seam and
-// decoded, validated, imported and reloaded). Prints the ratios at its end.
+// with loading the same five documents: the backup as the Data page makes it (the file made
+// on the state's writing thread, then written through the dialog seam), timed on the event
+// loop alone, with the diary's text kept and right after loading; beside it the same backup
+// made whole on the event loop; the restore as the Data page runs it (the file picked through
+// the same seam and decoded, validated, imported and reloaded). Prints the ratios at its end.
 #include "data/app_state/app_state.h"
 #include "data/catalog/catalog.h"
+#include "data/services/backup.h"
 #include "data/services/export_service.h"
 #include "data/services/file_dialogs.h"
 #include "support/fastest_run_reporter.h"
@@ -12,6 +14,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -80,12 +83,37 @@ void LoadDocuments(benchmark::State& state)
 }
 BENCHMARK(LoadDocuments)->Unit(benchmark::kMillisecond)->Repetitions(5);
 
-void saveBackupOf(const AppState& loaded, benchmark::State& state)
+// The backup as the Data page makes it, timed where it holds up the window: the call, which
+// copies the records, and the delivery of the made file to the dialog, which writes it. The
+// time in between, on the writing thread, is the counter "madeMs".
+void backUp(AppState& loaded, benchmark::State& state)
 {
     bool saved = false;
+    QElapsedTimer clock;
+    clock.start();
     ExportService::saveBackup(loaded, [&saved](SaveOutcome outcome) { saved = outcome.saved; });
+    const qint64 called = clock.nsecsElapsed();
+    loaded.waitForSaves(); // until the file is made and handed back
+    const qint64 made = clock.nsecsElapsed();
+    QCoreApplication::sendPostedEvents();
+    const qint64 delivered = clock.nsecsElapsed() - made;
     if (!saved)
         state.SkipWithError("the backup was not saved");
+    state.SetIterationTime(double(called + delivered) / 1e9);
+    state.counters["madeMs"] = benchmark::Counter(double(made - called) / 1e6, benchmark::Counter::kAvgIterations);
+}
+
+// The same file made whole on the event loop and written through the same seam.
+void backUpOnTheLoop(const AppState& loaded, benchmark::State& state)
+{
+    bool saved = false;
+    QElapsedTimer clock;
+    clock.start();
+    const QString name = Backup::fileName(loaded.now());
+    ExportService::saveBytes(name, loaded.exportText(), [&saved](SaveOutcome outcome) { saved = outcome.saved; });
+    if (!saved)
+        state.SkipWithError("the backup was not saved");
+    state.SetIterationTime(double(clock.nsecsElapsed()) / 1e9);
 }
 
 // A running app: the diary's text was made while the loop was idle after start-up (here by
@@ -93,21 +121,35 @@ void saveBackupOf(const AppState& loaded, benchmark::State& state)
 void BackupToFile(benchmark::State& state)
 {
     for (auto _ : state)
-        saveBackupOf(*fixture->state, state);
+        backUp(*fixture->state, state);
 }
-BENCHMARK(BackupToFile)->Unit(benchmark::kMillisecond)->Repetitions(5);
+BENCHMARK(BackupToFile)->Unit(benchmark::kMillisecond)->UseManualTime()->Repetitions(5);
 
 // A backup straight after loading, before any of the diary's text was made.
 void BackupRightAfterLoad(benchmark::State& state)
 {
     for (auto _ : state) {
-        state.PauseTiming();
         const std::unique_ptr<AppState> loaded = loadState(fixture->folder);
-        state.ResumeTiming();
-        saveBackupOf(*loaded, state);
+        backUp(*loaded, state);
     }
 }
-BENCHMARK(BackupRightAfterLoad)->Unit(benchmark::kMillisecond)->Repetitions(5);
+BENCHMARK(BackupRightAfterLoad)->Unit(benchmark::kMillisecond)->UseManualTime()->Repetitions(5);
+
+void BackupToFileOnTheLoop(benchmark::State& state)
+{
+    for (auto _ : state)
+        backUpOnTheLoop(*fixture->state, state);
+}
+BENCHMARK(BackupToFileOnTheLoop)->Unit(benchmark::kMillisecond)->UseManualTime()->Repetitions(5);
+
+void BackupRightAfterLoadOnTheLoop(benchmark::State& state)
+{
+    for (auto _ : state) {
+        const std::unique_ptr<AppState> loaded = loadState(fixture->folder);
+        backUpOnTheLoop(*loaded, state);
+    }
+}
+BENCHMARK(BackupRightAfterLoadOnTheLoop)->Unit(benchmark::kMillisecond)->UseManualTime()->Repetitions(5);
 
 void RestoreFromFile(benchmark::State& state)
 {
@@ -156,14 +198,21 @@ int main(int argc, char** argv)
     const QString backupFile = tmp.path() + QStringLiteral("/backup.json");
     FileDialogs::install(std::make_shared<OneFileDialogs>(backupFile));
     ExportService::saveBackup(*fx.state, [](SaveOutcome) {}); // the file the restores pick
+    fx.state->waitForSaves();
+    QCoreApplication::sendPostedEvents();
     std::printf("heavy user of %d years: a backup of %lld bytes\n", years, QFile(backupFile).size());
 
     FastestRunReporter reporter;
     runBenchmarks(argc, argv, reporter);
     std::printf("\n");
-    printRatio(reporter, "BackupToFile", "LoadDocuments", "Backup built and written / loading the same documents");
+    printRatio(reporter, "BackupToFile", "LoadDocuments",
+               "Backup, on the event loop (made on the writing thread) / loading the same documents");
     printRatio(reporter, "BackupRightAfterLoad", "LoadDocuments",
-               "Backup right after loading, no diary text kept yet / loading the same documents");
+               "Backup right after loading, no diary text kept yet, on the event loop / loading the same documents");
+    printRatio(reporter, "BackupToFileOnTheLoop", "LoadDocuments",
+               "Backup made whole on the event loop / loading the same documents");
+    printRatio(reporter, "BackupRightAfterLoadOnTheLoop", "LoadDocuments",
+               "Backup right after loading made whole on the event loop / loading the same documents");
     printRatio(reporter, "RestoreFromFile", "LoadDocuments",
                "Restore picked, decoded, validated, imported and reloaded / loading the same documents");
     FileDialogs::install(nullptr);

@@ -3,8 +3,8 @@
 // until the list is rebuilt and painted, side by side with the bare searchFoods of the same
 // 14 prefixes; and "My Foods" listing all 200 own foods for a one-word query, typed and
 // painted, against the bare lookup of that tab and against the same field typed alone (what
-// a keystroke costs the line edit itself). Prints the ratios and the milliseconds per
-// keystroke at its end.
+// a keystroke costs the line edit itself); and the floor under both: the page repainted whole
+// as it stands after the typing. Prints the ratios and the milliseconds per keystroke at its end.
 #include "data/app_state/app_state.h"
 #include "data/catalog/catalog.h"
 #include "ui/common/chip_choice.h"
@@ -140,6 +140,26 @@ void FieldAloneOneWord(benchmark::State& state)
 }
 BENCHMARK(FieldAloneOneWord)->Unit(benchmark::kMillisecond)->Repetitions(5);
 
+// The floor: the window with the page as the typing leaves it, repainted whole as it stands.
+void RepaintAfterTyping(benchmark::State& state, FoodSearchTab tab, const QString& text)
+{
+    showTab(tab);
+    clearField();
+    typeAndPaint(state, text);
+    QWidget* window = fixture->screen->window();
+    if (!repaintsWhole(window))
+        state.SkipWithError("the repaint painted nothing");
+    for (auto _ : state)
+        repaintWhole(window);
+    showTab(FoodSearchTab::all);
+}
+BENCHMARK_CAPTURE(RepaintAfterTyping, ChickenBreast, FoodSearchTab::all, typed)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5);
+BENCHMARK_CAPTURE(RepaintAfterTyping, MyFoodsOneWord, FoodSearchTab::myFoods, ownWord)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5);
+
 void BareMyFoodsLookup(benchmark::State& state)
 {
     const AppState& app = *fixture->state;
@@ -180,6 +200,11 @@ int main(int argc, char** argv)
                "\"my\" on My Foods, page / the same field typed alone", int(ownWord.size()));
     printRatio(reporter, "FieldAloneOneWord", "BareMyFoodsLookup", "\"my\" into the field alone / bare",
                int(ownWord.size()));
+    printFloorHeading();
+    printAgainstFloor(reporter, "PageTypingChickenBreast", "RepaintAfterTyping/ChickenBreast",
+                      "A keystroke of \"chicken breast\" on All", int(typed.size()));
+    printAgainstFloor(reporter, "PageMyFoodsOneWord", "RepaintAfterTyping/MyFoodsOneWord",
+                      "A keystroke of \"my\" on My Foods", int(ownWord.size()));
     fixture = nullptr;
     return 0;
 }

@@ -12,7 +12,9 @@
 //   search and recipe filter it runs: once painting what the keystroke made dirty, as the
 //   application does, once rendering the whole window after it, and once with keystrokes
 //   that replace the rows in sight.
-// Prints the ratios and the milliseconds at its end.
+// Beside every step, its floor: the window as the step leaves it, repainted whole as it stands
+// (rendered, or made dirty and painted, as the step presents itself). Prints the ratios and
+// the milliseconds at its end.
 #include "core/units.h"
 #include "data/app_state/app_state.h"
 #include "data/app_state/range_stats.h"
@@ -307,6 +309,24 @@ void BarePageRepaint(benchmark::State& state)
 }
 BENCHMARK(BarePageRepaint)->Unit(benchmark::kMillisecond)->Repetitions(5);
 
+// The window with the five years shown, repainted whole as it stands: rendered, and painted
+// into its backing store.
+void DetailsAsItStands(benchmark::State& state, void (*present)(QWidget* window))
+{
+    QWidget* window = fixture->session->window();
+    const DetailsPage page;
+    clickCustom(page.chips);
+    chooseRange(window, fiveYearsBack(), benchNow.date());
+    pressOk(window);
+    settleAndPaint();
+    if (present == repaintWhole && !repaintsWhole(window))
+        state.SkipWithError("the repaint painted nothing");
+    for (auto _ : state)
+        present(window);
+}
+BENCHMARK_CAPTURE(DetailsAsItStands, Rendered, renderFrame)->Unit(benchmark::kMillisecond)->Repetitions(5);
+BENCHMARK_CAPTURE(DetailsAsItStands, Repainted, repaintWhole)->Unit(benchmark::kMillisecond)->Repetitions(5);
+
 // What the cards read of the state for the five years, bare, with the day caches cold as
 // after a load: the statistics and the calories bars.
 void BareStatsFiveYears(benchmark::State& state)
@@ -389,6 +409,26 @@ void PageSearchKeystrokeWholeWindow(benchmark::State& state)
 }
 BENCHMARK(PageSearchKeystrokeWholeWindow)->Unit(benchmark::kMillisecond)->Repetitions(5);
 
+// The search page with `stem` typed, repainted whole as it stands.
+void SearchAsItStands(benchmark::State& state, const QString& stem, void (*present)(QWidget* window))
+{
+    auto* screen = new SearchScreen;
+    fixture->session->navigator().push(screen);
+    screen->searchField()->setText(stem);
+    settleAndPaint();
+    if (present == repaintWhole && !repaintsWhole(fixture->session->window()))
+        state.SkipWithError("the repaint painted nothing");
+    for (auto _ : state)
+        present(fixture->session->window());
+    screen->back();
+    settleAndPaint();
+}
+BENCHMARK_CAPTURE(SearchAsItStands, Repainted, searchStem, repaintWhole)->Unit(benchmark::kMillisecond)->Repetitions(5);
+BENCHMARK_CAPTURE(SearchAsItStands, NewRowsRepainted, newRowsStem, repaintWhole)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5);
+BENCHMARK_CAPTURE(SearchAsItStands, Rendered, searchStem, renderFrame)->Unit(benchmark::kMillisecond)->Repetitions(5);
+
 void bareSearches(benchmark::State& state, const QString& stem)
 {
     AppState& app = *fixture->state;
@@ -454,6 +494,25 @@ int main(int argc, char** argv)
                "A search keystroke, whole window rendered / bare searchFoods + RecipeFilter::apply");
     printRatio(reporter, "PageSearchKeystrokeNewRows", "BareNewRows",
                "A search keystroke replacing the rows in sight / bare searchFoods + RecipeFilter::apply");
+    printFloorHeading();
+    printAgainstFloor(reporter, "PageCustomFiveYears", "DetailsAsItStands/Rendered",
+                      "Nutrition details, \"Custom\" over five years, window rendered");
+    printAgainstFloor(reporter, "PageCustomFiveYearsDirty", "DetailsAsItStands/Repainted",
+                      "Nutrition details, \"Custom\" over five years, dirty regions painted");
+    printAgainstFloor(reporter, "PageCustomFiveYearsFromOk", "DetailsAsItStands/Rendered",
+                      "  of which from OK to the painted page");
+    printAgainstFloor(reporter, "PageCustomOneDay", "DetailsAsItStands/Rendered",
+                      "Nutrition details, \"Custom\" over one day, window rendered");
+    printAgainstFloor(reporter, "PageCustomDialog", "DetailsAsItStands/Repainted",
+                      "The range dialog opened and painted");
+    printAgainstFloor(reporter, "BareCalendarDialog", "DetailsAsItStands/Repainted",
+                      "  the platform's calendar in a plain dialog");
+    printAgainstFloor(reporter, "PageSearchKeystroke", "SearchAsItStands/Repainted",
+                      "A search keystroke, dirty regions painted");
+    printAgainstFloor(reporter, "PageSearchKeystrokeNewRows", "SearchAsItStands/NewRowsRepainted",
+                      "A search keystroke replacing the rows in sight");
+    printAgainstFloor(reporter, "PageSearchKeystrokeWholeWindow", "SearchAsItStands/Rendered",
+                      "A search keystroke, whole window rendered");
     fixture = nullptr;
     return 0;
 }

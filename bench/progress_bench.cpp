@@ -85,6 +85,17 @@ void openCold(benchmark::State& bench, AppState& app, const std::function<Page*(
     }
 }
 
+// The floor of the steps over a page: the window showing it repainted as it stands.
+void repaintPage(benchmark::State& bench, AppState& app, const std::function<Page*()>& makePage)
+{
+    AppScope::install(&app);
+    fixture->navigator->push(makePage());
+    renderFrame(fixture->window);
+    for (auto _ : bench)
+        renderFrame(fixture->window);
+    closeTop();
+}
+
 // The heavy or the fresh user.
 using User = AppState* (*)();
 AppState* heavyUser()
@@ -103,6 +114,13 @@ void OpenTab(benchmark::State& bench, User user)
 }
 BENCHMARK_CAPTURE(OpenTab, HeavyUser, &heavyUser)->Unit(benchmark::kMillisecond)->Repetitions(5);
 BENCHMARK_CAPTURE(OpenTab, FreshUser, &freshUser)->Unit(benchmark::kMillisecond)->Repetitions(5);
+
+void RepaintTab(benchmark::State& bench, User user)
+{
+    repaintPage(bench, *user(), [] { return new ProgressScreen; });
+}
+BENCHMARK_CAPTURE(RepaintTab, HeavyUser, &heavyUser)->Unit(benchmark::kMillisecond)->Repetitions(5);
+BENCHMARK_CAPTURE(RepaintTab, FreshUser, &freshUser)->Unit(benchmark::kMillisecond)->Repetitions(5);
 
 // Three chip clicks, each until the chart has been repainted.
 void SwitchRanges(benchmark::State& bench, User user)
@@ -137,6 +155,12 @@ void OpenAchievementsColdCaches(benchmark::State& bench)
     openCold(bench, *fixture->heavy, [] { return new AchievementsScreen; });
 }
 BENCHMARK(OpenAchievementsColdCaches)->Unit(benchmark::kMillisecond)->Repetitions(5);
+
+void RepaintAchievements(benchmark::State& bench)
+{
+    repaintPage(bench, *fixture->heavy, [] { return new AchievementsScreen; });
+}
+BENCHMARK(RepaintAchievements)->Unit(benchmark::kMillisecond)->Repetitions(5);
 
 // The least any summary of every logged day costs: one walk of the diary, summing each
 // entry into its day.
@@ -202,6 +226,16 @@ void WaterOnHome(benchmark::State& bench, bool withProgress)
 BENCHMARK_CAPTURE(WaterOnHome, Alone, false)->Unit(benchmark::kMillisecond)->Repetitions(5);
 BENCHMARK_CAPTURE(WaterOnHome, ProgressHidden, true)->Unit(benchmark::kMillisecond)->Repetitions(5);
 
+// Home in sight, with or without the Progress tab hidden beside it, repainted as it stands.
+void RepaintHome(benchmark::State& bench)
+{
+    AppScope::install(fixture->heavy);
+    TabWindow tabs(false);
+    for (auto _ : bench)
+        renderFrame(tabs.window.get());
+}
+BENCHMARK(RepaintHome)->Unit(benchmark::kMillisecond)->Repetitions(5);
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -232,6 +266,16 @@ int main(int argc, char** argv)
                "Achievements with cold caches / one pass summing the diary per day");
     printRatio(reporter, "WaterOnHome/ProgressHidden", "WaterOnHome/Alone",
                "Water on Home, Progress tab hidden / Home alone");
+    printFloorHeading();
+    printAgainstFloor(reporter, "OpenTab/HeavyUser", "RepaintTab/HeavyUser", "Opening the tab, heavy user");
+    printAgainstFloor(reporter, "OpenTab/FreshUser", "RepaintTab/FreshUser", "Opening the tab, fresh user");
+    printAgainstFloor(reporter, "SwitchRanges/HeavyUser", "RepaintTab/HeavyUser", "A range chip, heavy user", 3);
+    printAgainstFloor(reporter, "SwitchRanges/FreshUser", "RepaintTab/FreshUser", "A range chip, fresh user", 3);
+    printAgainstFloor(reporter, "OpenAchievementsColdCaches", "RepaintAchievements",
+                      "Opening the achievements, cold caches");
+    printAgainstFloor(reporter, "WaterOnHome/Alone", "RepaintHome", "Water logged on Home");
+    printAgainstFloor(reporter, "WaterOnHome/ProgressHidden", "RepaintHome",
+                      "Water logged on Home, Progress tab hidden");
     fx.fresh->dispose();
     fixture = nullptr;
     return 0;

@@ -278,6 +278,11 @@ int main(int argc, char** argv)
                "keystroke to painted grid / repaint, 2,150 recipes (aim 2x)");
     printRatio(reporter, "ScrollWithPicturesSeen", "ScrollWithPlaceholders",
                "one screen down, pictures seen / placeholders (aim 1.5x)");
+    printFloorHeading();
+    printAgainstFloor(reporter, "KeystrokeWith150", "RepaintUnchangedWith150", "A keystroke, 150 recipes");
+    printAgainstFloor(reporter, "KeystrokeWith2150", "RepaintUnchangedWith2150", "A keystroke, 2,150 recipes");
+    printAgainstFloor(reporter, "ScrollWithPicturesSeen", "RepaintUnchangedWith2150",
+                      "One screen down, pictures seen, 2,150 recipes");
     std::printf("peak resident memory after scrolling through all 2,150 tiles: %.0f MiB\n",
                 peakMiBAfterScrollingThroughAll());
 

@@ -1,6 +1,7 @@
 // Start-up of the real application, from process start to the first painted frame of
 // its main window, on the offscreen platform: with an empty data folder (the first-run
-// onboarding), with a heavy user's data of five and of ten years of daily use, and a bare
+// onboarding), with a heavy user's data of one, five and ten years of daily use (one year
+// parts the cost of Home from that of the years behind it), and a bare
 // Qt Widgets program that opens one window with the same fonts and nothing else (this
 // program itself, run with --bare-window). Each run also gives the total wall time of
 // the process, quit included. The kinds run interleaved, in rotating order, so that a
@@ -170,15 +171,16 @@ int main(int argc, char** argv)
     std::vector<Series> kinds{
         {"bare window", tmp.path() + QStringLiteral("/bare-home"), true, {bareWindowFlag}, {}},
         {"first run", tmp.path() + QStringLiteral("/empty-home"), true, {}, {}},
+        {"1 year", tmp.path() + QStringLiteral("/heavy1-home"), false, {}, {}},
         {"5 years", tmp.path() + QStringLiteral("/heavy5-home"), false, {}, {}},
         {"10 years", tmp.path() + QStringLiteral("/heavy10-home"), false, {}, {}},
     };
     const std::shared_ptr<const Catalog> catalog = std::make_shared<const Catalog>(Catalog::load());
-    for (const auto& [index, years] : {std::pair{2, 5}, std::pair{3, 10}}) {
+    for (const auto& [index, years] : {std::pair{2, 1}, std::pair{3, 5}, std::pair{4, 10}}) {
         // Today is the heavy user's last day, so the first screen shows a full day.
         const QString folder = dataFolderUnder(kinds[size_t(index)].dataHome);
         const HeavyUserSize size = writeHeavyUser(folder, catalog, QDate::currentDate(), years);
-        std::printf("heavy user of %d years: %d days, %d diary entries, %d weights, %d water, %d exercise, "
+        std::printf("heavy user of %d year(s): %d days, %d diary entries, %d weights, %d water, %d exercise, "
                     "%d check-ins; %.1f MB\n",
                     years, size.days, size.entries, size.weights, size.water, size.exercise, size.checkIns,
                     double(folderBytes(folder)) / 1e6);
@@ -217,7 +219,7 @@ int main(int argc, char** argv)
     const auto ratio = [](const Series& a, const Series& b, double Run::*field) {
         return medianOf(a, field) / medianOf(b, field);
     };
-    for (const Series* heavy : {&kinds[2], &kinds[3]}) {
+    for (const Series* heavy : {&kinds[2], &kinds[3], &kinds[4]}) {
         std::printf("First painted frame, %s / first run: %.2fx (%.1f ms vs %.1f ms)\n", heavy->name,
                     ratio(*heavy, first, &Run::firstFrameMs), medianOf(*heavy, &Run::firstFrameMs),
                     medianOf(first, &Run::firstFrameMs));

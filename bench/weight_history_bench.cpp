@@ -1,7 +1,8 @@
 // The weight history over five years of daily weighings, on the offscreen platform: pushing
 // the screen until its first painted frame, and the rebuild after a deletion until the next
 // frame, each against a bare loop that makes the texts of every row of the history (title,
-// subtitle and change). Prints the ratios at its end.
+// subtitle and change), and against the floor: the screen repainted as it stands. Prints the
+// ratios at its end.
 #include "core/theme.h"
 #include "data/app_state/app_state.h"
 #include "data/catalog/catalog.h"
@@ -102,6 +103,18 @@ void RebuildAfterDelete(benchmark::State& state)
 }
 BENCHMARK(RebuildAfterDelete)->Unit(benchmark::kMillisecond)->Repetitions(5);
 
+void RepaintAsItStands(benchmark::State& state)
+{
+    auto* screen = new WeightHistoryScreen;
+    fixture->navigator->push(screen);
+    renderFrame(fixture->window->window.get());
+    for (auto _ : state)
+        renderFrame(fixture->window->window.get());
+    screen->back();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+BENCHMARK(RepaintAsItStands)->Unit(benchmark::kMillisecond)->Repetitions(5);
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -126,6 +139,9 @@ int main(int argc, char** argv)
     std::printf("\n");
     printRatio(reporter, "PushToFirstFrame", "BaselineRowTexts", "Push to the first frame / the texts of every row");
     printRatio(reporter, "RebuildAfterDelete", "BaselineRowTexts", "Rebuild after a deletion / the texts of every row");
+    printFloorHeading();
+    printAgainstFloor(reporter, "PushToFirstFrame", "RepaintAsItStands", "The screen pushed");
+    printAgainstFloor(reporter, "RebuildAfterDelete", "RepaintAsItStands", "A weighing deleted");
     fx.window.reset();
     fx.state->dispose();
     AppScope::install(nullptr);

@@ -2,7 +2,8 @@
 // a filter chip toggled and an entry logged, each until the page is rebuilt and painted,
 // side by side with the bare whatCanIEat call the page makes, hot, and as the page meets it:
 // with cold caches after a frame, and after a log with today's total dropped. Also the floor under both: a
-// refresh that changes nothing, and the frame alone. Prints the ratios and the milliseconds at its end.
+// refresh that changes nothing, and the frame alone (the window repainted as it stands, the floor of
+// every step). Prints the ratios and the milliseconds at its end.
 #include "data/app_state/app_state.h"
 #include "data/catalog/catalog.h"
 #include "data/store/new_id.h"
@@ -160,6 +161,10 @@ int main(int argc, char** argv)
                "An entry logged / bare whatCanIEat, cold and with today's total dropped, as after a log");
     printRatio(reporter, "PageNothingChanged", "BareWhatCanIEat", "A refresh that changes nothing / bare whatCanIEat");
     printRatio(reporter, "FrameOnly", "BareWhatCanIEat", "The frame alone / bare whatCanIEat");
+    printFloorHeading();
+    printAgainstFloor(reporter, "PageFilterToggled", "FrameOnly", "A filter chip toggled");
+    printAgainstFloor(reporter, "PageEntryLogged", "FrameOnly", "An entry logged");
+    printAgainstFloor(reporter, "PageNothingChanged", "FrameOnly", "A refresh that changes nothing");
     fixture = nullptr;
     return 0;
 }

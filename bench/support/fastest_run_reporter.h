@@ -66,3 +66,22 @@ inline void printRatio(const FastestRunReporter& reporter, const char* measured,
         std::printf(", %.2f ms per step over %d steps", time / steps, steps);
     std::printf("\n");
 }
+
+// Opens the lines of printAgainstFloor.
+inline void printFloorHeading()
+{
+    std::printf("\nEach step / the same window repainted as it stands (aim: 3x at most):\n");
+}
+
+// Prints "<what>: <ratio>x (<measured per step> ms vs <floor> ms)", the time of one step of
+// `measured` (of `steps` steps) against `floor`, the repaint of the same window as it stands.
+// Prints nothing when either did not run.
+inline void printAgainstFloor(const FastestRunReporter& reporter, const char* measured, const char* floor,
+                              const char* what, int steps = 1)
+{
+    const double step = reporter.fastest(measured) / steps;
+    const double base = reporter.fastest(floor);
+    if (step <= 0 || base <= 0)
+        return;
+    std::printf("%s: %.2fx (%.2f ms vs %.2f ms)\n", what, step / base, step, base);
+}

@@ -21,10 +21,10 @@ void runTheLoopFor(int ms)
     loop.exec();
 }
 
-// Once loaded, the state encodes its diary for the first save in slices on idle turns of the
-// event loop, from encodeAheadDelayMs on. A benchmark would time those slices with its own
-// steps (a page benchmark turns the loop in every step), so they run here first: until the
-// loop, left to itself, is idle.
+// Once loaded, the state copies its diary on the event loop from encodeAheadDelayMs on and
+// encodes it for the first save on its writing thread. A benchmark would time that with its
+// own steps (a page benchmark turns the loop in every step), so it runs here first: until the
+// process, left to itself, is idle.
 void letTheDiaryEncodeAhead()
 {
     runTheLoopFor(AppState::encodeAheadDelayMs * 11 / 10 + 100); // a coarse timer may be late

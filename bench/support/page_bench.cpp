@@ -47,6 +47,50 @@ void renderFrame(QWidget* window)
     benchmark::DoNotOptimize(window->grab());
 }
 
+void repaintWhole(QWidget* window)
+{
+    // Every widget made dirty, as a step makes dirty what it changes: the window's own
+    // update() waits for the platform's next frame request, which paintDirty does not.
+    window->update();
+    for (QWidget* widget : window->findChildren<QWidget*>())
+        widget->update();
+    paintDirty();
+}
+
+namespace {
+
+// Counts the paint events of the widgets of one window.
+class WindowPaints : public QObject {
+public:
+    explicit WindowPaints(QWidget* window) : m_window(window)
+    {
+        QCoreApplication::instance()->installEventFilter(this);
+    }
+    ~WindowPaints() override { QCoreApplication::instance()->removeEventFilter(this); }
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint && watched->isWidgetType() &&
+            static_cast<QWidget*>(watched)->window() == m_window)
+            ++paints;
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QWidget* m_window;
+};
+
+} // namespace
+
+bool repaintsWhole(QWidget* window)
+{
+    const WindowPaints counted(window);
+    repaintWhole(window);
+    return counted.paints > 1; // the window and what is in it
+}
+
 PageBenchWindow::PageBenchWindow(QSize size) : window(std::make_unique<QWidget>())
 {
     auto* layout = new QVBoxLayout(window.get());

@@ -20,6 +20,12 @@ void paintDirty();
 // paintDirty, then the whole window rendered once more into a picture: a step priced as if
 // it repainted everything in sight.
 void renderFrame(QWidget* window);
+// The floor under a step that paints what it made dirty: the whole window, as it stands,
+// made dirty and painted, with nothing in it changed, laid out or shaped anew. (Under a step
+// presented by renderFrame the floor is renderFrame of the window as it stands.)
+void repaintWhole(QWidget* window);
+// Whether repaintWhole paints `window` (every floor checks it once, untimed).
+bool repaintsWhole(QWidget* window);
 
 struct PageBenchWindow {
     explicit PageBenchWindow(QSize size);

@@ -3,9 +3,11 @@
 #include "data/services/export_service.h"
 #include "support/fake_file_dialogs.h"
 #include "support/file_size_limit.h"
+#include "support/gated_file_ops.h"
 #include "support/qt_printers.h"
 #include "support/state_fixture.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QMap>
@@ -93,6 +95,13 @@ void populate(AppState& s)
     s.flush();
 }
 
+// A backup is made on the state's writing thread and handed to the dialog on the event loop.
+void madeInBackground(AppState& state)
+{
+    state.waitForSaves();
+    QCoreApplication::sendPostedEvents();
+}
+
 class BackupOps : public ::testing::Test, protected StateFixture {
 protected:
     QString dataDir() const { return tmp.path() + "/data"; }
@@ -132,6 +141,7 @@ TEST_F(BackupOps, BackupFileHasItsKeysInOrderOneSpaceIndentAndTheStampedName)
     ScopedFileDialogs dialogs;
     std::optional<SaveOutcome> outcome;
     ExportService::saveBackup(*state, [&](SaveOutcome o) { outcome = o; });
+    madeInBackground(*state);
 
     ASSERT_TRUE(outcome && outcome->saved);
     const auto& saved = dialogs.fake().saves.first();
@@ -153,6 +163,90 @@ TEST_F(BackupOps, BackupFileHasItsKeysInOrderOneSpaceIndentAndTheStampedName)
 // The backup is written from the documents' compact texts: it must stay what the encoder
 // gives of the whole tree, whatever the values hold and after edits the kept diary text
 // has to follow.
+// Right after start-up no text of the diary is kept yet; the backup made then must be the
+// one made once the text is kept, and what exportAll gives.
+TEST_F(BackupOps, ABackupRightAfterStartUpEqualsOneTakenLaterByteForByte)
+{
+    {
+        auto source = makeState();
+        populate(*source);
+        for (int day = 1; day <= 40; ++day) {
+            const QString key = QDate(2025, 1, 1).addDays(day).toString(Qt::ISODate);
+            for (const MealType meal : {MealType::breakfast, MealType::dinner}) {
+                auto entry = std::make_shared<DiaryEntry>(*source->entries.first());
+                entry->id = QStringLiteral("e%1-%2").arg(day).arg(int(meal));
+                entry->date = key;
+                entry->meal = meal;
+                entry->quantity = day * 0.1;
+                source->addEntry(entry);
+            }
+        }
+        source->flush();
+    }
+    auto started = makeState();
+    started->load();
+    ScopedFileDialogs dialogs;
+    for (int backup = 0; backup < 3; ++backup) {
+        ExportService::saveBackup(*started, [](SaveOutcome) {});
+        madeInBackground(*started);
+    }
+    ASSERT_EQ(dialogs.fake().saves.size(), 3);
+    const QByteArray exported = Backup::encode(started->exportAll());
+    EXPECT_EQ(dialogs.fake().saves[0].bytes, exported);
+    EXPECT_EQ(dialogs.fake().saves[1].bytes, exported);
+    EXPECT_EQ(dialogs.fake().saves[2].bytes, exported);
+    EXPECT_EQ(started->entries.size(), 81);
+}
+
+// The backup is the state as it was when it was asked for: what changed before is all in
+// it, what changes while it waits behind a save held at the disk, in place or not, in the
+// diary or elsewhere, none of it.
+TEST_F(BackupOps, AChangeMadeWhileTheBackupIsBeingMadeIsWhollyInOrOutOfIt)
+{
+    {
+        auto source = makeState();
+        populate(*source);
+        auto item = std::make_shared<ShoppingItem>();
+        item->id = "s1";
+        item->name = "Leeks";
+        source->saveShoppingItem(item);
+        source->flush();
+    }
+    auto gate = std::make_shared<GatedFileOps>();
+    AppState state(nullptr, *FileStore::openAt(dataDir(), nullptr, gate));
+    state.clock = [this] { return clockTime; };
+    state.load();
+    ScopedFileDialogs dialogs;
+
+    state.setNote("2025-03-04", "Before the backup");
+    state.saveInBackground();
+    gate->waitForWriter(); // the writing thread is held: the backup waits behind the save
+    ExportService::saveBackup(state, [](SaveOutcome) {});
+    const QByteArray asked = Backup::encode(state.exportAll());
+    EXPECT_TRUE(asked.contains("Before the backup"));
+
+    const Shared<DiaryEntry> eggs = state.entries.first();
+    state.updateEntry(eggs, "2025-03-05", MealType::dinner, 7); // in place, to another day
+    state.duplicateEntry(*eggs);
+    state.setNote("2025-03-04", "While it is made");
+    const Shared<ShoppingItem> leeks = state.shopping.first();
+    leeks->name = "Onions"; // an edit made on the listed object
+    state.saveShoppingItem(leeks);
+    state.saveWeight(weighing("2025-03-06", 79.5));
+    state.weights.first()->kg = 90;
+    state.markChanged("logs");
+
+    gate->open();
+    madeInBackground(state);
+    ASSERT_EQ(dialogs.fake().saves.size(), 1);
+    EXPECT_EQ(dialogs.fake().saves[0].bytes, asked);
+    const QByteArray now = Backup::encode(state.exportAll());
+    EXPECT_NE(now, asked);
+    EXPECT_TRUE(now.contains("While it is made"));
+    EXPECT_TRUE(now.contains("Onions"));
+    state.flush();
+}
+
 TEST(BackupText, IndentingCompactTextGivesTheEncodersTextByteForByte)
 {
     const char* const cases[] = {

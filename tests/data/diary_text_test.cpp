@@ -1,6 +1,7 @@
 // The diary's kept text against the encoding of the whole document, over long runs of the
 // changes a diary goes through: entries added, deleted one by one and in long stretches,
-// edited and moved between days in place, encoded ahead in slices.
+// edited and moved between days in place; and drafts composed on another thread while the
+// entries change, kept in any order or after the whole text was dropped.
 #include "data/app_state/diary_text.h"
 #include "data/app_state/state_documents.h"
 #include "data/store/file_store.h"
@@ -8,6 +9,8 @@
 #include <gtest/gtest.h>
 
 #include <QRandomGenerator>
+
+#include <thread>
 
 namespace {
 
@@ -58,13 +61,15 @@ TEST_F(DiaryTextRun, EveryDocumentEqualsTheWholeEncodingThroughAddsDeletesEditsA
 {
     for (int i = 0; i < 600; ++i)
         add(i / 6);
-    // Half encoded ahead in slices, then one entry edited before the first save.
-    EXPECT_EQ(text.encodeAhead(entries, 150), 150);
-    EXPECT_EQ(text.encodeAhead(entries, 150), 300);
+    // Encoded ahead on another thread, with one entry edited before the draft is kept.
+    const std::shared_ptr<DiaryText::Draft> ahead = text.draft(entries);
+    std::thread composing([&ahead] { ahead->compose(); });
     entries[10]->quantity = 999;
     text.dropDay(entries[10]->date);
+    composing.join();
+    text.adopt(*ahead);
     expectWhole("the first save");
-    EXPECT_EQ(text.encodeAhead(entries, 150), entries.size()) << "nothing is left to encode once saved";
+    EXPECT_FALSE(text.draft(entries)->encodes()) << "nothing is left to encode once saved";
 
     for (int round = 0; round < 200; ++round) {
         const int kind = random.bounded(6);
@@ -93,6 +98,16 @@ TEST_F(DiaryTextRun, EveryDocumentEqualsTheWholeEncodingThroughAddsDeletesEditsA
         } else {
             what = "nothing changed";
         }
+        if (round % 10 == 0) {
+            // A draft composed on another thread while the change is made, kept after it.
+            const std::shared_ptr<DiaryText::Draft> draft = text.draft(entries);
+            std::thread composing([&draft] { draft->compose(); });
+            const Shared<DiaryEntry> e = any();
+            e->name += QStringLiteral(" again");
+            text.dropDay(e->date);
+            composing.join();
+            text.adopt(*draft);
+        }
         expectWhole(what);
     }
 }
@@ -105,4 +120,31 @@ TEST_F(DiaryTextRun, OneEntryListedTwiceIsWrittenTwice)
     entries.append(entries[4]);
     expectWhole("one listed twice");
     expectWhole("the same again");
+}
+
+TEST_F(DiaryTextRun, ADraftOlderThanTheKeptTextOrTakenBeforeAClearIsLeftAside)
+{
+    for (int i = 0; i < 30; ++i)
+        add(i / 3);
+    expectWhole("the first save");
+
+    // An older draft kept after a newer one would bring back a text edited in between.
+    const std::shared_ptr<DiaryText::Draft> older = text.draft(entries);
+    entries[4]->quantity = 1234;
+    text.dropDay(entries[4]->date);
+    const std::shared_ptr<DiaryText::Draft> newer = text.draft(entries);
+    newer->compose();
+    older->compose();
+    text.adopt(*newer);
+    text.adopt(*older);
+    expectWhole("an older draft kept after a newer one");
+
+    // Every entry edited and the whole text dropped, as a change of the whole diary does.
+    const std::shared_ptr<DiaryText::Draft> beforeClear = text.draft(entries);
+    beforeClear->compose();
+    for (const Shared<DiaryEntry>& e : std::as_const(entries))
+        e->quantity += 1;
+    text.clear();
+    text.adopt(*beforeClear);
+    expectWhole("a draft taken before the text was dropped");
 }

@@ -31,6 +31,7 @@ protected:
     {
         window->host->dismiss();
         QTest::mouseClick(row, Qt::LeftButton);
+        state->waitForSaves(); // a backup is made on the state's writing thread
         settle();
     }
     QDialog* confirmation() const { return openDialog(window->window.get(), "confirmDialog"); }

@@ -1,13 +1,16 @@
 #include "data/app_state/app_state.h"
 
 #include "core/units.h"
+#include "data/app_state/diary_text.h"
+#include "data/app_state/save_worker.h"
 #include "data/app_state/state_documents.h"
 #include "data/app_state/state_loader.h"
 
 #include <QDebug>
 
 AppState::AppState(std::shared_ptr<const Catalog> catalog, FileStore store, QObject* parent)
-    : QObject(parent), m_catalog(std::move(catalog)), m_store(std::move(store))
+    : QObject(parent), m_catalog(std::move(catalog)), m_store(std::move(store)),
+      m_diaryText(std::make_unique<DiaryText>())
 {
     clock = [] { return QDateTime::currentDateTime(); };
     m_saveTimer.setSingleShot(true);
@@ -61,9 +64,8 @@ void AppState::install(StateData data)
     entriesByDay.clear();
     nutrientsByDay.clear();
     allRecipes.reset();
-    m_diaryText.clear();
-    // Once the first frames are up, the diary's text is made in small slices, so that the
-    // first save after start-up costs the event loop no more than any later one.
+    m_diaryText->clear();
+    // Once the first frames are up, the diary's text is made on the writing thread.
     m_encodeAheadTimer.start(encodeAheadDelayMs);
     m_loaded = true;
     Q_EMIT changed();
@@ -109,11 +111,11 @@ void AppState::markChanged(const QString& document, const std::optional<QString>
         if (day) {
             entriesByDay.remove(*day);
             nutrientsByDay.remove(*day);
-            m_diaryText.dropDay(*day);
+            m_diaryText->dropDay(*day);
         } else {
             entriesByDay.clear();
             nutrientsByDay.clear();
-            m_diaryText.clear();
+            m_diaryText->clear();
         }
     }
     if (document == QLatin1String("library") || document == QLatin1String("profile"))
@@ -140,14 +142,14 @@ void AppState::saveInBackground()
     if (names.isEmpty())
         return;
     // The documents are taken from the fields here, on the event loop; encoding the trees and
-    // the writes happen on the writing thread, which takes saves in order, so two writes of
-    // one document never overlap and the latest lands last.
+    // the diary's draft and the writes happen on the writing thread, which takes saves in
+    // order, so two writes of one document never overlap and the latest lands last.
     QList<SaveWorker::Document> documents;
     QList<SaveWorker::Failure> failures;
     for (const QString& name : names) {
         try {
             if (name == QLatin1String("diary"))
-                documents.append({name, m_diaryText.document(entries)});
+                documents.append({name, m_diaryText->draft(entries)});
             else
                 documents.append({name, documentJson(name)});
         } catch (const std::exception& e) {
@@ -168,6 +170,8 @@ void AppState::takeSaveOutcomes()
 {
     for (const SaveWorker::Outcome& outcome : m_writer->takeOutcomes()) {
         m_savesWriting = std::max(0, m_savesWriting - 1);
+        for (const std::shared_ptr<DiaryText::Draft>& draft : outcome.composed)
+            m_diaryText->adopt(*draft);
         for (const QString& document : outcome.written)
             m_failedUnsaved.removeAll(document);
         for (const SaveWorker::Failure& failure : outcome.failures) {
@@ -186,13 +190,20 @@ void AppState::takeSaveOutcomes()
 
 void AppState::encodeDiaryAhead()
 {
-    constexpr qsizetype slice = 500; // a few milliseconds: input stays prompt in between
-    try {
-        if (m_diaryText.encodeAhead(entries, slice) < entries.size())
-            m_encodeAheadTimer.start(0);
-    } catch (const std::exception&) {
-        return; // the save that needs this entry reports it
-    }
+    // Copied on the event loop, encoded on the writing thread: the first save after start-up
+    // then costs the event loop no more than any later one.
+    const std::shared_ptr<DiaryText::Draft> draft = m_diaryText->draft(entries);
+    if (!draft->encodes())
+        return;
+    m_writer->run([this, draft] {
+        try {
+            draft->compose();
+        } catch (const std::exception&) {
+            return; // the save that needs this entry reports it
+        }
+        QMetaObject::invokeMethod(
+            this, [this, draft] { m_diaryText->adopt(*draft); }, Qt::QueuedConnection);
+    });
 }
 
 Json AppState::documentJson(const QString& name) const

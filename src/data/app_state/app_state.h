@@ -4,8 +4,6 @@
 // hook (markChanged): the document goes into the dirty set, the one 350 ms save timer
 // restarts, and changed() is emitted at once, synchronously.
 
-#include "data/app_state/diary_text.h"
-#include "data/app_state/save_worker.h"
 #include "data/app_state/state_data.h"
 #include "data/store/file_store.h"
 #include "domain/meal_engine/eat_filter.h"
@@ -22,6 +20,8 @@
 #include <vector>
 
 class Catalog;
+class DiaryText;
+class SaveWorker;
 class StateLoader;
 struct BuiltMeal;
 struct DayEnergy;
@@ -316,6 +316,15 @@ public:
     // The backup file's text: Backup::encode of exportAll(), byte for byte, made from each
     // document's compact text (the diary's kept between saves) without a tree of the history.
     QByteArray exportText() const;
+    // The backup file's text, or why it could not be made.
+    struct BackupText {
+        std::optional<QByteArray> bytes;
+        QString error;
+    };
+    // exportText of the state as it is at the call, made on the writing thread after the
+    // saves handed over before it (a change made meanwhile is not in it); `done` gets it
+    // through the event loop. Only the records are copied on the event loop.
+    void exportTextInBackground(std::function<void(BackupText)> done);
     // None when the backup can be restored, else the message to show the user.
     static std::optional<QString> validateBackup(const Json& backup);
     static std::optional<QString> validateBackup(const json::Document& backup);
@@ -358,8 +367,9 @@ private:
     void install(StateData data);
     // Logs and signals what the finished saves did.
     void takeSaveOutcomes();
-    // Encodes a slice of the diary's entries ahead of the first save, while the loop is idle.
+    // Encodes the diary's entries ahead of the first save, on the writing thread.
     void encodeDiaryAhead();
+    class BackupDraft;
 
     std::shared_ptr<const Catalog> m_catalog;
     FileStore m_store;
@@ -368,7 +378,7 @@ private:
     QStringList m_failedUnsaved; // documents whose last save failed, until one writes them
     QTimer m_saveTimer;
     QList<LoadRecovery> m_recoveries;
-    mutable DiaryText m_diaryText; // a cache of what the fields encode to: a backup fills it too
+    std::unique_ptr<DiaryText> m_diaryText; // a cache of what the fields encode to: a backup fills it too
     QTimer m_encodeAheadTimer;
     int m_savesWriting = 0;
     std::unique_ptr<SaveWorker> m_writer; // last: its thread ends before the rest goes

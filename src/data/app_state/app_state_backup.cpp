@@ -1,6 +1,8 @@
 // Backup, restore and data deletion.
 #include "data/app_state/app_state.h"
 
+#include "data/app_state/diary_text.h"
+#include "data/app_state/save_worker.h"
 #include "data/app_state/state_documents.h"
 #include "data/services/backup.h"
 #include "data/store/file_store.h"
@@ -95,19 +97,66 @@ Json AppState::exportAll() const
     return backup;
 }
 
+// The backup's text as the state was when it was taken: the head, the documents' records
+// copied and the diary's draft, composed into the file's text on any one thread.
+class AppState::BackupDraft {
+public:
+    BackupDraft(const AppState& state, std::shared_ptr<DiaryText::Draft> diary)
+        : m_head(FileStore::encode(Backup::head(state.now()))), m_records(StateDocuments::copyWithoutDiary(state)),
+          m_diary(std::move(diary))
+    {
+    }
+
+    QByteArray compose()
+    {
+        QByteArray compact = std::move(m_head);
+        compact.chop(1); // the closing brace: the documents follow
+        for (const QString& name : StateDocuments::names) {
+            compact += ",\"" + name.toUtf8() + "\":";
+            if (name == QLatin1String("diary"))
+                compact += m_diary->compose();
+            else
+                compact += FileStore::encode(StateDocuments::write(name, m_records));
+        }
+        compact += '}';
+        m_records = StateData(); // the copies go with the thread that made the text
+        return Backup::indented(compact);
+    }
+
+    DiaryText::Draft& diary() const { return *m_diary; }
+
+private:
+    QByteArray m_head;
+    StateData m_records;
+    std::shared_ptr<DiaryText::Draft> m_diary;
+};
+
 QByteArray AppState::exportText() const
 {
-    QByteArray compact = FileStore::encode(Backup::head(now()));
-    compact.chop(1); // the closing brace: the documents follow
-    for (const QString& name : StateDocuments::names) {
-        compact += ",\"" + name.toUtf8() + "\":";
-        if (name == QLatin1String("diary"))
-            compact += m_diaryText.document(entries);
-        else
-            compact += FileStore::encode(documentJson(name));
-    }
-    compact += '}';
-    return Backup::indented(compact);
+    BackupDraft backup(*this, m_diaryText->draft(entries));
+    QByteArray text = backup.compose();
+    m_diaryText->adopt(backup.diary());
+    return text;
+}
+
+void AppState::exportTextInBackground(std::function<void(BackupText)> done)
+{
+    auto backup = std::make_shared<BackupDraft>(*this, m_diaryText->draft(entries));
+    auto finished = std::make_shared<BackupText>();
+    m_writer->run([this, backup, finished, done = std::move(done)]() mutable {
+        try {
+            finished->bytes = backup->compose();
+        } catch (const std::exception& e) {
+            finished->error = QString::fromUtf8(e.what());
+        }
+        QMetaObject::invokeMethod(
+            this,
+            [this, backup, finished, done = std::move(done)] {
+                m_diaryText->adopt(backup->diary());
+                done(std::move(*finished));
+            },
+            Qt::QueuedConnection);
+    });
 }
 
 std::optional<QString> AppState::validateBackup(const Json& backup)

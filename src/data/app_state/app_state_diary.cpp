@@ -3,6 +3,7 @@
 #include "data/app_state/app_state.h"
 
 #include "data/app_state/day_runs.h"
+#include "data/app_state/diary_text.h"
 #include "data/app_state/recent_list.h"
 #include "data/store/new_id.h"
 
@@ -284,7 +285,7 @@ void AppState::updateEntry(const Shared<DiaryEntry>& entry, const QString& day, 
         // the entry's kept text is filed under it.
         entriesByDay.remove(oldDay);
         nutrientsByDay.remove(oldDay);
-        m_diaryText.dropDay(oldDay);
+        m_diaryText->dropDay(oldDay);
     }
     markChanged(diaryDoc, day);
 }

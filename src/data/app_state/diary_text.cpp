@@ -32,6 +32,8 @@ void DiaryText::dropDay(const QString& day)
         if (piece.day == hash)
             piece.size = -1;
     }
+    if (m_sequence > m_keptSequence) // a draft may be out: its text must lose the day too
+        m_dropsSince.emplace_back(m_sequence, hash);
 }
 
 void DiaryText::clear()
@@ -39,6 +41,8 @@ void DiaryText::clear()
     m_spare = QByteArray();
     m_text.clear();
     m_pieces.clear();
+    m_clearedAt = m_sequence;
+    m_dropsSince.clear();
 }
 
 qsizetype DiaryText::find(const DiaryEntry* entry, qsizetype guess) const
@@ -58,119 +62,152 @@ qsizetype DiaryText::find(const DiaryEntry* entry, qsizetype guess) const
     return -1;
 }
 
-QByteArray DiaryText::document(const SharedList<DiaryEntry>& entries)
+std::shared_ptr<DiaryText::Draft> DiaryText::draft(const SharedList<DiaryEntry>& entries)
 {
-    // First everything that can throw: the texts of the entries without a kept one.
+    auto draft = std::make_shared<Draft>();
+    draft->m_sequence = ++m_sequence;
+    draft->m_entries = entries;
+    draft->m_kept = m_text;
+    // The text before last, once the writer is done with it, may take the new one: a fresh
+    // buffer of this size costs thousands of page faults.
+    if (m_spare.isDetached())
+        draft->m_buffer = std::exchange(m_spare, QByteArray());
     const qsizetype count = entries.size();
-    std::vector<qsizetype> kept(size_t(count), -1); // the index of each entry's piece, or -1
-    QList<QByteArray> fresh;
-    qsizetype total = opening.size() + closing.size() + std::max<qsizetype>(0, count - 1);
+    draft->m_parts.resize(size_t(count));
     qsizetype guess = 0;
     for (qsizetype i = 0; i < count; ++i) {
         const qsizetype at = find(entries[i].get(), guess);
         if (at >= 0)
             guess = at + 1;
+        Draft::Part& part = draft->m_parts[size_t(i)];
         if (at >= 0 && m_pieces[size_t(at)].size >= 0) {
-            kept[size_t(i)] = at;
-            total += m_pieces[size_t(at)].size;
+            const Piece& kept = m_pieces[size_t(at)];
+            part = {kept.offset, kept.size, kept.day};
         } else {
-            fresh.append(FileStore::encode(entries[i]->toJson()));
+            draft->m_copies.push_back(*entries[i]); // the entry may change before it is encoded
+        }
+    }
+    return draft;
+}
+
+const QByteArray& DiaryText::Draft::compose()
+{
+    if (m_composed)
+        return m_text;
+    // First everything that can throw: the texts of the copied entries.
+    const qsizetype count = m_entries.size();
+    QList<QByteArray> fresh;
+    fresh.reserve(qsizetype(m_copies.size()));
+    qsizetype total = opening.size() + closing.size() + std::max<qsizetype>(0, count - 1);
+    for (const Part& part : m_parts) {
+        if (part.size >= 0) {
+            total += part.size;
+        } else {
+            fresh.append(FileStore::encode(m_copies[size_t(fresh.size())].toJson()));
             total += fresh.last().size();
         }
     }
 
-    // Then the new text: kept pieces that follow each other in the old text are copied as
-    // one run, their separating comma included.
-    // The text before last, once the writer is done with it, takes the new one: a fresh
-    // buffer of this size costs thousands of page faults.
+    // Then the text: kept parts that follow each other in the old text are copied as one
+    // run, their separating comma included.
     QByteArray text;
-    if (m_spare.isDetached() && m_spare.capacity() >= total)
-        text = std::move(m_spare);
-    m_spare = QByteArray();
-    std::vector<Piece> pieces;
-    try {
-        text.resize(total);
-        pieces.resize(size_t(count));
-        char* const start = text.data();
-        char* out = start;
-        const char* const old = m_text.constData();
-        const auto write = [&out](const char* bytes, qsizetype size) {
-            std::memcpy(out, bytes, size_t(size));
-            out += size;
-        };
-        qsizetype runBegin = -1;
-        qsizetype runEnd = -1;
-        qsizetype written = 0; // the new text's length, the run not yet copied included
-        const auto endRun = [&] {
-            if (runBegin >= 0)
-                write(old + runBegin, runEnd - runBegin);
-            runBegin = -1;
-        };
-        write(opening.constData(), opening.size());
-        written = opening.size();
-        qsizetype nextFresh = 0;
-        for (qsizetype i = 0; i < count; ++i) {
-            Piece& piece = pieces[size_t(i)];
-            const qsizetype at = kept[size_t(i)];
-            if (at >= 0) {
-                Piece& was = m_pieces[size_t(at)];
-                // Pieces lie one comma apart wherever they were put together.
-                const bool continuesRun = runBegin >= 0 && was.offset == runEnd + 1;
-                if (continuesRun) {
-                    written += 1;
-                } else {
-                    endRun();
-                    if (i > 0) {
-                        write(",", 1);
-                        written += 1;
-                    }
-                    runBegin = was.offset;
-                }
-                runEnd = was.offset + was.size;
-                piece.offset = written;
-                piece.size = was.size;
-                piece.day = was.day;
-                // An entry listed twice finds its piece taken the second time.
-                piece.entry = was.entry ? std::move(was.entry) : entries[i];
+    if (m_buffer.capacity() >= total)
+        text = std::move(m_buffer);
+    m_buffer = QByteArray();
+    text.resize(total);
+    std::vector<Piece> pieces(static_cast<size_t>(count));
+    char* const start = text.data();
+    char* out = start;
+    const char* const old = m_kept.constData();
+    const auto write = [&out](const char* bytes, qsizetype size) {
+        std::memcpy(out, bytes, size_t(size));
+        out += size;
+    };
+    qsizetype runBegin = -1;
+    qsizetype runEnd = -1;
+    qsizetype written = 0; // the new text's length, the run not yet copied included
+    const auto endRun = [&] {
+        if (runBegin >= 0)
+            write(old + runBegin, runEnd - runBegin);
+        runBegin = -1;
+    };
+    const auto separate = [&](qsizetype i) {
+        if (i > 0) {
+            write(",", 1);
+            written += 1;
+        }
+    };
+    write(opening.constData(), opening.size());
+    written = opening.size();
+    qsizetype nextFresh = 0;
+    for (qsizetype i = 0; i < count; ++i) {
+        Piece& piece = pieces[size_t(i)];
+        const Part& part = m_parts[size_t(i)];
+        if (part.size >= 0) {
+            // Pieces lie one comma apart wherever they were put together.
+            if (runBegin >= 0 && part.offset == runEnd + 1) {
+                written += 1;
             } else {
                 endRun();
-                if (i > 0) {
-                    write(",", 1);
-                    written += 1;
-                }
-                const QByteArray& encoded = fresh[nextFresh++];
-                write(encoded.constData(), encoded.size());
-                piece.offset = written;
-                piece.size = encoded.size();
-                piece.day = dayHash(entries[i]->date);
-                piece.entry = entries[i];
+                separate(i);
+                runBegin = part.offset;
             }
-            written += piece.size;
+            runEnd = part.offset + part.size;
+            piece.size = part.size;
+            piece.day = part.day;
+        } else {
+            endRun();
+            separate(i);
+            const QByteArray& encoded = fresh[nextFresh];
+            write(encoded.constData(), encoded.size());
+            piece.size = encoded.size();
+            piece.day = dayHash(m_copies[size_t(nextFresh)].date);
+            ++nextFresh;
         }
-        endRun();
-        write(closing.constData(), closing.size());
-        Q_ASSERT(out - start == total);
-    } catch (...) {
-        clear(); // pieces may have been moved out: nothing kept can be trusted
-        throw;
+        piece.offset = written;
+        piece.entry = m_entries[i];
+        written += piece.size;
     }
-    m_spare = std::exchange(m_text, text);
+    endRun();
+    write(closing.constData(), closing.size());
+    Q_ASSERT(out - start == total);
+
+    m_text = std::move(text);
     m_pieces = std::move(pieces);
-    return text;
+    // What it was made from goes now, so that the old text can serve as the next spare.
+    m_kept = QByteArray();
+    m_copies = {};
+    m_entries = {};
+    m_parts = {};
+    m_composed = true;
+    return m_text;
 }
 
-qsizetype DiaryText::encodeAhead(const SharedList<DiaryEntry>& entries, qsizetype count)
+void DiaryText::adopt(Draft& composed)
 {
-    // Before the first save the pieces follow the diary's order; their texts go back to
-    // back, comma-separated, so that the first save copies them as one run.
-    const qsizetype from = qsizetype(m_pieces.size());
-    const qsizetype end = std::min(entries.size(), from + count);
-    for (qsizetype i = from; i < end; ++i) {
-        const QByteArray encoded = FileStore::encode(entries[i]->toJson());
-        if (!m_text.isEmpty())
-            m_text.append(',');
-        m_pieces.push_back({entries[i], m_text.size(), encoded.size(), dayHash(entries[i]->date)});
-        m_text.append(encoded);
+    const std::uint64_t sequence = composed.m_sequence;
+    if (!composed.m_composed || composed.m_taken || sequence <= m_keptSequence || sequence <= m_clearedAt)
+        return;
+    m_spare = std::exchange(m_text, composed.m_text);
+    m_pieces = std::move(composed.m_pieces);
+    composed.m_taken = true;
+    m_keptSequence = sequence;
+    // The days dropped after the draft was taken; the earlier ones it was drafted without.
+    std::erase_if(m_dropsSince, [sequence](const auto& drop) { return drop.first < sequence; });
+    for (const auto& [after, hash] : m_dropsSince) {
+        for (Piece& piece : m_pieces) {
+            if (piece.day == hash)
+                piece.size = -1;
+        }
     }
-    return std::max(end, from);
+    if (m_sequence == m_keptSequence) // no later draft is out
+        m_dropsSince.clear();
+}
+
+QByteArray DiaryText::document(const SharedList<DiaryEntry>& entries)
+{
+    const std::shared_ptr<Draft> made = draft(entries);
+    made->compose();
+    adopt(*made);
+    return m_text;
 }

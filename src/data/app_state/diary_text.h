@@ -5,6 +5,11 @@
 // grow with years of history beyond one copy of the bytes. The text is byte for byte the
 // compact encoding of the document's JSON object.
 //
+// The text can also be made off the event loop: a draft, taken on the event loop, holds
+// the kept runs and copies of the entries that have no text yet, so that another thread
+// can compose it while the entries change; adopting the composed draft makes it the kept
+// text, with the days changed meanwhile dropped again.
+//
 // Entries are known by identity. An entry changed in place must be reported by
 // dropDay() for the day it is on and, when it moved, for the day it was on before.
 
@@ -13,27 +18,62 @@
 #include <QByteArray>
 
 #include <cstdint>
+#include <memory>
+#include <utility>
 #include <vector>
 
 class DiaryText {
-public:
-    // Forgets the text of the entries that were on `day` when they were encoded.
-    void dropDay(const QString& day);
-    void clear();
-    // The document's compact text for `entries`, in their order. Throws Json::exception
-    // when an entry holds a text that is no UTF-8; what was kept stays as it was then.
-    QByteArray document(const SharedList<DiaryEntry>& entries);
-    // Encodes up to `count` entries that have no text yet, ahead of the save that needs
-    // them; gives how many entries now have one.
-    qsizetype encodeAhead(const SharedList<DiaryEntry>& entries, qsizetype count);
-
-private:
     struct Piece {
         Shared<DiaryEntry> entry; // held, so no new entry can take its address
-        qsizetype offset = 0;     // where its text starts in m_text
+        qsizetype offset = 0;     // where its text starts in the text
         qsizetype size = -1;      // -1 once dropped
         std::uint32_t day = 0;    // the hash of the day it was encoded on
     };
+
+public:
+    // The document's text for the entries as they were when it was taken. Composed once, on
+    // any one thread; read by the event loop only once composed.
+    class Draft {
+    public:
+        // The document's compact text. Throws Json::exception when an entry holds a text
+        // that is no UTF-8; a draft that threw gives nothing to adopt.
+        const QByteArray& compose();
+        // Whether composing encodes entries, or only copies kept text.
+        bool encodes() const { return !m_copies.empty(); }
+
+    private:
+        friend class DiaryText;
+        struct Part {
+            qsizetype offset = 0; // in `kept`; unused for a copied entry
+            qsizetype size = -1;  // -1: the entry is copied into `copies`, to be encoded
+            std::uint32_t day = 0;
+        };
+        std::uint64_t m_sequence = 0;
+        SharedList<DiaryEntry> m_entries; // the handles, in the document's order
+        QByteArray m_kept;                // the kept text the parts are copied from
+        QByteArray m_buffer;              // a spare buffer the text may be written into
+        std::vector<Part> m_parts;        // one per entry
+        std::vector<DiaryEntry> m_copies; // the entries without a kept text, in order
+        QByteArray m_text;
+        std::vector<Piece> m_pieces;
+        bool m_composed = false;
+        bool m_taken = false; // its pieces went to the kept text
+    };
+
+    // Forgets the text of the entries that were on `day` when they were encoded.
+    void dropDay(const QString& day);
+    void clear();
+    // The document's compact text for `entries`, in their order, made and kept at once.
+    // Throws Json::exception when an entry holds a text that is no UTF-8; what was kept
+    // stays as it was then.
+    QByteArray document(const SharedList<DiaryEntry>& entries);
+    // A draft of the document for `entries` as they are now.
+    std::shared_ptr<Draft> draft(const SharedList<DiaryEntry>& entries);
+    // Keeps the composed draft's text, unless a later one is kept already or the whole
+    // text was dropped since it was taken; the days dropped since are dropped from it.
+    void adopt(Draft& composed);
+
+private:
     // Where `entry` is among m_pieces, looked for first at `guess` and a little after it
     // (entries only ever leave the list or join it at the end); -1 when it has no piece.
     qsizetype find(const DiaryEntry* entry, qsizetype guess) const;
@@ -41,4 +81,11 @@ private:
     QByteArray m_text;  // the pieces' texts back to back, with the document's punctuation
     QByteArray m_spare; // the text before it, kept for its memory
     std::vector<Piece> m_pieces;
+    // Drafts are numbered as they are taken; the kept text is that of draft m_keptSequence.
+    std::uint64_t m_sequence = 0;
+    std::uint64_t m_keptSequence = 0;
+    std::uint64_t m_clearedAt = 0; // drafts numbered up to this one predate the last clear
+    // The days dropped while a later draft than the kept one may be out, each with the
+    // number of the latest draft taken before the drop.
+    std::vector<std::pair<std::uint64_t, std::uint32_t>> m_dropsSince;
 };

@@ -1,7 +1,7 @@
 #include "data/app_state/save_worker.h"
 
 SaveWorker::SaveWorker(FileStore store, std::function<void()> done)
-    : m_store(std::move(store)), m_done(std::move(done)), m_thread([this] { run(); })
+    : m_store(std::move(store)), m_done(std::move(done)), m_thread([this] { loop(); })
 {
 }
 
@@ -17,9 +17,24 @@ SaveWorker::~SaveWorker()
 
 void SaveWorker::submit(QList<Document> documents, QList<Failure> failed)
 {
+    auto save = std::make_shared<Save>(Save{std::move(documents), std::move(failed)});
+    run([this, save] {
+        Outcome outcome = write(*save);
+        *save = {}; // the trees are freed here too, not on the event loop
+        {
+            std::lock_guard lock(m_mutex);
+            m_outcomes.append(std::move(outcome));
+        }
+        if (m_done)
+            m_done();
+    });
+}
+
+void SaveWorker::run(std::function<void()> job)
+{
     {
         std::lock_guard lock(m_mutex);
-        m_queue.push_back({std::move(documents), std::move(failed)});
+        m_queue.push_back(std::move(job));
     }
     m_wake.notify_one();
 }
@@ -27,7 +42,7 @@ void SaveWorker::submit(QList<Document> documents, QList<Failure> failed)
 void SaveWorker::waitUntilIdle()
 {
     std::unique_lock lock(m_mutex);
-    m_idle.wait(lock, [this] { return m_queue.empty() && !m_writing; });
+    m_idle.wait(lock, [this] { return m_queue.empty() && !m_busy; });
 }
 
 QList<SaveWorker::Outcome> SaveWorker::takeOutcomes()
@@ -36,29 +51,23 @@ QList<SaveWorker::Outcome> SaveWorker::takeOutcomes()
     return std::exchange(m_outcomes, {});
 }
 
-void SaveWorker::run()
+void SaveWorker::loop()
 {
     std::unique_lock lock(m_mutex);
     for (;;) {
         m_wake.wait(lock, [this] { return m_stopping || !m_queue.empty(); });
         if (m_queue.empty())
-            return; // stopping, and everything handed over is written
-        Save save = std::move(m_queue.front());
+            return; // stopping, and everything handed over is done
+        std::function<void()> job = std::move(m_queue.front());
         m_queue.pop_front();
-        m_writing = true;
+        m_busy = true;
         lock.unlock();
-        Outcome outcome = write(save);
-        save = {}; // the trees are freed here too, not on the event loop
+        job();
+        job = nullptr; // what it held goes here too, not on the event loop
         lock.lock();
-        m_outcomes.append(std::move(outcome));
-        m_writing = false;
+        m_busy = false;
         if (m_queue.empty())
             m_idle.notify_all();
-        if (m_done) {
-            lock.unlock();
-            m_done();
-            lock.lock();
-        }
     }
 }
 
@@ -72,6 +81,9 @@ SaveWorker::Outcome SaveWorker::write(Save& save) const
             if (Json* object = std::get_if<Json>(&document.content)) {
                 texts.append({document.name, FileStore::encode(*object)});
                 document.content = Json(); // the tree is not needed past its text
+            } else if (auto* draft = std::get_if<std::shared_ptr<DiaryText::Draft>>(&document.content)) {
+                texts.append({document.name, (*draft)->compose()});
+                outcome.composed.append(*draft);
             } else {
                 texts.append({document.name, std::get<QByteArray>(std::move(document.content))});
             }

@@ -2,23 +2,27 @@
 // One thread that writes the state's documents, so that a save never holds up the event
 // loop. Saves are written one after another in the order handed over, each through the
 // store's durable sequence, so two writes of one document never overlap and a later
-// save always lands last.
+// save always lands last. Other work on what the state handed over (texts made from
+// snapshots) runs on the same thread, in the same order.
 
+#include "data/app_state/diary_text.h"
 #include "data/store/file_store.h"
 
 #include <condition_variable>
 #include <deque>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <thread>
 #include <variant>
 
 class SaveWorker {
 public:
-    // A document to write: its JSON object, or its compact text already made.
+    // A document to write: its JSON object, its compact text already made, or the draft
+    // of the diary's text, composed here.
     struct Document {
         QString name;
-        std::variant<Json, QByteArray> content;
+        std::variant<Json, QByteArray, std::shared_ptr<DiaryText::Draft>> content;
     };
     struct Failure {
         QString document;
@@ -28,6 +32,7 @@ public:
     struct Outcome {
         QStringList written;
         QList<Failure> failures;
+        QList<std::shared_ptr<DiaryText::Draft>> composed; // the drafts it composed, to keep
     };
 
     // `done` is called on the worker's thread after each save, once its outcome can be taken.
@@ -39,7 +44,9 @@ public:
 
     // `failed` are the save's documents that could not even be taken; they lead its outcome.
     void submit(QList<Document> documents, QList<Failure> failed = {});
-    // Blocks until every save handed over is written.
+    // Runs `job` on the thread after everything handed over before it.
+    void run(std::function<void()> job);
+    // Blocks until everything handed over is done.
     void waitUntilIdle();
     // The outcomes of the finished saves, oldest first, that nobody took yet.
     QList<Outcome> takeOutcomes();
@@ -49,7 +56,7 @@ private:
         QList<Document> documents;
         QList<Failure> failed;
     };
-    void run();
+    void loop();
     Outcome write(Save& save) const;
 
     const FileStore m_store;
@@ -57,9 +64,9 @@ private:
     std::mutex m_mutex;
     std::condition_variable m_wake;
     std::condition_variable m_idle;
-    std::deque<Save> m_queue;
+    std::deque<std::function<void()>> m_queue;
     QList<Outcome> m_outcomes;
-    bool m_writing = false;
+    bool m_busy = false;
     bool m_stopping = false;
     std::thread m_thread; // last: started once everything it uses is in place
 };

@@ -6,6 +6,7 @@
 #include <QSet>
 
 #include <algorithm>
+#include <array>
 #include <future>
 #include <stdexcept>
 #include <thread>
@@ -19,28 +20,38 @@ namespace {
 // once rather than once per record (less memory to fill, and to page in, at start-up).
 class SharedTexts {
 public:
-    void share(QString& text)
+    // `field` numbers the text's field: the same field of the record before is tried first,
+    // as a diary repeats its day, its kind and often its food over runs of records, and a
+    // comparison with it costs less than a look-up.
+    void share(QString& text, std::size_t field)
     {
+        QString& last = m_last[field];
+        if (text == last) {
+            text = last;
+            return;
+        }
         const auto seen = m_seen.constFind(text);
         if (seen != m_seen.cend())
             text = *seen;
         else
             m_seen.insert(text);
+        last = text;
     }
 
 private:
     QSet<QString> m_seen;
+    std::array<QString, 5> m_last;
 };
 
 // A diary repeats its days, its foods' names and units, its kinds and its references.
 void shareRepeatedTexts(DiaryEntry& entry, SharedTexts& texts)
 {
-    texts.share(entry.date);
-    texts.share(entry.name);
-    texts.share(entry.unit);
-    texts.share(entry.kind);
+    texts.share(entry.date, 0);
+    texts.share(entry.name, 1);
+    texts.share(entry.unit, 2);
+    texts.share(entry.kind, 3);
     if (entry.ref)
-        texts.share(*entry.ref);
+        texts.share(*entry.ref, 4);
 }
 
 template <typename T>
@@ -356,6 +367,33 @@ Json write(const QString& name, const StateData& s)
         unknown(name);
     }
     return d;
+}
+
+namespace {
+
+template <typename T>
+void copyRecords(SharedList<T>& records)
+{
+    for (Shared<T>& record : records)
+        record = std::make_shared<T>(std::as_const(*record));
+}
+
+} // namespace
+
+StateData copyWithoutDiary(const StateData& data)
+{
+    StateData copy = data; // the values; the lists still share their records
+    copy.entries.clear();
+    copyRecords(copy.exercise);
+    copyRecords(copy.weights);
+    copyRecords(copy.water);
+    copyRecords(copy.customFoods);
+    copyRecords(copy.customRecipes);
+    copyRecords(copy.meals);
+    copyRecords(copy.shopping);
+    copyRecords(copy.plan);
+    copyRecords(copy.checkIns);
+    return copy;
 }
 
 void addDefaultReminders(StateData& data)

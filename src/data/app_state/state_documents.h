@@ -24,6 +24,9 @@ void clear(const QString& name, StateData& data);
 void take(const QString& name, StateData& from, StateData& to);
 // The JSON object of document `name`; throws std::invalid_argument for another name.
 Json write(const QString& name, const StateData& data);
+// The fields of every document but the diary, each record copied, so that another thread
+// can write them while these change; the diary's entries are left out.
+StateData copyWithoutDiary(const StateData& data);
 
 // Adds each of the eight reminder kinds that is missing, off, at its default time.
 void addDefaultReminders(StateData& data);

@@ -44,11 +44,16 @@ void ExportService::saveCsv(const QString& kind, const QString& csv, const QDate
     saveBytes(csvFileName(kind, at), csvBytes(csv), std::move(done));
 }
 
-void ExportService::saveBackup(const AppState& state, std::function<void(SaveOutcome)> done)
+void ExportService::saveBackup(AppState& state, std::function<void(SaveOutcome)> done)
 {
     // The name's time and "exportedAt" are read separately, as two readings of the clock.
     const QString name = Backup::fileName(state.now());
-    saveBytes(name, state.exportText(), std::move(done));
+    state.exportTextInBackground([name, done = std::move(done)](AppState::BackupText text) mutable {
+        if (text.bytes)
+            saveBytes(name, *text.bytes, std::move(done));
+        else
+            done(SaveOutcome::failure(text.error));
+    });
 }
 
 void ExportService::pickBackup(std::function<void(BackupPick)> done)

@@ -1,9 +1,9 @@
 #pragma once
 // The files the user takes out of the application: CSV exports, the backup and (elsewhere
-// in this folder) the reports. Stateless: every file is built from the state in one step,
-// before a dialog opens, and leaves through saveBytes. Results come back through callbacks
-// (the dialogs never run a nested event loop); a callback that touches a page must check
-// that the page still exists.
+// in this folder) the reports. Stateless: every file is built from the state before a dialog
+// opens (the backup on the state's writing thread), and leaves through saveBytes. Results
+// come back through callbacks (the dialogs never run a nested event loop); a callback that
+// touches a page must check that the page still exists.
 
 #include "core/json_read.h"
 #include "data/services/file_dialogs.h"
@@ -39,8 +39,9 @@ public:
     static void saveCsv(const QString& kind, const QString& csv, const QDateTime& at,
                         std::function<void(SaveOutcome)> done);
 
-    // The backup of all data through the save dialog, named by the state's current time.
-    static void saveBackup(const AppState& state, std::function<void(SaveOutcome)> done);
+    // The backup of all data through the save dialog, named by the state's current time. The
+    // file is made off the event loop from the state as it is now; the dialog opens once it is.
+    static void saveBackup(AppState& state, std::function<void(SaveOutcome)> done);
 
     // A chosen backup file: its checked text (an object, read in place), nothing when the
     // user cancelled, or the error that reading or decoding it gave ("Not a backup file" for
