@@ -15,11 +15,13 @@
 #include "ui/progress/weight_card.h"
 #include "ui/recipes/recipes_screen.h"
 
+#include "support/contrast.h"
 #include "support/weighing.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QStackedWidget>
+#include <QStyle>
 #include <QTest>
 
 namespace {
@@ -439,3 +441,45 @@ TEST_F(ShellTest, ATabChosenRightAfterTheFirstFrameIsBuiltAtOnceAndKeptAfter)
     EXPECT_EQ(app->findChildren<ProgressScreen*>().size(), 1);
     EXPECT_EQ(app->findChildren<MealsScreen*>().size(), 1);
 }
+
+namespace {
+
+// In both modes and every shape the selected destination's label reads as text on what it
+// stands on (the pill beside the icon, the bar under it), and its icon as an icon on the pill.
+TEST_F(ShellTest, DestinationLabelsAndIconsStandOutOfWhatTheyAreDrawnOn)
+{
+    openOnboarded({1200, 800});
+    for (const bool highContrast : {false, true}) {
+        state->updateProfile([&](Profile& p) { p.highContrast = highContrast; });
+        settle();
+        theme->seek(1.0);
+        settle();
+        ASSERT_EQ(TdTheme::current().highContrast, highContrast);
+        for (const int width : {1200, 900, 600}) {
+            resizeTo(width);
+            SCOPED_TRACE(std::string(highContrast ? "high contrast at " : "normal at ") + std::to_string(width));
+            const char* where = width < 720 ? "bar" : "rail";
+            for (const char* label : {"Home", "Meals"}) {
+                NavDestination* d = destination(where, label);
+                ASSERT_TRUE(d && d->isVisible()) << label;
+                const QImage picture = d->grab().toImage();
+                const NavDestination::Parts parts = d->parts();
+                // The text's own box: the label's room reaches over the pill's round end.
+                const QFontMetrics metrics(d->labelFont());
+                const Qt::Alignment across =
+                    d->shape() == NavDestination::Shape::beside ? Qt::AlignLeft : Qt::AlignHCenter;
+                const QRect text =
+                    QStyle::alignedRect(Qt::LeftToRight, across | Qt::AlignVCenter,
+                                        QSize(metrics.horizontalAdvance(d->text()), metrics.height()),
+                                        parts.label.toAlignedRect());
+                EXPECT_GE(inkIn(picture, text).contrast(), 4.5) << label;
+                EXPECT_GE(inkIn(picture, parts.icon.toAlignedRect()).contrast(), 3.0) << label;
+            }
+            if (highContrast)
+                saveScreen(app.get(), QStringLiteral("shell_contrast_%1").arg(width));
+        }
+    }
+}
+
+} // namespace
+
