@@ -481,5 +481,41 @@ TEST_F(ShellTest, DestinationLabelsAndIconsStandOutOfWhatTheyAreDrawnOn)
     }
 }
 
+// The logo over the rail lines up with the destinations' icons (extended) or is centred over
+// them, after a change of text size just as at a start at that size.
+TEST_F(ShellTest, RailLogoKeepsItsPlaceAcrossTextSizeChanges)
+{
+    auto logoCentre = [this] {
+        const QWidget* logo = app->findChild<QWidget*>(QStringLiteral("railLogo"));
+        EXPECT_TRUE(logo && logo->isVisible());
+        return logo ? QRectF(logo->mapTo(navRail(), QPoint()), logo->size()).center() : QPointF();
+    };
+    auto iconCentre = [this] {
+        NavDestination* d = destination("rail", "Meals");
+        return d->parts().icon.center() + d->mapTo(navRail(), QPoint());
+    };
+    writeDocument(QStringLiteral("profile"), R"({"profile":{"firstName":"Ana","onboarded":true}})");
+    for (const int width : {900, 1200}) {
+        for (const double scale : {0.85, 1.2, 1.5, 2.0}) {
+            SCOPED_TRACE(std::to_string(width) + " wide at text scale " + std::to_string(scale));
+            open({width, 800});
+            state->updateProfile([&](Profile& p) { p.textScale = scale; });
+            settle();
+            ASSERT_EQ(TdTheme::text()[TdTextRole::bodyMedium].pixelSize,
+                      TdTextStyles::standard().scaled(scale)[TdTextRole::bodyMedium].pixelSize);
+            const QPointF changed = logoCentre();
+            EXPECT_NEAR(changed.x(), iconCentre().x(), 1);
+            app.reset(); // closes and saves the scale
+            theme.reset();
+            open({width, 800});
+            EXPECT_EQ(logoCentre(), changed);
+            app.reset();
+            theme.reset();
+            state->updateProfile([](Profile& p) { p.textScale = 1.0; });
+            state->flush();
+        }
+    }
+}
+
 } // namespace
 
