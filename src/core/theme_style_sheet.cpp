@@ -244,10 +244,6 @@ QComboBox QAbstractItemView::item:selected { background-color: @onSurface%8@; co
 /* --- Dialogs, sheets and pages (shared mechanisms) --- */
 /* A themed dialog paints its own rounded surface; its corners stay see-through. */
 QDialog[component="dialog"] { background-color: transparent; }
-/* A day calendar's month bar is plain: the page's surface, not the highlight colour. Here
-   rather than on each calendar, which would style every part of a new calendar twice. */
-QWidget#qt_calendar_navigationbar { background-color: @surface@; }
-QWidget#qt_calendar_navigationbar QToolButton { color: @onSurface@; }
 /* --- end of dialogs, sheets and pages --- */
 )QSS";
 
