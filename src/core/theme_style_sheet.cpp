@@ -242,7 +242,8 @@ QComboBox QAbstractItemView::item:selected { background-color: @onSurface%8@; co
 /* ---- end of controls ---- */
 
 /* --- Dialogs, sheets and pages (shared mechanisms) --- */
-/* A themed dialog paints its own rounded surface; its corners stay see-through. */
+/* A themed dialog paints its own surface: rounded, its corners see-through, where the desktop
+   composes windows; square elsewhere. */
 QDialog[component="dialog"] { background-color: transparent; }
 /* --- end of dialogs, sheets and pages --- */
 )QSS";
