@@ -13,16 +13,18 @@
 
 namespace {
 
+// Text colours (success, warning, muted) keep 4.5:1 against the page and the surfaces, the
+// others 3:1 (they colour icons, rings, bars and lines); the border is decoration.
 constexpr TdColors kNormalColors{
-    .kcal = tdArgb(0xFF1B8A4B),
+    .kcal = tdArgb(0xFF187C44),
     .protein = tdArgb(0xFF1976D2),
-    .fat = tdArgb(0xFFE08A00),
+    .fat = tdArgb(0xFFC47800),
     .carbs = tdArgb(0xFF2E7D32),
     .fibre = tdArgb(0xFF6D4C9F),
     .water = tdArgb(0xFF0288D1),
     .exercise = tdArgb(0xFFD84315),
-    .success = tdArgb(0xFF1B8A4B),
-    .warning = tdArgb(0xFFB26A00),
+    .success = tdArgb(0xFF187C44),
+    .warning = tdArgb(0xFF9E5E00),
     .muted = tdArgb(0xFF5F6B66),
     .border = tdArgb(0xFFE1E8E3),
 };
@@ -56,16 +58,19 @@ constexpr QColor kWhite = tdArgb(0xFFFFFFFF);
 constexpr QColor kBlack = tdArgb(0xFF000000);
 
 // The generated scheme with the roles the application fixes itself: the brand green as
-// primary, plain white surfaces and its own greys for text and outlines.
+// primary, plain white surfaces and its own greys for text and outlines. The normal primary
+// is the seed a shade darker, so that white on its hover and pressed layers, and it as text
+// on the page and on its own 14 % tint, keep 4.5:1; the outline, also the colour of unlit
+// icons, keeps 3:1 on the page.
 TdColorScheme makeScheme(bool highContrast)
 {
     TdColorScheme s = highContrast ? kTdGeneratedHighContrastScheme : kTdGeneratedScheme;
-    s.primary = highContrast ? tdArgb(0xFF0B5D2E) : tdArgb(kTdSeedColor);
+    s.primary = highContrast ? tdArgb(0xFF0B5D2E) : tdArgb(0xFF117336);
     s.onPrimary = kWhite;
     s.surface = kWhite;
     s.onSurface = highContrast ? kBlack : tdArgb(0xFF16201B);
     s.onSurfaceVariant = highContrast ? tdArgb(0xFF1B241F) : tdArgb(0xFF4A5650);
-    s.outline = highContrast ? kBlack : tdArgb(0xFF8A968F);
+    s.outline = highContrast ? kBlack : tdArgb(0xFF828F88);
     s.outlineVariant = highContrast ? tdArgb(0xFF26302B) : tdArgb(0xFFD5DED8);
     return s;
 }

@@ -59,6 +59,32 @@ struct TdColors {
     bool operator==(const TdColors&) const = default;
 };
 
+// What a colour of TdColors is drawn as, which sets the contrast it needs against the page
+// and the surfaces: text (and the icons beside it) 4.5:1; icons, rings, bars and lines 3:1;
+// decoration (card borders) none.
+enum class TdColorUse { text, figure, decoration };
+
+// Every colour of TdColors with its name and use, for code that treats them alike (naming
+// them in the style sheet, checking their contrast).
+struct TdColorField {
+    const char* name;
+    QColor TdColors::*member;
+    TdColorUse use;
+};
+inline constexpr std::array<TdColorField, 11> kTdColorFields{
+    TdColorField{"kcal", &TdColors::kcal, TdColorUse::figure},
+    TdColorField{"protein", &TdColors::protein, TdColorUse::figure},
+    TdColorField{"fat", &TdColors::fat, TdColorUse::figure},
+    TdColorField{"carbs", &TdColors::carbs, TdColorUse::figure},
+    TdColorField{"fibre", &TdColors::fibre, TdColorUse::figure},
+    TdColorField{"water", &TdColors::water, TdColorUse::figure},
+    TdColorField{"exercise", &TdColors::exercise, TdColorUse::figure},
+    TdColorField{"success", &TdColors::success, TdColorUse::text},
+    TdColorField{"warning", &TdColors::warning, TdColorUse::text},
+    TdColorField{"muted", &TdColors::muted, TdColorUse::text},
+    TdColorField{"border", &TdColors::border, TdColorUse::decoration},
+};
+
 // The look of a widget, named in its "component" property.
 enum class TdComponent {
     filledButton,

@@ -64,9 +64,10 @@ QPushButton[component="textButton"], QPushButton[component="snackBarAction"] {
 QPushButton[component="textButton"]:hover { background-color: @primary%8@; }
 QPushButton[component="textButton"]:pressed { background-color: @primary%10@; }
 QPushButton[component="textButton"]:disabled { background-color: transparent; color: @onSurface%38@; }
-QPushButton[component="snackBarAction"] { color: @inversePrimary@; }
-QPushButton[component="snackBarAction"]:hover { background-color: @inversePrimary%8@; }
-QPushButton[component="snackBarAction"]:pressed { background-color: @inversePrimary%10@; }
+/* The action only ever stands on a snack bar, whose dark surface its colour is made for. */
+QFrame[component="snackBar"] QPushButton[component="snackBarAction"] { color: @inversePrimary@; }
+QFrame[component="snackBar"] QPushButton[component="snackBarAction"]:hover { background-color: @inversePrimary%8@; }
+QFrame[component="snackBar"] QPushButton[component="snackBarAction"]:pressed { background-color: @inversePrimary%10@; }
 
 /* Chips: a pill 32 high (taller only for a larger text size); selected ones are filled. */
 QPushButton[component="chip"] {
@@ -241,12 +242,9 @@ QComboBox QAbstractItemView::item:selected { background-color: @onSurface%8@; co
 /* ---- end of controls ---- */
 
 /* --- Dialogs, sheets and pages (shared mechanisms) --- */
-/* A themed dialog paints its own rounded surface; its corners stay see-through. */
+/* A themed dialog paints its own surface: rounded, its corners see-through, where the desktop
+   composes windows; square elsewhere. */
 QDialog[component="dialog"] { background-color: transparent; }
-/* A day calendar's month bar is plain: the page's surface, not the highlight colour. Here
-   rather than on each calendar, which would style every part of a new calendar twice. */
-QWidget#qt_calendar_navigationbar { background-color: @surface@; }
-QWidget#qt_calendar_navigationbar QToolButton { color: @onSurface@; }
 /* --- end of dialogs, sheets and pages --- */
 )QSS";
 
@@ -319,11 +317,9 @@ QHash<QString, QColor> namedColors(const ThemeData& theme)
     QHash<QString, QColor> colors;
     for (const TdColorRole& role : kTdColorRoles)
         colors.insert(QString::fromLatin1(role.name), theme.colors.*role.member);
+    for (const TdColorField& field : kTdColorFields)
+        colors.insert(QString::fromLatin1(field.name), theme.td.*field.member);
     colors.insert(QStringLiteral("pageBackground"), theme.pageBackground);
-    colors.insert(QStringLiteral("muted"), theme.td.muted);
-    colors.insert(QStringLiteral("warning"), theme.td.warning);
-    colors.insert(QStringLiteral("success"), theme.td.success);
-    colors.insert(QStringLiteral("border"), theme.td.border);
     return colors;
 }
 

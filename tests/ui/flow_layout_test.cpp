@@ -32,6 +32,24 @@ TEST(FlowLayoutTest, RowsAreAsHighAsTheirTallestItem)
     EXPECT_EQ(rects[2].top(), 44);
 }
 
+// Filling rows, the items of a row share its spare width: buttons side by side, or each the
+// whole width once they no longer fit beside each other.
+TEST(FlowLayoutTest, FilledRowsShareTheirSpareWidth)
+{
+    const struct {
+        std::vector<QSize> sizes;
+        int width;
+        std::vector<QRect> expected;
+    } cases[] = {
+        {{{60, 32}, {100, 32}}, 200, {QRect(0, 0, 76, 32), QRect(84, 0, 116, 32)}},
+        {{{60, 32}, {100, 32}}, 168, {QRect(0, 0, 60, 32), QRect(68, 0, 100, 32)}},
+        {{{120, 32}, {100, 32}}, 200, {QRect(0, 0, 200, 32), QRect(0, 36, 200, 32)}},
+        {{{50, 20}, {50, 20}, {50, 20}}, 125, {QRect(0, 0, 58, 20), QRect(66, 0, 59, 20), QRect(0, 24, 125, 20)}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(FlowLayout::arrange(c.sizes, c.width, 8, 4, true), c.expected) << c.width;
+}
+
 class FlowLayoutWidgetTest : public UiTest {};
 
 TEST_F(FlowLayoutWidgetTest, HeightFollowsTheWidthAndHiddenItemsTakeNoRoom)

@@ -1,6 +1,7 @@
 // Pictures of the Home tab and the daily summary with a realistic day, for a person to
 // look at (<build>/screens/home*.png, window_*.png), and the app bar's place in the window.
 #include "home_fixture.h"
+#include "domain/models/recipe.h"
 #include "ui/common/macro_ring.h"
 #include "ui/common/navigator.h"
 #include "ui/common/toast.h"
@@ -191,3 +192,41 @@ TEST_F(HomePictures, WholeWindowAtTwoSizesAndTwoTextScales)
 }
 
 } // namespace
+
+namespace {
+
+// Every tab at the smallest, two middle and the largest text size, wide and narrow: no label
+// is cut (the recipe tiles' two-line names among them). Home is kept as a picture.
+TEST_F(HomePictures, NoTabCutsATextAtAnyTextSize)
+{
+    for (const char* name : {"Slow-Roasted Lemon Garlic Chicken Thighs with Crispy Herbed Skin", "Tomato Soup"}) {
+        auto recipe = std::make_shared<Recipe>();
+        recipe->id = QStringLiteral("r:") + QLatin1String(name).left(6);
+        recipe->name = QLatin1String(name);
+        recipe->total = 40;
+        recipe->nutrients = Nutrients({.kcal = 420, .protein = 30, .fat = 22, .carbs = 12, .fibre = 3});
+        recipe->custom = true;
+        state->saveCustomRecipe(recipe);
+    }
+    for (const double scale : {0.85, 1.2, 1.5, 2.0}) {
+        applyTheme(*qApp, buildTheme(false, scale));
+        for (const int width : {1200, 600}) {
+            SCOPED_TRACE(std::to_string(width) + " wide at text scale " + std::to_string(scale));
+            std::unique_ptr<Navigator> window = openWindow({width, 900});
+            auto* shell = qobject_cast<Shell*>(window->root());
+            for (int tab = homeTab; tab <= moreTab; ++tab) {
+                shell->select(tab);
+                settle();
+                const QStringList cut = clippedLabels(shell->tabView(tab));
+                EXPECT_TRUE(cut.isEmpty()) << "tab " << tab << ": " << cut.join(QStringLiteral("; ")).toStdString();
+            }
+            if (scale == 1.2 || scale == 2.0) {
+                shell->select(homeTab);
+                saveScreen(window.get(), QStringLiteral("home_text_%1x_%2").arg(scale).arg(width));
+            }
+        }
+    }
+}
+
+} // namespace
+

@@ -54,7 +54,7 @@ TEST_F(MoreScreenTest, ColumnsFollowTheWidthOfTheGrid)
         const int columns = MoreScreen::columnsForWidth(grid->width());
         EXPECT_EQ(gridShape(), QSize(columns, (count + columns - 1) / columns)) << width;
         for (MoreTile* tile : tiles())
-            EXPECT_EQ(tile->height(), MoreTile::tileHeight);
+            EXPECT_EQ(tile->height(), MoreTile::tileHeight());
         EXPECT_GT(grid->width(), PageBody::defaultMaxWidth * (width > 900 ? 1 : 0)); // not held to 760
     }
     window->window->resize(1200, 900);

@@ -1,18 +1,21 @@
-// The date picker that answers with a day key.
+// The date picker that answers with a day key, and the calendar of the date dialogs.
 #include "ui/common/day_calendar.h"
+#include "ui/common/pick_date_range.h"
 #include "ui/common/pick_day.h"
 
+#include "support/contrast.h"
 #include "support/ui_fixture.h"
 
 #include <QAbstractItemView>
 #include <QCalendarWidget>
 #include <QDialog>
+#include <QLabel>
+#include <QMenu>
 #include <QPushButton>
-#include <QStyle>
 #include <QTest>
-#include <QToolButton>
 
 #include <memory>
+#include <string>
 
 namespace {
 
@@ -107,24 +110,138 @@ TEST_F(PickDayTest, WithoutAGivenTodayTheSystemDateIsTheLastDay)
     dialog->reject();
 }
 
-// The month button opens a menu, and its arrow sits in the button's corner: the month's
-// name needs the arrow's room on its right, or the arrow lies over its last letters.
-TEST_F(PickDayTest, TheMonthMenuArrowLeavesEveryMonthNameClear)
+// The calendar's cell of `day` of the month shown, in the calendar's coordinates.
+QRect dayCell(const QCalendarWidget* calendar, int day)
+{
+    const auto* grid = calendar->findChild<QAbstractItemView*>();
+    const QAbstractItemModel* model = grid->model();
+    int firsts = 0; // the grid starts with the last days of the month before
+    for (int row = 1; row < model->rowCount(); ++row)
+        for (int column = 0; column < model->columnCount(); ++column) {
+            const QModelIndex index = model->index(row, column);
+            const QString text = model->data(index).toString();
+            firsts += text == QLatin1String("1");
+            if (firsts == 1 && text == QString::number(day)) {
+                const QRect cell = grid->visualRect(index);
+                return QRect(grid->viewport()->mapTo(calendar, cell.topLeft()), cell.size());
+            }
+        }
+    return {};
+}
+
+// How much a day's number stands out of its cell.
+double dayContrast(QCalendarWidget* calendar, int day)
+{
+    const QRect cell = dayCell(calendar, day);
+    EXPECT_FALSE(cell.isEmpty()) << day;
+    return inkIn(calendar->grab().toImage(), cell).contrast();
+}
+
+// A day that can be chosen reads as text; one that cannot is dimmed like a disabled control,
+// still visible but well under the contrast of text.
+void expectDaysLook(QCalendarWidget* calendar, std::initializer_list<int> offered, std::initializer_list<int> refused)
+{
+    for (const int day : offered)
+        EXPECT_GE(dayContrast(calendar, day), 4.5) << "offered day " << day;
+    for (const int day : refused) {
+        const double contrast = dayContrast(calendar, day);
+        EXPECT_LT(contrast, 3.0) << "refused day " << day;
+        EXPECT_GT(contrast, 1.5) << "refused day " << day;
+    }
+}
+
+TEST_F(PickDayTest, DaysAfterTodayLookDisabled)
+{
+    open(QStringLiteral("2025-03-03")); // today is March 5
+    calendar->setSelectedDate(QDate(2025, 3, 3));
+    QApplication::processEvents();
+    expectDaysLook(calendar, {1, 4, 5}, {6, 10, 31});
+    saveScreen(dialog, QStringLiteral("pick_day_disabled_days"));
+}
+
+TEST_F(PickDayTest, DaysBeforeTheRangesStartLookDisabledWhileTheEndIsChosen)
+{
+    dialog = pickDateRange(
+        window.get(), {QDate(2025, 3, 3), QDate(2025, 3, 4)}, [](std::optional<DayRange>) {}, QDate(2025, 3, 5));
+    auto* range = dialog->findChild<QCalendarWidget*>(QStringLiteral("rangePickerCalendar"));
+    ASSERT_TRUE(range);
+    QApplication::processEvents();
+    expectDaysLook(range, {1, 2, 3, 4}, {6, 20});
+    QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("rangePickerEnd")), Qt::LeftButton);
+    QApplication::processEvents();
+    expectDaysLook(range, {3, 5}, {1, 2, 6});
+    saveScreen(dialog, QStringLiteral("pick_date_range"));
+    dialog->reject();
+}
+
+// The month bar reads "March 2025" with the month menu's arrow after the year, at every
+// month and text size, the whole name shown.
+TEST_F(PickDayTest, TheMonthArrowFollowsTheMonthAndTheYear)
 {
     for (const double scale : {1.0, 2.0}) {
         applyTheme(*qApp, buildTheme(false, scale));
         std::unique_ptr<QCalendarWidget> calendar(dayCalendar(QDate(2024, 1, 1), QDate(2024, 12, 31), nullptr));
         calendar->show();
-        auto* month = calendar->findChild<QToolButton*>(QStringLiteral("qt_calendar_monthbutton"));
-        ASSERT_TRUE(month);
-        const int arrow = month->style()->pixelMetric(QStyle::PM_MenuButtonIndicator, nullptr, month);
+        const auto* label = calendar->findChild<QLabel*>(QStringLiteral("dayCalendarMonthLabel"));
+        const auto* arrow = calendar->findChild<QWidget*>(QStringLiteral("dayCalendarMonthArrow"));
+        ASSERT_TRUE(label && arrow);
         for (int m = 1; m <= 12; ++m) {
             calendar->setCurrentPage(2024, m);
-            QApplication::processEvents();
-            const int text = month->fontMetrics().horizontalAdvance(month->text());
-            EXPECT_GE((month->width() - text) / 2, arrow) << month->text().toStdString() << " at text scale " << scale;
+            for (int i = 0; i < 3; ++i)
+                QApplication::processEvents();
+            SCOPED_TRACE(label->text().toStdString() + " at text scale " + std::to_string(scale));
+            EXPECT_EQ(label->text(), calendar->locale().standaloneMonthName(m) + QStringLiteral(" 2024"));
+            EXPECT_GE(label->width(), label->sizeHint().width());
+            const QRect text(label->mapTo(calendar.get(), QPoint()), label->size());
+            const QRect mark(arrow->mapTo(calendar.get(), QPoint()), arrow->size());
+            EXPECT_GE(mark.left(), text.right());
+            EXPECT_TRUE(text.top() <= mark.center().y() && mark.center().y() <= text.bottom());
         }
+        // The day names and all six weeks are in view: the calendar makes room for the bar.
+        const auto* grid = calendar->findChild<QAbstractItemView*>();
+        const QAbstractItemModel* model = grid->model();
+        EXPECT_GE(grid->visualRect(model->index(0, 0)).top(), 0);
+        EXPECT_LE(grid->visualRect(model->index(model->rowCount() - 1, 0)).bottom(), grid->viewport()->height());
+        saveScreen(calendar.get(), QStringLiteral("day_calendar_%1x").arg(scale));
     }
+}
+
+TEST_F(PickDayTest, TheMonthBarMovesByMonthAndItsMenuOffersTheMonthsOfEachYear)
+{
+    open(QStringLiteral("2025-02-10"));
+    const auto* label = calendar->findChild<QLabel*>(QStringLiteral("dayCalendarMonthLabel"));
+    EXPECT_EQ(label->text(), QStringLiteral("February 2025"));
+    QTest::mouseClick(calendar->findChild<QAbstractButton*>(QStringLiteral("dayCalendarPrevious")), Qt::LeftButton);
+    EXPECT_EQ(label->text(), QStringLiteral("January 2025"));
+    QTest::mouseClick(calendar->findChild<QAbstractButton*>(QStringLiteral("dayCalendarNext")), Qt::LeftButton);
+    EXPECT_EQ(label->text(), QStringLiteral("February 2025"));
+
+    QTest::mouseClick(calendar->findChild<QWidget*>(QStringLiteral("dayCalendarMonth")), Qt::LeftButton);
+    auto* menu = calendar->findChild<QMenu*>(QStringLiteral("dayCalendarMonthMenu"));
+    ASSERT_TRUE(menu);
+    EXPECT_TRUE(menu->isVisible());
+    QStringList years;
+    for (const QAction* year : menu->actions())
+        years << year->text();
+    EXPECT_EQ(years.first(), QStringLiteral("2025"));
+    EXPECT_EQ(years.last(), QStringLiteral("2015"));
+    EXPECT_EQ(years.size(), 11);
+    auto months = [](const QAction* year) {
+        QStringList names;
+        for (const QAction* month : year->menu()->actions())
+            names << month->text();
+        return names;
+    };
+    // Only the months offered: this year's up to today's.
+    EXPECT_EQ(months(menu->actions().first()),
+              (QStringList{QStringLiteral("January"), QStringLiteral("February"), QStringLiteral("March")}));
+    const QAction* earlier = menu->actions().at(1);
+    EXPECT_EQ(months(earlier).size(), 12);
+    earlier->menu()->actions().at(5)->trigger();
+    EXPECT_EQ(calendar->yearShown(), 2024);
+    EXPECT_EQ(calendar->monthShown(), 6);
+    EXPECT_EQ(label->text(), QStringLiteral("June 2024"));
+    menu->close();
 }
 
 } // namespace

@@ -22,6 +22,7 @@
 #include "ui/recipes/recipe_grid.h"
 
 #include "recipes_library_fixture.h"
+#include "support/clipped_text.h"
 
 #include <QAction>
 #include <QApplication>
@@ -229,6 +230,45 @@ TEST_F(RecipesScreenTest, ColumnsFollowTheWidthAndTilesToggleFavourites)
     EXPECT_EQ(screen->grid()->tile(1), tile) << "kept, not rebuilt";
     EXPECT_EQ(tile->netCarbsText(), "8 g Net Carbs · 40 min");
     EXPECT_EQ(screen->grid()->tile(0)->netCarbsText(), "8 g Net Carbs") << "no total time";
+}
+
+// A tile's name keeps its two lines, and the lines under it their room, at every text size,
+// also when the size changes while the tiles are shown; the rows make room for taller tiles.
+TEST_F(RecipesScreenTest, TileNamesKeepTheirTwoLinesAtEveryTextSize)
+{
+    addRecipe({.name = QStringLiteral("Slow-Roasted Lemon Garlic Chicken Thighs with Crispy Herbed Skin"), .total = 55});
+    open();
+    window->resize(600, 820); // three columns: the four recipes take two rows
+    settle();
+    const int longOne = int(shownNames().indexOf(QStringLiteral(
+        "Slow-Roasted Lemon Garlic Chicken Thighs with Crispy Herbed Skin")));
+    ASSERT_GE(longOne, 0);
+    int shorter = 0; // the tile's height at the size before
+    for (const double scale : {0.85, 1.0, 1.2, 1.5, 2.0}) {
+        SCOPED_TRACE(scale);
+        applyTheme(*qApp, buildTheme(false, scale));
+        settle();
+        RecipeGrid* grid = screen->grid();
+        RecipeCard* tile = grid->tile(longOne);
+        ASSERT_TRUE(tile);
+        if (scale == 1.0)
+            EXPECT_EQ(tile->height(), 268);
+        EXPECT_GT(tile->height(), shorter);
+        shorter = tile->height();
+        const auto* name = tile->findChild<QLabel*>(QStringLiteral("recipeCardName"));
+        EXPECT_EQ(name->text().count(QLatin1Char('\n')), 1) << name->text().toStdString();
+        const QStringList cut = clippedLabels(tile);
+        EXPECT_TRUE(cut.isEmpty()) << cut.join(QStringLiteral("; ")).toStdString();
+        const auto* carbs = tile->findChild<QLabel*>(QStringLiteral("recipeCardCarbs"));
+        EXPECT_LE(carbs->mapTo(tile, QPoint(0, carbs->height())).y(), tile->height());
+        // The second row starts under the first.
+        ASSERT_LT(grid->columns(), grid->recipes().size());
+        RecipeCard* under = grid->tile(grid->columns());
+        ASSERT_TRUE(under);
+        EXPECT_GT(under->y(), grid->tile(0)->geometry().bottom());
+        if (scale == 1.2 || scale == 2.0)
+            saveScreen(window.get(), QStringLiteral("recipes_text_%1x").arg(scale));
+    }
 }
 
 TEST_F(RecipesScreenTest, ArrowsMoveBetweenTilesAndEnterOpensOne)

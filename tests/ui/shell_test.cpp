@@ -15,11 +15,13 @@
 #include "ui/progress/weight_card.h"
 #include "ui/recipes/recipes_screen.h"
 
+#include "support/contrast.h"
 #include "support/weighing.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QStackedWidget>
+#include <QStyle>
 #include <QTest>
 
 namespace {
@@ -439,3 +441,81 @@ TEST_F(ShellTest, ATabChosenRightAfterTheFirstFrameIsBuiltAtOnceAndKeptAfter)
     EXPECT_EQ(app->findChildren<ProgressScreen*>().size(), 1);
     EXPECT_EQ(app->findChildren<MealsScreen*>().size(), 1);
 }
+
+namespace {
+
+// In both modes and every shape the selected destination's label reads as text on what it
+// stands on (the pill beside the icon, the bar under it), and its icon as an icon on the pill.
+TEST_F(ShellTest, DestinationLabelsAndIconsStandOutOfWhatTheyAreDrawnOn)
+{
+    openOnboarded({1200, 800});
+    for (const bool highContrast : {false, true}) {
+        state->updateProfile([&](Profile& p) { p.highContrast = highContrast; });
+        settle();
+        theme->seek(1.0);
+        settle();
+        ASSERT_EQ(TdTheme::current().highContrast, highContrast);
+        for (const int width : {1200, 900, 600}) {
+            resizeTo(width);
+            SCOPED_TRACE(std::string(highContrast ? "high contrast at " : "normal at ") + std::to_string(width));
+            const char* where = width < 720 ? "bar" : "rail";
+            for (const char* label : {"Home", "Meals"}) {
+                NavDestination* d = destination(where, label);
+                ASSERT_TRUE(d && d->isVisible()) << label;
+                const QImage picture = d->grab().toImage();
+                const NavDestination::Parts parts = d->parts();
+                // The text's own box: the label's room reaches over the pill's round end.
+                const QFontMetrics metrics(d->labelFont());
+                const Qt::Alignment across =
+                    d->shape() == NavDestination::Shape::beside ? Qt::AlignLeft : Qt::AlignHCenter;
+                const QRect text =
+                    QStyle::alignedRect(Qt::LeftToRight, across | Qt::AlignVCenter,
+                                        QSize(metrics.horizontalAdvance(d->text()), metrics.height()),
+                                        parts.label.toAlignedRect());
+                EXPECT_GE(inkIn(picture, text).contrast(), 4.5) << label;
+                EXPECT_GE(inkIn(picture, parts.icon.toAlignedRect()).contrast(), 3.0) << label;
+            }
+            if (highContrast)
+                saveScreen(app.get(), QStringLiteral("shell_contrast_%1").arg(width));
+        }
+    }
+}
+
+// The logo over the rail lines up with the destinations' icons (extended) or is centred over
+// them, after a change of text size just as at a start at that size.
+TEST_F(ShellTest, RailLogoKeepsItsPlaceAcrossTextSizeChanges)
+{
+    auto logoCentre = [this] {
+        const QWidget* logo = app->findChild<QWidget*>(QStringLiteral("railLogo"));
+        EXPECT_TRUE(logo && logo->isVisible());
+        return logo ? QRectF(logo->mapTo(navRail(), QPoint()), logo->size()).center() : QPointF();
+    };
+    auto iconCentre = [this] {
+        NavDestination* d = destination("rail", "Meals");
+        return d->parts().icon.center() + d->mapTo(navRail(), QPoint());
+    };
+    writeDocument(QStringLiteral("profile"), R"({"profile":{"firstName":"Ana","onboarded":true}})");
+    for (const int width : {900, 1200}) {
+        for (const double scale : {0.85, 1.2, 1.5, 2.0}) {
+            SCOPED_TRACE(std::to_string(width) + " wide at text scale " + std::to_string(scale));
+            open({width, 800});
+            state->updateProfile([&](Profile& p) { p.textScale = scale; });
+            settle();
+            ASSERT_EQ(TdTheme::text()[TdTextRole::bodyMedium].pixelSize,
+                      TdTextStyles::standard().scaled(scale)[TdTextRole::bodyMedium].pixelSize);
+            const QPointF changed = logoCentre();
+            EXPECT_NEAR(changed.x(), iconCentre().x(), 1);
+            app.reset(); // closes and saves the scale
+            theme.reset();
+            open({width, 800});
+            EXPECT_EQ(logoCentre(), changed);
+            app.reset();
+            theme.reset();
+            state->updateProfile([](Profile& p) { p.textScale = 1.0; });
+            state->flush();
+        }
+    }
+}
+
+} // namespace
+

@@ -2,6 +2,7 @@
 // style as widgets see them, and the animated change of mode.
 #include "core/theme.h"
 #include "core/theme_switcher.h"
+#include "support/contrast.h"
 #include "support/test_paths.h"
 
 #include <QApplication>
@@ -71,15 +72,15 @@ struct PaletteCase {
 TEST(TdColorsTest, BothPalettesHoldTheFixedColours)
 {
     const PaletteCase cases[] = {
-        {"kcal", &TdColors::kcal, 0xFF1B8A4B, 0xFF0B5D2E},
+        {"kcal", &TdColors::kcal, 0xFF187C44, 0xFF0B5D2E},
         {"protein", &TdColors::protein, 0xFF1976D2, 0xFF0D47A1},
-        {"fat", &TdColors::fat, 0xFFE08A00, 0xFF8A4B00},
+        {"fat", &TdColors::fat, 0xFFC47800, 0xFF8A4B00},
         {"carbs", &TdColors::carbs, 0xFF2E7D32, 0xFF1B5E20},
         {"fibre", &TdColors::fibre, 0xFF6D4C9F, 0xFF4A2A7A},
         {"water", &TdColors::water, 0xFF0288D1, 0xFF01579B},
         {"exercise", &TdColors::exercise, 0xFFD84315, 0xFF9E2A00},
-        {"success", &TdColors::success, 0xFF1B8A4B, 0xFF0B5D2E},
-        {"warning", &TdColors::warning, 0xFFB26A00, 0xFF7A4500},
+        {"success", &TdColors::success, 0xFF187C44, 0xFF0B5D2E},
+        {"warning", &TdColors::warning, 0xFF9E5E00, 0xFF7A4500},
         {"muted", &TdColors::muted, 0xFF5F6B66, 0xFF26302B},
         {"border", &TdColors::border, 0xFFE1E8E3, 0xFF26302B},
     };
@@ -114,12 +115,12 @@ TEST(ColorSchemeTest, FixedRolesReplaceTheGeneratedOnesAndTheRestAreGenerated)
         quint32 highContrast;
     };
     const Override overrides[] = {
-        {"primary", &TdColorScheme::primary, 0xFF14853F, 0xFF0B5D2E},
+        {"primary", &TdColorScheme::primary, 0xFF117336, 0xFF0B5D2E},
         {"onPrimary", &TdColorScheme::onPrimary, 0xFFFFFFFF, 0xFFFFFFFF},
         {"surface", &TdColorScheme::surface, 0xFFFFFFFF, 0xFFFFFFFF},
         {"onSurface", &TdColorScheme::onSurface, 0xFF16201B, 0xFF000000},
         {"onSurfaceVariant", &TdColorScheme::onSurfaceVariant, 0xFF4A5650, 0xFF1B241F},
-        {"outline", &TdColorScheme::outline, 0xFF8A968F, 0xFF000000},
+        {"outline", &TdColorScheme::outline, 0xFF828F88, 0xFF000000},
         {"outlineVariant", &TdColorScheme::outlineVariant, 0xFFD5DED8, 0xFF26302B},
     };
     for (bool highContrast : {false, true}) {
@@ -135,18 +136,6 @@ TEST(ColorSchemeTest, FixedRolesReplaceTheGeneratedOnesAndTheRestAreGenerated)
             EXPECT_EQ(hex(scheme.*role.member), hex(expected));
         }
     }
-    EXPECT_EQ(QColor::fromRgba(kTdSeedColor), buildTheme(false).colors.primary);
-}
-
-// WCAG contrast ratio of two opaque colours.
-double contrastRatio(const QColor& a, const QColor& b)
-{
-    auto luminance = [](const QColor& c) {
-        auto channel = [](double v) { return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
-        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
-    };
-    const double la = luminance(a), lb = luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
 TEST(ColorSchemeTest, HighContrastSchemeIsGeneratedAtAHigherContrastLevel)
@@ -180,7 +169,7 @@ TEST(ColorSchemeTest, HighContrastSchemeIsGeneratedAtAHigherContrastLevel)
 TEST_F(ThemeTest, HighContrastSwitchChangesWhatViewsRead)
 {
     EXPECT_EQ(hex(TdTheme::td().muted), QStringLiteral("FF5F6B66"));
-    EXPECT_EQ(hex(TdTheme::colors().primary), QStringLiteral("FF14853F"));
+    EXPECT_EQ(hex(TdTheme::colors().primary), QStringLiteral("FF117336"));
     EXPECT_EQ(hex(TdTheme::current().pageBackground), QStringLiteral("FFF6F9F7"));
 
     applyTheme(*qApp, buildTheme(true));
@@ -210,10 +199,10 @@ TEST(ThemeDataTest, LerpBlendsSchemeColoursButSwitchesTheRestAfterHalfway)
     EXPECT_EQ(half.td, from.td);
     EXPECT_FALSE(half.highContrast);
     EXPECT_DOUBLE_EQ(half.cardBorderWidth, 1.0);
-    // Primary 0x14853F -> 0x0B5D2E: each channel halfway.
-    EXPECT_NEAR(half.colors.primary.red(), (0x14 + 0x0B) / 2.0, 1);
-    EXPECT_NEAR(half.colors.primary.green(), (0x85 + 0x5D) / 2.0, 1);
-    EXPECT_NEAR(half.colors.primary.blue(), (0x3F + 0x2E) / 2.0, 1);
+    // Primary 0x117336 -> 0x0B5D2E: each channel halfway.
+    EXPECT_NEAR(half.colors.primary.red(), (0x11 + 0x0B) / 2.0, 1);
+    EXPECT_NEAR(half.colors.primary.green(), (0x73 + 0x5D) / 2.0, 1);
+    EXPECT_NEAR(half.colors.primary.blue(), (0x36 + 0x2E) / 2.0, 1);
     EXPECT_NEAR(half.pageBackground.green(), (0xF9 + 0xFF) / 2.0, 1);
 
     const ThemeData later = lerpTheme(from, to, 0.51);

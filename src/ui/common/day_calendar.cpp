@@ -1,67 +1,189 @@
 #include "ui/common/day_calendar.h"
 
 #include "core/theme.h"
-#include "ui/common/glyph_icon.h"
+#include "ui/common/button_glyph.h"
+#include "ui/common/icon_button.h"
+#include "ui/common/icon_view.h"
+#include "ui/common/tap_surface.h"
+#include "ui/common/text_label.h"
 
+#include <QAbstractItemView>
+#include <QBoxLayout>
 #include <QCalendarWidget>
+#include <QLabel>
 #include <QLocale>
-#include <QStyle>
+#include <QMenu>
+#include <QPainter>
 #include <QTextCharFormat>
-#include <QToolButton>
 
 #include <algorithm>
-#include <tuple>
 
 namespace {
 
-// Weekends like other days (the application's style sheet makes the month bar plain).
-void styleCalendar(QCalendarWidget* calendar)
-{
-    const TdColorScheme& s = TdTheme::colors();
-    QTextCharFormat weekend;
-    weekend.setForeground(s.onSurface);
-    calendar->setWeekdayTextFormat(Qt::Saturday, weekend);
-    calendar->setWeekdayTextFormat(Qt::Sunday, weekend);
-    QTextCharFormat header;
-    header.setForeground(s.onSurfaceVariant);
-    calendar->setHeaderTextFormat(header);
-    for (auto [name, icon, label] : {std::tuple{"qt_calendar_prevmonth", MaterialIcon::chevronLeft, "Previous month"},
-                                     std::tuple{"qt_calendar_nextmonth", MaterialIcon::chevronRight, "Next month"}}) {
-        if (auto* button = calendar->findChild<QToolButton*>(QString::fromLatin1(name))) {
-            button->setIcon(glyphIcon(icon, 24, s.onSurfaceVariant));
-            button->setIconSize(QSize(24, 24));
-            button->setAccessibleName(QObject::tr(label));
+// The calendar with a month bar of its own: "March 2025" and its drop-down arrow between the
+// month arrows, the arrow after the year (the toolkit's bar puts the month's menu arrow
+// between the month and the year). Days that cannot be chosen are drawn dimmed like a
+// disabled control; days of the months around, which can be, in the muted tone.
+class DayCalendar : public QCalendarWidget {
+public:
+    DayCalendar(const QDate& first, const QDate& last, QWidget* parent) : QCalendarWidget(parent)
+    {
+        setLocale(QLocale(QLocale::English, QLocale::UnitedStates));
+        setFirstDayOfWeek(Qt::Monday);
+        setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+        setHorizontalHeaderFormat(QCalendarWidget::SingleLetterDayNames);
+        setGridVisible(false);
+        setDateRange(first, last);
+        setNavigationBarVisible(false);
+        styleDays();
+        addMonthBar();
+        connect(this, &QCalendarWidget::currentPageChanged, this, [this] { showPage(); });
+        showPage();
+    }
+
+    // The toolkit measures its own parts only: the month bar comes on top.
+    QSize minimumSizeHint() const override { return withBar(QCalendarWidget::minimumSizeHint()); }
+    QSize sizeHint() const override { return withBar(QCalendarWidget::sizeHint()); }
+
+protected:
+    void paintCell(QPainter* painter, const QRect& rect, QDate date) const override
+    {
+        if (date >= minimumDate() && date <= maximumDate()) {
+            QCalendarWidget::paintCell(painter, rect, date);
+            return;
         }
+        const TdColorScheme& s = TdTheme::colors();
+        QColor ink = s.onSurface;
+        ink.setAlphaF(0.38); // Material's disabled content
+        painter->save();
+        painter->fillRect(rect, s.surface);
+        painter->setFont(font());
+        painter->setPen(ink);
+        painter->drawText(rect, Qt::AlignCenter, QString::number(date.day()));
+        painter->restore();
     }
-    // The month button's menu arrow is drawn in its corner, over the month's name unless the
-    // button has the arrow's room on both sides of the centred name; the widest name keeps
-    // the bar from shifting as the months change.
-    if (auto* month = calendar->findChild<QToolButton*>(QStringLiteral("qt_calendar_monthbutton"))) {
-        const int arrow = month->style()->pixelMetric(QStyle::PM_MenuButtonIndicator, nullptr, month);
-        int widest = 0;
-        for (int m = 1; m <= 12; ++m)
-            widest =
-                std::max(widest, month->fontMetrics().horizontalAdvance(calendar->locale().standaloneMonthName(m)));
-        month->setMinimumWidth(widest + 2 * arrow);
+
+private:
+    QSize withBar(QSize size) const
+    {
+        if (!bar_)
+            return size;
+        const QSize bar = bar_->sizeHint();
+        return {std::max(size.width(), bar.width()), size.height() + bar.height()};
     }
-}
+
+    // Weekends like other days, the day names in the variant tone, all on the plain surface.
+    void styleDays()
+    {
+        const TdColorScheme& s = TdTheme::colors();
+        QTextCharFormat weekend;
+        weekend.setForeground(s.onSurface);
+        setWeekdayTextFormat(Qt::Saturday, weekend);
+        setWeekdayTextFormat(Qt::Sunday, weekend);
+        QTextCharFormat header;
+        header.setForeground(s.onSurfaceVariant);
+        setHeaderTextFormat(header);
+        // Plain, on the dialog's surface: the month bar, the day names and the days. The toolkit
+        // draws the days of the months around in the disabled text colour; they can be chosen.
+        QPalette plain = palette();
+        for (const auto role : {QPalette::Window, QPalette::Base, QPalette::AlternateBase})
+            plain.setColor(role, s.surface);
+        plain.setColor(QPalette::Disabled, QPalette::Text, TdTheme::td().muted);
+        setPalette(plain);
+        if (auto* grid = findChild<QAbstractItemView*>())
+            grid->setPalette(plain);
+    }
+
+    void addMonthBar()
+    {
+        auto* bar = new QWidget(this);
+        bar_ = bar;
+        bar->setObjectName(QStringLiteral("dayCalendarBar"));
+        auto* row = new QHBoxLayout(bar);
+        row->setContentsMargins(0, 0, 0, 4);
+        row->setSpacing(4);
+        previous_ = new IconButton(MaterialIcon::chevronLeft, tr("Previous month"), bar);
+        previous_->setObjectName(QStringLiteral("dayCalendarPrevious"));
+        next_ = new IconButton(MaterialIcon::chevronRight, tr("Next month"), bar);
+        next_->setObjectName(QStringLiteral("dayCalendarNext"));
+
+        month_ = new TapSurface(16, bar);
+        month_->setObjectName(QStringLiteral("dayCalendarMonth"));
+        month_->setToolTip(tr("Choose the month"));
+        auto* monthRow = new QHBoxLayout(month_);
+        monthRow->setContentsMargins(12, 8, 4, 8);
+        monthRow->setSpacing(2);
+        monthLabel_ = textLabel({}, TdTextRole::titleSmall, {.objectName = QStringLiteral("dayCalendarMonthLabel")},
+                                month_);
+        monthRow->addWidget(monthLabel_);
+        auto* arrow = new IconView(MaterialIcon::expandMore, glyphSizeForText(20), {}, month_);
+        arrow->setObjectName(QStringLiteral("dayCalendarMonthArrow"));
+        monthRow->addWidget(arrow);
+
+        row->addWidget(previous_);
+        row->addStretch(1);
+        row->addWidget(month_);
+        row->addStretch(1);
+        row->addWidget(next_);
+        // The toolkit's calendar is its bar (hidden) over the grid, in a vertical box.
+        if (auto* column = qobject_cast<QBoxLayout*>(layout()))
+            column->insertWidget(0, bar);
+
+        connect(previous_, &QAbstractButton::clicked, this, &QCalendarWidget::showPreviousMonth);
+        connect(next_, &QAbstractButton::clicked, this, &QCalendarWidget::showNextMonth);
+        connect(month_, &TapSurface::tapped, this, [this] { openMonthMenu(); });
+        setTabOrder(previous_, month_);
+        setTabOrder(month_, next_);
+        if (auto* grid = findChild<QAbstractItemView*>())
+            setTabOrder(next_, grid);
+    }
+
+    void showPage()
+    {
+        const QString shown = locale().standaloneMonthName(monthShown()) + QLatin1Char(' ') +
+                              QString::number(yearShown());
+        monthLabel_->setText(shown);
+        month_->setAccessibleName(shown + QStringLiteral(", ") + month_->toolTip());
+    }
+
+    // The months offered, by year, the latest first.
+    void openMonthMenu()
+    {
+        auto* menu = new QMenu(month_);
+        menu->setObjectName(QStringLiteral("dayCalendarMonthMenu"));
+        menu->setAttribute(Qt::WA_DeleteOnClose);
+        const QDate first(minimumDate().year(), minimumDate().month(), 1);
+        for (int year = maximumDate().year(); year >= minimumDate().year(); --year) {
+            QMenu* months = menu->addMenu(QString::number(year));
+            for (int m = 1; m <= 12; ++m) {
+                const QDate start(year, m, 1);
+                if (start < first || start > maximumDate())
+                    continue;
+                QAction* action = months->addAction(locale().standaloneMonthName(m));
+                connect(action, &QAction::triggered, this, [this, year, m] { setCurrentPage(year, m); });
+            }
+            if (year == yearShown())
+                menu->setActiveAction(months->menuAction());
+        }
+        menu->popup(month_->mapToGlobal(QPoint(0, month_->height())));
+    }
+
+    QWidget* bar_ = nullptr;
+    IconButton* previous_ = nullptr;
+    IconButton* next_ = nullptr;
+    TapSurface* month_ = nullptr;
+    QLabel* monthLabel_ = nullptr;
+};
 
 } // namespace
 
 QCalendarWidget* dayCalendar(const QDate& first, const QDate& last, QWidget* parent)
 {
-    auto* calendar = new QCalendarWidget(parent);
-    calendar->setLocale(QLocale(QLocale::English, QLocale::UnitedStates));
-    calendar->setFirstDayOfWeek(Qt::Monday);
-    calendar->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
-    calendar->setHorizontalHeaderFormat(QCalendarWidget::SingleLetterDayNames);
-    calendar->setGridVisible(false);
-    calendar->setDateRange(first, last);
+    auto* calendar = new DayCalendar(first, last, parent);
     // At least its own smallest size in its text size, which grows with the text scale and
     // is known once the style sheet is applied (a size set by hand would override it).
     calendar->ensurePolished();
     const QSize smallest = calendar->minimumSizeHint();
     calendar->setMinimumSize(std::max(300, smallest.width()), std::max(260, smallest.height()));
-    styleCalendar(calendar);
     return calendar;
 }

@@ -16,8 +16,36 @@ FlowLayout::~FlowLayout()
         delete item;
 }
 
+namespace {
+
+// Widens the items of each row of `rects` alike, so that the row ends at `width`.
+void fill(std::vector<QRect>& rects, int width)
+{
+    for (size_t first = 0; first < rects.size();) {
+        size_t end = first + 1;
+        while (end < rects.size() && rects[end].y() == rects[first].y())
+            ++end;
+        const int count = int(end - first);
+        const int spare = std::max(0, width - (rects[end - 1].right() + 1));
+        for (int i = 0; i < count; ++i) {
+            QRect& r = rects[first + size_t(i)];
+            const int before = spare * i / count, after = spare * (i + 1) / count;
+            r = QRect(r.x() + before, r.y(), r.width() + after - before, r.height());
+        }
+        first = end;
+    }
+}
+
+} // namespace
+
+void FlowLayout::setFillsRows(bool fill)
+{
+    fillRows_ = fill;
+    invalidate();
+}
+
 std::vector<QRect> FlowLayout::arrange(const std::vector<QSize>& sizes, int width, int horizontalSpacing,
-                                       int verticalSpacing)
+                                       int verticalSpacing, bool fillRows)
 {
     std::vector<QRect> rects;
     rects.reserve(sizes.size());
@@ -33,6 +61,8 @@ std::vector<QRect> FlowLayout::arrange(const std::vector<QSize>& sizes, int widt
         x += w + horizontalSpacing;
         rowHeight = std::max(rowHeight, size.height());
     }
+    if (fillRows)
+        fill(rects, width);
     return rects;
 }
 
@@ -73,7 +103,7 @@ QLayoutItem* FlowLayout::takeAt(int index)
 
 Qt::Orientations FlowLayout::expandingDirections() const
 {
-    return {};
+    return fillRows_ ? Qt::Horizontal : Qt::Orientations();
 }
 
 bool FlowLayout::hasHeightForWidth() const
@@ -84,7 +114,8 @@ bool FlowLayout::hasHeightForWidth() const
 int FlowLayout::heightForWidth(int width) const
 {
     const QMargins m = contentsMargins();
-    const std::vector<QRect> rects = arrange(visibleSizes(), width - m.left() - m.right(), hSpacing_, vSpacing_);
+    const std::vector<QRect> rects =
+        arrange(visibleSizes(), width - m.left() - m.right(), hSpacing_, vSpacing_, fillRows_);
     int bottom = 0;
     for (const QRect& r : rects)
         bottom = std::max(bottom, r.bottom() + 1);
@@ -119,7 +150,7 @@ void FlowLayout::setGeometry(const QRect& rect)
 {
     QLayout::setGeometry(rect);
     const QRect area = rect.marginsRemoved(contentsMargins());
-    const std::vector<QRect> rects = arrange(visibleSizes(), area.width(), hSpacing_, vSpacing_);
+    const std::vector<QRect> rects = arrange(visibleSizes(), area.width(), hSpacing_, vSpacing_, fillRows_);
     size_t i = 0;
     for (QLayoutItem* item : items_) {
         if (item->isEmpty())

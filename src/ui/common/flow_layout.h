@@ -1,6 +1,8 @@
 #pragma once
 // Lays its items out left to right, starting a new row when the next one does not fit:
-// the wrap of chips. An item wider than the whole row is narrowed to it.
+// the wrap of chips. An item wider than the whole row is narrowed to it. Filling rows, the
+// items of each row share its spare width (buttons side by side that stack when they do not
+// fit).
 
 #include <QLayout>
 #include <QList>
@@ -16,7 +18,9 @@ public:
 
     // Where items of `sizes` go in a row `width` wide starting at (0, 0).
     static std::vector<QRect> arrange(const std::vector<QSize>& sizes, int width, int horizontalSpacing,
-                                      int verticalSpacing);
+                                      int verticalSpacing, bool fillRows = false);
+
+    void setFillsRows(bool fill);
 
     int horizontalSpacing() const { return hSpacing_; }
     int verticalSpacing() const { return vSpacing_; }
@@ -38,4 +42,5 @@ private:
     QList<QLayoutItem*> items_;
     int hSpacing_;
     int vSpacing_;
+    bool fillRows_ = false;
 };

@@ -4,14 +4,15 @@
 #include <QScrollBar>
 #include <QWheelEvent>
 
-SidewaysScroll::SidewaysScroll(QWidget* row, int height, QWidget* parent) : QScrollArea(parent)
+#include <algorithm>
+
+SidewaysScroll::SidewaysScroll(QWidget* row, int height, QWidget* parent) : QScrollArea(parent), height_(height)
 {
     setObjectName(QStringLiteral("sidewaysScroll"));
     setFrameShape(QFrame::NoFrame);
     setWidgetResizable(true);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    setFixedHeight(height);
     setFocusPolicy(Qt::NoFocus);
     // The views stand above the scroll bar, not under it.
     row->setContentsMargins(0, 0, 0, horizontalScrollBar()->sizeHint().height());
@@ -22,15 +23,18 @@ SidewaysScroll::SidewaysScroll(QWidget* row, int height, QWidget* parent) : QScr
     for (QWidget* child : row->findChildren<QWidget*>())
         child->installEventFilter(this);
     // The row keeps its natural width (the scroll area would squeeze it to the viewport),
-    // also when the text size changes it.
+    // and the area the row's height, also when the text size changes them.
     row->installEventFilter(this);
-    keepNaturalWidth();
+    keepNaturalSize();
 }
 
-void SidewaysScroll::keepNaturalWidth()
+void SidewaysScroll::keepNaturalSize()
 {
-    if (QWidget* row = widget())
-        row->setMinimumWidth(row->sizeHint().width());
+    if (QWidget* row = widget()) {
+        const QSize natural = row->sizeHint();
+        row->setMinimumWidth(natural.width());
+        setFixedHeight(std::max(height_, natural.height()));
+    }
 }
 
 void SidewaysScroll::wheelEvent(QWheelEvent* event)
@@ -51,7 +55,7 @@ void SidewaysScroll::wheelEvent(QWheelEvent* event)
 bool SidewaysScroll::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == widget() && event->type() == QEvent::LayoutRequest)
-        keepNaturalWidth();
+        keepNaturalSize();
     if (event->type() == QEvent::FocusIn && watched != widget()) {
         if (auto* child = qobject_cast<QWidget*>(watched))
             ensureWidgetVisible(child, 16, 0);

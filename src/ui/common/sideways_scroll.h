@@ -1,6 +1,8 @@
 #pragma once
 // One row of views too wide for the page (a line of filter chips), scrolled sideways: by
-// the scroll bar, the mouse wheel, and by moving the keyboard focus along it.
+// the scroll bar, the mouse wheel, and by moving the keyboard focus along it. It is `height`
+// high, or as high as the views and the scroll bar under them need where that is more (a
+// larger text size makes taller chips).
 
 #include <QScrollArea>
 
@@ -14,5 +16,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void keepNaturalWidth();
+    void keepNaturalSize();
+
+    int height_;
 };

@@ -1,5 +1,6 @@
 #include "ui/common/td_dialog.h"
 
+#include "data/services/compositor.h"
 #include "ui/common/accessible_leaf.h"
 #include "ui/common/scrim.h"
 
@@ -17,9 +18,11 @@ TdDialog::TdDialog(const QWidget* context, const QString& title)
     : QDialog(context ? const_cast<QWidget*>(context)->window() : nullptr)
 {
     setAttribute(Qt::WA_DeleteOnClose);
-    // The rounded surface is painted here; the corners outside it show the scrim.
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
-    setAttribute(Qt::WA_TranslucentBackground);
+    // The rounded surface is painted here, and the corners outside it show the scrim where the
+    // desktop composes windows; elsewhere they would show black, so the surface is square.
+    if (windowsCanBeTranslucent())
+        setAttribute(Qt::WA_TranslucentBackground);
     TdTheme::setComponent(this, TdComponent::dialog);
     setWindowTitle(title);
     setAccessibleName(title);
@@ -90,6 +93,10 @@ void TdDialog::openModal(QWidget* focus)
 void TdDialog::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
+    if (!testAttribute(Qt::WA_TranslucentBackground)) {
+        p.fillRect(rect(), TdTheme::colors().surface);
+        return;
+    }
     p.setRenderHint(QPainter::Antialiasing);
     QPainterPath shape;
     shape.addRoundedRect(QRectF(rect()), cornerRadius, cornerRadius);

@@ -1,6 +1,7 @@
 #pragma once
 // The look shared by the application's dialogs: a heading, the content, and a row of
-// buttons at the end, on the theme's rounded dialog surface with no window frame. It opens
+// buttons at the end, on the theme's rounded dialog surface with no window frame (square
+// and opaque where the desktop does not compose windows). It opens
 // window-modal over the window of the view that asked, with QDialog::open() (no nested
 // event loop), dims that window with a scrim while open, and deletes itself once closed.
 // Esc rejects it.

@@ -4,6 +4,7 @@
 #include "ui/common/accessible_leaf.h"
 #include "ui/common/wrapped_label.h"
 
+#include <QFontMetrics>
 #include <QLabel>
 
 QLabel* textLabel(const QString& text, TdTextRole role, const TextLabelOptions& options, QWidget* parent)
@@ -21,3 +22,15 @@ QLabel* textLabel(const QString& text, TdTextRole role, const TextLabelOptions& 
     label->setText(text);
     return label;
 }
+
+int labelLinesHeight(TdTextRole role, int lines)
+{
+    QString text = QStringLiteral("X");
+    for (int i = 1; i < lines; ++i)
+        text += QStringLiteral("\nX");
+    // As a label lays out plain text: line by line, each as high as the font's line.
+    return QFontMetrics(TdTheme::text()[role].font())
+        .boundingRect(QRect(0, 0, 1 << 16, 1 << 16), Qt::AlignLeft | Qt::AlignTop, text)
+        .height();
+}
+

@@ -21,3 +21,7 @@ struct TextLabelOptions {
 
 QLabel* textLabel(const QString& text, TdTextRole role, const TextLabelOptions& options = {},
                   QWidget* parent = nullptr);
+
+// The height a label of `role` needs for `lines` lines at the current text size, for a view
+// that keeps room for a text before it knows it (a tile's two-line name).
+int labelLinesHeight(TdTextRole role, int lines);

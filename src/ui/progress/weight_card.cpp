@@ -5,6 +5,7 @@
 #include "domain/calc/trend_calculator.h"
 #include "ui/checkin/check_in_flow.h"
 #include "ui/common/chip_choice.h"
+#include "ui/common/flow_layout.h"
 #include "ui/common/linear_progress.h"
 #include "ui/common/navigator.h"
 #include "ui/common/section_card.h"
@@ -177,7 +178,9 @@ QWidget* WeightCard::build(AppState& state)
     TdTheme::setTextTone(note, TdTextTone::muted);
     column->addWidget(note);
 
-    QHBoxLayout* buttons = cellRow();
+    // Side by side, or one under the other where a larger text size makes them too wide.
+    auto* buttons = new FlowLayout(nullptr, 8, 8);
+    buttons->setFillsRows(true);
     QPushButton* log = makeTonalButton(QStringLiteral("Log Weight"), MaterialIcon::add);
     log->setObjectName(QStringLiteral("logWeightButton"));
     connect(log, &QPushButton::clicked, this, [this] { showWeightForm(this); });
@@ -185,8 +188,8 @@ QWidget* WeightCard::build(AppState& state)
     checkIn->setObjectName(QStringLiteral("checkInButton"));
     TdTheme::setComponent(checkIn, TdComponent::filledButton);
     connect(checkIn, &QPushButton::clicked, this, [this] { Navigator::of(this)->push(new CheckInFlow); });
-    buttons->addWidget(log, 1);
-    buttons->addWidget(checkIn, 1);
+    buttons->addWidget(log);
+    buttons->addWidget(checkIn);
     column->addLayout(buttons);
 
     auto* card = new SectionCard(body, QStringLiteral("Weight"));

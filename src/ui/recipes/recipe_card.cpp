@@ -11,13 +11,37 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <cmath>
 #include <limits>
 
 namespace {
 constexpr int cornerRadius = 12;
 constexpr int heartSize = 40;
 constexpr int heartInset = 6;
+constexpr int textTop = 4;     // between the picture's gap and the name
+constexpr int textBottom = 10; // under the last line
+constexpr int pictureGap = 2;  // between the picture and the texts
+
+// A line of `role`: its line height, or what the font needs where that is more.
+int lineHeight(TdTextRole role)
+{
+    return std::max(int(std::ceil(TdTheme::text()[role].lineHeightPixels())), labelLinesHeight(role, 1));
+}
+
+// Room for the name's two lines, as the label lays them out, and never less than two lines
+// at the role's line height with a pixel above and below.
+int nameBoxHeight()
+{
+    return std::max(labelLinesHeight(TdTextRole::titleSmall, 2), 2 * lineHeight(TdTextRole::titleSmall) + 2);
+}
 } // namespace
+
+int RecipeCard::tileHeight()
+{
+    return pictureHeight + pictureGap + textTop + nameBoxHeight() + lineHeight(TdTextRole::bodyMedium) +
+           lineHeight(TdTextRole::bodySmall) + textBottom;
+}
 
 QString recipeCardCarbsText(const Recipe& recipe, SugarAlcoholPolicy sugarAlcohol)
 {
@@ -33,25 +57,23 @@ RecipeCard::RecipeCard(std::shared_ptr<const Recipe> recipe, SugarAlcoholPolicy 
 {
     setObjectName(QStringLiteral("recipeCard"));
     setAccessibleName(recipe_->name);
-    setFixedHeight(tileHeight);
     setMaximumWidth(maxWidth);
     TdTheme::setComponent(this, TdComponent::card);
     setAttribute(Qt::WA_StyledBackground, true);
 
     auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 8);
-    column->setSpacing(2);
-    column->addWidget(new RecipeImage(*recipe_, std::numeric_limits<double>::infinity(), tileHeight - textHeight,
-                                      cornerRadius, this));
+    column->setContentsMargins(0, 0, 0, textBottom);
+    column->setSpacing(pictureGap);
+    column->addWidget(
+        new RecipeImage(*recipe_, std::numeric_limits<double>::infinity(), pictureHeight, cornerRadius, this));
     auto* text = new QVBoxLayout;
-    text->setContentsMargins(10, 4, 10, 0);
+    text->setContentsMargins(10, textTop, 10, 0);
     text->setSpacing(0);
-    auto* name = new ElidedLabel(recipe_->name, 2);
-    name->setObjectName(QStringLiteral("recipeCardName"));
-    TdTheme::setTextRole(name, TdTextRole::titleSmall);
-    name->setFixedHeight(42);
-    name->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    text->addWidget(name);
+    name_ = new ElidedLabel(recipe_->name, 2);
+    name_->setObjectName(QStringLiteral("recipeCardName"));
+    TdTheme::setTextRole(name_, TdTextRole::titleSmall);
+    name_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    text->addWidget(name_);
     text->addWidget(textLabel(Fmt::thousands(recipe_->nutrients.kcal()) + QStringLiteral(" kcal"),
                               TdTextRole::bodyMedium, {.objectName = QStringLiteral("recipeCardKcal")}));
     auto* carbs = new ElidedLabel(recipeCardCarbsText(*recipe_, sugarAlcohol_), 1);
@@ -78,6 +100,14 @@ RecipeCard::RecipeCard(std::shared_ptr<const Recipe> recipe, SugarAlcoholPolicy 
         if (onTap)
             onTap();
     });
+    applyTextSize();
+    connect(&TdTheme::notifier(), &TdThemeNotifier::changed, this, &RecipeCard::applyTextSize);
+}
+
+void RecipeCard::applyTextSize()
+{
+    setFixedHeight(tileHeight());
+    name_->setFixedHeight(nameBoxHeight());
 }
 
 void RecipeCard::setFavourite(bool favourite)

@@ -16,9 +16,11 @@ struct Recipe;
 class RecipeCard : public TapSurface {
     Q_OBJECT
 public:
-    static constexpr int tileHeight = 268;
     static constexpr int maxWidth = 250;
-    static constexpr int textHeight = 96; // the name's box of 42, two lines and the padding
+    static constexpr int pictureHeight = 172;
+    // The tile's height at the current text size: the picture, the name's box of two lines
+    // and the two lines under it, with their padding.
+    static int tileHeight();
 
     RecipeCard(std::shared_ptr<const Recipe> recipe, SugarAlcoholPolicy sugarAlcohol, std::function<void()> onTap,
                bool favourite, std::function<void()> onFavourite, QWidget* parent = nullptr);
@@ -35,11 +37,14 @@ protected:
 
 private:
     void showFavourite();
+    // The heights of the tile and of the name's box follow the text size.
+    void applyTextSize();
 
     std::shared_ptr<const Recipe> recipe_;
     SugarAlcoholPolicy sugarAlcohol_;
     bool favourite_ = false;
     IconButton* heart_;
+    ElidedLabel* name_;
     ElidedLabel* netCarbs_;
 };
 

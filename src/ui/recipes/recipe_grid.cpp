@@ -1,5 +1,6 @@
 #include "ui/recipes/recipe_grid.h"
 
+#include "core/theme.h"
 #include "domain/models/recipe.h"
 #include "ui/recipes/recipe_card.h"
 
@@ -21,6 +22,8 @@ RecipeGrid::RecipeGrid(Handlers handlers, int bottomRoom, QWidget* parent)
     canvas_->setObjectName(QStringLiteral("recipeGridCanvas"));
     setWidget(canvas_);
     verticalScrollBar()->setSingleStep(48);
+    // The tiles' height follows the text size.
+    connect(&TdTheme::notifier(), &TdThemeNotifier::changed, this, [this] { placeTiles(); });
 }
 
 int RecipeGrid::columnsFor(int innerWidth)
@@ -43,7 +46,8 @@ QRect RecipeGrid::tileRect(int index) const
     const int left = margin + int(std::lround(col * (tileWidth + gap)));
     const int right = margin + int(std::lround(col * (tileWidth + gap) + tileWidth));
     const int width = qMin(right - left, RecipeCard::maxWidth);
-    return {left, margin / 2 + row * (RecipeCard::tileHeight + gap), width, RecipeCard::tileHeight};
+    const int height = RecipeCard::tileHeight();
+    return {left, margin / 2 + row * (height + gap), width, height};
 }
 
 void RecipeGrid::setRecipes(QList<std::shared_ptr<const Recipe>> recipes, const QStringList& favourites,
@@ -101,12 +105,12 @@ void RecipeGrid::placeTiles()
 {
     const int cols = columns();
     const int rows = (int(recipes_.size()) + cols - 1) / cols;
-    const int height = rows == 0 ? 0 : margin / 2 + rows * RecipeCard::tileHeight + (rows - 1) * gap + bottomRoom_;
+    const int height = rows == 0 ? 0 : margin / 2 + rows * RecipeCard::tileHeight() + (rows - 1) * gap + bottomRoom_;
     canvas_->resize(viewport()->width(), qMax(height, 1));
 
     const int top = verticalScrollBar()->value();
     const int bottom = top + viewport()->height();
-    const int rowStep = RecipeCard::tileHeight + gap;
+    const int rowStep = RecipeCard::tileHeight() + gap;
     const int firstRow = qMax(0, (top - margin / 2) / rowStep - 1);
     const int lastRow = qMin(rows - 1, (bottom - margin / 2) / rowStep + 1);
 

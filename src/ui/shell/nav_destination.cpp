@@ -50,6 +50,33 @@ QSize NavDestination::sizeHint() const
     return {std::max(pillWidth + 16, fm.horizontalAdvance(text()) + 8), pillHeight + 4 + fm.height() + 12};
 }
 
+NavDestination::Parts NavDestination::parts() const
+{
+    Parts parts;
+    if (shape_ == Shape::beside) {
+        parts.pill = QRectF(4, (height() - 56) / 2.0, width() - 8, 56);
+        parts.icon = QRectF(parts.pill.left() + 16, parts.pill.center().y() - kIconPx / 2.0, kIconPx, kIconPx);
+        parts.label = QRectF(parts.icon.right() + 12, parts.pill.top(), parts.pill.right() - parts.icon.right() - 12,
+                             parts.pill.height());
+    } else {
+        const QFontMetrics fm(labelFont());
+        const qreal top = (height() - (pillHeight + 4 + fm.height())) / 2.0;
+        parts.pill = QRectF((width() - pillWidth) / 2.0, top, pillWidth, pillHeight);
+        parts.icon = QRectF(parts.pill.center().x() - kIconPx / 2.0, parts.pill.center().y() - kIconPx / 2.0, kIconPx,
+                            kIconPx);
+        parts.label = QRectF(0, parts.pill.bottom() + 4, width(), fm.height());
+    }
+    return parts;
+}
+
+QColor NavDestination::labelInk() const
+{
+    const auto& scheme = TdTheme::colors();
+    if (!isChecked())
+        return scheme.onSurfaceVariant;
+    return shape_ == Shape::beside ? scheme.onSecondaryContainer : scheme.onSurface;
+}
+
 void NavDestination::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
@@ -58,21 +85,8 @@ void NavDestination::paintEvent(QPaintEvent*)
     const bool selected = isChecked();
     const QColor ink = selected ? scheme.onSecondaryContainer : scheme.onSurfaceVariant;
     const QFont font = labelFont();
-
-    QRectF pill;
-    QRectF iconRect;
-    QRectF labelRect;
-    if (shape_ == Shape::beside) {
-        pill = QRectF(4, (height() - 56) / 2.0, width() - 8, 56);
-        iconRect = QRectF(pill.left() + 16, pill.center().y() - kIconPx / 2.0, kIconPx, kIconPx);
-        labelRect = QRectF(iconRect.right() + 12, pill.top(), pill.right() - iconRect.right() - 12, pill.height());
-    } else {
-        const QFontMetrics fm(font);
-        const qreal top = (height() - (pillHeight + 4 + fm.height())) / 2.0;
-        pill = QRectF((width() - pillWidth) / 2.0, top, pillWidth, pillHeight);
-        iconRect = QRectF(pill.center().x() - kIconPx / 2.0, pill.center().y() - kIconPx / 2.0, kIconPx, kIconPx);
-        labelRect = QRectF(0, pill.bottom() + 4, width(), fm.height());
-    }
+    const Parts at = parts();
+    const QRectF& pill = at.pill;
     if (selected) {
         QPainterPath path;
         path.addRoundedRect(pill, pill.height() / 2, pill.height() / 2);
@@ -93,12 +107,12 @@ void NavDestination::paintEvent(QPaintEvent*)
     }
     p.setPen(ink);
     p.setFont(materialIconFont(kIconPx));
-    p.drawText(iconRect, Qt::AlignCenter, materialIconText(shownIcon()));
+    p.drawText(at.icon, Qt::AlignCenter, materialIconText(shownIcon()));
     p.setFont(font);
-    p.setPen(selected ? scheme.onSurface : scheme.onSurfaceVariant);
+    p.setPen(labelInk());
     // Six labels in a narrow window at a large text size may not fit: shorten, never cut.
-    const QString shown = QFontMetrics(font).elidedText(text(), Qt::ElideRight, int(labelRect.width()));
-    p.drawText(labelRect, (shape_ == Shape::beside ? Qt::AlignLeft : Qt::AlignHCenter) | Qt::AlignVCenter, shown);
+    const QString shown = QFontMetrics(font).elidedText(text(), Qt::ElideRight, int(at.label.width()));
+    p.drawText(at.label, (shape_ == Shape::beside ? Qt::AlignLeft : Qt::AlignHCenter) | Qt::AlignVCenter, shown);
 }
 
 void NavDestination::keyPressEvent(QKeyEvent* event)

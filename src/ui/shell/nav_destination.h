@@ -22,11 +22,23 @@ public:
     MaterialIcon shownIcon() const { return isChecked() ? selectedIcon_ : icon_; }
     bool showsFocusRing() const { return hoverFocus_.focusRing(); }
 
+    // Where the parts are drawn at the current size and text size.
+    struct Parts {
+        QRectF pill;
+        QRectF icon;
+        QRectF label;
+    };
+    Parts parts() const;
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    // The label's colour: the selected pill's own where the label stands inside it (beside
+    // the icon), else that of text on the bar's surface.
+    QColor labelInk() const;
+
     MaterialIcon icon_;
     MaterialIcon selectedIcon_;
     HoverFocus hoverFocus_{*this};

@@ -114,7 +114,8 @@ Shell::Shell(QWidget* parent) : QWidget(parent)
     iconRow_ = new QHBoxLayout;
     iconRow_->setContentsMargins(0, 0, 0, 0);
     appIcon_ = new AppIcon(44, 8);
-    iconRow_->addWidget(appIcon_);
+    appIcon_->setObjectName(QStringLiteral("railLogo"));
+    iconRow_->addWidget(appIcon_, 0, Qt::AlignLeft);
     railLayout->addLayout(iconRow_);
     railLayout->addSpacing(12);
 
@@ -231,10 +232,13 @@ void Shell::applyMode()
     // Wide enough for the widest label at the text size in force.
     const QMargins margins = rail_->layout()->contentsMargins();
     const int minimum = mode == NavMode::extendedRail ? 220 : 96;
-    rail_->setFixedWidth(std::max(minimum, widest + margins.left() + margins.right()));
+    const int railWidth = std::max(minimum, widest + margins.left() + margins.right());
+    rail_->setFixedWidth(railWidth);
     // Extended, the icon lines up with the destinations' icons (16 into a pill inset by 4);
-    // otherwise it is centred over them.
-    const bool extended = mode == NavMode::extendedRail;
-    iconRow_->setContentsMargins(extended ? 4 + 16 + 12 - appIcon_->width() / 2 : 0, 0, 0, 0);
-    iconRow_->setAlignment(appIcon_, extended ? Qt::AlignLeft : Qt::AlignHCenter);
+    // otherwise it is centred over them. Placed by its margin alone: a change of the logo's
+    // alignment would be laid out only once the logo's own size changed.
+    const int inner = railWidth - margins.left() - margins.right();
+    const int left = mode == NavMode::extendedRail ? 4 + 16 + 12 - appIcon_->width() / 2
+                                                   : (inner - appIcon_->width()) / 2;
+    iconRow_->setContentsMargins(std::max(0, left), 0, 0, 0);
 }
