@@ -9,7 +9,7 @@ PACKAGES=(
   nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev
   poppler-utils fonts-roboto-unhinted desktop-file-utils appstream
   clang-14 libclang-rt-14-dev
-  xvfb xauth dbus-x11 ccache mold
+  libxcb1-dev xvfb xauth dbus-x11 ccache mold
 )
 missing=()
 for p in "${PACKAGES[@]}"; do

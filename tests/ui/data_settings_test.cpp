@@ -135,6 +135,22 @@ TEST_F(DataScreenTest, EveryFileDialogOffersItsTypeAndOpensWhereTheLastFileWent)
     }
 }
 
+TEST_F(DataScreenTest, ASecondTapWhileTheBackupIsBeingMadeOpensNoSecondDialog)
+{
+    window->host->dismiss();
+    QTest::mouseClick(screen->backupRow(), Qt::LeftButton);
+    QTest::mouseClick(screen->backupRow(), Qt::LeftButton); // before the writing thread answers
+    QTest::mouseClick(screen->csvRow(0), Qt::LeftButton);
+    state->waitForSaves();
+    settle();
+    ASSERT_EQ(dialogs.fake().saves.size(), 1);
+    EXPECT_TRUE(dialogs.fake().saves.first().suggestedName.endsWith(QStringLiteral(".json")));
+    EXPECT_EQ(toastShown(), QStringLiteral("Backup saved."));
+
+    tap(screen->backupRow()); // answered: the next tap makes the next backup
+    EXPECT_EQ(dialogs.fake().saves.size(), 2);
+}
+
 TEST_F(DataScreenTest, WithoutASaveDialogAnExportFails)
 {
     const std::shared_ptr<FileDialogs> installed = FileDialogs::install(nullptr);

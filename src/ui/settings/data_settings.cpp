@@ -151,7 +151,11 @@ void DataScreen::tell(const QString& message)
 
 void DataScreen::run(const SaveAction& action, const QString& saved)
 {
+    if (saving_)
+        return;
+    saving_ = true;
     auto done = guarded(this, [this, saved](SaveOutcome outcome) {
+        saving_ = false;
         if (outcome.failed())
             tell(failedText);
         else if (outcome.saved)
@@ -161,6 +165,7 @@ void DataScreen::run(const SaveAction& action, const QString& saved)
         const BusyCursor busy;
         action(std::move(done));
     } catch (const std::exception&) {
+        saving_ = false;
         tell(failedText);
     }
 }

@@ -33,7 +33,8 @@ public:
 private:
     using SaveAction = std::function<void(std::function<void(SaveOutcome)> done)>;
     // Runs a save action; shows `saved` when a file was written, nothing when the dialog was
-    // cancelled, and the failure message when it failed or threw.
+    // cancelled, and the failure message when it failed or threw. A backup is made on the
+    // state's writing thread before its dialog opens: a tap meanwhile starts nothing more.
     void run(const SaveAction& action, const QString& saved);
     void restoreBackup();
     void askRestore(const json::Document& backup);
@@ -51,4 +52,5 @@ private:
     ListRow* samples_;
     ListRow* clear_;
     ListRow* delete_;
+    bool saving_ = false; // an export asked for and not answered yet
 };
