@@ -300,6 +300,26 @@ TEST_F(HomeScreenTest, TheFocusedChipKeepsTheFocusWhileItsCardRefreshes)
     EXPECT_EQ(QApplication::focusWidget(), find(QStringLiteral("logWeightChip")));
 }
 
+TEST_F(HomeScreenTest, TabGoesFromSeeAllThroughTheMealRowsAsShownAfterARowIsAdded)
+{
+    state->updateProfile([](Profile& p) {
+        p.mealsPerDay = 2;
+        p.snacks = false;
+    });
+    open();
+    // Breakfast and a snack come before and after the rows there were.
+    eat(today, MealType::breakfast, QStringLiteral("Oats"), {.kcal = 300});
+    eat(today, MealType::snack, QStringLiteral("Apple"), {.kcal = 95});
+    settle();
+    ASSERT_EQ(mealRows(), (QStringList{QStringLiteral("breakfast"), QStringLiteral("lunch"), QStringLiteral("dinner"),
+                                       QStringLiteral("snack")}));
+    find(QStringLiteral("seeAllMeals"))->setFocus(Qt::TabFocusReason);
+    for (const QString& meal : mealRows()) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), find(QStringLiteral("mealRow_") + meal)) << meal.toStdString();
+    }
+}
+
 TEST(DailyTargetCardRings, DiameterFollowsTheCardsWidth)
 {
     // Content width = card width less 16 on each side.

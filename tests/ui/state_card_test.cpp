@@ -37,7 +37,7 @@ protected:
         column->addWidget(button);
         return box;
     }
-    bool update(AppState& state) override
+    bool showState(AppState& state) override
     {
         const QString* note = state.notes.find(date());
         if (bool(note) != noted_)

@@ -23,14 +23,14 @@ void StateCard::setDate(const QString& date)
     refresh();
 }
 
-bool StateCard::update(AppState&)
+bool StateCard::showState(AppState&)
 {
     return false;
 }
 
 void StateCard::refresh()
 {
-    if (content_ && update(StateAccess::appRead()))
+    if (content_ && showState(StateAccess::appRead()))
         return;
     rebuild();
 }
@@ -45,7 +45,7 @@ void StateCard::rebuild()
     AppState& state = StateAccess::appRead();
     QPointer<QWidget> old = content_;
     content_ = build(state);
-    update(state);
+    showState(state);
     layout()->addWidget(content_);
     if (!old)
         return;

@@ -1,9 +1,9 @@
 #pragma once
 // A dashboard card that shows the state: build() makes the card's content once, and after
-// every change of the state (on the next event-loop turn) or of the day shown, update()
+// every change of the state (on the next event-loop turn) or of the day shown, showState()
 // shows the state in that same content, in place, so that what did not change keeps its
 // widgets, its focus and its place in Tab order. Where the content cannot show the state
-// (it has another shape: an empty card becoming a list), update() says so and the card
+// (it has another shape: an empty card becoming a list), showState() says so and the card
 // builds its content anew.
 
 #include <QPointer>
@@ -27,13 +27,13 @@ public:
     QWidget* content() const { return content_; }
 
 protected:
-    // The content for the state as it is now; read everything from `state` here. update()
-    // follows at once, so a content that update() fills may be built empty.
+    // The content for the state as it is now; read everything from `state` here. showState()
+    // follows at once, so a content that showState() fills may be built empty.
     virtual QWidget* build(AppState& state) = 0;
     // Shows the state in the content of the last build and returns true; returns false when
     // that content cannot show it, and the card builds anew. Without it, every change builds
     // the content anew.
-    virtual bool update(AppState& state);
+    virtual bool showState(AppState& state);
 
 private:
     QString date_;

@@ -327,7 +327,7 @@ QWidget* ExerciseDayView::build(AppState&)
     return content;
 }
 
-bool ExerciseDayView::update(AppState& state)
+bool ExerciseDayView::showState(AppState& state)
 {
     entries_->showDay(state, date());
     energy_->showDay(state, date());

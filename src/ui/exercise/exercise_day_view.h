@@ -20,7 +20,7 @@ public:
 
 protected:
     QWidget* build(AppState& state) override;
-    bool update(AppState& state) override;
+    bool showState(AppState& state) override;
 
 private:
     std::function<void(bool)> onEntries_;

@@ -123,7 +123,7 @@ QWidget* ActivityCard::build(AppState&)
     return card;
 }
 
-bool ActivityCard::update(AppState& state)
+bool ActivityCard::showState(AppState& state)
 {
     const QString day = date();
     const Profile& profile = state.profile;

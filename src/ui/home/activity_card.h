@@ -14,7 +14,7 @@ public:
 
 protected:
     QWidget* build(AppState& state) override;
-    bool update(AppState& state) override;
+    bool showState(AppState& state) override;
 
 private:
     // A tile's surface, read as "<label>, <value>", and its value line.

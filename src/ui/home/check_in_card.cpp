@@ -124,7 +124,7 @@ QWidget* CheckInCard::build(AppState& state)
     return schedule_;
 }
 
-bool CheckInCard::update(AppState& state)
+bool CheckInCard::showState(AppState& state)
 {
     if (state.checkInDue() != due_)
         return false;

@@ -13,7 +13,7 @@ public:
 
 protected:
     QWidget* build(AppState& state) override;
-    bool update(AppState& state) override;
+    bool showState(AppState& state) override;
 
 private:
     bool due_ = false;                // which of the two cards is built

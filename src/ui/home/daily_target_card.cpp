@@ -143,7 +143,7 @@ QWidget* DailyTargetCard::build(AppState&)
     return card;
 }
 
-bool DailyTargetCard::update(AppState& state)
+bool DailyTargetCard::showState(AppState& state)
 {
     const DayEnergy energy = state.dayEnergy(date());
     const Targets targets = state.targets();

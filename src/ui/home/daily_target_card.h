@@ -17,7 +17,7 @@ public:
 
 protected:
     QWidget* build(AppState& state) override;
-    bool update(AppState& state) override;
+    bool showState(AppState& state) override;
 
 private:
     QList<MacroRing*> rings_; // calories, protein, fat, net carbs

@@ -112,7 +112,7 @@ QWidget* MealsCard::build(AppState&)
     return card;
 }
 
-bool MealsCard::update(AppState& state)
+bool MealsCard::showState(AppState& state)
 {
     const QString day = date();
     const QList<MealType> meals = HomeTexts::shownMeals(state.profile.activeMeals(), state.loggedMeals(day));

@@ -163,7 +163,7 @@ QWidget* RemainingCard::build(AppState&)
     return card;
 }
 
-bool RemainingCard::update(AppState& state)
+bool RemainingCard::showState(AppState& state)
 {
     const Remaining r = state.remaining(date());
     for (qsizetype i = 0; i < cells_.size(); ++i) {

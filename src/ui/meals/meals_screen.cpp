@@ -165,7 +165,7 @@ protected:
         return content;
     }
 
-    bool update(AppState& state) override
+    bool showState(AppState& state) override
     {
         summary_->showDay(state, date());
         for (MealCard* meal : meals_)

@@ -128,7 +128,7 @@ QWidget* AchievementCards::build(AppState&)
     return cards;
 }
 
-bool AchievementCards::update(AppState& state)
+bool AchievementCards::showState(AppState& state)
 {
     const int streak = state.loggingStreak();
     streak_->setText(QString::number(streak) + daysWord(streak) + QStringLiteral(" in a row"));

@@ -127,7 +127,7 @@ QWidget* DailyAveragesCard::build(AppState&)
     return card;
 }
 
-bool DailyAveragesCard::update(AppState& state)
+bool DailyAveragesCard::showState(AppState& state)
 {
     const QString today = state.today();
     const RangeStats stats = state.stats(Day::addDays(today, -(periodDays_ - 1)), today);

@@ -105,7 +105,7 @@ QWidget* CaloriesCard::build(AppState&)
     return card;
 }
 
-bool CaloriesCard::update(AppState& state)
+bool CaloriesCard::showState(AppState& state)
 {
     const QString today = state.today();
     QList<double> values;
@@ -170,7 +170,7 @@ BodyStyleCard::Shown BodyStyleCard::shownFor(const AppState& state)
     return {state.profile.startBody, state.profile.currentBody, state.profile.sex};
 }
 
-bool BodyStyleCard::update(AppState& state)
+bool BodyStyleCard::showState(AppState& state)
 {
     return shownFor(state) == shown_;
 }

@@ -18,7 +18,7 @@ public:
 
 protected:
     QWidget* build(AppState& state) override;
-    bool update(AppState& state) override;
+    bool showState(AppState& state) override;
 
 private:
     BarChart* chart_ = nullptr;
@@ -43,7 +43,7 @@ public:
 protected:
     QWidget* build(AppState& state) override;
     // Keeps the pictures while the styles they show stay.
-    bool update(AppState& state) override;
+    bool showState(AppState& state) override;
 
 private:
     struct Shown {

@@ -201,7 +201,7 @@ QWidget* WeightCard::build(AppState& state)
     return card;
 }
 
-bool WeightCard::update(AppState& state)
+bool WeightCard::showState(AppState& state)
 {
     const Profile& profile = state.profile;
     if ((profile.goal != Goal::maintain) != towardsGoal_)

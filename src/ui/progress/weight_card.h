@@ -33,7 +33,7 @@ public:
 
 protected:
     QWidget* build(AppState& state) override;
-    bool update(AppState& state) override;
+    bool showState(AppState& state) override;
 
 private:
     // A figure over its label, read as "<label>: <value>".

@@ -107,7 +107,7 @@ QWidget* WeightChart::build(AppState& state)
     return chart_;
 }
 
-bool WeightChart::update(AppState& state)
+bool WeightChart::showState(AppState& state)
 {
     const bool remade = series_.update(state);
     const QString start = rangeStart(state);

@@ -99,7 +99,7 @@ protected:
         return content;
     }
 
-    bool update(AppState& state) override
+    bool showState(AppState& state) override
     {
         if (state.profile.units != units_)
             return false;
