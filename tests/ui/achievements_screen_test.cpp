@@ -1,6 +1,7 @@
 // The achievements page: the streak lines, the rows the state gives and how each row's
 // state is written.
 #include "data/app_state/achievement.h"
+#include "kept_widgets.h"
 #include "progress_fixture.h"
 #include "ui/common/linear_progress.h"
 #include "ui/progress/achievement_cards.h"
@@ -8,6 +9,7 @@
 #include "ui/progress/icon_row_card.h"
 
 #include <QAccessible>
+#include <QPointer>
 
 #include <utility>
 
@@ -130,6 +132,23 @@ TEST_F(AchievementsTest, ThePercentageIsRoundedWhileEarnedComesFromTheFlag)
         EXPECT_EQ(first.filledTrophy, c.earned) << c.currentKg;
     }
     saveScreen(window->window.get(), QStringLiteral("achievements_600"));
+}
+
+TEST_F(AchievementsTest, ANewDayLoggedShowsInTheCardsThereWere)
+{
+    eatOn(QStringLiteral("2025-03-04"));
+    openAchievements();
+    const QList<IconRowCard*> cards = screen->findChildren<IconRowCard*>(QStringLiteral("achievementCard"));
+    ASSERT_FALSE(cards.isEmpty());
+    const QPointer<IconRowCard> first = cards.first();
+    const WidgetSnapshot before(screen);
+    eatOn(QStringLiteral("2025-03-05"));
+    settle();
+    EXPECT_EQ(streak(), QStringLiteral("2 days in a row"));
+    EXPECT_EQ(screen->findChildren<IconRowCard*>(QStringLiteral("achievementCard")), cards);
+    EXPECT_EQ(named(first, "achievementState")->text(), QStringLiteral("29%")); // 2 of 7 days
+    EXPECT_EQ(before.gone(), 0);
+    EXPECT_EQ(before.made(), 0);
 }
 
 TEST_F(AchievementsTest, EachCardReadsItsTextsItsBarAndItsStateInOrder)

@@ -2,6 +2,7 @@
 // card, and what each control opens.
 #include "ui/exercise/exercise_screen.h"
 
+#include "kept_widgets.h"
 #include "trackers_fixture.h"
 #include "ui/common/day_bar.h"
 #include "ui/common/empty_state.h"
@@ -53,7 +54,7 @@ TEST_F(ExerciseScreenTest, ADayWithoutExerciseShowsTheEmptyStateAndNoCredit)
     EXPECT_FALSE(fabShown());
     EXPECT_EQ(energy("energyTarget"), QStringLiteral("2,000 kcal"));
     EXPECT_EQ(energy("energyExercise"), QStringLiteral("0 kcal"));
-    EXPECT_FALSE(find(QStringLiteral("energyCredit")));
+    EXPECT_FALSE(find(QStringLiteral("energyCredit"))->isVisibleTo(window()));
 
     QStringList titles;
     for (const QLabel* label : empty->findChildren<QLabel*>())
@@ -98,6 +99,38 @@ TEST_F(ExerciseScreenTest, TheEntriesCardSumsTheDayAndEachRowTellsItsSession)
     EXPECT_EQ(openedForm()->findChild<NumField*>(QStringLiteral("exerciseDuration"))->text(), QStringLiteral("45"));
 }
 
+TEST_F(ExerciseScreenTest, RowsAreKeptAndShowTheirSessionsNewFigures)
+{
+    Shared<ExerciseEntry> run = exercise(today, 30, 120);
+    exercise(today, 45, 200);
+    open();
+    const QList<ListRow*> rows = findAll<ListRow>(QStringLiteral("exerciseRow"));
+    ASSERT_EQ(rows.size(), 2);
+    const QPointer<ListRow> first = rows[0];
+    const WidgetSnapshot before(screen);
+
+    run->minutes = 40;
+    run->kcal = 160;
+    state->saveExercise(run);
+    settle();
+    EXPECT_EQ(findAll<ListRow>(QStringLiteral("exerciseRow")), rows);
+    EXPECT_EQ(first->subtitle(), QStringLiteral("40 min · Moderate"));
+    EXPECT_EQ(first->findChild<QLabel*>(QStringLiteral("exerciseRowKcal"))->text(), QStringLiteral("160 kcal"));
+    EXPECT_EQ(first->accessibleName(), QStringLiteral("Running, 40 min · Moderate, 160 kcal estimate"));
+    EXPECT_EQ(entriesTitle(), QStringLiteral("1 h 25 min · 360 kcal estimated"));
+    EXPECT_EQ(energy("energyExercise"), QStringLiteral("360 kcal"));
+    EXPECT_EQ(before.gone(), 0);
+    EXPECT_EQ(before.made(), 0);
+
+    // The last session deleted: the empty state takes the list's place, and the row goes.
+    for (const Shared<ExerciseEntry>& e : state->exerciseFor(today))
+        state->deleteExercise(*e);
+    settle();
+    EXPECT_FALSE(first);
+    EXPECT_TRUE(find<EmptyState>(QStringLiteral("exerciseEmpty")));
+    EXPECT_FALSE(fabShown());
+}
+
 TEST_F(ExerciseScreenTest, TheFloatingButtonAddsToTheShownDayAndTheTabShowsTheSavedEntry)
 {
     exercise(yesterday, 20, 90);
@@ -133,7 +166,7 @@ TEST_F(ExerciseScreenTest, TheEnergyCardCreditsTheShareAndTheNetMayBeNegative)
 
     state->updateProfile([](Profile& p) { p.exerciseAdjustPct = 0; });
     settle();
-    EXPECT_FALSE(find(QStringLiteral("energyCredit")));
+    EXPECT_FALSE(find(QStringLiteral("energyCredit"))->isVisibleTo(window()));
 }
 
 TEST_F(ExerciseScreenTest, TheNoteQuotesBurnMacrosAsOnePhraseAtEveryShare)

@@ -3,6 +3,7 @@
 #include "ui/home/home_screen.h"
 
 #include "home_fixture.h"
+#include "kept_widgets.h"
 #include "ui/checkin/check_in_flow.h"
 #include "ui/common/macro_ring.h"
 #include "ui/common/navigator.h"
@@ -16,6 +17,7 @@
 #include "ui/trackers/water_screen.h"
 
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 
@@ -245,8 +247,77 @@ TEST_F(HomeScreenTest, CardsShowTheDaysFigures)
     state->setSteps(today, 8412);
     settle();
     EXPECT_DOUBLE_EQ(find<MacroRing>(QStringLiteral("ring_Calories"))->fields().target, 1800);
-    EXPECT_FALSE(home->findChild<QLabel*>(QStringLiteral("exerciseCredit")));
+    EXPECT_FALSE(find(QStringLiteral("exerciseCredit"))->isVisibleTo(home));
     EXPECT_EQ(text(QStringLiteral("stepsTileValue")), QStringLiteral("8,412"));
+}
+
+TEST_F(HomeScreenTest, ARefreshShowsTheNewFiguresInTheWidgetsItKeeps)
+{
+    eat(today, MealType::breakfast, QStringLiteral("Oats"), {.kcal = 300, .carbs = 54, .fibre = 8});
+    open();
+    const QPointer<QWidget> lunch = find(QStringLiteral("mealRow_lunch"));
+    const QPointer<QLabel> water = find<QLabel>(QStringLiteral("waterTileValue"));
+    const QPointer<MacroRing> calories = find<MacroRing>(QStringLiteral("ring_Calories"));
+    const QPointer<QWidget> proteinLeft = find(QStringLiteral("left_Protein"));
+    const WidgetSnapshot before(home);
+
+    // Each change shows in the widget that showed the old figure; no widget goes or comes.
+    state->addWater(today, 250);
+    settle();
+    EXPECT_EQ(water->text(), QStringLiteral("250 mL / 2.5 L"));
+    eat(today, MealType::lunch, QStringLiteral("Soup"), {.kcal = 200, .protein = 30, .carbs = 10});
+    settle();
+    ASSERT_TRUE(lunch);
+    EXPECT_EQ(lunch, find(QStringLiteral("mealRow_lunch")));
+    EXPECT_EQ(lunch->findChild<QLabel*>(QStringLiteral("mealSubtitle"))->text(), QStringLiteral("Soup"));
+    EXPECT_EQ(lunch->accessibleName(), QStringLiteral("Lunch, Soup, 200 kcal, 10 g net"));
+    EXPECT_DOUBLE_EQ(calories->fields().value, 500);
+    EXPECT_EQ(proteinLeft->accessibleName(), QStringLiteral("Protein 90 g remaining"));
+    EXPECT_EQ(before.gone(), 0);
+    EXPECT_EQ(before.made(), 0);
+
+    // Deleting the soup puts the row back to "nothing logged", in place.
+    state->deleteEntry(state->entriesForMeal(today, MealType::lunch).first());
+    settle();
+    EXPECT_EQ(find(QStringLiteral("mealRow_lunch")), lunch.data());
+    EXPECT_EQ(lunch->accessibleName(), QStringLiteral("Lunch, Nothing logged"));
+    EXPECT_EQ(before.gone(), 0);
+}
+
+TEST_F(HomeScreenTest, TheFocusedChipKeepsTheFocusWhileItsCardRefreshes)
+{
+    open();
+    auto* chip = find<QPushButton>(QStringLiteral("waterChip"));
+    chip->setFocus(Qt::TabFocusReason);
+    for (int press = 1; press <= 3; ++press) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        settle();
+        EXPECT_EQ(QApplication::focusWidget(), chip) << press;
+    }
+    EXPECT_EQ(state->waterEntries(today).size(), 3);
+    // Tab goes on from it as before: to "Log weight" beside it.
+    QTest::keyClick(chip, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), find(QStringLiteral("logWeightChip")));
+}
+
+TEST_F(HomeScreenTest, TabGoesFromSeeAllThroughTheMealRowsAsShownAfterARowIsAdded)
+{
+    state->updateProfile([](Profile& p) {
+        p.mealsPerDay = 2;
+        p.snacks = false;
+    });
+    open();
+    // Breakfast and a snack come before and after the rows there were.
+    eat(today, MealType::breakfast, QStringLiteral("Oats"), {.kcal = 300});
+    eat(today, MealType::snack, QStringLiteral("Apple"), {.kcal = 95});
+    settle();
+    ASSERT_EQ(mealRows(), (QStringList{QStringLiteral("breakfast"), QStringLiteral("lunch"), QStringLiteral("dinner"),
+                                       QStringLiteral("snack")}));
+    find(QStringLiteral("seeAllMeals"))->setFocus(Qt::TabFocusReason);
+    for (const QString& meal : mealRows()) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), find(QStringLiteral("mealRow_") + meal)) << meal.toStdString();
+    }
 }
 
 TEST(DailyTargetCardRings, DiameterFollowsTheCardsWidth)

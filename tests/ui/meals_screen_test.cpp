@@ -6,6 +6,7 @@
 #include "ui/recipes/recipes_screen.h"
 
 #include "core/enum_names.h"
+#include "kept_widgets.h"
 #include "meals_fixture.h"
 #include "ui/common/day_bar.h"
 #include "ui/common/icon_button.h"
@@ -65,7 +66,7 @@ protected:
     QString cardText(MealType meal, const char* name) const
     {
         const auto* label = card(meal) ? card(meal)->findChild<QLabel*>(QString::fromLatin1(name)) : nullptr;
-        return label ? label->text() : QStringLiteral("<none>");
+        return label && label->isVisibleTo(card(meal)) ? label->text() : QStringLiteral("<none>");
     }
     void press(MealType meal, const char* button)
     {
@@ -96,7 +97,20 @@ protected:
         settle();
     }
     QString noteButton() const { return window->findChild<QPushButton*>(QStringLiteral("mealsNoteEdit"))->text(); }
-    QString noteText() const { return window->findChild<QLabel*>(QStringLiteral("mealsNote"))->text(); }
+    // The note, or the word that there is none: the label of the two that is shown.
+    QString noteText() const
+    {
+        for (const char* name : {"mealsNote", "mealsNoNote"}) {
+            auto* label = window->findChild<QLabel*>(QString::fromLatin1(name));
+            if (label && label->isVisibleTo(window.get()))
+                return label->text();
+        }
+        return QStringLiteral("<none>");
+    }
+    QList<ListRow*> entryRows(MealType meal) const
+    {
+        return card(meal)->findChildren<ListRow*>(QStringLiteral("mealEntry"));
+    }
 
     QPointer<MealsScreen> screen;
 };
@@ -348,6 +362,79 @@ TEST_F(MealsScreenTest, LogAFoodThenChangeAndDeleteItFromItsRow)
     QTest::mouseClick(toastAction(), Qt::LeftButton);
     settle();
     EXPECT_EQ(card(MealType::lunch)->findChildren<ListRow*>(QStringLiteral("mealEntry")).size(), 1);
+}
+
+TEST_F(MealsScreenTest, RowsAndCardsAreKeptAndShowTheirNewFigures)
+{
+    Shared<DiaryEntry> soup = logged(QStringLiteral("Soup"), MealType::lunch, 200, 0.5);
+    logged(QStringLiteral("Bread"), MealType::lunch, 50, 2.5);
+    openTab();
+    const QList<ListRow*> rows = entryRows(MealType::lunch);
+    ASSERT_EQ(rows.size(), 2);
+    const QPointer<ListRow> soupRow = rows[0];
+    const QPointer<ListRow> breadRow = rows[1];
+    const QPointer<QLabel> lunchKcal = card(MealType::lunch)->findChild<QLabel*>(QStringLiteral("mealKcal"));
+    const QPointer<MacroBar> calories = window->findChild<MacroBar*>(QStringLiteral("mealsCalories"));
+    const WidgetSnapshot before(screen);
+
+    state->updateEntry(soup, today, MealType::lunch, 300);
+    settle();
+    EXPECT_EQ(entryRows(MealType::lunch), (QList<ListRow*>{soupRow, breadRow}));
+    EXPECT_EQ(soupRow->subtitle(), state->quantityText(*soup));
+    EXPECT_TRUE(soupRow->subtitle().contains(QStringLiteral("300")));
+    EXPECT_EQ(lunchKcal->text(), QStringLiteral("275 kcal"));
+    EXPECT_DOUBLE_EQ(calories->fields().value, 275);
+    EXPECT_EQ(before.gone(), 0);
+    EXPECT_EQ(before.made(), 0);
+
+    // A new entry makes its own row only; the day's other views stay.
+    logged(QStringLiteral("Tea"), MealType::breakfast, 1, 2);
+    settle();
+    ASSERT_EQ(entryRows(MealType::breakfast).size(), 1);
+    EXPECT_EQ(entryRows(MealType::breakfast)[0]->title(), QStringLiteral("Tea"));
+    EXPECT_EQ(cardText(MealType::breakfast, "mealKcal"), QStringLiteral("2 kcal"));
+    EXPECT_EQ(cardText(MealType::breakfast, "mealEmpty"), QStringLiteral("<none>"));
+    EXPECT_EQ(entryRows(MealType::lunch), (QList<ListRow*>{soupRow, breadRow}));
+    EXPECT_EQ(before.gone(), 0);
+
+    // Another day is shown in the same cards; its rows are the ones there were.
+    QTest::mouseClick(bar()->previousButton(), Qt::LeftButton);
+    settle();
+    EXPECT_EQ(cardText(MealType::lunch, "mealEmpty"),
+              QStringLiteral("Nothing logged for lunch. Skipping a meal is fine."));
+    EXPECT_TRUE(entryRows(MealType::lunch).isEmpty());
+    EXPECT_EQ(calories, window->findChild<MacroBar*>(QStringLiteral("mealsCalories")));
+    EXPECT_DOUBLE_EQ(calories->fields().value, 0);
+    EXPECT_EQ(noteText(), QStringLiteral("No notes for this day."));
+}
+
+TEST_F(MealsScreenTest, AFocusedButtonKeepsTheFocusAndTabFollowsNewRowsInPlace)
+{
+    logged(QStringLiteral("Oats"), MealType::breakfast);
+    openTab();
+    auto* addFood = card(MealType::lunch)->findChild<QPushButton*>(QStringLiteral("mealAddFood"));
+    addFood->setFocus(Qt::TabFocusReason);
+    logged(QStringLiteral("Soup"), MealType::lunch);
+    settle();
+    logged(QStringLiteral("Bread"), MealType::lunch);
+    settle();
+    EXPECT_EQ(QApplication::focusWidget(), addFood);
+
+    // Back from the lunch card's first button: its rows from the bottom, then the breakfast card's
+    // last button; and forward again in the order on screen.
+    const QList<ListRow*> rows = entryRows(MealType::lunch);
+    ASSERT_EQ(rows.size(), 2);
+    auto* lastOfBreakfast = card(MealType::breakfast)->findChild<QPushButton*>(QStringLiteral("mealAddFavourite"));
+    const QList<QWidget*> backwards{rows[1], rows[0], lastOfBreakfast};
+    for (QWidget* expected : backwards) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+        EXPECT_EQ(QApplication::focusWidget(), expected) << expected->objectName().toStdString();
+    }
+    const QList<QWidget*> forwards{rows[0], rows[1], addFood};
+    for (QWidget* expected : forwards) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), expected) << expected->objectName().toStdString();
+    }
 }
 
 TEST_F(MealsScreenTest, PicturesOfAFullAndAnEmptyDay)

@@ -2,6 +2,7 @@
 // the daily averages over either period, the last seven days' calories, the trend-check card
 // and its buttons, the body-style card's "Update", the links and the layout at each width.
 #include "domain/calc/trend_calculator.h"
+#include "kept_widgets.h"
 #include "progress_fixture.h"
 #include "ui/checkin/check_in_flow.h"
 #include "ui/checkin/check_in_history_screen.h"
@@ -173,6 +174,49 @@ TEST_F(ProgressScreenTest, TheRangeChipsSetTheChartsRangeAndKeepItAcrossRebuilds
     settle();
     EXPECT_EQ(screen()->weightCard()->chart()->rangeDays(), std::nullopt);
     EXPECT_EQ(control<ChipChoice>("rangeChips")->value(), 5);
+}
+
+TEST_F(ProgressScreenTest, TheCardsKeepTheirWidgetsAndShowTheNewFiguresInThem)
+{
+    state->updateProfile([](Profile& p) {
+        p.goal = Goal::lose;
+        p.startWeightKg = 84;
+        p.goalWeightKg = 72;
+    });
+    weigh(Day::addDays(today, -10), 83);
+    weigh(Day::addDays(today, -3), 82);
+    eat(today, MealType::lunch, QStringLiteral("Soup"), {.kcal = 400, .protein = 20});
+    showTab();
+    const QPointer<QWidget> chart = named<QWidget>(screen(), "weightLineChart");
+    ASSERT_TRUE(chart);
+    const QPointer<QLabel> current = named(screen(), "currentCellValue");
+    const QPointer<BarChart> calories = named<BarChart>(screen(), "caloriesChart");
+    const WidgetSnapshot before(screen());
+
+    weigh(today, 81);
+    eat(today, MealType::dinner, QStringLiteral("Fish"), {.kcal = 600, .protein = 40});
+    settle();
+    EXPECT_EQ(current->text(), Fmt::weight(UnitSystem::metric, 81));
+    EXPECT_EQ(named<QWidget>(screen(), "weightLineChart"), chart.data());
+    EXPECT_DOUBLE_EQ(calories->fields().values.last(), 1000);
+    EXPECT_EQ(rows(screen()->averagesCard()).value(QStringLiteral("Protein")), QStringLiteral("60 g  /  120 g"));
+    EXPECT_EQ(before.gone(), 0);
+    EXPECT_EQ(before.made(), 0);
+
+    // A range chip redraws the same chart.
+    click(control<ChipChoice>("rangeChips")->findChildren<QPushButton*>().at(0));
+    EXPECT_EQ(named<QWidget>(screen(), "weightLineChart"), chart.data());
+    EXPECT_EQ(before.gone(), 0);
+
+    // Down to one weighed day in the range: the invitation to log takes the chart's place.
+    for (const Shared<WeightEntry>& w : SharedList<WeightEntry>(state->weights)) {
+        if (w->date != today)
+            state->deleteWeight(*w);
+    }
+    settle();
+    EXPECT_FALSE(chart);
+    EXPECT_TRUE(named<EmptyState>(screen(), "weightChartEmpty"));
+    EXPECT_EQ(current, named(screen(), "currentCellValue"));
 }
 
 TEST_F(ProgressScreenTest, LogWeightHistoryAndCheckInOpenTheirPages)

@@ -158,8 +158,8 @@ TEST_F(TandeloAppTest, TheShellAndHomeAreBuiltInPlaceAndShownWithoutAMove)
     ASSERT_TRUE(rootIs<Shell>(*app));
     for (const char* built : {"shell", "shellTabs", "navRail", "homeScreen", "pageBody", "homeColumns"})
         EXPECT_FALSE(log.moved.contains(QLatin1String(built))) << built;
-    // Each card moves once, into its column, and the shown window keeps it there.
-    EXPECT_EQ(log.moved.count(QStringLiteral("homeDailyTargetCard")), 1) << log.moved.join(' ').toStdString();
+    // The cards are made in their columns too, and the shown window keeps them there.
+    EXPECT_EQ(log.moved.count(QStringLiteral("homeDailyTargetCard")), 0) << log.moved.join(' ').toStdString();
     auto* home = app->findChild<HomeScreen*>();
     ASSERT_NE(home, nullptr);
     EXPECT_TRUE(home->isTwoColumn());

@@ -18,6 +18,8 @@
 
 #include "eat_fixture.h"
 
+#include "kept_widgets.h"
+
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
@@ -324,6 +326,17 @@ TEST_F(WhatCanIEatTest, FocusStaysOnAKeptCardAndOnTheSectionAction)
     EXPECT_EQ(page->pageOf(QStringLiteral("Best Matches")), 1);
     EXPECT_EQ(header(QStringLiteral("Best Matches")), best);
     EXPECT_EQ(window->window->focusWidget(), best->actionButton());
+}
+
+TEST_F(WhatCanIEatTest, AChangeThatMovesNoSuggestionKeepsEveryWidget)
+{
+    clockTime.setTime(QTime(12, 0));
+    open();
+    const WidgetSnapshot before(page);
+    state->addWater(today, 250);
+    settle();
+    EXPECT_EQ(before.gone(), 0);
+    EXPECT_EQ(before.made(), 0);
 }
 
 TEST_F(WhatCanIEatTest, NothingAllowedShowsOnlyTheBanner)

@@ -40,12 +40,20 @@ BarChart::BarChart(Fields fields, QWidget* parent) : QWidget(parent)
 {
     makeAccessibleLeaf(this, QAccessible::Chart);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    setFields(std::move(fields));
+    fields_ = std::move(fields);
+    applyFields();
 }
 
 void BarChart::setFields(Fields fields)
 {
+    if (fields == fields_)
+        return;
     fields_ = std::move(fields);
+    applyFields();
+}
+
+void BarChart::applyFields()
+{
     setAccessibleName(fields_.semanticsLabel.value_or(QStringLiteral("Bar chart")));
     setFixedHeight(int(std::ceil(fields_.height)));
     update();

@@ -21,10 +21,12 @@ public:
         double target = 0;                     // only raises the scale
         double height = 160;                   // of the whole chart, labels included
         std::optional<QString> semanticsLabel; // "Bar chart" when absent
+        bool operator==(const Fields&) const = default;
     };
 
     explicit BarChart(Fields fields, QWidget* parent = nullptr);
 
+    // Repaints only when something shown changed.
     void setFields(Fields fields);
     const Fields& fields() const { return fields_; }
 
@@ -35,5 +37,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    void applyFields();
+
     Fields fields_;
 };

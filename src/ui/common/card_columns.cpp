@@ -5,26 +5,30 @@
 
 namespace {
 
-QWidget* cardColumn()
+QVBoxLayout* cardColumn()
 {
-    auto* widget = new QWidget;
-    auto* layout = new QVBoxLayout(widget);
+    auto* layout = new QVBoxLayout;
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(CardColumns::cardGap);
-    return widget;
+    return layout;
 }
 
 } // namespace
 
-CardColumns::CardColumns(QList<QWidget*> cards, int leftCount, QWidget* parent)
-    : QWidget(parent), cards_(std::move(cards)), leftCount_(leftCount), left_(cardColumn()), right_(cardColumn())
+CardColumns::CardColumns(int leftCount, QWidget* parent)
+    : QWidget(parent), leftCount_(leftCount), left_(cardColumn()), right_(cardColumn())
 {
-    auto* row = new QHBoxLayout(this);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(columnGap);
-    row->addWidget(left_, 1);
-    row->addWidget(right_, 1);
-    arrange(false);
+    row_ = new QHBoxLayout(this);
+    row_->setContentsMargins(0, 0, 0, 0);
+    row_->setSpacing(columnGap);
+    row_->addLayout(left_, 1);
+    row_->addLayout(right_, 1);
+}
+
+void CardColumns::addCard(QWidget* card)
+{
+    cards_.append(card);
+    place();
 }
 
 bool CardColumns::arrange(bool twoColumn)
@@ -33,15 +37,21 @@ bool CardColumns::arrange(bool twoColumn)
         return false;
     arranged_ = true;
     twoColumn_ = twoColumn;
-    for (QWidget* column : {left_, right_}) {
-        while (QLayoutItem* item = column->layout()->takeAt(0))
+    place();
+    return true;
+}
+
+void CardColumns::place()
+{
+    for (QVBoxLayout* column : {left_, right_}) {
+        while (QLayoutItem* item = column->takeAt(0))
             delete item; // the cards stay; only their layout items go
     }
-    const int leftCount = twoColumn ? leftCount_ : int(cards_.size());
+    // One column: the right one holds only its stretch and takes no share of the width.
+    row_->setStretchFactor(right_, twoColumn_ ? 1 : 0);
+    const int leftCount = twoColumn_ ? leftCount_ : int(cards_.size());
     for (int i = 0; i < cards_.size(); ++i)
-        static_cast<QVBoxLayout*>((i < leftCount ? left_ : right_)->layout())->addWidget(cards_[i]);
-    for (QWidget* column : {left_, right_})
-        static_cast<QVBoxLayout*>(column->layout())->addStretch(1);
-    right_->setVisible(twoColumn);
-    return true;
+        (i < leftCount ? left_ : right_)->addWidget(cards_[i]);
+    left_->addStretch(1);
+    right_->addStretch(1);
 }

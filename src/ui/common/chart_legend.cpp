@@ -31,6 +31,8 @@ ChartLegend::ChartLegend(std::vector<Entry> entries, QWidget* parent) : QWidget(
 
 void ChartLegend::setEntries(std::vector<Entry> entries)
 {
+    if (entries == entries_)
+        return;
     entries_ = std::move(entries);
     measures_.reset();
     QStringList labels;

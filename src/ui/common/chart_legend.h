@@ -18,10 +18,12 @@ public:
         QString label;
         ThemeColor color;
         bool dashed = false;
+        bool operator==(const Entry&) const = default;
     };
 
     explicit ChartLegend(std::vector<Entry> entries, QWidget* parent = nullptr);
 
+    // Lays the legend out again only when the entries changed.
     void setEntries(std::vector<Entry> entries);
     const std::vector<Entry>& entries() const { return entries_; }
 

@@ -29,9 +29,9 @@ EmptyState::EmptyState(MaterialIcon icon, const QString& title, const QString& m
     column->addWidget(iconView, 0, Qt::AlignHCenter);
     column->addSpacing(12);
 
-    QLabel* heading = textLabel(title, TdTextRole::titleMedium, centred, this);
-    heading->setObjectName(QStringLiteral("emptyStateTitle"));
-    column->addWidget(heading);
+    title_ = textLabel(title, TdTextRole::titleMedium, centred, this);
+    title_->setObjectName(QStringLiteral("emptyStateTitle"));
+    column->addWidget(title_);
 
     if (!message.isEmpty()) {
         column->addSpacing(4);
@@ -48,4 +48,9 @@ EmptyState::EmptyState(MaterialIcon icon, const QString& title, const QString& m
         connect(action_, &QPushButton::clicked, this, &EmptyState::actionTriggered);
         column->addWidget(action_, 0, Qt::AlignHCenter);
     }
+}
+
+void EmptyState::setTitle(const QString& title)
+{
+    title_->setText(title);
 }

@@ -18,10 +18,12 @@ public:
                QWidget* parent = nullptr);
 
     QPushButton* actionButton() const { return action_; }
+    void setTitle(const QString& title);
 
 Q_SIGNALS:
     void actionTriggered();
 
 private:
+    QLabel* title_;
     QPushButton* action_ = nullptr;
 };

@@ -14,6 +14,8 @@ IconView::IconView(MaterialIcon icon, int size, ColorSource color, QWidget* pare
 
 void IconView::setIcon(MaterialIcon icon)
 {
+    if (icon == icon_)
+        return;
     icon_ = icon;
     update();
 }

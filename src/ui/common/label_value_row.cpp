@@ -31,6 +31,8 @@ void LabelValueRow::setVerticalPadding(int padding)
 
 void LabelValueRow::setValue(const QString& value)
 {
+    if (value == value_->text())
+        return;
     value_->setText(value);
     updateSpokenName();
 }

@@ -2,6 +2,7 @@
 
 #include "data/app_state/app_state.h"
 #include "ui/common/state_access.h"
+#include "ui/common/tab_stops_in_place.h"
 
 #include <QApplication>
 #include <QVBoxLayout>
@@ -11,6 +12,7 @@ StateCard::StateCard(const QString& date, QWidget* parent) : QWidget(parent), da
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
+    StateAccess::app(this, [this] { refresh(); });
 }
 
 void StateCard::setDate(const QString& date)
@@ -18,6 +20,18 @@ void StateCard::setDate(const QString& date)
     if (date == date_)
         return;
     date_ = date;
+    refresh();
+}
+
+bool StateCard::showState(AppState&)
+{
+    return false;
+}
+
+void StateCard::refresh()
+{
+    if (content_ && showState(StateAccess::appRead()))
+        return;
     rebuild();
 }
 
@@ -28,26 +42,21 @@ void StateCard::rebuild()
     QWidget* focused = QApplication::focusWidget();
     const bool hadFocus = content_ && content_->isAncestorOf(focused);
     const QString focusedName = hadFocus ? focused->objectName() : QString();
-    // Made in place: a widget moved into a new parent is restyled with all it holds.
-    auto* holder = new QWidget(this);
-    auto* layout = new QVBoxLayout(holder);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    AppState& state = StateAccess::app(holder, [this] { rebuild(); });
-    layout->addWidget(build(state));
-    if (QWidget* old = content_) {
-        // This runs inside the old content's own subscription: unsubscribe it now, and let
-        // it go once that call has returned.
-        for (QObject* child : old->children())
-            QObject::disconnect(&state, static_cast<const char*>(nullptr), child, static_cast<const char*>(nullptr));
-        old->hide();
-        this->layout()->removeWidget(old);
-        old->deleteLater();
-    }
-    content_ = holder;
-    this->layout()->addWidget(holder);
+    AppState& state = StateAccess::appRead();
+    QPointer<QWidget> old = content_;
+    content_ = build(state);
+    showState(state);
+    layout()->addWidget(content_);
+    if (!old)
+        return;
+    // Later: the handler of one of its views may be what led here.
+    old->hide();
+    layout()->removeWidget(old);
+    old->deleteLater();
+    // Made while the window is shown, the new views joined its Tab order at its end.
+    putTabStopsInPlace(this);
     if (hadFocus) {
-        QWidget* again = focusedName.isEmpty() ? nullptr : holder->findChild<QWidget*>(focusedName);
+        QWidget* again = focusedName.isEmpty() ? nullptr : content_->findChild<QWidget*>(focusedName);
         (again ? again : this)->setFocus(Qt::OtherFocusReason);
     }
 }

@@ -1,5 +1,6 @@
 #include "ui/common/tab_stops_in_place.h"
 
+#include <QHash>
 #include <QWidget>
 
 #include <algorithm>
@@ -48,4 +49,30 @@ void chainTabOrder(QWidget* after, const QList<QWidget*>& stops)
         QWidget::setTabOrder(previous, stop);
         previous = stop;
     }
+}
+
+void putTabStopsInOrder(QWidget* container, const QList<QWidget*>& parts)
+{
+    QWidget* previous = container ? stopBefore(container) : nullptr;
+    if (!previous)
+        return;
+    QHash<const QWidget*, qsizetype> partIndex;
+    for (qsizetype i = 0; i < parts.size(); ++i)
+        partIndex.insert(parts[i], i);
+    // Each part's stops, in chain order.
+    QList<QList<QWidget*>> stops(parts.size());
+    for (QWidget* w = container->nextInFocusChain(); w && w != container; w = w->nextInFocusChain()) {
+        if (!isTabStop(w))
+            continue;
+        const QWidget* part = w;
+        while (part && part->parentWidget() != container)
+            part = part->isWindow() ? nullptr : part->parentWidget();
+        const auto found = part ? partIndex.constFind(part) : partIndex.constEnd();
+        if (found != partIndex.constEnd())
+            stops[*found].append(w);
+    }
+    QList<QWidget*> ordered;
+    for (const QList<QWidget*>& own : stops)
+        ordered.append(own);
+    chainTabOrder(previous, ordered);
 }

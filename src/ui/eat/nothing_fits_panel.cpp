@@ -47,8 +47,7 @@ void NothingFitsPanel::showRecipes(const QList<RecipePtr>& lightest, SugarAlcoho
             list_->hide();
             list_->deleteLater(); // a row's tap may be what led here
             list_ = nullptr;
-            rows_ = nullptr;
-            rowViews_.clear();
+            rows_ = {};
         }
         return;
     }
@@ -59,41 +58,35 @@ void NothingFitsPanel::showRecipes(const QList<RecipePtr>& lightest, SugarAlcoho
         column->setSpacing(8);
         column->addWidget(new SectionHeader(QStringLiteral("Lightest options")));
         auto* rows = new QWidget;
-        rows_ = new QVBoxLayout(rows);
-        rows_->setContentsMargins(0, 0, 0, 0);
-        rows_->setSpacing(0);
+        auto* rowColumn = new QVBoxLayout(rows);
+        rowColumn->setContentsMargins(0, 0, 0, 0);
+        rowColumn->setSpacing(0);
         auto* card = new SectionCard(rows);
         card->setPadding({0, 4, 0, 4});
         column->addWidget(card);
         layout()->addWidget(list_);
+        rows_ = KeptRows<ListRow>(rows);
     }
-    while (rowViews_.size() > lightest.size()) {
-        ListRow* row = rowViews_.takeLast();
-        row->hide();
-        row->deleteLater();
-    }
-    for (qsizetype i = 0; i < lightest.size(); ++i) {
-        const Recipe& recipe = *lightest[i];
-        const QString macros = MacroText::macroLine(recipe.nutrients, sugarAlcohol);
-        if (i == rowViews_.size()) {
-            rowViews_.append(makeRow(i));
-            rowViews_[i]->setLeading(new RecipeImage(recipe, 56, 56, 8));
-        } else {
-            static_cast<RecipeImage*>(rowViews_[i]->leading())->setRecipe(recipe);
-        }
-        rowViews_[i]->setTitle(recipe.name);
-        rowViews_[i]->setSubtitle(macros);
-    }
+    rows_.show(
+        int(lightest.size()), [&lightest](int i) { return lightest[i]->id; },
+        [&](int i) { return makeRow(*lightest[i]); },
+        [&](ListRow* row, int i) {
+            const Recipe& recipe = *lightest[i];
+            static_cast<RecipeImage*>(row->leading())->setRecipe(recipe);
+            row->setTitle(recipe.name);
+            row->setSubtitle(MacroText::macroLine(recipe.nutrients, sugarAlcohol));
+        });
 }
 
-ListRow* NothingFitsPanel::makeRow(qsizetype index)
+ListRow* NothingFitsPanel::makeRow(const Recipe& recipe)
 {
-    auto* row = new ListRow({});
+    auto* row = new ListRow({}, {}, rows_.container());
     row->setObjectName(QStringLiteral("lightestRow"));
-    connect(row, &ListRow::tapped, this, [this, index] {
-        if (index < recipes_.size())
+    row->setLeading(new RecipeImage(recipe, 56, 56, 8));
+    connect(row, &ListRow::tapped, this, [this, row] {
+        const int index = rows_.indexOf(row);
+        if (index >= 0 && index < recipes_.size())
             Q_EMIT recipeOpened(recipes_[index]);
     });
-    rows_->addWidget(row);
     return row;
 }

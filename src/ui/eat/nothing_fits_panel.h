@@ -6,6 +6,7 @@
 #include "domain/meal_engine/eat_filter.h"
 #include "domain/models/profile.h"
 #include "domain/models/recipe.h"
+#include "ui/common/kept_rows.h"
 
 #include <QList>
 #include <QWidget>
@@ -19,25 +20,23 @@ QList<RecipePtr> lightestAllowedRecipes(const QList<RecipePtr>& recipes, const P
                                         const EatFilters& filters);
 
 class ListRow;
-class QVBoxLayout;
 
 class NothingFitsPanel : public QWidget {
     Q_OBJECT
 public:
     NothingFitsPanel(const QList<RecipePtr>& lightest, SugarAlcoholPolicy sugarAlcohol, QWidget* parent = nullptr);
 
-    // Lists `lightest` in the rows there are, making or dropping only the difference; without
-    // recipes the list goes, title and all.
+    // Lists `lightest` in the rows there are, a row kept for its recipe, making or dropping only
+    // the difference; without recipes the list goes, title and all.
     void showRecipes(const QList<RecipePtr>& lightest, SugarAlcoholPolicy sugarAlcohol);
 
 Q_SIGNALS:
     void recipeOpened(const RecipePtr& recipe);
 
 private:
-    ListRow* makeRow(qsizetype index);
+    ListRow* makeRow(const Recipe& recipe);
 
     QWidget* list_ = nullptr; // the title and the card of rows, while there are recipes
-    QVBoxLayout* rows_ = nullptr;
-    QList<ListRow*> rowViews_;
+    KeptRows<ListRow> rows_;
     QList<RecipePtr> recipes_; // what each row shows
 };

@@ -7,6 +7,7 @@
 #include "domain/calc/remaining.h"
 #include "domain/meal_engine/eat_sections.h"
 #include "domain/models/enums.h"
+#include "ui/common/kept_rows.h"
 
 #include <QWidget>
 
@@ -21,6 +22,10 @@ public:
 
     // `engineTitle` is the engine's name of the section, as kept in the header's "engineTitle".
     explicit SuggestionSection(const QString& engineTitle, QWidget* parent = nullptr);
+
+    QString engineTitle() const { return engineTitle_; }
+    // Makes it another section of the engine's (a kept view shown another section).
+    void setEngineTitle(const QString& engineTitle);
 
     // Shows `page` (0-based) of the section's suggestions under `title`; a page past the end
     // shows no cards.
@@ -40,8 +45,9 @@ private:
     SuggestionCard* makeCard(const Suggestion& suggestion, MealType meal, const Remaining& remaining,
                              SugarAlcoholPolicy sugarAlcohol);
 
+    QString engineTitle_;
     SectionHeader* header_;
     ResponsiveGrid* grid_;
-    QList<SuggestionCard*> cards_; // in the order shown
+    KeptRows<SuggestionCard> cards_;
     qsizetype count_ = 0;
 };

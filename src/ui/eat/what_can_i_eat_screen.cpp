@@ -139,9 +139,12 @@ WhatCanIEatScreen::WhatCanIEatScreen(QWidget* parent) : Page(QStringLiteral("Wha
     });
     body_->addWidget(new SidewaysScroll(filterChips_, 44));
 
+    QWidget* results = column(12);
+    results_ = static_cast<QVBoxLayout*>(results->layout());
     QWidget* sections = column(12);
-    sections_ = static_cast<QVBoxLayout*>(sections->layout());
-    body_->addWidget(sections);
+    results_->addWidget(sections);
+    sections_ = KeptRows<SuggestionSection>(sections);
+    body_->addWidget(results);
     body_->addWidget(
         mutedLine(QStringLiteral("Suggestions use each recipe's stored nutrition and a calculated portion. "
                                  "They are the closest reasonable matches, not exact fits, and they "
@@ -241,43 +244,28 @@ void WhatCanIEatScreen::fillSections(const EatSections& sections, MealType meal,
         nothingFits_ = nullptr;
     }
     // Sections in the engine's order; those without suggestions go.
-    QList<SuggestionSection*> shown;
+    QList<const EatSection*> shown;
     for (const EatSection& section : sections.sections) {
-        if (section.suggestions.isEmpty())
-            continue;
-        SuggestionSection* view = sectionView(section.title);
-        view->showPage(suggestionSectionTitle(section.title, meal), section.suggestions, pageOf(section.title), meal,
-                       sections.remaining, state.profile.sugarAlcohol);
-        shown.append(view);
+        if (!section.suggestions.isEmpty())
+            shown.append(&section);
     }
-    for (auto it = sectionViews_.begin(); it != sectionViews_.end();) {
-        if (shown.contains(it->second)) {
-            ++it;
-            continue;
-        }
-        it->second->hide();
-        it->second->deleteLater(); // its button may be what was clicked
-        it = sectionViews_.erase(it);
-    }
-    bool inOrder = true;
-    for (qsizetype i = 0; i < shown.size() && inOrder; ++i)
-        inOrder = sections_->itemAt(int(i)) && sections_->itemAt(int(i))->widget() == shown[i];
-    if (!inOrder) {
-        for (qsizetype i = 0; i < shown.size(); ++i) {
-            sections_->removeWidget(shown[i]);
-            sections_->insertWidget(int(i), shown[i]);
-            shown[i]->raise(); // lookups list the sections in the order shown
-        }
-    }
+    sections_.show(
+        int(shown.size()), [&shown](int i) { return shown[i]->title; },
+        [&](int i) { return makeSection(shown[i]->title); },
+        [&](SuggestionSection* view, int i) {
+            const EatSection& section = *shown[i];
+            view->setEngineTitle(section.title);
+            view->showPage(suggestionSectionTitle(section.title, meal), section.suggestions, pageOf(section.title),
+                           meal, sections.remaining, state.profile.sugarAlcohol);
+        });
+    sections_.container()->setVisible(!shown.isEmpty());
 }
 
-SuggestionSection* WhatCanIEatScreen::sectionView(const QString& engineTitle)
+SuggestionSection* WhatCanIEatScreen::makeSection(const QString& engineTitle)
 {
-    SuggestionSection*& view = sectionViews_[engineTitle];
-    if (view)
-        return view;
-    view = new SuggestionSection(engineTitle);
-    connect(view, &SuggestionSection::nextPageWanted, this, [this, engineTitle] { showNextPage(engineTitle); });
+    auto* view = new SuggestionSection(engineTitle, sections_.container());
+    // The section's title is read at the signal: a kept view may be shown another section.
+    connect(view, &SuggestionSection::nextPageWanted, this, [this, view] { showNextPage(view->engineTitle()); });
     connect(view, &SuggestionSection::recipeOpened, this,
             [this](const RecipePtr& recipe, double portion) { openRecipe(recipe, portion); });
     connect(view, &SuggestionSection::addWanted, this, [this](const RecipePtr& recipe, double portion, MealType meal) {
@@ -289,11 +277,8 @@ SuggestionSection* WhatCanIEatScreen::sectionView(const QString& engineTitle)
 
 void WhatCanIEatScreen::showNothingFits(AppState& state)
 {
-    for (auto& [title, view] : sectionViews_) {
-        view->hide();
-        view->deleteLater();
-    }
-    sectionViews_.clear();
+    sections_.show(0, {}, {}, {});
+    sections_.container()->hide();
     const QList<RecipePtr> lightest = lightestAllowedRecipes(state.recipes(), state.profile, filters_);
     if (nothingFits_) {
         nothingFits_->showRecipes(lightest, state.profile.sugarAlcohol);
@@ -302,15 +287,19 @@ void WhatCanIEatScreen::showNothingFits(AppState& state)
     nothingFits_ = new NothingFitsPanel(lightest, state.profile.sugarAlcohol);
     connect(nothingFits_, &NothingFitsPanel::recipeOpened, this,
             [this](const RecipePtr& recipe) { openRecipe(recipe, std::nullopt); });
-    sections_->addWidget(nothingFits_);
+    results_->addWidget(nothingFits_);
 }
 
 void WhatCanIEatScreen::showNextPage(const QString& title)
 {
-    const auto view = sectionViews_.find(title);
-    if (view == sectionViews_.end())
+    SuggestionSection* view = nullptr;
+    for (int i = 0; i < sections_.count() && !view; ++i) {
+        if (sections_.row(i)->engineTitle() == title)
+            view = sections_.row(i);
+    }
+    if (!view)
         return;
-    const qsizetype count = view->second->suggestionCount();
+    const qsizetype count = view->suggestionCount();
     const int pageCount = int((count + SuggestionSection::cardsPerPage - 1) / SuggestionSection::cardsPerPage);
     pages_[title] = (pageOf(title) + 1) % pageCount;
     refresh(); // the header and its button stay, and so does the focus

@@ -8,6 +8,7 @@
 #include "domain/meal_engine/eat_filter.h"
 #include "domain/meal_engine/eat_sections.h"
 #include "domain/models/enums.h"
+#include "ui/common/kept_rows.h"
 #include "ui/common/page.h"
 
 #include <map>
@@ -50,7 +51,7 @@ private:
     void refresh();
     void updateBanners(const EatSections& sections);
     void fillSections(const EatSections& sections, MealType meal, AppState& state);
-    SuggestionSection* sectionView(const QString& engineTitle);
+    SuggestionSection* makeSection(const QString& engineTitle);
     void showNothingFits(AppState& state);
     void showNextPage(const QString& title);
     void openRecipe(const std::shared_ptr<const Recipe>& recipe, std::optional<double> servings);
@@ -69,8 +70,8 @@ private:
     QPushButton* buildMeal_;
     QPushButton* pantry_;
     FilterChips* filterChips_;
-    QVBoxLayout* sections_;
-    std::map<QString, SuggestionSection*> sectionViews_; // by the engine's section title
+    QVBoxLayout* results_;                 // the sections, or what to eat when nothing fits
+    KeptRows<SuggestionSection> sections_; // by the engine's section title
     NothingFitsPanel* nothingFits_ = nullptr;
 };
 

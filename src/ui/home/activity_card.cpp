@@ -27,22 +27,21 @@ namespace {
 constexpr int kTileRadius = 14;
 const TextLabelOptions centred{.wrap = true, .alignment = Qt::AlignHCenter | Qt::AlignTop};
 
-TapSurface* tile(const QString& name, MaterialIcon icon, IconView::ColorSource colour, const QString& label,
-                 const QString& value)
+TapSurface* tileSurface(const QString& name, MaterialIcon icon, IconView::ColorSource colour, const QString& label,
+                        QLabel*& value, QWidget* parent)
 {
-    auto* surface = new TapSurface(kTileRadius);
+    auto* surface = new TapSurface(kTileRadius, parent);
     surface->setObjectName(name);
-    surface->setAccessibleName(label + QStringLiteral(", ") + value);
     surface->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     auto* column = new QVBoxLayout(surface);
     column->setContentsMargins(4, 10, 4, 10);
     column->setSpacing(0);
-    column->addWidget(new IconView(icon, 26, std::move(colour)), 0, Qt::AlignHCenter);
+    column->addWidget(new IconView(icon, 26, std::move(colour), surface), 0, Qt::AlignHCenter);
     column->addSpacing(4);
-    column->addWidget(textLabel(label, TdTextRole::labelLarge, centred));
-    auto* valueLabel = textLabel(value, TdTextRole::bodyMedium, centred);
-    valueLabel->setObjectName(name + QStringLiteral("Value"));
-    column->addWidget(valueLabel);
+    column->addWidget(textLabel(label, TdTextRole::labelLarge, centred, surface));
+    value = textLabel({}, TdTextRole::bodyMedium, centred, surface);
+    value->setObjectName(name + QStringLiteral("Value"));
+    column->addWidget(value);
     column->addStretch(1);
     return surface;
 }
@@ -64,56 +63,74 @@ ActivityCard::ActivityCard(const QString& date, QWidget* parent) : StateCard(dat
     rebuild();
 }
 
-QWidget* ActivityCard::build(AppState& state)
+void ActivityCard::Tile::show(const QString& text) const
 {
-    const QString day = date();
-    const Profile& profile = state.profile;
-    const int* steps = state.steps.find(day);
+    value->setText(text);
+    surface->setAccessibleName(label + QStringLiteral(", ") + text);
+}
 
-    auto* body = new QWidget;
+QWidget* ActivityCard::build(AppState&)
+{
+    auto* card = new SectionCard(nullptr, {}, this);
+    card->setPadding(QMargins(12, 12, 12, 12));
+    auto* body = new QWidget(card);
     auto* column = new QVBoxLayout(body);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
 
     auto* tiles = new QHBoxLayout;
     tiles->setSpacing(4);
-    auto* water = tile(
-        QStringLiteral("waterTile"), MaterialIcon::waterDrop, [] { return TdTheme::td().water; },
-        QStringLiteral("Water"), HomeTexts::waterTileValue(profile.units, state.waterFor(day), profile.waterGoalMl));
-    QObject::connect(water, &TapSurface::tapped, water, [water] {
-        if (Navigator* navigator = Navigator::of(water))
+    water_.label = QStringLiteral("Water");
+    water_.surface = tileSurface(
+        QStringLiteral("waterTile"), MaterialIcon::waterDrop, [] { return TdTheme::td().water; }, water_.label,
+        water_.value, body);
+    QObject::connect(water_.surface, &TapSurface::tapped, this, [this] {
+        if (Navigator* navigator = Navigator::of(this))
             navigator->push(new WaterScreen);
     });
-    auto* exercise = tile(
+    exercise_.label = QStringLiteral("Exercise");
+    exercise_.surface = tileSurface(
         QStringLiteral("exerciseTile"), MaterialIcon::directionsRun, [] { return TdTheme::td().exercise; },
-        QStringLiteral("Exercise"), HomeTexts::exerciseTileValue(state.exerciseMinutes(day), state.exerciseKcal(day)));
-    QObject::connect(exercise, &TapSurface::tapped, exercise, [exercise] { ShellNav::to(exercise, exerciseTab); });
-    auto* stepsTile = tile(
+        exercise_.label, exercise_.value, body);
+    QObject::connect(exercise_.surface, &TapSurface::tapped, this, [this] { ShellNav::to(this, exerciseTab); });
+    steps_.label = QStringLiteral("Steps");
+    steps_.surface = tileSurface(
         QStringLiteral("stepsTile"), MaterialIcon::directionsWalk, [] { return TdTheme::colors().primary; },
-        QStringLiteral("Steps"), HomeTexts::stepsTileValue(steps ? std::optional<int>(*steps) : std::nullopt));
-    QObject::connect(stepsTile, &TapSurface::tapped, stepsTile, [stepsTile, day] { editSteps(stepsTile, day); });
-    for (TapSurface* t : {water, exercise, stepsTile})
-        tiles->addWidget(t, 1);
+        steps_.label, steps_.value, body);
+    // The day is read at the tap: the card follows the day shown.
+    QObject::connect(steps_.surface, &TapSurface::tapped, this, [this] { editSteps(steps_.surface, date()); });
+    for (const Tile* t : {&water_, &exercise_, &steps_})
+        tiles->addWidget(t->surface, 1);
     column->addLayout(tiles);
     column->addSpacing(8);
 
-    // The chip follows the unit system as it is now; a change of units rebuilds the card.
-    const HomeTexts::WaterChip quick = HomeTexts::waterChip(profile.units);
-    auto* chips = new QWidget;
+    auto* chips = new QWidget(body);
     auto* flow = new FlowLayout(chips, 8, 8);
     flow->setContentsMargins(4, 0, 4, 4);
-    auto* waterChip = chip(QStringLiteral("waterChip"), MaterialIcon::add, quick.label);
-    QObject::connect(waterChip, &QPushButton::clicked, waterChip, [waterChip, day, ml = quick.ml] {
-        StateAccess::appRead().addWater(day, ml);
-        toast(waterChip, QStringLiteral("Water added."));
+    waterChip_ = chip(QStringLiteral("waterChip"), MaterialIcon::add, {});
+    QObject::connect(waterChip_, &QPushButton::clicked, this, [this] {
+        // The amount of the unit system in force, as the chip's label says.
+        AppState& state = StateAccess::appRead();
+        state.addWater(date(), HomeTexts::waterChip(state.profile.units).ml);
+        toast(waterChip_, QStringLiteral("Water added."));
     });
     auto* weightChip = chip(QStringLiteral("logWeightChip"), MaterialIcon::monitorWeight, QStringLiteral("Log weight"));
     QObject::connect(weightChip, &QPushButton::clicked, weightChip, [weightChip] { showWeightForm(weightChip); });
-    flow->addWidget(waterChip);
+    flow->addWidget(waterChip_);
     flow->addWidget(weightChip);
     column->addWidget(chips);
-
-    auto* card = new SectionCard(body);
-    card->setPadding(QMargins(12, 12, 12, 12));
+    card->setChild(body);
     return card;
+}
+
+bool ActivityCard::showState(AppState& state)
+{
+    const QString day = date();
+    const Profile& profile = state.profile;
+    const int* steps = state.steps.find(day);
+    water_.show(HomeTexts::waterTileValue(profile.units, state.waterFor(day), profile.waterGoalMl));
+    exercise_.show(HomeTexts::exerciseTileValue(state.exerciseMinutes(day), state.exerciseKcal(day)));
+    steps_.show(HomeTexts::stepsTileValue(steps ? std::optional<int>(*steps) : std::nullopt));
+    waterChip_->setText(HomeTexts::waterChip(profile.units).label);
+    return true;
 }

@@ -20,10 +20,15 @@ namespace {
 
 constexpr qreal kCardRadius = 20;
 
+QString scheduleCaption()
+{
+    return QStringLiteral("Next Progress Check-In");
+}
+
 // The due card: not a SectionCard but a plain panel tinted with the primary colour.
 class TintedPanel : public QFrame {
 public:
-    TintedPanel() { setObjectName(QStringLiteral("checkInDue")); }
+    explicit TintedPanel(QWidget* parent) : QFrame(parent) { setObjectName(QStringLiteral("checkInDue")); }
 
 protected:
     void paintEvent(QPaintEvent*) override
@@ -49,9 +54,9 @@ void openCheckIn(const QWidget* from)
         navigator->push(new CheckInFlow);
 }
 
-QWidget* dueCard(const Profile& profile)
+QWidget* dueCard(QLabel*& title, QWidget* parent)
 {
-    auto* panel = new TintedPanel;
+    auto* panel = new TintedPanel(parent);
     auto* column = new QVBoxLayout(panel);
     column->setContentsMargins(16, 16, 16, 16);
     column->setSpacing(0);
@@ -61,7 +66,7 @@ QWidget* dueCard(const Profile& profile)
     row->addWidget(new IconView(MaterialIcon::eventAvailable, 28, primaryColour()), 0, Qt::AlignTop);
     auto* texts = new QVBoxLayout;
     texts->setSpacing(4);
-    auto* title = textLabel(HomeTexts::checkInReadyTitle(profile.checkInDays), TdTextRole::titleMedium, {.wrap = true});
+    title = textLabel({}, TdTextRole::titleMedium, {.wrap = true});
     title->setObjectName(QStringLiteral("checkInTitle"));
     texts->addWidget(title);
     texts->addWidget(
@@ -77,27 +82,26 @@ QWidget* dueCard(const Profile& profile)
     return panel;
 }
 
-QWidget* scheduleCard(std::optional<int> days)
+SectionCard* scheduleCard(QLabel*& value, QWidget* parent)
 {
-    auto* inner = new QWidget;
+    auto* card = new SectionCard(nullptr, {}, parent);
+    auto* inner = new QWidget(card);
     auto* row = new QHBoxLayout(inner);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(12);
     row->addWidget(new IconView(MaterialIcon::eventNote, 30, primaryColour()), 0, Qt::AlignVCenter);
     auto* texts = new QVBoxLayout;
     texts->setSpacing(2);
-    const QString caption = QStringLiteral("Next Progress Check-In");
-    texts->addWidget(textLabel(caption, TdTextRole::bodyMedium, {.wrap = true}));
-    auto* value = textLabel(HomeTexts::checkInValue(days), TdTextRole::titleLarge, {.wrap = true});
+    texts->addWidget(textLabel(scheduleCaption(), TdTextRole::bodyMedium, {.wrap = true}));
+    value = textLabel({}, TdTextRole::titleLarge, {.wrap = true});
     value->setObjectName(QStringLiteral("checkInValue"));
     texts->addWidget(value);
     row->addLayout(texts, 1);
     row->addWidget(new IconView(MaterialIcon::chevronRight, 24), 0, Qt::AlignVCenter);
 
-    auto* card = new SectionCard(inner);
+    card->setChild(inner);
     card->setObjectName(QStringLiteral("checkInSchedule"));
     card->setTappable(true);
-    card->setAccessibleName(caption + QStringLiteral(": ") + value->text());
     QObject::connect(card, &SectionCard::tapped, card, [card] { openCheckIn(card); });
     return card;
 }
@@ -112,7 +116,23 @@ CheckInCard::CheckInCard(QWidget* parent) : StateCard({}, parent)
 
 QWidget* CheckInCard::build(AppState& state)
 {
-    if (state.checkInDue())
-        return dueCard(state.profile);
-    return scheduleCard(state.daysToCheckIn());
+    due_ = state.checkInDue();
+    schedule_ = nullptr;
+    if (due_)
+        return dueCard(text_, this);
+    schedule_ = scheduleCard(text_, this);
+    return schedule_;
+}
+
+bool CheckInCard::showState(AppState& state)
+{
+    if (state.checkInDue() != due_)
+        return false;
+    if (due_) {
+        text_->setText(HomeTexts::checkInReadyTitle(state.profile.checkInDays));
+    } else {
+        text_->setText(HomeTexts::checkInValue(state.daysToCheckIn()));
+        schedule_->setAccessibleName(scheduleCaption() + QStringLiteral(": ") + text_->text());
+    }
+    return true;
 }

@@ -4,10 +4,19 @@
 
 #include "ui/common/state_card.h"
 
+class QLabel;
+class SectionCard;
+
 class CheckInCard : public StateCard {
 public:
     explicit CheckInCard(QWidget* parent = nullptr);
 
 protected:
     QWidget* build(AppState& state) override;
+    bool showState(AppState& state) override;
+
+private:
+    bool due_ = false;                // which of the two cards is built
+    QLabel* text_ = nullptr;          // the due card's title, or the days left
+    SectionCard* schedule_ = nullptr; // the card telling the days left
 };

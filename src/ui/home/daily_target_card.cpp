@@ -21,7 +21,7 @@ namespace {
 // at least as wide as the rings are now, so it could never get narrower.
 class RingRow : public QWidget {
 public:
-    explicit RingRow(QList<MacroRing*> rings) : rings_(std::move(rings))
+    RingRow(QList<MacroRing*> rings, QWidget* parent) : QWidget(parent), rings_(std::move(rings))
     {
         setObjectName(QStringLiteral("ringRow"));
         QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Fixed);
@@ -79,24 +79,28 @@ private:
     QList<MacroRing*> rings_;
 };
 
-MacroRing* ring(const QString& label, double value, double target, const QString& unit, ThemeColor color)
+MacroRing* ring(const QString& label, const QString& unit, ThemeColor color)
 {
-    auto* view = new MacroRing({.label = label,
-                                .value = value,
-                                .target = target,
-                                .unit = unit,
-                                .color = color,
-                                .size = HomeTexts::maxRingDiameter});
+    auto* view = new MacroRing({.label = label, .unit = unit, .color = color, .size = HomeTexts::maxRingDiameter});
     view->setObjectName(QStringLiteral("ring_") + label);
     return view;
 }
 
-MacroBar* bar(const QString& label, double value, double target, ThemeColor color)
+MacroBar* bar(const QString& label, ThemeColor color)
 {
-    auto* view =
-        new MacroBar({.label = label, .value = value, .target = target, .unit = QStringLiteral("g"), .color = color});
+    auto* view = new MacroBar({.label = label, .unit = QStringLiteral("g"), .color = color});
     view->setObjectName(QStringLiteral("bar_") + label);
     return view;
+}
+
+// The figures of a ring or a bar; the rest (its size, set by its row) as it is.
+template <class View>
+void showFigures(View* view, double value, double target)
+{
+    auto fields = view->fields();
+    fields.value = value;
+    fields.target = target;
+    view->setFields(std::move(fields));
 }
 
 } // namespace
@@ -107,36 +111,51 @@ DailyTargetCard::DailyTargetCard(const QString& date, QWidget* parent) : StateCa
     rebuild();
 }
 
-QWidget* DailyTargetCard::build(AppState& state)
+QWidget* DailyTargetCard::build(AppState&)
+{
+    auto* card = new SectionCard(nullptr, QStringLiteral("Daily Target"), this);
+    auto* body = new QWidget(card);
+    auto* column = new QVBoxLayout(body);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    rings_ = {
+        ring(QStringLiteral("Calories"), QStringLiteral("kcal"), &TdColors::kcal),
+        ring(QStringLiteral("Protein"), QStringLiteral("g"), &TdColors::protein),
+        ring(QStringLiteral("Fat"), QStringLiteral("g"), &TdColors::fat),
+        ring(QStringLiteral("Net Carbs"), QStringLiteral("g"), &TdColors::carbs),
+    };
+    column->addWidget(new RingRow(rings_, body));
+    column->addSpacing(12);
+    carbs_ = bar(QStringLiteral("Total Carbs"), &TdColors::carbs);
+    column->addWidget(carbs_);
+    fibre_ = bar(QStringLiteral("Fibre"), &TdColors::fibre);
+    column->addWidget(fibre_);
+    // Shown while the calorie target includes an exercise credit.
+    credit_ = new QLabel;
+    credit_->setObjectName(QStringLiteral("exerciseCredit"));
+    credit_->setTextFormat(Qt::PlainText);
+    credit_->setWordWrap(true);
+    credit_->setContentsMargins(0, 8, 0, 0);
+    TdTheme::setTextRole(credit_, TdTextRole::bodySmall);
+    TdTheme::setTextTone(credit_, TdTextTone::muted);
+    column->addWidget(credit_);
+    card->setChild(body);
+    return card;
+}
+
+bool DailyTargetCard::showState(AppState& state)
 {
     const DayEnergy energy = state.dayEnergy(date());
     const Targets targets = state.targets();
     const Nutrients eaten = state.dayNutrients(date());
-    const SugarAlcoholPolicy policy = state.profile.sugarAlcohol;
-
-    auto* body = new QWidget;
-    auto* column = new QVBoxLayout(body);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
-    column->addWidget(new RingRow({
-        ring(QStringLiteral("Calories"), energy.eatenKcal, energy.budget(), QStringLiteral("kcal"), &TdColors::kcal),
-        ring(QStringLiteral("Protein"), eaten.protein(), targets.protein, QStringLiteral("g"), &TdColors::protein),
-        ring(QStringLiteral("Fat"), eaten.fat(), targets.fat, QStringLiteral("g"), &TdColors::fat),
-        ring(QStringLiteral("Net Carbs"), eaten.netCarbs(policy), targets.netCarbs, QStringLiteral("g"),
-             &TdColors::carbs),
-    }));
-    column->addSpacing(12);
-    column->addWidget(bar(QStringLiteral("Total Carbs"), eaten.carbs(), targets.carbs, &TdColors::carbs));
-    column->addWidget(bar(QStringLiteral("Fibre"), eaten.fibre(), targets.fibre, &TdColors::fibre));
-    if (const auto credit = HomeTexts::exerciseCreditLine(energy.exerciseKcal, energy.exerciseAdjustPct)) {
-        column->addSpacing(8);
-        auto* line = new QLabel(*credit);
-        line->setObjectName(QStringLiteral("exerciseCredit"));
-        line->setTextFormat(Qt::PlainText);
-        line->setWordWrap(true);
-        TdTheme::setTextRole(line, TdTextRole::bodySmall);
-        TdTheme::setTextTone(line, TdTextTone::muted);
-        column->addWidget(line);
-    }
-    return new SectionCard(body, QStringLiteral("Daily Target"));
+    showFigures(rings_[0], energy.eatenKcal, energy.budget());
+    showFigures(rings_[1], eaten.protein(), targets.protein);
+    showFigures(rings_[2], eaten.fat(), targets.fat);
+    showFigures(rings_[3], eaten.netCarbs(state.profile.sugarAlcohol), targets.netCarbs);
+    showFigures(carbs_, eaten.carbs(), targets.carbs);
+    showFigures(fibre_, eaten.fibre(), targets.fibre);
+    const std::optional<QString> credit = HomeTexts::exerciseCreditLine(energy.exerciseKcal, energy.exerciseAdjustPct);
+    credit_->setText(credit.value_or(QString()));
+    credit_->setVisible(credit.has_value());
+    return true;
 }

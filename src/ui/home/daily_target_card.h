@@ -5,10 +5,23 @@
 
 #include "ui/common/state_card.h"
 
+#include <QList>
+
+class MacroBar;
+class MacroRing;
+class QLabel;
+
 class DailyTargetCard : public StateCard {
 public:
     explicit DailyTargetCard(const QString& date, QWidget* parent = nullptr);
 
 protected:
     QWidget* build(AppState& state) override;
+    bool showState(AppState& state) override;
+
+private:
+    QList<MacroRing*> rings_; // calories, protein, fat, net carbs
+    MacroBar* carbs_ = nullptr;
+    MacroBar* fibre_ = nullptr;
+    QLabel* credit_ = nullptr;
 };

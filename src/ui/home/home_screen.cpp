@@ -82,14 +82,14 @@ HomeScreen::HomeScreen(QWidget* parent) : QWidget(parent)
 
     AppState& state = StateAccess::app(this, [this] { refresh(); });
     today_ = state.today();
-    checkIn_ = new CheckInCard;
-    dated_ = {new DailyTargetCard(today_), new RemainingCard(today_), new ActivityCard(today_), new MealsCard(today_)};
-    // Left: check-in and daily target; right: remaining, activity and meals.
-    // Made in its place in the body, so that the built cards are not restyled again by a move.
-    columns_ =
-        new CardColumns({checkIn_, dated_[0], dated_[1], dated_[2], dated_[3]}, kLeftCardCount, body_->columnWidget());
+    // Left: check-in and daily target; right: remaining, activity and meals. Each made in its
+    // place, so that no built card is restyled again by a move.
+    columns_ = new CardColumns(kLeftCardCount, body_->columnWidget());
     columns_->setObjectName(QStringLiteral("homeColumns"));
     body_->addWidget(columns_);
+    checkIn_ = columns_->add(new CheckInCard(columns_));
+    dated_ = {columns_->add(new DailyTargetCard(today_, columns_)), columns_->add(new RemainingCard(today_, columns_)),
+              columns_->add(new ActivityCard(today_, columns_)), columns_->add(new MealsCard(today_, columns_))};
     refresh();
     arrange(StateAccess::isExpanded(this));
 }

@@ -41,6 +41,7 @@ struct RemainingCell {
     QStringList labelLines; // the label broken at its spaces
     QString spoken;         // "Fat 12 g remaining", "Calories 240 kcal over target"
     bool over = false;
+    bool operator==(const RemainingCell&) const = default;
 };
 RemainingCell remainingCell(const QString& label, double value, const QString& unit);
 

@@ -20,54 +20,73 @@ namespace {
 
 const TextLabelOptions rightAligned{.alignment = Qt::AlignRight | Qt::AlignVCenter};
 
-TapSurface* mealRow(AppState& state, const QString& day, MealType meal)
-{
-    const SharedList<DiaryEntry> entries = state.entriesForMeal(day, meal);
-    QStringList names;
-    for (const auto& entry : entries)
-        names.append(entry->name);
+} // namespace
 
-    auto* row = new TapSurface(12);
-    row->setObjectName(QStringLiteral("mealRow_") + enumName(meal));
-    auto* layout = new QHBoxLayout(row);
-    layout->setContentsMargins(8, 8, 8, 8);
-    layout->setSpacing(12);
-
-    auto* texts = new QVBoxLayout;
-    texts->setSpacing(2);
-    const QString title = label(meal);
-    texts->addWidget(textLabel(title, TdTextRole::titleSmall, {.alignment = Qt::AlignLeft | Qt::AlignVCenter}));
-    const QString subtitle = HomeTexts::mealSubtitle(names);
-    auto* sub = new ElidedLabel(subtitle);
-    sub->setObjectName(QStringLiteral("mealSubtitle"));
-    TdTheme::setTextRole(sub, TdTextRole::bodyMedium);
-    TdTheme::setTextTone(sub, TdTextTone::muted);
-    texts->addWidget(sub);
-    layout->addLayout(texts, 1);
-
-    QString spoken = title + QStringLiteral(", ") + subtitle;
-    if (entries.isEmpty()) {
-        layout->addWidget(new IconView(MaterialIcon::addCircle, 24, [] { return TdTheme::colors().primary; }), 0,
-                          Qt::AlignVCenter);
-    } else {
-        const Nutrients n = state.mealNutrients(day, meal);
-        const QString kcal = HomeTexts::mealKcalText(n.kcal());
-        const QString net = HomeTexts::mealNetText(n.netCarbs(state.profile.sugarAlcohol));
+// One meal of the day: its name and logged foods, and either its calories and net carbs or
+// an "add" mark while nothing is logged. Kept across refreshes and shown any meal in place.
+class HomeMealRow : public TapSurface {
+public:
+    explicit HomeMealRow(QWidget* parent) : TapSurface(12, parent)
+    {
+        auto* layout = new QHBoxLayout(this);
+        layout->setContentsMargins(8, 8, 8, 8);
+        layout->setSpacing(12);
+        auto* texts = new QVBoxLayout;
+        texts->setSpacing(2);
+        title_ = textLabel({}, TdTextRole::titleSmall, {.alignment = Qt::AlignLeft | Qt::AlignVCenter}, this);
+        texts->addWidget(title_);
+        subtitle_ = new ElidedLabel({}, 1, this);
+        subtitle_->setObjectName(QStringLiteral("mealSubtitle"));
+        TdTheme::setTextRole(subtitle_, TdTextRole::bodyMedium);
+        TdTheme::setTextTone(subtitle_, TdTextTone::muted);
+        texts->addWidget(subtitle_);
+        layout->addLayout(texts, 1);
+        add_ = new IconView(
+            MaterialIcon::addCircle, 24, [] { return TdTheme::colors().primary; }, this);
+        layout->addWidget(add_, 0, Qt::AlignVCenter);
         auto* figures = new QVBoxLayout;
         figures->setSpacing(0);
-        figures->addWidget(textLabel(kcal, TdTextRole::titleSmall, rightAligned));
-        auto* netLabel = textLabel(net, TdTextRole::bodySmall, rightAligned);
-        TdTheme::setTextTone(netLabel, TdTextTone::muted);
-        figures->addWidget(netLabel);
+        kcal_ = textLabel({}, TdTextRole::titleSmall, rightAligned, this);
+        figures->addWidget(kcal_);
+        net_ = textLabel({}, TdTextRole::bodySmall, rightAligned, this);
+        TdTheme::setTextTone(net_, TdTextTone::muted);
+        figures->addWidget(net_);
         layout->addLayout(figures);
-        spoken += QStringLiteral(", ") + kcal + QStringLiteral(", ") + net;
+        connect(this, &TapSurface::tapped, this, [this] { ShellNav::to(this, mealsTab); });
     }
-    row->setAccessibleName(spoken);
-    QObject::connect(row, &TapSurface::tapped, row, [row] { ShellNav::to(row, mealsTab); });
-    return row;
-}
 
-} // namespace
+    void showMeal(AppState& state, const QString& day, MealType meal)
+    {
+        const SharedList<DiaryEntry> entries = state.entriesForMeal(day, meal);
+        QStringList names;
+        for (const auto& entry : entries)
+            names.append(entry->name);
+        setObjectName(QStringLiteral("mealRow_") + enumName(meal));
+        const QString title = label(meal);
+        const QString subtitle = HomeTexts::mealSubtitle(names);
+        title_->setText(title);
+        subtitle_->setFullText(subtitle);
+        QString spoken = title + QStringLiteral(", ") + subtitle;
+        const bool logged = !entries.isEmpty();
+        if (logged) {
+            const Nutrients n = state.mealNutrients(day, meal);
+            kcal_->setText(HomeTexts::mealKcalText(n.kcal()));
+            net_->setText(HomeTexts::mealNetText(n.netCarbs(state.profile.sugarAlcohol)));
+            spoken += QStringLiteral(", ") + kcal_->text() + QStringLiteral(", ") + net_->text();
+        }
+        add_->setVisible(!logged);
+        kcal_->setVisible(logged);
+        net_->setVisible(logged);
+        setAccessibleName(spoken);
+    }
+
+private:
+    QLabel* title_;
+    ElidedLabel* subtitle_;
+    IconView* add_;
+    QLabel* kcal_;
+    QLabel* net_;
+};
 
 MealsCard::MealsCard(const QString& date, QWidget* parent) : StateCard(date, parent)
 {
@@ -75,21 +94,31 @@ MealsCard::MealsCard(const QString& date, QWidget* parent) : StateCard(date, par
     rebuild();
 }
 
-QWidget* MealsCard::build(AppState& state)
+QWidget* MealsCard::build(AppState&)
 {
-    const QString day = date();
-    auto* body = new QWidget;
-    auto* column = new QVBoxLayout(body);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
-    for (MealType meal : HomeTexts::shownMeals(state.profile.activeMeals(), state.loggedMeals(day)))
-        column->addWidget(mealRow(state, day, meal));
-
-    auto* card = new SectionCard(body, QStringLiteral("Today's Meals"));
+    auto* card = new SectionCard(nullptr, QStringLiteral("Today's Meals"), this);
+    // The heading's button before the rows, in Tab order as on screen.
     auto* seeAll = new QPushButton(QStringLiteral("See All"));
     seeAll->setObjectName(QStringLiteral("seeAllMeals"));
     TdTheme::setComponent(seeAll, TdComponent::textButton);
     QObject::connect(seeAll, &QPushButton::clicked, seeAll, [seeAll] { ShellNav::to(seeAll, mealsTab); });
     card->setTrailing(seeAll);
+    auto* body = new QWidget(card);
+    auto* column = new QVBoxLayout(body);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    rows_ = KeptRows<HomeMealRow>(body);
+    card->setChild(body);
     return card;
+}
+
+bool MealsCard::showState(AppState& state)
+{
+    const QString day = date();
+    const QList<MealType> meals = HomeTexts::shownMeals(state.profile.activeMeals(), state.loggedMeals(day));
+    rows_.show(
+        int(meals.size()), [&meals](int i) { return enumName(meals[i]); },
+        [this](int) { return new HomeMealRow(rows_.container()); },
+        [&](HomeMealRow* row, int i) { row->showMeal(state, day, meals[i]); });
+    return true;
 }

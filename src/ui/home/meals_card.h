@@ -3,7 +3,10 @@
 // logged foods and the meal's calories and net carbs. Every row, like "See All", opens
 // the Meals tab.
 
+#include "ui/common/kept_rows.h"
 #include "ui/common/state_card.h"
+
+class HomeMealRow;
 
 class MealsCard : public StateCard {
 public:
@@ -11,4 +14,8 @@ public:
 
 protected:
     QWidget* build(AppState& state) override;
+    bool showState(AppState& state) override;
+
+private:
+    KeptRows<HomeMealRow> rows_;
 };

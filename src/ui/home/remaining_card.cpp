@@ -48,6 +48,16 @@ RemainingCellView::RemainingCellView(HomeTexts::RemainingCell cell, QWidget* par
     setAccessibleName(cell_.spoken);
 }
 
+void RemainingCellView::setCell(HomeTexts::RemainingCell cell)
+{
+    if (cell == cell_)
+        return;
+    cell_ = std::move(cell);
+    setAccessibleName(cell_.spoken);
+    updateGeometry(); // the label may take another number of lines
+    update();
+}
+
 QStringList RemainingCellView::labelLines(qreal width) const
 {
     // "Net Carbs" keeps to one line like its neighbours where the cell has room for it.
@@ -106,34 +116,40 @@ RemainingCard::RemainingCard(const QString& date, QWidget* parent) : StateCard(d
     rebuild();
 }
 
-QWidget* RemainingCard::build(AppState& state)
-{
-    const Remaining r = state.remaining(date());
-    const struct {
-        const char* label;
-        double value;
-        const char* unit;
-    } cells[] = {
-        {"Calories", r.kcal, "kcal"},   {"Protein", r.protein, "g"}, {"Fat", r.fat, "g"},
-        {"Net Carbs", r.netCarbs, "g"}, {"Fibre", r.fibre, "g"},
-    };
+namespace {
 
-    auto* body = new QWidget;
+// The five cells, left to right.
+const struct {
+    const char* label;
+    double Remaining::*value;
+    const char* unit;
+} kCells[] = {
+    {"Calories", &Remaining::kcal, "kcal"},   {"Protein", &Remaining::protein, "g"}, {"Fat", &Remaining::fat, "g"},
+    {"Net Carbs", &Remaining::netCarbs, "g"}, {"Fibre", &Remaining::fibre, "g"},
+};
+
+} // namespace
+
+QWidget* RemainingCard::build(AppState&)
+{
+    auto* card = new SectionCard(nullptr, QStringLiteral("You Have Left Today"), this);
+    auto* body = new QWidget(card);
     auto* column = new QVBoxLayout(body);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
     auto* row = new QHBoxLayout;
     row->setSpacing(4);
-    for (const auto& c : cells) {
-        const QString label = QString::fromLatin1(c.label);
-        auto* view = new RemainingCellView(HomeTexts::remainingCell(label, c.value, QString::fromLatin1(c.unit)));
-        view->setObjectName(QStringLiteral("left_") + label);
+    cells_.clear();
+    for (const auto& cell : kCells) {
+        auto* view = new RemainingCellView({}, body);
+        view->setObjectName(QStringLiteral("left_") + QString::fromLatin1(cell.label));
         row->addWidget(view, 1, Qt::AlignTop);
+        cells_.append(view);
     }
     column->addLayout(row);
     column->addSpacing(16);
 
-    auto* eat = new QPushButton(QStringLiteral("What Can I Eat?"));
+    auto* eat = new QPushButton(QStringLiteral("What Can I Eat?"), body);
     eat->setObjectName(QStringLiteral("whatCanIEat"));
     setButtonGlyph(eat, MaterialIcon::lightbulb, 20, &TdColorScheme::onPrimary);
     eat->setMinimumHeight(56);
@@ -143,5 +159,17 @@ QWidget* RemainingCard::build(AppState& state)
             navigator->push(new WhatCanIEatScreen);
     });
     column->addWidget(eat);
-    return new SectionCard(body, QStringLiteral("You Have Left Today"));
+    card->setChild(body);
+    return card;
+}
+
+bool RemainingCard::showState(AppState& state)
+{
+    const Remaining r = state.remaining(date());
+    for (qsizetype i = 0; i < cells_.size(); ++i) {
+        const auto& cell = kCells[i];
+        cells_[i]->setCell(
+            HomeTexts::remainingCell(QString::fromLatin1(cell.label), r.*cell.value, QString::fromLatin1(cell.unit)));
+    }
+    return true;
 }

@@ -5,12 +5,18 @@
 #include "ui/common/state_card.h"
 #include "ui/home/home_texts.h"
 
+class RemainingCellView;
+
 class RemainingCard : public StateCard {
 public:
     explicit RemainingCard(const QString& date, QWidget* parent = nullptr);
 
 protected:
     QWidget* build(AppState& state) override;
+    bool showState(AppState& state) override;
+
+private:
+    QList<RemainingCellView*> cells_;
 };
 
 // One cell, painted: the number in a box one title-large line high, the unit line and the
@@ -19,6 +25,8 @@ class RemainingCellView : public QWidget {
 public:
     explicit RemainingCellView(HomeTexts::RemainingCell cell, QWidget* parent = nullptr);
     const HomeTexts::RemainingCell& cell() const { return cell_; }
+    // Repaints only when the cell's texts changed.
+    void setCell(HomeTexts::RemainingCell cell);
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
     bool hasHeightForWidth() const override { return true; }

@@ -37,6 +37,21 @@ MacroMini::MacroMini(const QString& label, double value, double target, ThemeCol
     // The four share the row equally, whatever their texts.
     setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
     makeAccessibleLeaf(this, QAccessible::StaticText);
+    updateSpokenName();
+}
+
+void MacroMini::setFigures(double value, double target)
+{
+    if (value == value_ && target == target_)
+        return;
+    value_ = value;
+    target_ = target;
+    updateSpokenName();
+    update();
+}
+
+void MacroMini::updateSpokenName()
+{
     setAccessibleName(label_ + QLatin1Char(' ') + Fmt::g(value_) + QStringLiteral(" of ") + Fmt::g(target_) +
                       QStringLiteral(" grams"));
 }

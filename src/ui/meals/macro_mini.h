@@ -16,6 +16,9 @@ public:
 
     MacroMini(const QString& label, double value, double target, ThemeColor color, QWidget* parent = nullptr);
 
+    // Repaints only when a figure changed.
+    void setFigures(double value, double target);
+
     QString valueText() const;
     // The bar's filled share: value over target within 0..1, none without a target.
     double share() const;
@@ -27,6 +30,8 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    void updateSpokenName();
+
     QString label_;
     double value_;
     double target_;

@@ -22,6 +22,7 @@
 #include "ui/recipes/recipes_screen.h"
 
 #include <QFrame>
+#include <QHBoxLayout>
 #include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -44,57 +45,6 @@ QString totalsText(const Nutrients& n, SugarAlcoholPolicy policy)
         .arg(Fmt::g(n.protein()), Fmt::g(n.fat()), Fmt::g(n.carbs()), Fmt::g(n.fibre()), Fmt::g(n.netCarbs(policy)));
 }
 
-QWidget* trailer(AppState& state, const QString& day, MealType meal, bool hasEntries)
-{
-    if (hasEntries) {
-        return textLabel(Fmt::thousands(state.mealNutrients(day, meal).kcal()) + QStringLiteral(" kcal"),
-                         TdTextRole::titleSmall, {.objectName = QStringLiteral("mealKcal")});
-    }
-    const std::optional<double> share = state.mealSplit().get(meal);
-    if (!share)
-        return nullptr;
-    QLabel* guide =
-        textLabel(QStringLiteral("Guide ") + Fmt::thousands(MacroCalculator::mealShare(state.targets(), *share).kcal) +
-                      QStringLiteral(" kcal"),
-                  TdTextRole::bodySmall, {.objectName = QStringLiteral("mealGuide")});
-    TdTheme::setTextTone(guide, TdTextTone::muted);
-    return guide;
-}
-
-ListRow* entryRow(const AppState& state, const Shared<DiaryEntry>& entry)
-{
-    auto* row = new ListRow(entry->name, state.quantityText(*entry));
-    row->setObjectName(QStringLiteral("mealEntry"));
-    row->setLeadingIcon(entry->kind == QStringLiteral("recipe") ? MaterialIcon::menuBook : MaterialIcon::restaurant,
-                        [] { return TdTheme::td().muted; });
-    row->setDetail(new MacroLine(entry->nutrients(), state.profile.sugarAlcohol));
-    row->setChevron(true);
-    QObject::connect(row, &ListRow::tapped, row, [row, entry] { showEntrySheet(row, entry); });
-    return row;
-}
-
-void copyPrevious(QPushButton* button, const QString& day, MealType meal, QPointer<QWidget> page)
-{
-    AppState& state = StateAccess::appRead();
-    const std::optional<QString> source = state.previousMealDate(meal, day);
-    if (!source) {
-        toast(button, QStringLiteral("No earlier %1 to copy yet.").arg(mealWord(meal)));
-        return;
-    }
-    QStringList names;
-    for (const Shared<DiaryEntry>& entry : state.entriesForMeal(*source, meal))
-        names.append(entry->name);
-    // The answer reaches the page, not the card: the card may be rebuilt while the dialog is open.
-    confirm(button, QStringLiteral("Copy"), copyMealQuestion(*source, names),
-            QStringLiteral("Copy previous %1?").arg(mealWord(meal)), {.destructive = false},
-            [page, from = *source, day, meal](bool yes) {
-                if (!yes || !page)
-                    return;
-                StateAccess::appRead().copyMeal(from, meal, day, meal);
-                toast(page, QStringLiteral("Copied to %1.").arg(label(meal)));
-            });
-}
-
 QPushButton* outlined(const QString& text, const QString& name)
 {
     auto* button = new QPushButton(text);
@@ -103,49 +53,47 @@ QPushButton* outlined(const QString& text, const QString& name)
     return button;
 }
 
-QWidget* buttonRow(const QString& day, MealType meal, QWidget* page)
+QVBoxLayout* plainColumn(QWidget* box)
 {
-    auto* buttons = new QWidget;
-    auto* flow = new FlowLayout(buttons, 8, 4);
-    QPushButton* addFood = makeTonalButton(QStringLiteral("Add Food"), MaterialIcon::add);
-    addFood->setObjectName(QStringLiteral("mealAddFood"));
-    QObject::connect(addFood, &QPushButton::clicked, addFood, [addFood, day, meal] {
-        if (Navigator* navigator = Navigator::of(addFood))
-            navigator->push(new FoodSearchScreen(meal, day, false));
-    });
-    flow->addWidget(addFood);
-
-    // The library logs the portion itself (not return-only); its result needs nothing here.
-    QPushButton* addRecipe = makeTonalButton(QStringLiteral("Add Recipe"), MaterialIcon::menuBook);
-    addRecipe->setObjectName(QStringLiteral("mealAddRecipe"));
-    QObject::connect(addRecipe, &QPushButton::clicked, addRecipe, [addRecipe, day, meal] {
-        if (Navigator* navigator = Navigator::of(addRecipe))
-            navigator->push(new RecipesScreen(LogTarget{day, meal}, false));
-    });
-    flow->addWidget(addRecipe);
-
-    QPushButton* create = outlined(QStringLiteral("Create Meal"), QStringLiteral("mealCreate"));
-    QObject::connect(create, &QPushButton::clicked, create, [create, day, meal] {
-        if (Navigator* navigator = Navigator::of(create))
-            navigator->push(new CreateMealScreen(meal, day));
-    });
-    flow->addWidget(create);
-
-    QPushButton* copy = outlined(QStringLiteral("Copy Previous Meal"), QStringLiteral("mealCopyPrevious"));
-    QObject::connect(copy, &QPushButton::clicked, copy,
-                     [copy, day, meal, page = QPointer<QWidget>(page)] { copyPrevious(copy, day, meal, page); });
-    flow->addWidget(copy);
-
-    QPushButton* favourite = outlined(QStringLiteral("Add Favourite"), QStringLiteral("mealAddFavourite"));
-    QObject::connect(favourite, &QPushButton::clicked, favourite,
-                     [favourite, day, meal] { showFavouritesSheet(favourite, meal, day); });
-    flow->addWidget(favourite);
-    for (QPushButton* button : {addFood, addRecipe, create, copy, favourite})
-        button->setAutoDefault(false);
-    return buttons;
+    auto* column = new QVBoxLayout(box);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    return column;
 }
 
 } // namespace
+
+// One entry of the meal: its name, quantity and macros; a tap opens the entry sheet.
+class MealEntryRow : public ListRow {
+public:
+    explicit MealEntryRow(QWidget* parent) : ListRow({}, {}, parent)
+    {
+        setObjectName(QStringLiteral("mealEntry"));
+        setLeadingIcon(MaterialIcon::restaurant, [] { return TdTheme::td().muted; });
+        macros_ = new MacroLine(Nutrients(), SugarAlcoholPolicy::none);
+        setDetail(macros_);
+        setChevron(true);
+        connect(this, &ListRow::tapped, this, [this] {
+            if (entry_)
+                showEntrySheet(this, entry_);
+        });
+    }
+
+    void showEntry(const AppState& state, const Shared<DiaryEntry>& entry)
+    {
+        entry_ = entry;
+        static_cast<IconView*>(leading())->setIcon(entry->kind == QStringLiteral("recipe") ? MaterialIcon::menuBook
+                                                                                           : MaterialIcon::restaurant);
+        // Before the texts: setting them reads the macros into the spoken name.
+        macros_->setNutrients(entry->nutrients(), state.profile.sugarAlcohol);
+        setTitle(entry->name);
+        setSubtitle(state.quantityText(*entry));
+    }
+
+private:
+    MacroLine* macros_;
+    Shared<DiaryEntry> entry_;
+};
 
 QString copyMealQuestion(const QString& sourceDay, const QStringList& names)
 {
@@ -158,41 +106,138 @@ QString copyMealQuestion(const QString& sourceDay, const QStringList& names)
     return text;
 }
 
-SectionCard* mealCard(AppState& state, const QString& day, MealType meal, QWidget* page)
+MealCard::MealCard(MealType meal, QWidget* page, QWidget* parent)
+    : SectionCard(nullptr, cardTitle(meal), parent), meal_(meal), page_(page)
 {
-    const SharedList<DiaryEntry> entries = state.entriesForMeal(day, meal);
-    auto* body = new QWidget;
-    auto* column = new QVBoxLayout(body);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
-    if (entries.isEmpty()) {
-        const QString empty =
-            meal == MealType::snack
-                ? QStringLiteral("No snacks logged.")
-                : QStringLiteral("Nothing logged for %1. Skipping a meal is fine.").arg(mealWord(meal));
-        QLabel* note =
-            textLabel(empty, TdTextRole::bodyMedium, {.wrap = true, .objectName = QStringLiteral("mealEmpty")});
-        TdTheme::setTextTone(note, TdTextTone::muted);
-        column->addWidget(note);
-    } else {
-        for (const Shared<DiaryEntry>& entry : entries)
-            column->addWidget(entryRow(state, entry));
-        column->addSpacing(4);
-        auto* divider = new QFrame;
-        TdTheme::setComponent(divider, TdComponent::divider);
-        column->addWidget(divider);
-        column->addSpacing(8);
-        QLabel* totals = textLabel(totalsText(state.mealNutrients(day, meal), state.profile.sugarAlcohol),
-                                   TdTextRole::bodySmall, {.wrap = true, .objectName = QStringLiteral("mealTotals")});
-        TdTheme::setTextTone(totals, TdTextTone::muted);
-        column->addWidget(totals);
-    }
-    column->addSpacing(12);
-    column->addWidget(buttonRow(day, meal, page));
+    setObjectName(QStringLiteral("mealCard_") + enumName(meal));
+    // The trailer before the content: a trailing view set later would move the content.
+    trailer_ = new QWidget;
+    auto* trailer = new QHBoxLayout(trailer_);
+    trailer->setContentsMargins(0, 0, 0, 0);
+    kcal_ = textLabel({}, TdTextRole::titleSmall, {.objectName = QStringLiteral("mealKcal")}, trailer_);
+    trailer->addWidget(kcal_);
+    guide_ = textLabel({}, TdTextRole::bodySmall, {.objectName = QStringLiteral("mealGuide")}, trailer_);
+    TdTheme::setTextTone(guide_, TdTextTone::muted);
+    trailer->addWidget(guide_);
+    setTrailing(trailer_);
 
-    auto* card = new SectionCard(body, cardTitle(meal));
-    card->setObjectName(QStringLiteral("mealCard_") + enumName(meal));
-    if (QWidget* trailing = trailer(state, day, meal, !entries.isEmpty()))
-        card->setTrailing(trailing);
-    return card;
+    auto* body = new QWidget(this);
+    auto* column = plainColumn(body);
+    const QString empty = meal == MealType::snack
+                              ? QStringLiteral("No snacks logged.")
+                              : QStringLiteral("Nothing logged for %1. Skipping a meal is fine.").arg(mealWord(meal));
+    empty_ = textLabel(empty, TdTextRole::bodyMedium, {.wrap = true, .objectName = QStringLiteral("mealEmpty")}, body);
+    TdTheme::setTextTone(empty_, TdTextTone::muted);
+    column->addWidget(empty_);
+    entries_ = new QWidget(body);
+    plainColumn(entries_);
+    entryRows_ = KeptRows<MealEntryRow>(entries_);
+    column->addWidget(entries_);
+    totalsBlock_ = new QWidget(body);
+    QVBoxLayout* totals = plainColumn(totalsBlock_);
+    totals->addSpacing(4);
+    auto* divider = new QFrame(totalsBlock_);
+    TdTheme::setComponent(divider, TdComponent::divider);
+    totals->addWidget(divider);
+    totals->addSpacing(8);
+    totals_ =
+        textLabel({}, TdTextRole::bodySmall, {.wrap = true, .objectName = QStringLiteral("mealTotals")}, totalsBlock_);
+    TdTheme::setTextTone(totals_, TdTextTone::muted);
+    totals->addWidget(totals_);
+    column->addWidget(totalsBlock_);
+    column->addSpacing(12);
+    column->addWidget(buttonRow(body));
+    setChild(body);
+}
+
+void MealCard::showDay(AppState& state, const QString& day)
+{
+    day_ = day;
+    const SharedList<DiaryEntry> entries = state.entriesForMeal(day, meal_);
+    const bool logged = !entries.isEmpty();
+    entryRows_.show(
+        int(entries.size()), [&entries](int i) { return entries[i]->id; },
+        [this](int) { return new MealEntryRow(entries_); },
+        [&](MealEntryRow* row, int i) { row->showEntry(state, entries[i]); });
+    empty_->setVisible(!logged);
+    entries_->setVisible(logged);
+    totalsBlock_->setVisible(logged);
+    if (logged)
+        totals_->setText(totalsText(state.mealNutrients(day, meal_), state.profile.sugarAlcohol));
+
+    const std::optional<double> share = state.mealSplit().get(meal_);
+    if (logged)
+        kcal_->setText(Fmt::thousands(state.mealNutrients(day, meal_).kcal()) + QStringLiteral(" kcal"));
+    else if (share)
+        guide_->setText(QStringLiteral("Guide ") +
+                        Fmt::thousands(MacroCalculator::mealShare(state.targets(), *share).kcal) +
+                        QStringLiteral(" kcal"));
+    kcal_->setVisible(logged);
+    guide_->setVisible(!logged && share);
+    trailer_->setVisible(logged || share);
+}
+
+void MealCard::copyPrevious(QPushButton* button)
+{
+    AppState& state = StateAccess::appRead();
+    const QString day = day_;
+    const MealType meal = meal_;
+    const std::optional<QString> source = state.previousMealDate(meal, day);
+    if (!source) {
+        toast(button, QStringLiteral("No earlier %1 to copy yet.").arg(mealWord(meal)));
+        return;
+    }
+    QStringList names;
+    for (const Shared<DiaryEntry>& entry : state.entriesForMeal(*source, meal))
+        names.append(entry->name);
+    // The answer reaches the page, not the card: the card may show another day by then.
+    confirm(button, QStringLiteral("Copy"), copyMealQuestion(*source, names),
+            QStringLiteral("Copy previous %1?").arg(mealWord(meal)), {.destructive = false},
+            [page = page_, from = *source, day, meal](bool yes) {
+                if (!yes || !page)
+                    return;
+                StateAccess::appRead().copyMeal(from, meal, day, meal);
+                toast(page, QStringLiteral("Copied to %1.").arg(label(meal)));
+            });
+}
+
+QWidget* MealCard::buttonRow(QWidget* parent)
+{
+    auto* buttons = new QWidget(parent);
+    auto* flow = new FlowLayout(buttons, 8, 4);
+    QPushButton* addFood = makeTonalButton(QStringLiteral("Add Food"), MaterialIcon::add);
+    addFood->setObjectName(QStringLiteral("mealAddFood"));
+    // The day is read at the press: the card follows the day shown.
+    connect(addFood, &QPushButton::clicked, this, [this] {
+        if (Navigator* navigator = Navigator::of(this))
+            navigator->push(new FoodSearchScreen(meal_, day_, false));
+    });
+    flow->addWidget(addFood);
+
+    // The library logs the portion itself (not return-only); its result needs nothing here.
+    QPushButton* addRecipe = makeTonalButton(QStringLiteral("Add Recipe"), MaterialIcon::menuBook);
+    addRecipe->setObjectName(QStringLiteral("mealAddRecipe"));
+    connect(addRecipe, &QPushButton::clicked, this, [this] {
+        if (Navigator* navigator = Navigator::of(this))
+            navigator->push(new RecipesScreen(LogTarget{day_, meal_}, false));
+    });
+    flow->addWidget(addRecipe);
+
+    QPushButton* create = outlined(QStringLiteral("Create Meal"), QStringLiteral("mealCreate"));
+    connect(create, &QPushButton::clicked, this, [this] {
+        if (Navigator* navigator = Navigator::of(this))
+            navigator->push(new CreateMealScreen(meal_, day_));
+    });
+    flow->addWidget(create);
+
+    QPushButton* copy = outlined(QStringLiteral("Copy Previous Meal"), QStringLiteral("mealCopyPrevious"));
+    connect(copy, &QPushButton::clicked, this, [this, copy] { copyPrevious(copy); });
+    flow->addWidget(copy);
+
+    QPushButton* favourite = outlined(QStringLiteral("Add Favourite"), QStringLiteral("mealAddFavourite"));
+    connect(favourite, &QPushButton::clicked, this, [this, favourite] { showFavouritesSheet(favourite, meal_, day_); });
+    flow->addWidget(favourite);
+    for (QPushButton* button : {addFood, addRecipe, create, copy, favourite})
+        button->setAutoDefault(false);
+    return buttons;
 }

@@ -24,95 +24,161 @@ namespace {
 
 constexpr MealType kMealOrder[] = {MealType::breakfast, MealType::lunch, MealType::dinner, MealType::snack};
 
-QWidget* summaryCard(AppState& state, const QString& day)
-{
-    const Nutrients eaten = state.dayNutrients(day);
-    const Targets targets = state.targets();
-    auto* body = new QWidget;
-    auto* column = new QVBoxLayout(body);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(12);
-    auto* calories = new MacroBar({.label = QStringLiteral("Calories"),
-                                   .value = eaten.kcal(),
-                                   .target = state.dayEnergy(day).budget(),
-                                   .unit = QStringLiteral("kcal"),
-                                   .color = &TdColors::kcal,
-                                   .showRemaining = true});
-    calories->setObjectName(QStringLiteral("mealsCalories"));
-    column->addWidget(calories);
-    auto* minis = new QHBoxLayout;
-    minis->setSpacing(12);
-    const struct {
-        const char* label;
-        double value;
-        double target;
-        QColor TdColors::*color;
-    } rows[] = {
-        {"Protein", eaten.protein(), targets.protein, &TdColors::protein},
-        {"Fat", eaten.fat(), targets.fat, &TdColors::fat},
-        {"Net Carbs", eaten.netCarbs(state.profile.sugarAlcohol), targets.netCarbs, &TdColors::carbs},
-        {"Fibre", eaten.fibre(), targets.fibre, &TdColors::fibre},
-    };
-    for (const auto& row : rows) {
-        const QString label = QString::fromLatin1(row.label);
-        auto* mini = new MacroMini(label, row.value, row.target, row.color);
-        mini->setObjectName(QStringLiteral("mealsMini_") + label);
-        minis->addWidget(mini, 1);
+// The day's calories against the budget and four macros against their targets.
+class DaySummaryCard : public SectionCard {
+public:
+    explicit DaySummaryCard(QWidget* parent) : SectionCard(nullptr, {}, parent)
+    {
+        setObjectName(QStringLiteral("mealsSummary"));
+        auto* body = new QWidget(this);
+        auto* column = new QVBoxLayout(body);
+        column->setContentsMargins(0, 0, 0, 0);
+        column->setSpacing(12);
+        calories_ = new MacroBar({.label = QStringLiteral("Calories"),
+                                  .unit = QStringLiteral("kcal"),
+                                  .color = &TdColors::kcal,
+                                  .showRemaining = true},
+                                 body);
+        calories_->setObjectName(QStringLiteral("mealsCalories"));
+        column->addWidget(calories_);
+        auto* minis = new QHBoxLayout;
+        minis->setSpacing(12);
+        for (const Macro& macro : kMacros) {
+            const QString label = QString::fromLatin1(macro.label);
+            auto* mini = new MacroMini(label, 0, 0, macro.color, body);
+            mini->setObjectName(QStringLiteral("mealsMini_") + label);
+            minis->addWidget(mini, 1);
+            minis_.append(mini);
+        }
+        column->addLayout(minis);
+        setChild(body);
     }
-    column->addLayout(minis);
-    auto* card = new SectionCard(body);
-    card->setObjectName(QStringLiteral("mealsSummary"));
-    return card;
-}
 
-QWidget* noteCard(AppState& state, const QString& day)
-{
-    const QString* note = state.notes.find(day);
-    QLabel* text = textLabel(note ? *note : QStringLiteral("No notes for this day."), TdTextRole::bodyMedium,
-                             {.wrap = true, .objectName = QStringLiteral("mealsNote")});
-    if (!note)
-        TdTheme::setTextTone(text, TdTextTone::muted);
-    auto* card = new SectionCard(text, QStringLiteral("Notes"));
-    card->setObjectName(QStringLiteral("mealsNoteCard"));
-    auto* edit = new QPushButton(note ? QStringLiteral("Edit") : QStringLiteral("Add"));
-    edit->setObjectName(QStringLiteral("mealsNoteEdit"));
-    edit->setAutoDefault(false);
-    TdTheme::setComponent(edit, TdComponent::textButton);
-    QObject::connect(edit, &QPushButton::clicked, edit, [edit, day] {
+    void showDay(AppState& state, const QString& day)
+    {
+        const Nutrients eaten = state.dayNutrients(day);
+        const Targets targets = state.targets();
+        MacroBar::Fields calories = calories_->fields();
+        calories.value = eaten.kcal();
+        calories.target = state.dayEnergy(day).budget();
+        calories_->setFields(std::move(calories));
+        for (qsizetype i = 0; i < minis_.size(); ++i)
+            minis_[i]->setFigures(kMacros[i].eaten(eaten, state.profile.sugarAlcohol), targets.*kMacros[i].target);
+    }
+
+private:
+    struct Macro {
+        const char* label;
+        double (*eaten)(const Nutrients&, SugarAlcoholPolicy);
+        double Targets::*target;
+        QColor TdColors::*color;
+    };
+    static constexpr Macro kMacros[] = {
+        {"Protein", [](const Nutrients& n, SugarAlcoholPolicy) { return n.protein(); }, &Targets::protein,
+         &TdColors::protein},
+        {"Fat", [](const Nutrients& n, SugarAlcoholPolicy) { return n.fat(); }, &Targets::fat, &TdColors::fat},
+        {"Net Carbs", [](const Nutrients& n, SugarAlcoholPolicy p) { return n.netCarbs(p); }, &Targets::netCarbs,
+         &TdColors::carbs},
+        {"Fibre", [](const Nutrients& n, SugarAlcoholPolicy) { return n.fibre(); }, &Targets::fibre, &TdColors::fibre},
+    };
+
+    MacroBar* calories_;
+    QList<MacroMini*> minis_;
+};
+
+// The day's note, with "Add" or "Edit" to write it.
+class NoteCard : public SectionCard {
+public:
+    explicit NoteCard(QWidget* parent) : SectionCard(nullptr, QStringLiteral("Notes"), parent)
+    {
+        setObjectName(QStringLiteral("mealsNoteCard"));
+        edit_ = new QPushButton;
+        edit_->setObjectName(QStringLiteral("mealsNoteEdit"));
+        edit_->setAutoDefault(false);
+        TdTheme::setComponent(edit_, TdComponent::textButton);
+        connect(edit_, &QPushButton::clicked, this, [this] { editNote(); });
+        setTrailing(edit_);
+        // The note, or a muted word that there is none.
+        auto* body = new QWidget(this);
+        auto* column = new QVBoxLayout(body);
+        column->setContentsMargins(0, 0, 0, 0);
+        column->setSpacing(0);
+        text_ = textLabel({}, TdTextRole::bodyMedium, {.wrap = true, .objectName = QStringLiteral("mealsNote")}, body);
+        column->addWidget(text_);
+        none_ = textLabel(QStringLiteral("No notes for this day."), TdTextRole::bodyMedium,
+                          {.wrap = true, .objectName = QStringLiteral("mealsNoNote")}, body);
+        TdTheme::setTextTone(none_, TdTextTone::muted);
+        column->addWidget(none_);
+        setChild(body);
+    }
+
+    void showDay(const AppState& state, const QString& day)
+    {
+        day_ = day;
+        const QString* note = state.notes.find(day);
+        text_->setText(note ? *note : QString());
+        text_->setVisible(note);
+        none_->setVisible(!note);
+        edit_->setText(note ? QStringLiteral("Edit") : QStringLiteral("Add"));
+    }
+
+private:
+    void editNote()
+    {
+        const QString day = day_;
         const QString* current = StateAccess::appRead().notes.find(day);
-        // The answer reaches the state through the page, not the card, which a change
-        // made meanwhile rebuilds.
-        promptText(edit, QStringLiteral("Notes for ") + Day::shortText(day),
+        // The answer reaches the state, not the card, which may show another day by then.
+        promptText(edit_, QStringLiteral("Notes for ") + Day::shortText(day),
                    {.initial = current ? *current : QString(), .maxLines = 4}, [day](std::optional<QString> text) {
                        if (text)
                            StateAccess::appRead().setNote(day, *text);
                    });
-    });
-    card->setTrailing(edit);
-    return card;
-}
+    }
 
-// Everything under the day bar, built afresh from the state for the shown day.
+    QString day_;
+    QPushButton* edit_;
+    QLabel* text_;
+    QLabel* none_;
+};
+
+// Everything under the day bar, shown in place for the day.
 class MealsDayView : public StateCard {
 public:
     MealsDayView(const QString& day, QWidget* page) : StateCard(day), page_(page) { rebuild(); }
 
 protected:
-    QWidget* build(AppState& state) override
+    QWidget* build(AppState&) override
     {
-        auto* content = new QWidget;
+        auto* content = new QWidget(this);
         auto* column = new QVBoxLayout(content);
         column->setContentsMargins(0, 0, 0, 0);
         column->setSpacing(12);
-        column->addWidget(summaryCard(state, date()));
-        for (MealType meal : kMealOrder)
-            column->addWidget(mealCard(state, date(), meal, page_));
-        column->addWidget(noteCard(state, date()));
+        summary_ = new DaySummaryCard(content);
+        column->addWidget(summary_);
+        meals_.clear();
+        for (MealType meal : kMealOrder) {
+            meals_.append(new MealCard(meal, page_, content));
+            column->addWidget(meals_.last());
+        }
+        note_ = new NoteCard(content);
+        column->addWidget(note_);
         return content;
+    }
+
+    bool showState(AppState& state) override
+    {
+        summary_->showDay(state, date());
+        for (MealCard* meal : meals_)
+            meal->showDay(state, date());
+        note_->showDay(state, date());
+        return true;
     }
 
 private:
     QWidget* page_;
+    DaySummaryCard* summary_ = nullptr;
+    QList<MealCard*> meals_;
+    NoteCard* note_ = nullptr;
 };
 
 } // namespace

@@ -1,8 +1,12 @@
 #pragma once
-// The streak card and one card per achievement, built afresh after every change of the state.
+// The streak card and one card per achievement, shown again in place after every change of
+// the state.
 
+#include "ui/common/kept_rows.h"
 #include "ui/common/state_card.h"
 
+class AchievementCard;
+class QLabel;
 struct Achievement;
 
 class AchievementCards : public StateCard {
@@ -15,4 +19,10 @@ public:
 
 protected:
     QWidget* build(AppState& state) override;
+    bool showState(AppState& state) override;
+
+private:
+    QLabel* streak_ = nullptr;
+    QLabel* total_ = nullptr;
+    KeptRows<AchievementCard> cards_;
 };

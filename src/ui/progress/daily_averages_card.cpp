@@ -27,48 +27,42 @@ QString againstTarget(const QString& average, const QString& target)
     return average + QStringLiteral("  /  ") + target;
 }
 
-QWidget* averagesRows(const RangeStats& stats, const Targets& targets, const Profile& profile)
+// The rows' labels, top to bottom; a divider comes before the first of logging.
+const char* const kRowLabels[] = {
+    "Calories",
+    "Protein",
+    "Fat",
+    "Total carbohydrates",
+    "Net carbohydrates",
+    "Fibre",
+    "Logging consistency",
+    "Exercise frequency",
+    "Exercise minutes",
+    "Average steps",
+    "Water intake",
+};
+constexpr int kFirstLoggingRow = 6;
+
+QStringList rowValues(const RangeStats& stats, const Targets& targets, const Profile& profile)
 {
-    auto* rows = new QWidget;
-    auto* column = new QVBoxLayout(rows);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
-    const auto add = [column](const QString& label, const QString& value) {
-        column->addWidget(new LabelValueRow(label, value));
-    };
     const auto grams = [](double x) { return Fmt::g(x) + QStringLiteral(" g"); };
     const Nutrients& avg = stats.avg;
-    add(QStringLiteral("Calories"),
-        againstTarget(Fmt::thousands(avg.kcal()) + QStringLiteral(" kcal"), Fmt::thousands(targets.kcal)));
-    add(QStringLiteral("Protein"), againstTarget(grams(avg.protein()), grams(targets.protein)));
-    add(QStringLiteral("Fat"), againstTarget(grams(avg.fat()), grams(targets.fat)));
-    add(QStringLiteral("Total carbohydrates"), againstTarget(grams(avg.carbs()), grams(targets.carbs)));
-    add(QStringLiteral("Net carbohydrates"),
-        againstTarget(grams(avg.netCarbs(profile.sugarAlcohol)), grams(targets.netCarbs)));
-    add(QStringLiteral("Fibre"), againstTarget(grams(avg.fibre()), grams(targets.fibre)));
-    auto* divider = new QFrame;
-    TdTheme::setComponent(divider, TdComponent::divider);
-    column->addSpacing(4);
-    column->addWidget(divider);
-    column->addSpacing(4);
-    add(QStringLiteral("Logging consistency"), QString::number(stats.loggedDays) + QStringLiteral(" of ") +
-                                                   QString::number(stats.days) + QStringLiteral(" days"));
-    add(QStringLiteral("Exercise frequency"), plural(stats.exerciseDays, QStringLiteral("day")) +
-                                                  QStringLiteral(" · ") +
-                                                  plural(stats.exerciseSessions, QStringLiteral("session")));
-    add(QStringLiteral("Exercise minutes"), Fmt::minutes(stats.exerciseMinutes));
-    add(QStringLiteral("Average steps"),
-        stats.avgSteps ? Fmt::thousands(*stats.avgSteps) : QStringLiteral("Not recorded"));
-    add(QStringLiteral("Water intake"), stats.avgWater > 0
-                                            ? Fmt::water(profile.units, stats.avgWater) + QStringLiteral(" per day")
-                                            : QStringLiteral("Not recorded"));
-    column->addSpacing(8);
-    auto* note =
-        textLabel(QStringLiteral("Averages use days with at least one logged item. Shown as average / target."),
-                  TdTextRole::bodySmall, {.wrap = true});
-    TdTheme::setTextTone(note, TdTextTone::muted);
-    column->addWidget(note);
-    return rows;
+    return {
+        againstTarget(Fmt::thousands(avg.kcal()) + QStringLiteral(" kcal"), Fmt::thousands(targets.kcal)),
+        againstTarget(grams(avg.protein()), grams(targets.protein)),
+        againstTarget(grams(avg.fat()), grams(targets.fat)),
+        againstTarget(grams(avg.carbs()), grams(targets.carbs)),
+        againstTarget(grams(avg.netCarbs(profile.sugarAlcohol)), grams(targets.netCarbs)),
+        againstTarget(grams(avg.fibre()), grams(targets.fibre)),
+        QString::number(stats.loggedDays) + QStringLiteral(" of ") + QString::number(stats.days) +
+            QStringLiteral(" days"),
+        plural(stats.exerciseDays, QStringLiteral("day")) + QStringLiteral(" · ") +
+            plural(stats.exerciseSessions, QStringLiteral("session")),
+        Fmt::minutes(stats.exerciseMinutes),
+        stats.avgSteps ? Fmt::thousands(*stats.avgSteps) : QStringLiteral("Not recorded"),
+        stats.avgWater > 0 ? Fmt::water(profile.units, stats.avgWater) + QStringLiteral(" per day")
+                           : QStringLiteral("Not recorded"),
+    };
 }
 
 } // namespace
@@ -79,20 +73,36 @@ DailyAveragesCard::DailyAveragesCard(QWidget* parent) : StateCard({}, parent)
     rebuild();
 }
 
-QWidget* DailyAveragesCard::build(AppState& state)
+QWidget* DailyAveragesCard::averagesRows(QWidget* parent)
 {
-    const QString today = state.today();
-    const RangeStats stats = state.stats(Day::addDays(today, -(periodDays_ - 1)), today);
-    QWidget* content = nullptr;
-    if (stats.loggedDays == 0) {
-        auto* none = textLabel(QStringLiteral("No food logged in this period yet."), TdTextRole::bodyMedium,
-                               {.wrap = true, .objectName = QStringLiteral("noFoodText")});
-        TdTheme::setTextTone(none, TdTextTone::muted);
-        content = none;
-    } else {
-        content = averagesRows(stats, state.targets(), state.profile);
+    rows_ = new QWidget(parent);
+    auto* column = new QVBoxLayout(rows_);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    values_.clear();
+    for (int i = 0; i < int(std::size(kRowLabels)); ++i) {
+        if (i == kFirstLoggingRow) {
+            auto* divider = new QFrame(rows_);
+            TdTheme::setComponent(divider, TdComponent::divider);
+            column->addSpacing(4);
+            column->addWidget(divider);
+            column->addSpacing(4);
+        }
+        values_.append(new LabelValueRow(QString::fromLatin1(kRowLabels[i]), {}, rows_));
+        column->addWidget(values_.last());
     }
-    auto* card = new SectionCard(content, QStringLiteral("Daily averages"));
+    column->addSpacing(8);
+    auto* note =
+        textLabel(QStringLiteral("Averages use days with at least one logged item. Shown as average / target."),
+                  TdTextRole::bodySmall, {.wrap = true}, rows_);
+    TdTheme::setTextTone(note, TdTextTone::muted);
+    column->addWidget(note);
+    return rows_;
+}
+
+QWidget* DailyAveragesCard::build(AppState&)
+{
+    auto* card = new SectionCard(nullptr, QStringLiteral("Daily averages"), this);
     auto* period =
         new SegmentedChoice({QStringLiteral("7 d"), QStringLiteral("30 d")}, int(kPeriods.indexOf(periodDays_)));
     period->setObjectName(QStringLiteral("averagesPeriod"));
@@ -100,8 +110,34 @@ QWidget* DailyAveragesCard::build(AppState& state)
         period->segment(i)->setObjectName(QStringLiteral("averagesPeriod%1").arg(kPeriods[i]));
     connect(period, &SegmentedChoice::chosen, this, [this](int index) {
         periodDays_ = kPeriods[index];
-        rebuild();
+        refresh();
     });
     card->setTrailing(period);
+    auto* body = new QWidget(card);
+    auto* column = new QVBoxLayout(body);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    // Shown while the period has no food logged, in place of the rows.
+    none_ = textLabel(QStringLiteral("No food logged in this period yet."), TdTextRole::bodyMedium,
+                      {.wrap = true, .objectName = QStringLiteral("noFoodText")}, body);
+    TdTheme::setTextTone(none_, TdTextTone::muted);
+    column->addWidget(none_);
+    column->addWidget(averagesRows(body));
+    card->setChild(body);
     return card;
+}
+
+bool DailyAveragesCard::showState(AppState& state)
+{
+    const QString today = state.today();
+    const RangeStats stats = state.stats(Day::addDays(today, -(periodDays_ - 1)), today);
+    const bool logged = stats.loggedDays > 0;
+    none_->setVisible(!logged);
+    rows_->setVisible(logged);
+    if (!logged)
+        return true;
+    const QStringList values = rowValues(stats, state.targets(), state.profile);
+    for (qsizetype i = 0; i < values_.size(); ++i)
+        values_[i]->setValue(values[i]);
+    return true;
 }

@@ -5,6 +5,11 @@
 
 #include "ui/common/state_card.h"
 
+#include <QList>
+
+class LabelValueRow;
+class QLabel;
+
 class DailyAveragesCard : public StateCard {
     Q_OBJECT
 public:
@@ -14,7 +19,13 @@ public:
 
 protected:
     QWidget* build(AppState& state) override;
+    bool showState(AppState& state) override;
 
 private:
+    QWidget* averagesRows(QWidget* parent);
+
     int periodDays_ = 7;
+    QLabel* none_ = nullptr;  // while nothing was logged in the period
+    QWidget* rows_ = nullptr; // else
+    QList<LabelValueRow*> values_;
 };

@@ -28,6 +28,13 @@ IconRowCard::IconRowCard(MaterialIcon icon, int iconSize, IconView::ColorSource 
     setChildLayout(row_);
 }
 
+void IconRowCard::setIcon(MaterialIcon icon, IconView::ColorSource color)
+{
+    icon_ = icon;
+    color_ = std::move(color);
+    update();
+}
+
 void IconRowCard::paintEvent(QPaintEvent* event)
 {
     SectionCard::paintEvent(event);

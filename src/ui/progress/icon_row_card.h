@@ -18,6 +18,8 @@ public:
     // The row after the icon's room: the card's views are added here.
     QHBoxLayout* row() const { return row_; }
     MaterialIcon icon() const { return icon_; }
+    // Another icon in the same room (same size).
+    void setIcon(MaterialIcon icon, IconView::ColorSource color);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

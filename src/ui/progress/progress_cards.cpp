@@ -40,7 +40,7 @@ QPushButton* button(const QString& label, TdComponent look, const QString& name)
 // A body-style picture fitted into its box, centred.
 class BodyPicture : public QWidget {
 public:
-    explicit BodyPicture(QImage image) : image_(std::move(image))
+    BodyPicture(QImage image, QWidget* parent) : QWidget(parent), image_(std::move(image))
     {
         setFixedHeight(BodyStyleCard::pictureHeight);
         setMinimumWidth(40);
@@ -58,32 +58,33 @@ private:
     QImage image_;
 };
 
-QWidget* figure(const QString& label, std::optional<BodyStyle> style, Sex sex, const QString& name)
+QWidget* figure(const QString& label, std::optional<BodyStyle> style, Sex sex, const QString& name, QWidget* parent)
 {
-    auto* view = new QWidget;
+    auto* view = new QWidget(parent);
     view->setObjectName(name);
     auto* column = new QVBoxLayout(view);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(4);
-    column->addWidget(textLabel(label, TdTextRole::labelLarge, {.alignment = Qt::AlignCenter}));
+    column->addWidget(textLabel(label, TdTextRole::labelLarge, {.alignment = Qt::AlignCenter}, view));
     QWidget* box = nullptr;
     if (style) {
-        box = new BodyPicture(loadAssetImage(assetFor(*style, sex), BodyStyleCard::pictureDecodeWidth));
+        box = new BodyPicture(loadAssetImage(assetFor(*style, sex), BodyStyleCard::pictureDecodeWidth), view);
         box->setAccessibleName(label + QStringLiteral(" body style: ") + ::label(*style));
     } else {
-        box = new QWidget;
+        box = new QWidget(view);
         box->setFixedHeight(BodyStyleCard::pictureHeight);
         auto* centre = new QVBoxLayout(box);
         centre->setContentsMargins(0, 0, 0, 0);
         centre->addWidget(
-            new IconView(MaterialIcon::accessibilityNew, kFigureIconSize, [] { return TdTheme::colors().outline; }), 0,
-            Qt::AlignCenter);
+            new IconView(
+                MaterialIcon::accessibilityNew, kFigureIconSize, [] { return TdTheme::colors().outline; }, box),
+            0, Qt::AlignCenter);
     }
     box->setObjectName(name + QStringLiteral("Picture"));
     column->addWidget(box);
     column->addWidget(
         textLabel(style ? ::label(*style) : QStringLiteral("Not selected"), TdTextRole::bodySmall,
-                  {.wrap = true, .alignment = Qt::AlignCenter, .objectName = name + QStringLiteral("Label")}));
+                  {.wrap = true, .alignment = Qt::AlignCenter, .objectName = name + QStringLiteral("Label")}, view));
     return view;
 }
 
@@ -95,7 +96,16 @@ CaloriesCard::CaloriesCard(QWidget* parent) : StateCard({}, parent)
     rebuild();
 }
 
-QWidget* CaloriesCard::build(AppState& state)
+QWidget* CaloriesCard::build(AppState&)
+{
+    auto* card = new SectionCard(nullptr, QStringLiteral("Calories — last 7 days"), this);
+    chart_ = new BarChart({.color = &TdColors::kcal, .height = 160}, card);
+    chart_->setObjectName(QStringLiteral("caloriesChart"));
+    card->setChild(chart_);
+    return card;
+}
+
+bool CaloriesCard::showState(AppState& state)
 {
     const QString today = state.today();
     QList<double> values;
@@ -107,21 +117,19 @@ QWidget* CaloriesCard::build(AppState& state)
         labels.append(Day::weekdayShort(Day::parse(day).dayOfWeek()));
         spoken.append(Fmt::kcal(values.last()));
     }
-    auto* chart = new BarChart(
-        {.values = values,
-         .labels = labels,
-         .color = &TdColors::kcal,
-         .target = state.targets().kcal,
-         .height = 160,
-         .semanticsLabel = QStringLiteral("Calories for the last 7 days: ") + spoken.join(QStringLiteral(", "))});
-    chart->setObjectName(QStringLiteral("caloriesChart"));
-    return new SectionCard(chart, QStringLiteral("Calories — last 7 days"));
+    BarChart::Fields fields = chart_->fields();
+    fields.values = values;
+    fields.labels = labels;
+    fields.target = state.targets().kcal;
+    fields.semanticsLabel = QStringLiteral("Calories for the last 7 days: ") + spoken.join(QStringLiteral(", "));
+    chart_->setFields(std::move(fields));
+    return true;
 }
 
 TrendCheckCard::TrendCheckCard(QWidget* parent) : SectionCard(nullptr, QStringLiteral("Progress Trend Check"), parent)
 {
     setObjectName(QStringLiteral("trendCheckCard"));
-    auto* body = new QWidget;
+    auto* body = new QWidget(this);
     auto* column = new QVBoxLayout(body);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(12);
@@ -129,8 +137,8 @@ TrendCheckCard::TrendCheckCard(QWidget* parent) : SectionCard(nullptr, QStringLi
         textLabel(QStringLiteral("Your recent weight trend has been relatively stable. Weight is affected "
                                  "by many things, and a stable period is common. Here are some ways to "
                                  "review it."),
-                  TdTextRole::bodyMedium, {.wrap = true}));
-    auto* buttons = new QWidget;
+                  TdTextRole::bodyMedium, {.wrap = true}, body));
+    auto* buttons = new QWidget(body);
     auto* flow = new FlowLayout(buttons, 8, 8);
     QPushButton* recalculate = button(QStringLiteral("Recalculate My Targets"), TdComponent::filledButton,
                                       QStringLiteral("recalculateButton"));
@@ -157,47 +165,63 @@ BodyStyleCard::BodyStyleCard(QWidget* parent) : StateCard({}, parent)
     rebuild();
 }
 
+BodyStyleCard::Shown BodyStyleCard::shownFor(const AppState& state)
+{
+    return {state.profile.startBody, state.profile.currentBody, state.profile.sex};
+}
+
+bool BodyStyleCard::showState(AppState& state)
+{
+    return shownFor(state) == shown_;
+}
+
 QWidget* BodyStyleCard::build(AppState& state)
 {
+    shown_ = shownFor(state);
     const Profile& profile = state.profile;
-    auto* body = new QWidget;
+    auto* card = new SectionCard(nullptr, QStringLiteral("Body-style progress"), this);
+    QPushButton* update = button(QStringLiteral("Update"), TdComponent::textButton, QStringLiteral("bodyUpdateButton"));
+    connect(update, &QPushButton::clicked, this, [this] { chooseBodyStyle(this); });
+    card->setTrailing(update);
+    auto* body = new QWidget(card);
     auto* column = new QVBoxLayout(body);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(8);
     auto* figures = new QHBoxLayout;
     figures->setSpacing(8);
-    figures->addWidget(figure(QStringLiteral("Starting"), profile.startBody, profile.sex, QStringLiteral("startBody")),
-                       1, Qt::AlignTop);
-    auto* arrow = new IconView(MaterialIcon::arrowForward, 24);
+    figures->addWidget(
+        figure(QStringLiteral("Starting"), profile.startBody, profile.sex, QStringLiteral("startBody"), body), 1,
+        Qt::AlignTop);
+    auto* arrow = new IconView(MaterialIcon::arrowForward, 24, {}, body);
     auto* arrowBox = new QVBoxLayout;
     arrowBox->addSpacing(kArrowTop);
     arrowBox->addWidget(arrow);
     arrowBox->addStretch(1);
     figures->addLayout(arrowBox);
     figures->addWidget(
-        figure(QStringLiteral("Current"), profile.currentBody, profile.sex, QStringLiteral("currentBody")), 1,
+        figure(QStringLiteral("Current"), profile.currentBody, profile.sex, QStringLiteral("currentBody"), body), 1,
         Qt::AlignTop);
     column->addLayout(figures);
     auto* note = textLabel(QStringLiteral("A visual reference for motivation only. It is not used to calculate body "
                                           "fat, calories or macros."),
-                           TdTextRole::bodySmall, {.wrap = true});
+                           TdTextRole::bodySmall, {.wrap = true}, body);
     TdTheme::setTextTone(note, TdTextTone::muted);
     column->addWidget(note);
-    auto* card = new SectionCard(body, QStringLiteral("Body-style progress"));
-    QPushButton* update = button(QStringLiteral("Update"), TdComponent::textButton, QStringLiteral("bodyUpdateButton"));
-    connect(update, &QPushButton::clicked, this, [this] { chooseBodyStyle(this); });
-    card->setTrailing(update);
+    card->setChild(body);
     return card;
 }
 
-QWidget* makeProgressLinksCard()
+QWidget* makeProgressLinksCard(QWidget* parent)
 {
-    auto* rows = new QWidget;
+    auto* card = new SectionCard(nullptr, {}, parent);
+    card->setObjectName(QStringLiteral("progressLinks"));
+    card->setPadding({4, 8, 4, 8});
+    auto* rows = new QWidget(card);
     auto* column = new QVBoxLayout(rows);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
-    const auto link = [column](const QString& title, const QString& name, std::function<Page*()> make) {
-        auto* row = new ListRow(title);
+    const auto link = [column, rows](const QString& title, const QString& name, std::function<Page*()> make) {
+        auto* row = new ListRow(title, {}, rows);
         row->setObjectName(name);
         row->setChevron(true);
         QObject::connect(row, &ListRow::tapped, row,
@@ -210,8 +234,6 @@ QWidget* makeProgressLinksCard()
          [] { return new WeeklySummaryScreen; });
     link(QStringLiteral("Streaks & Achievements"), QStringLiteral("achievementsLink"),
          [] { return new AchievementsScreen; });
-    auto* card = new SectionCard(rows);
-    card->setObjectName(QStringLiteral("progressLinks"));
-    card->setPadding({4, 8, 4, 8});
+    card->setChild(rows);
     return card;
 }

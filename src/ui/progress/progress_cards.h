@@ -4,6 +4,12 @@
 #include "ui/common/section_card.h"
 #include "ui/common/state_card.h"
 
+#include "domain/models/enums.h"
+
+#include <optional>
+
+class BarChart;
+
 // The kcal of each of the last seven days, oldest first, against the kcal target.
 class CaloriesCard : public StateCard {
     Q_OBJECT
@@ -12,6 +18,10 @@ public:
 
 protected:
     QWidget* build(AppState& state) override;
+    bool showState(AppState& state) override;
+
+private:
+    BarChart* chart_ = nullptr;
 };
 
 // Ways to review the plan while the weight has stayed level; the tab shows it only then.
@@ -32,7 +42,20 @@ public:
 
 protected:
     QWidget* build(AppState& state) override;
+    // Keeps the pictures while the styles they show stay.
+    bool showState(AppState& state) override;
+
+private:
+    struct Shown {
+        std::optional<BodyStyle> start;
+        std::optional<BodyStyle> current;
+        Sex sex = Sex::female;
+        bool operator==(const Shown&) const = default;
+    };
+    static Shown shownFor(const AppState& state);
+
+    Shown shown_;
 };
 
 // The rows that open the weekly summary and the achievements.
-QWidget* makeProgressLinksCard();
+QWidget* makeProgressLinksCard(QWidget* parent);

@@ -17,15 +17,18 @@ constexpr int kLeftCardCount = 2; // the trend check and the weight card
 ProgressScreen::ProgressScreen(QWidget* parent) : Page(QStringLiteral("Progress"), parent)
 {
     setObjectName(QStringLiteral("progressScreen"));
-    trendCheck_ = new TrendCheckCard;
-    weight_ = new WeightCard;
-    averages_ = new DailyAveragesCard;
-    columns_ =
-        new CardColumns({trendCheck_, weight_, averages_, new CaloriesCard, new BodyStyleCard, makeProgressLinksCard()},
-                        kLeftCardCount);
+    // Made from the page down, each view in its place: a view moved into a new parent is
+    // restyled with all it holds.
     body_ = new PageBody;
-    body_->addWidget(columns_);
     setBody(body_);
+    columns_ = new CardColumns(kLeftCardCount, body_->columnWidget());
+    body_->addWidget(columns_);
+    trendCheck_ = columns_->add(new TrendCheckCard(columns_));
+    weight_ = columns_->add(new WeightCard(columns_));
+    averages_ = columns_->add(new DailyAveragesCard(columns_));
+    columns_->add(new CaloriesCard(columns_));
+    columns_->add(new BodyStyleCard(columns_));
+    columns_->add(makeProgressLinksCard(columns_));
     followWindowWidth();
     StateAccess::app(this, [this] { showTrendCheck(); });
     showTrendCheck();

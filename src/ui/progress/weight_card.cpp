@@ -25,26 +25,6 @@ namespace {
 
 constexpr int kGoalBarHeight = 10;
 
-QWidget* statCell(const QString& value, const QString& label, const QString& name)
-{
-    auto* cell = new QWidget;
-    cell->setObjectName(name);
-    auto* column = new QVBoxLayout(cell);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(2);
-    // A cell beside one whose texts wrap is as tall as it; its value sits at the bottom and its
-    // label at the top of their rooms, so that they stay in line with the neighbour's lines
-    // rather than floating in the middle.
-    column->addWidget(textLabel(
-        value, TdTextRole::titleMedium,
-        {.wrap = true, .alignment = Qt::AlignHCenter | Qt::AlignBottom, .objectName = name + QStringLiteral("Value")}));
-    column->addWidget(textLabel(
-        label, TdTextRole::bodySmall,
-        {.wrap = true, .alignment = Qt::AlignHCenter | Qt::AlignTop, .objectName = name + QStringLiteral("Label")}));
-    cell->setAccessibleName(label + QStringLiteral(": ") + value);
-    return cell;
-}
-
 QHBoxLayout* cellRow()
 {
     auto* row = new QHBoxLayout;
@@ -61,24 +41,6 @@ QString recentChange(UnitSystem units, const WeightTrend& trend)
     if (!perWeek)
         return QStringLiteral("Not enough data");
     return Fmt::weightDelta(units, *perWeek) + QStringLiteral("/week");
-}
-
-QWidget* goalProgress(double share)
-{
-    auto* box = new QWidget;
-    auto* column = new QVBoxLayout(box);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(6);
-    auto* bar = new LinearProgress;
-    bar->setObjectName(QStringLiteral("goalProgressBar"));
-    bar->setBarHeight(kGoalBarHeight);
-    bar->setValue(share);
-    const QString pct = Fmt::pct(share * 100);
-    bar->setAccessibleName(QStringLiteral("Goal progress ") + pct);
-    column->addWidget(bar);
-    column->addWidget(textLabel(pct + QStringLiteral(" of the way to your goal"), TdTextRole::bodySmall,
-                                {.wrap = true, .objectName = QStringLiteral("goalProgressText")}));
-    return box;
 }
 
 } // namespace
@@ -114,47 +76,91 @@ void WeightCard::chooseRange(std::optional<int> days)
         chart_->setRangeDays(days);
 }
 
+void WeightCard::StatCell::show(const QString& valueText, const QString& labelText) const
+{
+    value->setText(valueText);
+    label->setText(labelText);
+    cell->setAccessibleName(labelText + QStringLiteral(": ") + valueText);
+}
+
+WeightCard::StatCell WeightCard::statCell(const QString& name, QWidget* parent)
+{
+    StatCell made;
+    made.cell = new QWidget(parent);
+    made.cell->setObjectName(name);
+    auto* column = new QVBoxLayout(made.cell);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(2);
+    // A cell beside one whose texts wrap is as tall as it; its value sits at the bottom and its
+    // label at the top of their rooms, so that they stay in line with the neighbour's lines
+    // rather than floating in the middle.
+    made.value = textLabel(
+        {}, TdTextRole::titleMedium,
+        {.wrap = true, .alignment = Qt::AlignHCenter | Qt::AlignBottom, .objectName = name + QStringLiteral("Value")},
+        made.cell);
+    column->addWidget(made.value);
+    made.label = textLabel(
+        {}, TdTextRole::bodySmall,
+        {.wrap = true, .alignment = Qt::AlignHCenter | Qt::AlignTop, .objectName = name + QStringLiteral("Label")},
+        made.cell);
+    column->addWidget(made.label);
+    return made;
+}
+
+QWidget* WeightCard::goalProgress(QWidget* parent)
+{
+    auto* box = new QWidget(parent);
+    auto* column = new QVBoxLayout(box);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(6);
+    goalBar_ = new LinearProgress(box);
+    goalBar_->setObjectName(QStringLiteral("goalProgressBar"));
+    goalBar_->setBarHeight(kGoalBarHeight);
+    column->addWidget(goalBar_);
+    goalText_ =
+        textLabel({}, TdTextRole::bodySmall, {.wrap = true, .objectName = QStringLiteral("goalProgressText")}, box);
+    column->addWidget(goalText_);
+    return box;
+}
+
 QWidget* WeightCard::build(AppState& state)
 {
-    const Profile& profile = state.profile;
-    const UnitSystem units = profile.units;
-    const bool towardsGoal = profile.goal != Goal::maintain;
-
-    auto* body = new QWidget;
+    towardsGoal_ = state.profile.goal != Goal::maintain;
+    auto* card = new SectionCard(nullptr, QStringLiteral("Weight"), this);
+    auto* history = new QPushButton(QStringLiteral("History"));
+    history->setObjectName(QStringLiteral("weightHistoryButton"));
+    TdTheme::setComponent(history, TdComponent::textButton);
+    connect(history, &QPushButton::clicked, this, [this] { Navigator::of(this)->push(new WeightHistoryScreen); });
+    card->setTrailing(history);
+    auto* body = new QWidget(card);
     auto* column = new QVBoxLayout(body);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(12);
 
     QHBoxLayout* weights = cellRow();
-    weights->addWidget(
-        statCell(Fmt::weight(units, profile.startWeightKg), QStringLiteral("Starting"), QStringLiteral("startingCell")),
-        1);
-    weights->addWidget(
-        statCell(Fmt::weight(units, profile.currentWeightKg), QStringLiteral("Current"), QStringLiteral("currentCell")),
-        1);
-    if (towardsGoal) {
-        weights->addWidget(
-            statCell(Fmt::weight(units, profile.goalWeightKg), QStringLiteral("Goal"), QStringLiteral("goalCell")), 1);
+    starting_ = statCell(QStringLiteral("startingCell"), body);
+    current_ = statCell(QStringLiteral("currentCell"), body);
+    weights->addWidget(starting_.cell, 1);
+    weights->addWidget(current_.cell, 1);
+    if (towardsGoal_) {
+        goal_ = statCell(QStringLiteral("goalCell"), body);
+        weights->addWidget(goal_.cell, 1);
     }
     column->addLayout(weights);
 
     QHBoxLayout* changes = cellRow();
-    changes->addWidget(statCell(Fmt::weight(units, std::abs(profile.currentWeightKg - profile.startWeightKg)),
-                                totalChangeLabel(profile.goal, profile.startWeightKg, profile.currentWeightKg),
-                                QStringLiteral("totalCell")),
-                       1);
-    if (towardsGoal) {
-        changes->addWidget(statCell(Fmt::weight(units, std::abs(profile.goalWeightKg - profile.currentWeightKg)),
-                                    QStringLiteral("Remaining"), QStringLiteral("remainingCell")),
-                           1);
+    total_ = statCell(QStringLiteral("totalCell"), body);
+    changes->addWidget(total_.cell, 1);
+    if (towardsGoal_) {
+        remaining_ = statCell(QStringLiteral("remainingCell"), body);
+        changes->addWidget(remaining_.cell, 1);
     }
-    changes->addWidget(statCell(recentChange(units, state.trend()), QStringLiteral("Average Recent Change"),
-                                QStringLiteral("recentChangeCell")),
-                       1);
+    recent_ = statCell(QStringLiteral("recentChangeCell"), body);
+    changes->addWidget(recent_.cell, 1);
     column->addLayout(changes);
 
-    if (towardsGoal)
-        column->addWidget(goalProgress(state.goalProgress()));
+    if (towardsGoal_)
+        column->addWidget(goalProgress(body));
 
     std::optional<int> selected;
     for (int i = 0; i < ranges().size(); ++i) {
@@ -164,39 +170,57 @@ QWidget* WeightCard::build(AppState& state)
     QStringList labels;
     for (const RangeChoice& choice : ranges())
         labels.append(choice.label);
-    auto* chips = new ChipChoice(labels, selected);
+    auto* chips = new ChipChoice(labels, selected, ChipFlow::wrap, body);
     chips->setObjectName(QStringLiteral("rangeChips"));
     connect(chips, &ChipChoice::chosen, this, [this](int index) { chooseRange(ranges()[index].days); });
     column->addWidget(chips);
 
-    chart_ = new WeightChart(rangeDays_);
+    chart_ = new WeightChart(rangeDays_, body);
     column->addWidget(chart_);
 
     auto* note = textLabel(QStringLiteral("Day-to-day changes are normal (water, salt, carbohydrate and digestion). "
                                           "The 7-day average shows the real direction."),
-                           TdTextRole::bodySmall, {.wrap = true});
+                           TdTextRole::bodySmall, {.wrap = true}, body);
     TdTheme::setTextTone(note, TdTextTone::muted);
     column->addWidget(note);
 
     // Side by side, or one under the other where a larger text size makes them too wide.
     auto* buttons = new FlowLayout(nullptr, 8, 8);
     buttons->setFillsRows(true);
-    QPushButton* log = makeTonalButton(QStringLiteral("Log Weight"), MaterialIcon::add);
+    QPushButton* log = makeTonalButton(QStringLiteral("Log Weight"), MaterialIcon::add, body);
     log->setObjectName(QStringLiteral("logWeightButton"));
     connect(log, &QPushButton::clicked, this, [this] { showWeightForm(this); });
-    auto* checkIn = new QPushButton(QStringLiteral("Check-In"));
+    auto* checkIn = new QPushButton(QStringLiteral("Check-In"), body);
     checkIn->setObjectName(QStringLiteral("checkInButton"));
     TdTheme::setComponent(checkIn, TdComponent::filledButton);
     connect(checkIn, &QPushButton::clicked, this, [this] { Navigator::of(this)->push(new CheckInFlow); });
     buttons->addWidget(log);
     buttons->addWidget(checkIn);
     column->addLayout(buttons);
-
-    auto* card = new SectionCard(body, QStringLiteral("Weight"));
-    auto* history = new QPushButton(QStringLiteral("History"));
-    history->setObjectName(QStringLiteral("weightHistoryButton"));
-    TdTheme::setComponent(history, TdComponent::textButton);
-    connect(history, &QPushButton::clicked, this, [this] { Navigator::of(this)->push(new WeightHistoryScreen); });
-    card->setTrailing(history);
+    card->setChild(body);
     return card;
+}
+
+bool WeightCard::showState(AppState& state)
+{
+    const Profile& profile = state.profile;
+    if ((profile.goal != Goal::maintain) != towardsGoal_)
+        return false;
+    const UnitSystem units = profile.units;
+    starting_.show(Fmt::weight(units, profile.startWeightKg), QStringLiteral("Starting"));
+    current_.show(Fmt::weight(units, profile.currentWeightKg), QStringLiteral("Current"));
+    total_.show(Fmt::weight(units, std::abs(profile.currentWeightKg - profile.startWeightKg)),
+                totalChangeLabel(profile.goal, profile.startWeightKg, profile.currentWeightKg));
+    recent_.show(recentChange(units, state.trend()), QStringLiteral("Average Recent Change"));
+    if (towardsGoal_) {
+        goal_.show(Fmt::weight(units, profile.goalWeightKg), QStringLiteral("Goal"));
+        remaining_.show(Fmt::weight(units, std::abs(profile.goalWeightKg - profile.currentWeightKg)),
+                        QStringLiteral("Remaining"));
+        const double share = state.goalProgress();
+        const QString pct = Fmt::pct(share * 100);
+        goalBar_->setValue(share);
+        goalBar_->setAccessibleName(QStringLiteral("Goal progress ") + pct);
+        goalText_->setText(pct + QStringLiteral(" of the way to your goal"));
+    }
+    return true;
 }

@@ -65,25 +65,58 @@ void WeightChart::setRangeDays(std::optional<int> rangeDays)
     if (rangeDays == rangeDays_)
         return;
     rangeDays_ = rangeDays;
-    rebuild();
+    refresh();
+}
+
+QString WeightChart::rangeStart(const AppState& state) const
+{
+    const QList<TrendPoint>& daily = series_.daily();
+    const QString today = state.today();
+    if (daily.isEmpty())
+        return today;
+    return rangeDays_ ? Day::addDays(today, 1 - *rangeDays_) : daily.first().day;
+}
+
+bool WeightChart::drawable(const QString& start) const
+{
+    return series_.daily().size() - series_.firstFrom(start) >= 2;
+}
+
+WeightChart::Drawn WeightChart::drawnNow(const AppState& state, const QString& start) const
+{
+    return {rangeDays_, start, state.profile.units, state.profile.goal, state.profile.goalWeightKg};
 }
 
 QWidget* WeightChart::build(AppState& state)
 {
     series_.update(state);
-    const QList<TrendPoint>& daily = series_.daily();
-    QString start = state.today();
-    if (!daily.isEmpty())
-        start = rangeDays_ ? Day::addDays(start, 1 - *rangeDays_) : daily.first().day;
-    if (daily.size() - series_.firstFrom(start) < 2) {
+    const QString start = rangeStart(state);
+    chart_ = nullptr;
+    drawn_.reset();
+    if (!drawable(start)) {
         auto* empty = new EmptyState(MaterialIcon::monitorWeight, QStringLiteral("Not enough data for a chart yet"),
                                      QStringLiteral("Log your weight on a few different days to see your trend."),
-                                     QStringLiteral("Log Weight"));
+                                     QStringLiteral("Log Weight"), this);
         empty->setObjectName(QStringLiteral("weightChartEmpty"));
         connect(empty, &EmptyState::actionTriggered, this, [this] { showWeightForm(this); });
         return empty;
     }
-    auto* chart = new LineChart(chartFields(series_.from(start), state.profile));
-    chart->setObjectName(QStringLiteral("weightLineChart"));
-    return chart;
+    chart_ = new LineChart(chartFields(series_.from(start), state.profile), this);
+    chart_->setObjectName(QStringLiteral("weightLineChart"));
+    drawn_ = drawnNow(state, start);
+    return chart_;
+}
+
+bool WeightChart::showState(AppState& state)
+{
+    const bool remade = series_.update(state);
+    const QString start = rangeStart(state);
+    if (drawable(start) != bool(chart_))
+        return false;
+    const Drawn now = drawnNow(state, start);
+    if (!chart_ || (!remade && drawn_ == now))
+        return true;
+    chart_->setFields(chartFields(series_.from(start), state.profile));
+    drawn_ = now;
+    return true;
 }

@@ -5,10 +5,10 @@
 
 #include <algorithm>
 
-void WeightSeries::update(const AppState& state)
+bool WeightSeries::update(const AppState& state)
 {
     if (madeFrom(state.weights))
-        return;
+        return false;
     weighings_.clear();
     weighings_.reserve(state.weights.size());
     for (const Shared<WeightEntry>& w : state.weights)
@@ -18,6 +18,7 @@ void WeightSeries::update(const AppState& state)
     numberedFrom_ = daily_.size();
     average_.clear();
     averageStart_.reset();
+    return true;
 }
 
 bool WeightSeries::madeFrom(const SharedList<WeightEntry>& weights) const

@@ -24,9 +24,9 @@ public:
         QList<double> days;
     };
 
-    // Makes the series again when the state's weights differ from those they were made from;
-    // checking costs one comparison per weighing.
-    void update(const AppState& state);
+    // Makes the series again when the state's weights differ from those they were made from,
+    // and says whether it did; checking costs one comparison per weighing.
+    bool update(const AppState& state);
 
     // One point per weighed day, by day.
     const QList<TrendPoint>& daily() const { return daily_; }

@@ -4,6 +4,7 @@
 #include "data/app_state/app_state.h"
 #include "ui/common/flow_layout.h"
 #include "ui/common/icon_button.h"
+#include "ui/common/kept_rows.h"
 #include "ui/common/list_row.h"
 #include "ui/common/macro_ring.h"
 #include "ui/common/parse_number.h"
@@ -23,106 +24,48 @@ namespace {
 
 constexpr double kRingSize = 150;
 
-QWidget* progressCard(const AppState& state, const QString& day)
+// The answer is tied to `owner`, the page: the view may show another day meanwhile.
+void askCustomAmount(QWidget* owner, const QString& day, UnitSystem units)
 {
-    const UnitSystem units = state.profile.units;
-    const double ml = state.waterFor(day);
-    const double goal = state.profile.waterGoalMl;
-    const bool imperial = units == UnitSystem::imperial;
-    const double per = imperial ? UnitConstants::mlPerFlOz : 1.0;
-
-    auto* body = new QWidget;
-    auto* column = new QVBoxLayout(body);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
-    auto* ring = new MacroRing({.label = QStringLiteral("Water"),
-                                .value = ml / per,
-                                .target = goal / per,
-                                .unit = imperial ? QStringLiteral("oz") : QStringLiteral("mL"),
-                                .color = &TdColors::water,
-                                .size = kRingSize});
-    ring->setObjectName(QStringLiteral("waterRing"));
-    column->addWidget(ring, 0, Qt::AlignHCenter);
-    column->addSpacing(8);
-    const QString status = ml >= goal ? QStringLiteral("Daily water goal reached")
-                                      : Fmt::water(units, goal - ml) + QStringLiteral(" to go");
-    column->addWidget(
-        textLabel(status, TdTextRole::titleMedium,
-                  {.wrap = true, .alignment = Qt::AlignHCenter, .objectName = QStringLiteral("waterStatus")}));
-    auto* card = new SectionCard(body);
-    card->setObjectName(QStringLiteral("waterProgress"));
-    return card;
-}
-
-QWidget* quickButtons(QWidget* owner, const AppState& state, const QString& day)
-{
-    const UnitSystem units = state.profile.units;
-    auto* buttons = new QWidget;
-    buttons->setObjectName(QStringLiteral("waterQuickAdd"));
-    auto* flow = new FlowLayout(buttons, 8, 8);
-    flow->setContentsMargins(0, 0, 0, 0);
-    const QList<WaterAmount> amounts = quickWaterAmounts(units);
-    for (int i = 0; i < amounts.size(); ++i) {
-        QPushButton* button = makeTonalButton(amounts[i].label);
-        button->setObjectName(QStringLiteral("waterQuick%1").arg(i));
-        QObject::connect(button, &QPushButton::clicked, button,
-                         [day, ml = amounts[i].ml] { StateAccess::appRead().addWater(day, ml); });
-        flow->addWidget(button);
-    }
-    auto* custom = new QPushButton(QStringLiteral("Custom Amount"));
-    custom->setObjectName(QStringLiteral("waterCustom"));
-    custom->setAutoDefault(false);
-    TdTheme::setComponent(custom, TdComponent::outlinedButton);
-    QObject::connect(custom, &QPushButton::clicked, owner, [owner, day, units] {
-        PromptTextOptions options;
-        options.label = units == UnitSystem::imperial ? QStringLiteral("Fluid ounces") : QStringLiteral("Millilitres");
-        options.keyboardType = Qt::ImhFormattedNumbersOnly;
-        promptText(owner, QStringLiteral("Custom amount"), options, [day, units](std::optional<QString> answer) {
-            if (const std::optional<double> ml = answer ? customWaterMl(*answer, units) : std::nullopt)
-                StateAccess::appRead().addWater(day, *ml);
-        });
+    PromptTextOptions options;
+    options.label = units == UnitSystem::imperial ? QStringLiteral("Fluid ounces") : QStringLiteral("Millilitres");
+    options.keyboardType = Qt::ImhFormattedNumbersOnly;
+    promptText(owner, QStringLiteral("Custom amount"), options, [day, units](std::optional<QString> answer) {
+        if (const std::optional<double> ml = answer ? customWaterMl(*answer, units) : std::nullopt)
+            StateAccess::appRead().addWater(day, *ml);
     });
-    flow->addWidget(custom);
-    return buttons;
 }
 
-QWidget* recordRow(const Shared<WaterEntry>& entry, UnitSystem units)
-{
-    auto* row = new ListRow(Fmt::water(units, entry->ml));
-    row->setObjectName(QStringLiteral("waterRecord"));
-    row->setLeadingIcon(MaterialIcon::waterDrop, [] { return TdTheme::td().water; });
-    row->setTappable(false);
-    auto* remove = new IconButton(MaterialIcon::close, QStringLiteral("Remove"));
-    remove->setObjectName(QStringLiteral("waterRemove"));
-    QObject::connect(remove, &QAbstractButton::clicked, remove,
-                     [entry] { StateAccess::appRead().removeWater(*entry); });
-    row->setTrailing(remove);
-    return row;
-}
-
-QWidget* loggedList(const AppState& state, const QString& day)
-{
-    const SharedList<WaterEntry> records = state.waterEntries(day);
-    if (records.isEmpty()) {
-        auto* none = textLabel(day == state.today() ? QStringLiteral("No water logged today.")
-                                                    : QStringLiteral("No water logged this day."),
-                               TdTextRole::bodyMedium, {.wrap = true, .objectName = QStringLiteral("waterNone")});
-        TdTheme::setTextTone(none, TdTextTone::muted);
-        return none;
+// One record of the day, with its remove button.
+class WaterRecordRow : public ListRow {
+public:
+    explicit WaterRecordRow(QWidget* parent) : ListRow({}, {}, parent)
+    {
+        setObjectName(QStringLiteral("waterRecord"));
+        setLeadingIcon(MaterialIcon::waterDrop, [] { return TdTheme::td().water; });
+        setTappable(false);
+        auto* remove = new IconButton(MaterialIcon::close, QStringLiteral("Remove"));
+        remove->setObjectName(QStringLiteral("waterRemove"));
+        connect(remove, &QAbstractButton::clicked, this, [this] {
+            if (entry_)
+                StateAccess::appRead().removeWater(*entry_);
+        });
+        setTrailing(remove);
     }
-    auto* rows = new QWidget;
-    auto* column = new QVBoxLayout(rows);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
-    for (auto it = records.crbegin(); it != records.crend(); ++it) // newest first
-        column->addWidget(recordRow(*it, state.profile.units));
-    auto* card = new SectionCard(rows);
-    card->setObjectName(QStringLiteral("waterLogged"));
-    card->setPadding({0, 4, 0, 4});
-    return card;
-}
 
-// Everything under the day bar, built afresh from the state for the shown day.
+    void showRecord(const Shared<WaterEntry>& entry, UnitSystem units)
+    {
+        entry_ = entry;
+        setTitle(Fmt::water(units, entry->ml));
+    }
+
+private:
+    Shared<WaterEntry> entry_;
+};
+
+// Everything under the day bar, shown in place for the day: the ring and what is left, the
+// quick amounts of the unit system (a change of units builds the view anew), and the day's
+// records newest first.
 class WaterDayView : public StateCard {
 public:
     explicit WaterDayView(const QString& day, QWidget* owner) : StateCard(day), owner_(owner) { rebuild(); }
@@ -130,20 +73,118 @@ public:
 protected:
     QWidget* build(AppState& state) override
     {
-        auto* content = new QWidget;
+        units_ = state.profile.units;
+        auto* content = new QWidget(this);
         auto* column = new QVBoxLayout(content);
         column->setContentsMargins(0, 0, 0, 0);
         column->setSpacing(0);
-        column->addWidget(progressCard(state, date()));
-        column->addWidget(new SectionHeader(QStringLiteral("Quick add")));
-        column->addWidget(quickButtons(owner_, state, date()));
-        column->addWidget(new SectionHeader(QStringLiteral("Logged")));
-        column->addWidget(loggedList(state, date()));
+        column->addWidget(progressCard(content));
+        column->addWidget(new SectionHeader(QStringLiteral("Quick add"), {}, content));
+        column->addWidget(quickButtons(content));
+        column->addWidget(new SectionHeader(QStringLiteral("Logged"), {}, content));
+        none_ =
+            textLabel({}, TdTextRole::bodyMedium, {.wrap = true, .objectName = QStringLiteral("waterNone")}, content);
+        TdTheme::setTextTone(none_, TdTextTone::muted);
+        column->addWidget(none_);
+        logged_ = new SectionCard(nullptr, {}, content);
+        auto* rows = new QWidget(logged_);
+        auto* rowColumn = new QVBoxLayout(rows);
+        rowColumn->setContentsMargins(0, 0, 0, 0);
+        rowColumn->setSpacing(0);
+        logged_->setChild(rows);
+        logged_->setObjectName(QStringLiteral("waterLogged"));
+        logged_->setPadding({0, 4, 0, 4});
+        column->addWidget(logged_);
+        records_ = KeptRows<WaterRecordRow>(rows);
         return content;
     }
 
+    bool showState(AppState& state) override
+    {
+        if (state.profile.units != units_)
+            return false;
+        const QString day = date();
+        const double ml = state.waterFor(day);
+        const double goal = state.profile.waterGoalMl;
+        const double per = units_ == UnitSystem::imperial ? UnitConstants::mlPerFlOz : 1.0;
+        MacroRing::Fields fields = ring_->fields();
+        fields.value = ml / per;
+        fields.target = goal / per;
+        ring_->setFields(std::move(fields));
+        status_->setText(ml >= goal ? QStringLiteral("Daily water goal reached")
+                                    : Fmt::water(units_, goal - ml) + QStringLiteral(" to go"));
+
+        const SharedList<WaterEntry> records = state.waterEntries(day);
+        none_->setText(day == state.today() ? QStringLiteral("No water logged today.")
+                                            : QStringLiteral("No water logged this day."));
+        none_->setVisible(records.isEmpty());
+        logged_->setVisible(!records.isEmpty());
+        const int count = int(records.size());
+        // Newest first.
+        records_.show(
+            count, [&](int i) { return records[count - 1 - i]->id; },
+            [this](int) { return new WaterRecordRow(records_.container()); },
+            [&](WaterRecordRow* row, int i) { row->showRecord(records[count - 1 - i], units_); });
+        return true;
+    }
+
 private:
+    QWidget* progressCard(QWidget* parent)
+    {
+        auto* card = new SectionCard(nullptr, {}, parent);
+        auto* body = new QWidget(card);
+        auto* column = new QVBoxLayout(body);
+        column->setContentsMargins(0, 0, 0, 0);
+        column->setSpacing(0);
+        const bool imperial = units_ == UnitSystem::imperial;
+        ring_ = new MacroRing({.label = QStringLiteral("Water"),
+                               .unit = imperial ? QStringLiteral("oz") : QStringLiteral("mL"),
+                               .color = &TdColors::water,
+                               .size = kRingSize},
+                              body);
+        ring_->setObjectName(QStringLiteral("waterRing"));
+        column->addWidget(ring_, 0, Qt::AlignHCenter);
+        column->addSpacing(8);
+        status_ =
+            textLabel({}, TdTextRole::titleMedium,
+                      {.wrap = true, .alignment = Qt::AlignHCenter, .objectName = QStringLiteral("waterStatus")}, body);
+        column->addWidget(status_);
+        card->setChild(body);
+        card->setObjectName(QStringLiteral("waterProgress"));
+        return card;
+    }
+
+    QWidget* quickButtons(QWidget* parent)
+    {
+        auto* buttons = new QWidget(parent);
+        buttons->setObjectName(QStringLiteral("waterQuickAdd"));
+        auto* flow = new FlowLayout(buttons, 8, 8);
+        flow->setContentsMargins(0, 0, 0, 0);
+        const QList<WaterAmount> amounts = quickWaterAmounts(units_);
+        for (int i = 0; i < amounts.size(); ++i) {
+            QPushButton* button = makeTonalButton(amounts[i].label);
+            button->setObjectName(QStringLiteral("waterQuick%1").arg(i));
+            // The day is read at the press: the view follows the day shown.
+            connect(button, &QPushButton::clicked, this,
+                    [this, ml = amounts[i].ml] { StateAccess::appRead().addWater(date(), ml); });
+            flow->addWidget(button);
+        }
+        auto* custom = new QPushButton(QStringLiteral("Custom Amount"));
+        custom->setObjectName(QStringLiteral("waterCustom"));
+        custom->setAutoDefault(false);
+        TdTheme::setComponent(custom, TdComponent::outlinedButton);
+        connect(custom, &QPushButton::clicked, this, [this] { askCustomAmount(owner_, date(), units_); });
+        flow->addWidget(custom);
+        return buttons;
+    }
+
     QWidget* owner_;
+    UnitSystem units_ = UnitSystem::metric; // the quick amounts built
+    MacroRing* ring_ = nullptr;
+    QLabel* status_ = nullptr;
+    QLabel* none_ = nullptr;
+    SectionCard* logged_ = nullptr;
+    KeptRows<WaterRecordRow> records_;
 };
 
 } // namespace
