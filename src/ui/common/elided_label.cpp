@@ -135,15 +135,20 @@ int ElidedLabel::heightForWidth(int width) const
     if (flags != heightFlags_) {
         heightFlags_ = flags;
         fits_.clear();
+        oneLineHeight_ = -1;
     }
     Fit& fit = fitAt(textWidth);
     if (fit.height < 0) {
         // The whole text is measured from its kept shaping; a cut one, rarer, afresh.
         const QString text = oneLine(full_);
         constexpr int box = 1 << 20;
-        if (!text.isEmpty() && isPlain(text) && fit.shown == text)
-            fit.height = wrappedHeight(shaped(), std::max(textWidth, 1), flags, box);
-        else
+        if (!text.isEmpty() && isPlain(text) && fit.shown == text) {
+            // One line at every width from its own on: measured once for all of them.
+            const bool oneLine = textWidth >= oneLineWidth();
+            if (oneLine && oneLineHeight_ < 0)
+                oneLineHeight_ = wrappedHeight(shaped(), oneLineWidth(), flags, box);
+            fit.height = oneLine ? oneLineHeight_ : wrappedHeight(shaped(), std::max(textWidth, 1), flags, box);
+        } else
             fit.height =
                 fontMetrics().boundingRect(QRect(0, 0, std::max(textWidth, 1), box), flags, fit.shown).height();
     }
@@ -231,6 +236,7 @@ void ElidedLabel::forgetFits()
 {
     fits_.clear();
     oneLineWidth_ = -1;
+    oneLineHeight_ = -1;
     shaped_.reset();
 }
 

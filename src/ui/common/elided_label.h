@@ -59,9 +59,10 @@ private:
     // Layouts ask for the height at the same few widths over and over, and the text is then
     // cut again for the width the label gets, mostly one of those. The last answers are kept
     // until the text, the lines or the font change.
-    mutable KeptByWidth<Fit> fits_; // by the text's width
-    mutable int heightFlags_ = 0;   // the alignment the heights were measured with
-    mutable int oneLineWidth_ = -1; // none measured
+    mutable KeptByWidth<Fit> fits_;  // by the text's width
+    mutable int heightFlags_ = 0;    // the alignment the heights were measured with
+    mutable int oneLineWidth_ = -1;  // none measured
+    mutable int oneLineHeight_ = -1; // the height at oneLineWidth_ and wider
     mutable std::unique_ptr<QTextLayout> shaped_;
 
     QString full_;
