@@ -1,13 +1,16 @@
 // Two screens of the More tab over a heavy user (the full catalog, five years of diary),
 // offscreen, each until the page is rebuilt and painted, side by side with the bare work
 // underneath:
+// - the nutrition details' "30 Days" chip tapped on the page shown on one day, with the day
+//   caches cold as after a load, what it made dirty painted;
 // - the nutrition details opened on a custom range of the whole five years, with the day
 //   caches cold as after a load, against one bare pass grouping the diary by day: once
 //   rendering the whole window after it, once painting what it made dirty; beside it its
 //   split: the dialog alone, from "OK" to the painted page for five years and for one day,
 //   the whole step for one day, and the statistics and calories bars of the five years bare;
 //   and two floors no such step can go under: the platform's calendar in a plain dialog, and
-//   the page in sight repainted as it stands;
+//   the page in sight repainted as it stands; and the floor of the dialog: the page dimmed
+//   under the open dialog and the dialog, repainted as they stand;
 // - a keystroke on the search page (five result lists rebuilt), against the bare food
 //   search and recipe filter it runs: once painting what the keystroke made dirty, as the
 //   application does, once rendering the whole window after it, and once with keystrokes
@@ -122,6 +125,11 @@ struct DetailsPage {
 void clickCustom(ChipChoice* chips)
 {
     chips->chip(int(NutritionDetailsScreen::Period::custom))->click();
+}
+
+void clickThirtyDays(ChipChoice* chips)
+{
+    chips->chip(int(NutritionDetailsScreen::Period::days30))->click();
 }
 
 QDate fiveYearsBack()
@@ -263,6 +271,31 @@ void PageCustomDialog(benchmark::State& state)
 }
 BENCHMARK(PageCustomDialog)->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(5);
 
+// A range chip as the application shows it: "30 Days" tapped on the page shown on one day,
+// the day caches cold as after a load; what the tap made dirty is painted.
+void PageRangeChip(benchmark::State& state)
+{
+    const DetailsPage page;
+    ChipChoice* chips = page.chips;
+    CardPaints paints(page.screen);
+    for (auto _ : state) {
+        state.PauseTiming();
+        backOnOneDayAfterALoad(chips);
+        const int averageBefore = paints.average.paints;
+        const int totalBefore = paints.total.paints;
+        state.ResumeTiming();
+
+        clickThirtyDays(chips);
+        paintDirty();
+
+        state.PauseTiming();
+        if (paints.average.paints == averageBefore || paints.total.paints == totalBefore)
+            state.SkipWithError("the step left a changed card unpainted");
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(PageRangeChip)->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(5);
+
 // The floor of the dialog: the platform's own calendar in a plain window-modal dialog over
 // the page, opened and painted (it is closed untimed). No dialog holding a calendar of the
 // platform can open for less.
@@ -285,6 +318,25 @@ void BareCalendarDialog(benchmark::State& state)
     }
 }
 BENCHMARK(BareCalendarDialog)->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(5);
+
+// The floor of the step that opens the dialog: the page dimmed under the open range dialog,
+// and the dialog, repainted whole as they stand.
+void DialogAsItStands(benchmark::State& state)
+{
+    QWidget* window = fixture->session->window();
+    const DetailsPage page;
+    clickCustom(page.chips);
+    settleAndPaint();
+    QDialog* dialog = rangeDialog(window);
+    if (!dialog || !dialog->isVisible() || !repaintsWhole(dialog))
+        state.SkipWithError("the dialog did not open or paint");
+    for (auto _ : state)
+        repaintWhole(window); // the dialog is the window's child: it is made dirty too
+    if (dialog)
+        dialog->reject();
+    settleAndPaint();
+}
+BENCHMARK(DialogAsItStands)->Unit(benchmark::kMillisecond)->Repetitions(5);
 
 // The floor of the page: the cards in sight of the five years repainted as they stand, with
 // nothing recomputed, laid out or shaped anew; what the step paints at the least.
@@ -309,23 +361,41 @@ void BarePageRepaint(benchmark::State& state)
 }
 BENCHMARK(BarePageRepaint)->Unit(benchmark::kMillisecond)->Repetitions(5);
 
-// The window with the five years shown, repainted whole as it stands: rendered, and painted
+void showFiveYears(QWidget* window, ChipChoice* chips)
+{
+    clickCustom(chips);
+    chooseRange(window, fiveYearsBack(), benchNow.date());
+    pressOk(window);
+}
+
+void showThirtyDays(QWidget*, ChipChoice* chips)
+{
+    clickThirtyDays(chips);
+}
+
+// The window with a range shown by `show`, repainted whole as it stands: rendered, or painted
 // into its backing store.
-void DetailsAsItStands(benchmark::State& state, void (*present)(QWidget* window))
+void DetailsAsItStands(benchmark::State& state, void (*show)(QWidget* window, ChipChoice* chips),
+                       void (*present)(QWidget* window))
 {
     QWidget* window = fixture->session->window();
     const DetailsPage page;
-    clickCustom(page.chips);
-    chooseRange(window, fiveYearsBack(), benchNow.date());
-    pressOk(window);
+    show(window, page.chips);
     settleAndPaint();
     if (present == repaintWhole && !repaintsWhole(window))
         state.SkipWithError("the repaint painted nothing");
     for (auto _ : state)
         present(window);
 }
-BENCHMARK_CAPTURE(DetailsAsItStands, Rendered, renderFrame)->Unit(benchmark::kMillisecond)->Repetitions(5);
-BENCHMARK_CAPTURE(DetailsAsItStands, Repainted, repaintWhole)->Unit(benchmark::kMillisecond)->Repetitions(5);
+BENCHMARK_CAPTURE(DetailsAsItStands, Rendered, showFiveYears, renderFrame)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5);
+BENCHMARK_CAPTURE(DetailsAsItStands, Repainted, showFiveYears, repaintWhole)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5);
+BENCHMARK_CAPTURE(DetailsAsItStands, ThirtyDaysRepainted, showThirtyDays, repaintWhole)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5);
 
 // What the cards read of the state for the five years, bare, with the day caches cold as
 // after a load: the statistics and the calories bars.
@@ -495,6 +565,8 @@ int main(int argc, char** argv)
     printRatio(reporter, "PageSearchKeystrokeNewRows", "BareNewRows",
                "A search keystroke replacing the rows in sight / bare searchFoods + RecipeFilter::apply");
     printFloorHeading();
+    printAgainstFloor(reporter, "PageRangeChip", "DetailsAsItStands/ThirtyDaysRepainted",
+                      "Nutrition details, \"30 Days\" from one day, dirty regions painted");
     printAgainstFloor(reporter, "PageCustomFiveYears", "DetailsAsItStands/Rendered",
                       "Nutrition details, \"Custom\" over five years, window rendered");
     printAgainstFloor(reporter, "PageCustomFiveYearsDirty", "DetailsAsItStands/Repainted",
@@ -503,10 +575,12 @@ int main(int argc, char** argv)
                       "  of which from OK to the painted page");
     printAgainstFloor(reporter, "PageCustomOneDay", "DetailsAsItStands/Rendered",
                       "Nutrition details, \"Custom\" over one day, window rendered");
-    printAgainstFloor(reporter, "PageCustomDialog", "DetailsAsItStands/Repainted",
-                      "The range dialog opened and painted");
-    printAgainstFloor(reporter, "BareCalendarDialog", "DetailsAsItStands/Repainted",
+    printAgainstFloor(reporter, "PageCustomDialog", "DialogAsItStands",
+                      "The range dialog opened and painted (floor: the page dimmed under it and the dialog)");
+    printAgainstFloor(reporter, "BareCalendarDialog", "DialogAsItStands",
                       "  the platform's calendar in a plain dialog");
+    printAgainstFloor(reporter, "PageCustomDialog", "DetailsAsItStands/Repainted",
+                      "  the range dialog against the page alone repainted");
     printAgainstFloor(reporter, "PageSearchKeystroke", "SearchAsItStands/Repainted",
                       "A search keystroke, dirty regions painted");
     printAgainstFloor(reporter, "PageSearchKeystrokeNewRows", "SearchAsItStands/NewRowsRepainted",
