@@ -63,7 +63,10 @@ MacroBar::BarLayout MacroBar::layOut(qreal width) const
     BarLayout l;
     const qreal valueWidth = texts().valueWidth;
     const qreal labelWidth = std::max(width - valueWidth - kValueGap, kMinLabelWidth);
-    const qreal labelHeight = wrappedTextHeight(labelStyle(), f.label, labelWidth);
+    // A label that stands whole on one line is one line high at every width from its own on.
+    const bool labelOnOneLine = !f.label.isEmpty() && labelWidth >= texts().labelWidth;
+    const qreal labelHeight =
+        labelOnOneLine ? paintedLineHeight(labelStyle()) : wrappedTextHeight(labelStyle(), f.label, labelWidth);
     const qreal valueHeight = paintedLineHeight(valueStyle());
     const qreal rowHeight = std::max(labelHeight, valueHeight);
     l.label = QRectF(0, kMargin + (rowHeight - labelHeight) / 2, labelWidth, labelHeight);
