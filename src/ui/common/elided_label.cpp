@@ -70,16 +70,18 @@ QString cutIn(QTextLayout& layout, const QString& text, const QFontMetrics& metr
     setWrap(layout, QTextOption::WrapAtWordBoundaryOrAnywhere);
     QStringList lines;
     int lastStart = 0;
+    bool restFits = true; // on the last line allowed
     for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
         line.setLineWidth(width);
         if (lines.size() == maxLines - 1) {
             lastStart = line.textStart();
+            restFits = line.textStart() + line.textLength() >= text.size();
             break;
         }
         lines.append(text.mid(line.textStart(), line.textLength()).trimmed());
         lastStart = line.textStart() + line.textLength();
     }
-    if (lastStart >= text.size() || metrics.horizontalAdvance(text.mid(lastStart).trimmed()) <= width)
+    if (lastStart >= text.size() || restFits)
         return text; // it fits as it is
     // Breaks where the layout made them, so that the label wraps exactly there.
     lines.append(metrics.elidedText(text.mid(lastStart).trimmed(), Qt::ElideRight, width));
