@@ -14,7 +14,8 @@
 // - a keystroke on the search page (five result lists rebuilt), against the bare food
 //   search and recipe filter it runs: once painting what the keystroke made dirty, as the
 //   application does, once rendering the whole window after it, and once with keystrokes
-//   that replace the rows in sight.
+//   that replace the rows in sight (whose floor is the mean of the two windows they leave by
+//   turns).
 // Beside every step, its floor: the window as the step leaves it, repainted whole as it stands
 // (rendered, or made dirty and painted, as the step presents itself). Prints the ratios and
 // the milliseconds at its end.
@@ -497,6 +498,10 @@ BENCHMARK_CAPTURE(SearchAsItStands, Repainted, searchStem, repaintWhole)->Unit(b
 BENCHMARK_CAPTURE(SearchAsItStands, NewRowsRepainted, newRowsStem, repaintWhole)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(5);
+// The other window those keystrokes leave by turns: other rows, with longer texts.
+BENCHMARK_CAPTURE(SearchAsItStands, NewRowsLongerRepainted, newRowsStem + QLatin1Char('n'), repaintWhole)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5);
 BENCHMARK_CAPTURE(SearchAsItStands, Rendered, searchStem, renderFrame)->Unit(benchmark::kMillisecond)->Repetitions(5);
 
 void bareSearches(benchmark::State& state, const QString& stem)
@@ -525,6 +530,20 @@ void BareNewRows(benchmark::State& state)
     bareSearches(state, newRowsStem);
 }
 BENCHMARK(BareNewRows)->Unit(benchmark::kMillisecond)->Repetitions(5);
+
+// A step that leaves its window in one of two states by turns, against the mean of the two
+// windows repainted as they stand. Prints nothing when any did not run.
+void printAgainstFloors(const FastestRunReporter& reporter, const char* measured, const char* floor,
+                        const char* otherFloor, const char* what)
+{
+    const double step = reporter.fastest(measured);
+    const double one = reporter.fastest(floor);
+    const double other = reporter.fastest(otherFloor);
+    if (step <= 0 || one <= 0 || other <= 0)
+        return;
+    const double base = (one + other) / 2;
+    std::printf("%s: %.2fx (%.2f ms vs %.2f ms)\n", what, step / base, step, base);
+}
 
 } // namespace
 
@@ -583,8 +602,11 @@ int main(int argc, char** argv)
                       "  the range dialog against the page alone repainted");
     printAgainstFloor(reporter, "PageSearchKeystroke", "SearchAsItStands/Repainted",
                       "A search keystroke, dirty regions painted");
+    printAgainstFloors(reporter, "PageSearchKeystrokeNewRows", "SearchAsItStands/NewRowsRepainted",
+                       "SearchAsItStands/NewRowsLongerRepainted",
+                       "A search keystroke replacing the rows in sight (floor: both windows it leaves)");
     printAgainstFloor(reporter, "PageSearchKeystrokeNewRows", "SearchAsItStands/NewRowsRepainted",
-                      "A search keystroke replacing the rows in sight");
+                      "  the same against the shorter of the two windows alone");
     printAgainstFloor(reporter, "PageSearchKeystrokeWholeWindow", "SearchAsItStands/Rendered",
                       "A search keystroke, whole window rendered");
     fixture = nullptr;
