@@ -275,8 +275,11 @@ TEST_F(NutritionDetailsTest, KeptCardsAndDialogShowEachRangeAndChange)
     EXPECT_EQ(dialog->focusWidget(), calendar->focusProxy());
     const QStringList order = tabOrder(dialog);
     EXPECT_TRUE(order.contains(QStringLiteral("rangePickerOk/QPushButton"))) << order.join(u' ').toStdString();
+    dialog->findChild<QPushButton*>(QStringLiteral("rangePickerOk"))->setFocus(); // left on OK
     answerPicker("rangePickerCancel");
+    EXPECT_EQ(window->window->focusWidget(), screen->chips()->chip(int(Period::custom)));
     tap(Period::custom);
+    EXPECT_EQ(dialog->focusWidget(), calendar->focusProxy()); // opened again on the calendar
     EXPECT_EQ(tabOrder(dialog), order);
     Q_EMIT calendar->clicked(QDate(2025, 3, 4));
     Q_EMIT calendar->clicked(QDate(2025, 3, 5));
