@@ -1,17 +1,21 @@
 // Two screens of the More tab over a heavy user (the full catalog, five years of diary),
 // offscreen, each until the page is rebuilt and painted, side by side with the bare work
 // underneath:
+// - the nutrition details' "30 Days" chip tapped on the page shown on one day, with the day
+//   caches cold as after a load, what it made dirty painted;
 // - the nutrition details opened on a custom range of the whole five years, with the day
 //   caches cold as after a load, against one bare pass grouping the diary by day: once
 //   rendering the whole window after it, once painting what it made dirty; beside it its
 //   split: the dialog alone, from "OK" to the painted page for five years and for one day,
 //   the whole step for one day, and the statistics and calories bars of the five years bare;
 //   and two floors no such step can go under: the platform's calendar in a plain dialog, and
-//   the page in sight repainted as it stands;
+//   the page in sight repainted as it stands; and the floor of the dialog: the page dimmed
+//   under the open dialog and the dialog, repainted as they stand;
 // - a keystroke on the search page (five result lists rebuilt), against the bare food
 //   search and recipe filter it runs: once painting what the keystroke made dirty, as the
 //   application does, once rendering the whole window after it, and once with keystrokes
-//   that replace the rows in sight.
+//   that replace the rows in sight (whose floor is the mean of the two windows they leave by
+//   turns).
 // Beside every step, its floor: the window as the step leaves it, repainted whole as it stands
 // (rendered, or made dirty and painted, as the step presents itself). Prints the ratios and
 // the milliseconds at its end.
@@ -122,6 +126,11 @@ struct DetailsPage {
 void clickCustom(ChipChoice* chips)
 {
     chips->chip(int(NutritionDetailsScreen::Period::custom))->click();
+}
+
+void clickThirtyDays(ChipChoice* chips)
+{
+    chips->chip(int(NutritionDetailsScreen::Period::days30))->click();
 }
 
 QDate fiveYearsBack()
@@ -263,6 +272,31 @@ void PageCustomDialog(benchmark::State& state)
 }
 BENCHMARK(PageCustomDialog)->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(5);
 
+// A range chip as the application shows it: "30 Days" tapped on the page shown on one day,
+// the day caches cold as after a load; what the tap made dirty is painted.
+void PageRangeChip(benchmark::State& state)
+{
+    const DetailsPage page;
+    ChipChoice* chips = page.chips;
+    CardPaints paints(page.screen);
+    for (auto _ : state) {
+        state.PauseTiming();
+        backOnOneDayAfterALoad(chips);
+        const int averageBefore = paints.average.paints;
+        const int totalBefore = paints.total.paints;
+        state.ResumeTiming();
+
+        clickThirtyDays(chips);
+        paintDirty();
+
+        state.PauseTiming();
+        if (paints.average.paints == averageBefore || paints.total.paints == totalBefore)
+            state.SkipWithError("the step left a changed card unpainted");
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(PageRangeChip)->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(5);
+
 // The floor of the dialog: the platform's own calendar in a plain window-modal dialog over
 // the page, opened and painted (it is closed untimed). No dialog holding a calendar of the
 // platform can open for less.
@@ -285,6 +319,25 @@ void BareCalendarDialog(benchmark::State& state)
     }
 }
 BENCHMARK(BareCalendarDialog)->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(5);
+
+// The floor of the step that opens the dialog: the page dimmed under the open range dialog,
+// and the dialog, repainted whole as they stand.
+void DialogAsItStands(benchmark::State& state)
+{
+    QWidget* window = fixture->session->window();
+    const DetailsPage page;
+    clickCustom(page.chips);
+    settleAndPaint();
+    QDialog* dialog = rangeDialog(window);
+    if (!dialog || !dialog->isVisible() || !repaintsWhole(dialog))
+        state.SkipWithError("the dialog did not open or paint");
+    for (auto _ : state)
+        repaintWhole(window); // the dialog is the window's child: it is made dirty too
+    if (dialog)
+        dialog->reject();
+    settleAndPaint();
+}
+BENCHMARK(DialogAsItStands)->Unit(benchmark::kMillisecond)->Repetitions(5);
 
 // The floor of the page: the cards in sight of the five years repainted as they stand, with
 // nothing recomputed, laid out or shaped anew; what the step paints at the least.
@@ -309,23 +362,41 @@ void BarePageRepaint(benchmark::State& state)
 }
 BENCHMARK(BarePageRepaint)->Unit(benchmark::kMillisecond)->Repetitions(5);
 
-// The window with the five years shown, repainted whole as it stands: rendered, and painted
+void showFiveYears(QWidget* window, ChipChoice* chips)
+{
+    clickCustom(chips);
+    chooseRange(window, fiveYearsBack(), benchNow.date());
+    pressOk(window);
+}
+
+void showThirtyDays(QWidget*, ChipChoice* chips)
+{
+    clickThirtyDays(chips);
+}
+
+// The window with a range shown by `show`, repainted whole as it stands: rendered, or painted
 // into its backing store.
-void DetailsAsItStands(benchmark::State& state, void (*present)(QWidget* window))
+void DetailsAsItStands(benchmark::State& state, void (*show)(QWidget* window, ChipChoice* chips),
+                       void (*present)(QWidget* window))
 {
     QWidget* window = fixture->session->window();
     const DetailsPage page;
-    clickCustom(page.chips);
-    chooseRange(window, fiveYearsBack(), benchNow.date());
-    pressOk(window);
+    show(window, page.chips);
     settleAndPaint();
     if (present == repaintWhole && !repaintsWhole(window))
         state.SkipWithError("the repaint painted nothing");
     for (auto _ : state)
         present(window);
 }
-BENCHMARK_CAPTURE(DetailsAsItStands, Rendered, renderFrame)->Unit(benchmark::kMillisecond)->Repetitions(5);
-BENCHMARK_CAPTURE(DetailsAsItStands, Repainted, repaintWhole)->Unit(benchmark::kMillisecond)->Repetitions(5);
+BENCHMARK_CAPTURE(DetailsAsItStands, Rendered, showFiveYears, renderFrame)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5);
+BENCHMARK_CAPTURE(DetailsAsItStands, Repainted, showFiveYears, repaintWhole)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5);
+BENCHMARK_CAPTURE(DetailsAsItStands, ThirtyDaysRepainted, showThirtyDays, repaintWhole)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5);
 
 // What the cards read of the state for the five years, bare, with the day caches cold as
 // after a load: the statistics and the calories bars.
@@ -427,6 +498,10 @@ BENCHMARK_CAPTURE(SearchAsItStands, Repainted, searchStem, repaintWhole)->Unit(b
 BENCHMARK_CAPTURE(SearchAsItStands, NewRowsRepainted, newRowsStem, repaintWhole)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(5);
+// The other window those keystrokes leave by turns: other rows, with longer texts.
+BENCHMARK_CAPTURE(SearchAsItStands, NewRowsLongerRepainted, newRowsStem + QLatin1Char('n'), repaintWhole)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5);
 BENCHMARK_CAPTURE(SearchAsItStands, Rendered, searchStem, renderFrame)->Unit(benchmark::kMillisecond)->Repetitions(5);
 
 void bareSearches(benchmark::State& state, const QString& stem)
@@ -455,6 +530,20 @@ void BareNewRows(benchmark::State& state)
     bareSearches(state, newRowsStem);
 }
 BENCHMARK(BareNewRows)->Unit(benchmark::kMillisecond)->Repetitions(5);
+
+// A step that leaves its window in one of two states by turns, against the mean of the two
+// windows repainted as they stand. Prints nothing when any did not run.
+void printAgainstFloors(const FastestRunReporter& reporter, const char* measured, const char* floor,
+                        const char* otherFloor, const char* what)
+{
+    const double step = reporter.fastest(measured);
+    const double one = reporter.fastest(floor);
+    const double other = reporter.fastest(otherFloor);
+    if (step <= 0 || one <= 0 || other <= 0)
+        return;
+    const double base = (one + other) / 2;
+    std::printf("%s: %.2fx (%.2f ms vs %.2f ms)\n", what, step / base, step, base);
+}
 
 } // namespace
 
@@ -495,6 +584,8 @@ int main(int argc, char** argv)
     printRatio(reporter, "PageSearchKeystrokeNewRows", "BareNewRows",
                "A search keystroke replacing the rows in sight / bare searchFoods + RecipeFilter::apply");
     printFloorHeading();
+    printAgainstFloor(reporter, "PageRangeChip", "DetailsAsItStands/ThirtyDaysRepainted",
+                      "Nutrition details, \"30 Days\" from one day, dirty regions painted");
     printAgainstFloor(reporter, "PageCustomFiveYears", "DetailsAsItStands/Rendered",
                       "Nutrition details, \"Custom\" over five years, window rendered");
     printAgainstFloor(reporter, "PageCustomFiveYearsDirty", "DetailsAsItStands/Repainted",
@@ -503,14 +594,19 @@ int main(int argc, char** argv)
                       "  of which from OK to the painted page");
     printAgainstFloor(reporter, "PageCustomOneDay", "DetailsAsItStands/Rendered",
                       "Nutrition details, \"Custom\" over one day, window rendered");
-    printAgainstFloor(reporter, "PageCustomDialog", "DetailsAsItStands/Repainted",
-                      "The range dialog opened and painted");
-    printAgainstFloor(reporter, "BareCalendarDialog", "DetailsAsItStands/Repainted",
+    printAgainstFloor(reporter, "PageCustomDialog", "DialogAsItStands",
+                      "The range dialog opened and painted (floor: the page dimmed under it and the dialog)");
+    printAgainstFloor(reporter, "BareCalendarDialog", "DialogAsItStands",
                       "  the platform's calendar in a plain dialog");
+    printAgainstFloor(reporter, "PageCustomDialog", "DetailsAsItStands/Repainted",
+                      "  the range dialog against the page alone repainted");
     printAgainstFloor(reporter, "PageSearchKeystroke", "SearchAsItStands/Repainted",
                       "A search keystroke, dirty regions painted");
+    printAgainstFloors(reporter, "PageSearchKeystrokeNewRows", "SearchAsItStands/NewRowsRepainted",
+                       "SearchAsItStands/NewRowsLongerRepainted",
+                       "A search keystroke replacing the rows in sight (floor: both windows it leaves)");
     printAgainstFloor(reporter, "PageSearchKeystrokeNewRows", "SearchAsItStands/NewRowsRepainted",
-                      "A search keystroke replacing the rows in sight");
+                      "  the same against the shorter of the two windows alone");
     printAgainstFloor(reporter, "PageSearchKeystrokeWholeWindow", "SearchAsItStands/Rendered",
                       "A search keystroke, whole window rendered");
     fixture = nullptr;

@@ -202,6 +202,45 @@ TEST_F(ListRowsTest, ALabelShowsAndMeasuresAtEachWidthWhatFittedGives)
     }
 }
 
+// A row reused for another result keeps its labels: one label given text after text, and
+// then another font, shows and measures at each width what fitted() gives for its text now,
+// and prefers its whole text on one line.
+TEST_F(ListRowsTest, ALabelGivenOtherTextsAndFontsMeasuresWhatFittedGives)
+{
+    ElidedLabel label({}, 2);
+    label.setFont(QFont(QStringLiteral("Roboto"), 12));
+    label.show();
+    const QStringList texts{QStringLiteral("Beans, navy, boiled"), longText,
+                            QStringLiteral("Per 100 g: 57 kcal · Net 3.6 g"), QStringLiteral("Beans, navy, boiled")};
+    for (const int pixels : {0, 26}) {
+        if (pixels > 0) {
+            QFont larger(QStringLiteral("Roboto"));
+            larger.setPixelSize(pixels);
+            label.setFont(larger);
+        }
+        for (const QString& text : texts) {
+            label.setFullText(text);
+            const QFont font = label.font();
+            const QFontMetrics metrics(font);
+            const int flags = int(label.alignment()) | Qt::TextWordWrap;
+            for (const int width : {40, 150, 260, 600, 150}) {
+                const QString shown = ElidedLabel::fitted(text, font, width, 2);
+                EXPECT_EQ(label.heightForWidth(width),
+                          metrics.boundingRect(QRect(0, 0, width, 1 << 20), flags, shown).height())
+                    << text.toStdString() << " at " << width << " in " << pixels << " px";
+                label.resize(width, 80);
+                QApplication::processEvents();
+                EXPECT_EQ(label.text(), shown) << text.toStdString() << " at " << width;
+            }
+            EXPECT_GE(label.sizeHint().width(), metrics.horizontalAdvance(text)) << text.toStdString();
+            EXPECT_EQ(label.sizeHint().height(),
+                      metrics.boundingRect(QRect(0, 0, 1 << 20, 1 << 20), flags, text).height())
+                << text.toStdString();
+            EXPECT_EQ(label.minimumSizeHint().height(), label.sizeHint().height());
+        }
+    }
+}
+
 TEST_F(ListRowsTest, TheHeightAtAWidthFollowsTheTextTheLinesAndTheFont)
 {
     // The label keeps its answers per width: asking again must not give a stale one.

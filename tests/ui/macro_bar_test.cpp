@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <vector>
 
 namespace {
 
@@ -89,6 +90,35 @@ TEST_F(MacroBarTest, RemainingLineAddsHeightAndWrapsInsteadOfClipping)
     changing.setFields(barOf("Calories", 1500, 2000, "kcal", true));
     EXPECT_EQ(changing.heightForWidth(300), withLine.heightForWidth(300));
     EXPECT_GT(changing.heightForWidth(300), before);
+}
+
+// A bar keeps its texts' widths and its layouts until its fields or the theme change: a kept
+// bar answers what a bar made for the same fields answers, at every width, also once the text
+// size changed under it.
+TEST_F(MacroBarTest, AKeptBarAnswersAsABarMadeForItsFields)
+{
+    MacroBar kept(barOf("Calories", 1500, 2000, "kcal"));
+    const std::vector<MacroBar::Fields> steps{
+        barOf("Calories", 98765, 2000, "kcal"),
+        barOf("Total carbohydrates including fibre and sugar alcohols", 45, 120, "g"),
+        barOf("Fat", 0, 0, "g", true),
+    };
+    const auto expectAsMade = [&kept](const char* step) {
+        const MacroBar made(kept.fields());
+        for (const int width : {60, 120, 200, 300, 800})
+            EXPECT_EQ(kept.heightForWidth(width), made.heightForWidth(width)) << step << " at " << width;
+        EXPECT_EQ(kept.sizeHint(), made.sizeHint()) << step;
+        EXPECT_EQ(kept.minimumSizeHint(), made.minimumSizeHint()) << step;
+    };
+    for (const double scale : {1.0, 2.0}) {
+        applyTheme(*qApp, buildTheme(false, scale));
+        expectAsMade("after the theme");
+        for (const MacroBar::Fields& fields : steps) {
+            kept.setFields(fields);
+            expectAsMade(fields.label.toUtf8().constData());
+        }
+    }
+    applyTheme(*qApp, buildTheme(false));
 }
 
 TEST_F(MacroBarTest, PicturesUnderNearAndOverTarget)

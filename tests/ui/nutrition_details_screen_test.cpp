@@ -39,10 +39,11 @@ protected:
             t.append(label->text());
         return t;
     }
+    // The calories chart in sight: a range of one day shows none.
     const BarChart::Fields* bars() const
     {
         auto* chart = named<BarChart>(screen, "nutritionCaloriesChart");
-        return chart ? &chart->fields() : nullptr;
+        return chart && chart->isVisibleTo(screen) ? &chart->fields() : nullptr;
     }
     QDialog* picker() const { return window->window->findChild<QDialog*>(QStringLiteral("rangePickerDialog")); }
     void answerPicker(const char* button)
@@ -214,6 +215,78 @@ TEST_F(NutritionDetailsTest, TheCaloriesCardComesBackInPlaceAfterARangeOfOneDay)
     EXPECT_LT(total->geometry().bottom(), calories->geometry().top());
     EXPECT_LT(calories->geometry().bottom(), targets->geometry().top());
     EXPECT_GE(calories->height(), calories->sizeHint().height());
+}
+
+// The cards, their tables and chart, and the range dialog are made once: each range, change
+// of the state and next "Custom" shows its data in the same widgets, in the same Tab order.
+TEST_F(NutritionDetailsTest, KeptCardsAndDialogShowEachRangeAndChange)
+{
+    lunch(QStringLiteral("2025-03-02"), 1200);
+    lunch(QStringLiteral("2025-03-04"), 600);
+    openDetails();
+    tap(Period::days7);
+    QWidget* average = cardNamed("nutritionAverageCard");
+    QWidget* total = cardNamed("nutritionTotalCard");
+    auto* chart = named<BarChart>(screen, "nutritionCaloriesChart");
+    ASSERT_TRUE(average && total && chart);
+    const auto energy = [](const QWidget* card) { return card->findChild<QLabel*>("nutritionValue")->text(); };
+    EXPECT_EQ(energy(average), QStringLiteral("900 kcal"));
+    EXPECT_EQ(energy(total), QStringLiteral("1,800 kcal"));
+
+    pickRange(QDate(2025, 3, 2), QDate(2025, 3, 2));
+    QDialog* dialog = picker();
+    ASSERT_TRUE(dialog);
+    EXPECT_TRUE(dialog->isHidden()); // kept for the next "Custom"
+    EXPECT_EQ(cardNamed("nutritionAverageCard"), average);
+    EXPECT_EQ(energy(average), QStringLiteral("1,200 kcal"));
+    EXPECT_FALSE(cardNamed("nutritionTotalCard"));
+    EXPECT_FALSE(bars());
+
+    tap(Period::days30);
+    EXPECT_EQ(named<BarChart>(screen, "nutritionCaloriesChart"), chart);
+    ASSERT_TRUE(bars());
+    EXPECT_EQ(bars()->values.size(), 30);
+    EXPECT_EQ(cardNamed("nutritionTotalCard"), total);
+    lunch(QStringLiteral("2025-03-05"), 300); // the state changes under the same widgets
+    settle();
+    EXPECT_EQ(bars()->values.last(), 300);
+    EXPECT_EQ(energy(total), QStringLiteral("2,100 kcal"));
+    EXPECT_EQ(energy(average), QStringLiteral("700 kcal"));
+    EXPECT_EQ(qobject_cast<SectionCard*>(average)->title(), QStringLiteral("Daily average"));
+
+    // The same dialog, opened on the range shown, with the focus in its calendar and the
+    // Tab order of its first opening.
+    const auto tabOrder = [](QDialog* d) {
+        QStringList names;
+        QWidget* w = d->focusWidget();
+        for (int i = 0; w && i < 12; ++i, w = w->nextInFocusChain()) {
+            while (w && !(w->focusPolicy() & Qt::TabFocus))
+                w = w->nextInFocusChain();
+            if (w)
+                names.append(w->objectName() + u'/' + QString::fromLatin1(w->metaObject()->className()));
+        }
+        return names;
+    };
+    tap(Period::custom);
+    ASSERT_EQ(picker(), dialog);
+    EXPECT_TRUE(dialog->isVisible());
+    auto* calendar = dialog->findChild<QCalendarWidget*>(QStringLiteral("rangePickerCalendar"));
+    EXPECT_EQ(calendar->selectedDate(), QDate(2025, 2, 4));
+    EXPECT_EQ(dialog->focusWidget(), calendar->focusProxy());
+    const QStringList order = tabOrder(dialog);
+    EXPECT_TRUE(order.contains(QStringLiteral("rangePickerOk/QPushButton"))) << order.join(u' ').toStdString();
+    dialog->findChild<QPushButton*>(QStringLiteral("rangePickerOk"))->setFocus(); // left on OK
+    answerPicker("rangePickerCancel");
+    EXPECT_EQ(window->window->focusWidget(), screen->chips()->chip(int(Period::custom)));
+    tap(Period::custom);
+    EXPECT_EQ(dialog->focusWidget(), calendar->focusProxy()); // opened again on the calendar
+    EXPECT_EQ(tabOrder(dialog), order);
+    Q_EMIT calendar->clicked(QDate(2025, 3, 4));
+    Q_EMIT calendar->clicked(QDate(2025, 3, 5));
+    answerPicker("rangePickerOk");
+    EXPECT_EQ(rangeLine(), QStringLiteral("Mar 4, 2025 – Mar 5, 2025 · 2 of 2 days logged"));
+    EXPECT_EQ(energy(total), QStringLiteral("900 kcal"));
+    EXPECT_EQ(bars()->values, (QList<double>{600, 300}));
 }
 
 TEST_F(NutritionDetailsTest, LongRangesShowOneBarAWeekOrAMonthAveragedOverTheLoggedDays)

@@ -3,14 +3,17 @@
 #include "ui/common/pick_date_range.h"
 #include "ui/common/pick_time.h"
 
+#include "core/theme.h"
 #include "support/ui_fixture.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QCalendarWidget>
 #include <QDialog>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTest>
+#include <QTextCharFormat>
 
 #include <memory>
 
@@ -245,6 +248,95 @@ TEST_F(PickDateRangeTest, OkAnswersTheRangeShownAndCancelNothing)
     EXPECT_EQ(answers[0]->last, QDate(2025, 3, 4));
     EXPECT_FALSE(answers[1]);
     EXPECT_FALSE(answers[2]);
+}
+
+// The dialog a view keeps for its next asks: each ask shows its own range and today's days in
+// the same widgets, answers once, and follows the theme and text size in force.
+class DateRangePickerTest : public PickDateRangeTest {
+protected:
+    void SetUp() override
+    {
+        PickDateRangeTest::SetUp();
+        picker = new DateRangePicker(opener);
+    }
+    void ask(DayRange initial, QDate today)
+    {
+        dialog = picker->ask(
+            initial, [this](std::optional<DayRange> r) { answers.push_back(r); }, today);
+        calendar = find<QCalendarWidget>("rangePickerCalendar");
+    }
+    DateRangePicker* picker = nullptr;
+};
+
+TEST_F(DateRangePickerTest, EachAskShowsItsRangeInTheSameDialogAndAnswersOnce)
+{
+    ask({QDate(2025, 3, 1), QDate(2025, 3, 3)}, QDate(2025, 3, 5));
+    QDialog* first = dialog;
+    QCalendarWidget* firstCalendar = calendar;
+    QTest::mouseClick(find("rangePickerEnd"), Qt::LeftButton);
+    Q_EMIT calendar->clicked(QDate(2025, 3, 4));
+    QTest::mouseClick(find("rangePickerCancel"), Qt::LeftButton);
+    ASSERT_EQ(answers.size(), 1u);
+    EXPECT_FALSE(answers[0]);
+    EXPECT_TRUE(first->isHidden());
+
+    // The next day: the same widgets, the new range and days, editing the first day again.
+    ask({QDate(2025, 2, 10), QDate(2025, 2, 20)}, QDate(2025, 3, 6));
+    EXPECT_EQ(dialog, first);
+    EXPECT_EQ(calendar, firstCalendar);
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_EQ(calendar->maximumDate(), QDate(2025, 3, 6));
+    EXPECT_EQ(calendar->minimumDate(), QDate(2015, 1, 1));
+    EXPECT_EQ(calendar->selectedDate(), QDate(2025, 2, 10));
+    EXPECT_TRUE(find("rangePickerStart")->isChecked());
+    EXPECT_EQ(find("rangePickerStart")->text(), QStringLiteral("Start: Feb 10, 2025"));
+    EXPECT_EQ(find("rangePickerEnd")->text(), QStringLiteral("End: Feb 20, 2025"));
+    EXPECT_EQ(calendar->dateTextFormat(QDate(2025, 2, 15)).background().color(), TdTheme::colors().secondaryContainer);
+    EXPECT_EQ(calendar->dateTextFormat(QDate(2025, 2, 21)).background().style(), Qt::NoBrush);
+    EXPECT_EQ(dialog->focusWidget(), calendar->findChild<QAbstractItemView*>());
+    Q_EMIT calendar->clicked(QDate(2025, 2, 12));
+    Q_EMIT calendar->clicked(QDate(2025, 3, 6)); // the new today can be chosen
+    QTest::mouseClick(find("rangePickerOk"), Qt::LeftButton);
+    ASSERT_EQ(answers.size(), 2u); // the cancelled ask answered once only
+    ASSERT_TRUE(answers[1]);
+    EXPECT_EQ(answers[1]->first, QDate(2025, 2, 12));
+    EXPECT_EQ(answers[1]->last, QDate(2025, 3, 6));
+
+    // An ask while the dialog is open ends the earlier one with no answer.
+    ask({QDate(2025, 3, 1), QDate(2025, 3, 2)}, QDate(2025, 3, 6));
+    ask({QDate(2025, 3, 2), QDate(2025, 3, 3)}, QDate(2025, 3, 6));
+    ASSERT_EQ(answers.size(), 3u);
+    EXPECT_FALSE(answers[2]);
+    QTest::keyClick(dialog, Qt::Key_Escape);
+    ASSERT_EQ(answers.size(), 4u);
+    EXPECT_FALSE(answers[3]);
+
+    delete opener; // the kept dialog goes with the view that kept it
+    opener = nullptr;
+    EXPECT_FALSE(dialog);
+}
+
+TEST_F(DateRangePickerTest, AKeptDialogFollowsTheThemeAndTheTextSize)
+{
+    ask({QDate(2025, 3, 1), QDate(2025, 3, 3)}, QDate(2025, 3, 5));
+    const QSize smallest = calendar->minimumSize();
+    dialog->reject();
+
+    applyTheme(*qApp, buildTheme(true, 2.0));
+    ask({QDate(2025, 3, 1), QDate(2025, 3, 3)}, QDate(2025, 3, 5));
+    QApplication::processEvents();
+    const TdColorScheme& scheme = TdTheme::colors();
+    EXPECT_EQ(calendar->dateTextFormat(QDate(2025, 3, 2)).background().color(), scheme.secondaryContainer);
+    EXPECT_EQ(calendar->palette().color(QPalette::Base), scheme.surface);
+    EXPECT_GT(calendar->minimumSize().height(), smallest.height());
+    EXPECT_GE(calendar->minimumSize().width(), calendar->minimumSizeHint().width());
+    EXPECT_GE(calendar->minimumSize().height(), calendar->minimumSizeHint().height());
+    for (const char* name : {"rangePickerStart", "rangePickerEnd", "rangePickerOk"}) {
+        QPushButton* button = find(name);
+        EXPECT_GE(button->width(), button->sizeHint().width()) << name << ": its text is cut";
+    }
+    saveScreen(dialog, QStringLiteral("pick_date_range_kept_high_contrast_large_text"));
+    dialog->reject();
 }
 
 TEST_F(PickDateRangeTest, Pictures)

@@ -36,6 +36,8 @@ public:
         setDateRange(first, last);
         setNavigationBarVisible(false);
         styleDays();
+        // A calendar kept for later asks follows the theme in force.
+        connect(&TdTheme::notifier(), &TdThemeNotifier::changed, this, [this] { styleDays(); });
         addMonthBar();
         connect(this, &QCalendarWidget::currentPageChanged, this, [this] { showPage(); });
         showPage();
@@ -45,7 +47,22 @@ public:
     QSize minimumSizeHint() const override { return withBar(QCalendarWidget::minimumSizeHint()); }
     QSize sizeHint() const override { return withBar(QCalendarWidget::sizeHint()); }
 
+    // At least its own smallest size in the text size in force, which grows with the text
+    // scale (a size set by hand would override it): again whenever the font changes.
+    void keepSmallestSize()
+    {
+        const QSize smallest = minimumSizeHint();
+        setMinimumSize(std::max(300, smallest.width()), std::max(260, smallest.height()));
+    }
+
 protected:
+    void changeEvent(QEvent* event) override
+    {
+        QCalendarWidget::changeEvent(event);
+        if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+            keepSmallestSize();
+    }
+
     void paintCell(QPainter* painter, const QRect& rect, QDate date) const override
     {
         if (date >= minimumDate() && date <= maximumDate()) {
@@ -113,8 +130,8 @@ private:
         auto* monthRow = new QHBoxLayout(month_);
         monthRow->setContentsMargins(12, 8, 4, 8);
         monthRow->setSpacing(2);
-        monthLabel_ = textLabel({}, TdTextRole::titleSmall, {.objectName = QStringLiteral("dayCalendarMonthLabel")},
-                                month_);
+        monthLabel_ =
+            textLabel({}, TdTextRole::titleSmall, {.objectName = QStringLiteral("dayCalendarMonthLabel")}, month_);
         monthRow->addWidget(monthLabel_);
         auto* arrow = new IconView(MaterialIcon::expandMore, glyphSizeForText(20), {}, month_);
         arrow->setObjectName(QStringLiteral("dayCalendarMonthArrow"));
@@ -140,8 +157,8 @@ private:
 
     void showPage()
     {
-        const QString shown = locale().standaloneMonthName(monthShown()) + QLatin1Char(' ') +
-                              QString::number(yearShown());
+        const QString shown =
+            locale().standaloneMonthName(monthShown()) + QLatin1Char(' ') + QString::number(yearShown());
         monthLabel_->setText(shown);
         month_->setAccessibleName(shown + QStringLiteral(", ") + month_->toolTip());
     }
@@ -180,10 +197,8 @@ private:
 QCalendarWidget* dayCalendar(const QDate& first, const QDate& last, QWidget* parent)
 {
     auto* calendar = new DayCalendar(first, last, parent);
-    // At least its own smallest size in its text size, which grows with the text scale and
-    // is known once the style sheet is applied (a size set by hand would override it).
+    // Measured once the style sheet is applied.
     calendar->ensurePolished();
-    const QSize smallest = calendar->minimumSizeHint();
-    calendar->setMinimumSize(std::max(300, smallest.width()), std::max(260, smallest.height()));
+    calendar->keepSmallestSize();
     return calendar;
 }

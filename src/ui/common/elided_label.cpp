@@ -4,6 +4,7 @@
 #include <QFontMetrics>
 #include <QResizeEvent>
 #include <QTextLayout>
+#include <QtMath>
 
 #include <algorithm>
 #include <cmath>
@@ -19,6 +20,8 @@ ElidedLabel::ElidedLabel(const QString& text, int maxLines, QWidget* parent)
     setText(text);
 }
 
+ElidedLabel::~ElidedLabel() = default;
+
 void ElidedLabel::setFullText(const QString& text)
 {
     if (text == full_)
@@ -26,6 +29,7 @@ void ElidedLabel::setFullText(const QString& text)
     full_ = text;
     forgetFits();
     refit();
+    updateGeometry(); // the hints follow the whole text, whether or not the cut one changed
 }
 
 void ElidedLabel::setMaxLines(int lines)
@@ -44,6 +48,68 @@ QString oneLine(const QString& text)
     return QString(text).replace(QLatin1Char('\n'), QLatin1Char(' '));
 }
 
+// Tabs and forced breaks are laid out by other rules than one line's advance.
+bool isPlain(const QString& oneLineText)
+{
+    return !oneLineText.contains(QLatin1Char('\t')) && !oneLineText.contains(QChar::LineSeparator) &&
+           !oneLineText.contains(QChar::ParagraphSeparator);
+}
+
+void setWrap(QTextLayout& layout, QTextOption::WrapMode mode)
+{
+    QTextOption option;
+    option.setWrapMode(mode);
+    layout.setTextOption(option);
+    layout.clearLayout();
+}
+
+// fitted() of `text` (on one line) at `width`, its lines broken anew in `layout`, which holds
+// the text and is open for new lines.
+QString cutIn(QTextLayout& layout, const QString& text, const QFontMetrics& metrics, int width, int maxLines)
+{
+    setWrap(layout, QTextOption::WrapAtWordBoundaryOrAnywhere);
+    QStringList lines;
+    int lastStart = 0;
+    bool restFits = true; // on the last line allowed
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        if (lines.size() == maxLines - 1) {
+            lastStart = line.textStart();
+            restFits = line.textStart() + line.textLength() >= text.size();
+            break;
+        }
+        lines.append(text.mid(line.textStart(), line.textLength()).trimmed());
+        lastStart = line.textStart() + line.textLength();
+    }
+    if (lastStart >= text.size() || restFits)
+        return text; // it fits as it is
+    // Breaks where the layout made them, so that the label wraps exactly there.
+    lines.append(metrics.elidedText(text.mid(lastStart).trimmed(), Qt::ElideRight, width));
+    return lines.join(QLatin1Char('\n'));
+}
+
+// What QFontMetrics::boundingRect(QRect(0, 0, width, box), flags, text) gives for the height
+// of the text of `layout` with Qt::TextWordWrap in `flags`, from the glyphs shaped already:
+// its lines stacked on whole pixels with the font's leading between them, placed in the box
+// as aligned and rounded out to whole pixels.
+int wrappedHeight(QTextLayout& layout, int width, int flags, int box)
+{
+    setWrap(layout, QTextOption::WordWrap);
+    const qreal leading = QFontMetricsF(layout.font()).leading();
+    qreal height = -leading;
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        height = qCeil(height + leading);
+        height += line.ascent() + line.descent();
+    }
+    qreal top = 0;
+    if (flags & Qt::AlignBottom)
+        top = box - height;
+    else if (flags & Qt::AlignVCenter)
+        top = (box - height) / 2;
+    return qCeil(top + height) - qFloor(top);
+}
+
 } // namespace
 
 QString ElidedLabel::fitted(const QString& whole, const QFont& font, int width, int maxLines)
@@ -54,29 +120,11 @@ QString ElidedLabel::fitted(const QString& whole, const QFont& font, int width, 
     const QString text = oneLine(whole);
     if (maxLines <= 1)
         return metrics.elidedText(text, Qt::ElideRight, width);
-
     QTextLayout layout(text, font);
-    QTextOption option;
-    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    layout.setTextOption(option);
-    QStringList lines;
-    int lastStart = 0;
     layout.beginLayout();
-    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-        line.setLineWidth(width);
-        if (lines.size() == maxLines - 1) {
-            lastStart = line.textStart();
-            break;
-        }
-        lines.append(text.mid(line.textStart(), line.textLength()).trimmed());
-        lastStart = line.textStart() + line.textLength();
-    }
+    QString shown = cutIn(layout, text, metrics, width, maxLines);
     layout.endLayout();
-    if (lastStart >= text.size() || metrics.horizontalAdvance(text.mid(lastStart).trimmed()) <= width)
-        return text; // it fits as it is
-    // Breaks where the layout made them, so that the label wraps exactly there.
-    lines.append(metrics.elidedText(text.mid(lastStart).trimmed(), Qt::ElideRight, width));
-    return lines.join(QLatin1Char('\n'));
+    return shown;
 }
 
 int ElidedLabel::heightForWidth(int width) const
@@ -89,35 +137,83 @@ int ElidedLabel::heightForWidth(int width) const
     if (flags != heightFlags_) {
         heightFlags_ = flags;
         fits_.clear();
+        oneLineHeight_ = -1;
     }
     Fit& fit = fitAt(textWidth);
-    if (fit.height < 0)
-        fit.height =
-            fontMetrics().boundingRect(QRect(0, 0, std::max(textWidth, 1), 1 << 20), flags, fit.shown).height();
+    if (fit.height < 0) {
+        // The whole text is measured from its kept shaping; a cut one, rarer, afresh.
+        const QString text = oneLine(full_);
+        constexpr int box = 1 << 20;
+        if (!text.isEmpty() && isPlain(text) && fit.shown == text) {
+            // One line at every width from its own on: measured once for all of them.
+            const bool oneLine = textWidth >= oneLineWidth();
+            if (oneLine && oneLineHeight_ < 0)
+                oneLineHeight_ = wrappedHeight(shaped(), oneLineWidth(), flags, box);
+            fit.height = oneLine ? oneLineHeight_ : wrappedHeight(shaped(), std::max(textWidth, 1), flags, box);
+        } else
+            fit.height =
+                fontMetrics().boundingRect(QRect(0, 0, std::max(textWidth, 1), box), flags, fit.shown).height();
+    }
     return fit.height + margins.top() + margins.bottom() + 2 * margin();
+}
+
+QSize ElidedLabel::sizeHint() const
+{
+    ensurePolished(); // the style sheet gives the font
+    const int textWidth = oneLineWidth();
+    if (!wordWrap() || textWidth == std::numeric_limits<int>::max())
+        return QLabel::sizeHint();
+    const QMargins margins = contentsMargins();
+    const int width = textWidth + margins.left() + margins.right() + 2 * margin();
+    return {width, heightForWidth(width)};
+}
+
+QSize ElidedLabel::minimumSizeHint() const
+{
+    if (!wordWrap() || oneLineWidth() == std::numeric_limits<int>::max())
+        return QLabel::minimumSizeHint();
+    return {0, sizeHint().height()};
 }
 
 ElidedLabel::Fit& ElidedLabel::fitAt(int width) const
 {
     return fits_.at(width, [this](int w) {
-        if (maxLines_ > 1 && w > 0 && w >= oneLineWidth())
-            return Fit{.shown = oneLine(full_)};
-        return Fit{.shown = fitted(full_, font(), w, maxLines_)};
+        if (maxLines_ <= 1 || w <= 0)
+            return Fit{.shown = fitted(full_, font(), w, maxLines_)};
+        const QString text = oneLine(full_);
+        if (w >= oneLineWidth())
+            return Fit{.shown = text};
+        return Fit{.shown = cutIn(shaped(), text, fontMetrics(), w, maxLines_)};
     });
 }
 
 int ElidedLabel::oneLineWidth() const
 {
     if (oneLineWidth_ < 0) {
-        const QString text = oneLine(full_);
-        // Tabs and forced breaks are laid out by other rules than one line's advance.
-        const bool plain = !text.contains(QLatin1Char('\t')) && !text.contains(QChar::LineSeparator) &&
-                           !text.contains(QChar::ParagraphSeparator);
-        // A pixel to spare, so that rounding never calls a text whole that a layout would wrap.
-        oneLineWidth_ =
-            plain ? int(std::ceil(QFontMetricsF(font()).horizontalAdvance(text))) + 1 : std::numeric_limits<int>::max();
+        oneLineWidth_ = std::numeric_limits<int>::max();
+        if (isPlain(oneLine(full_))) {
+            QTextLayout& layout = shaped();
+            setWrap(layout, QTextOption::NoWrap);
+            // A pixel to spare, so that rounding never calls a text whole that a layout would wrap.
+            if (QTextLine line = layout.createLine(); line.isValid()) {
+                line.setLineWidth(1 << 20); // unwrapped, every glyph on the line
+                oneLineWidth_ = int(std::ceil(line.naturalTextWidth())) + 1;
+            }
+        }
     }
     return oneLineWidth_;
+}
+
+QTextLayout& ElidedLabel::shaped() const
+{
+    if (!shaped_) {
+        shaped_ = std::make_unique<QTextLayout>(oneLine(full_), font());
+        shaped_->setCacheEnabled(true);
+        // Left open: beginning a layout again would shape the text again, while lines made
+        // anew after clearLayout() break the glyphs shaped already.
+        shaped_->beginLayout();
+    }
+    return *shaped_;
 }
 
 void ElidedLabel::resizeEvent(QResizeEvent* event)
@@ -142,6 +238,8 @@ void ElidedLabel::forgetFits()
 {
     fits_.clear();
     oneLineWidth_ = -1;
+    oneLineHeight_ = -1;
+    shaped_.reset();
 }
 
 void ElidedLabel::refit()

@@ -6,11 +6,15 @@
 #include "ui/common/kept_heights.h"
 
 #include <QLabel>
+#include <QTextLayout>
+
+#include <memory>
 
 class ElidedLabel : public QLabel {
     Q_OBJECT
 public:
     explicit ElidedLabel(const QString& text = {}, int maxLines = 1, QWidget* parent = nullptr);
+    ~ElidedLabel() override;
 
     void setFullText(const QString& text);
     QString fullText() const { return full_; }
@@ -24,6 +28,11 @@ public:
     // The height of the text as it would be shown at `width`, so that layouts give the label
     // the room of the cut text, not that of the whole one.
     int heightForWidth(int width) const override;
+    // A wrapping label's whole text on one line, the most room it would take, and one line at
+    // the least: a plain label would lay its text out at several widths for shapes this label,
+    // which takes the width it is given, never asks for.
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -40,16 +49,21 @@ private:
     };
     // fitted() for this label's text at `width`.
     Fit& fitAt(int width) const;
-    // The width the text needs on one line, measured once per text and font: at that width
-    // or more it stands whole, and no width needs it laid out.
+    // The width the text needs on one line: at that width or more it stands whole, and no
+    // width needs it cut.
     int oneLineWidth() const;
+    // The text on one line, shaped once per text and font; each width breaks its lines anew
+    // from the same glyphs.
+    QTextLayout& shaped() const;
 
-    // Layouts ask for the height at the same few widths over and over, and each answer lays
-    // the text out; the text is then cut again for the width the label gets, mostly one of
-    // those. The last answers are kept until the text, the lines or the font change.
-    mutable KeptByWidth<Fit> fits_; // by the text's width
-    mutable int heightFlags_ = 0;   // the alignment the heights were measured with
-    mutable int oneLineWidth_ = -1; // none measured
+    // Layouts ask for the height at the same few widths over and over, and the text is then
+    // cut again for the width the label gets, mostly one of those. The last answers are kept
+    // until the text, the lines or the font change.
+    mutable KeptByWidth<Fit> fits_;  // by the text's width
+    mutable int heightFlags_ = 0;    // the alignment the heights were measured with
+    mutable int oneLineWidth_ = -1;  // none measured
+    mutable int oneLineHeight_ = -1; // the height at oneLineWidth_ and wider
+    mutable std::unique_ptr<QTextLayout> shaped_;
 
     QString full_;
     int maxLines_;

@@ -32,22 +32,41 @@ const TdTextStyle& remainingStyle()
     return TdTheme::text()[TdTextRole::bodySmall];
 }
 
-// Where each part of the bar goes at a given width.
-struct BarLayout {
-    QRectF label;
-    QRectF value;
-    QRectF bar;
-    QRectF remaining; // empty without the remaining line
-    qreal height = 0;
-};
+} // namespace
 
-BarLayout layoutBar(const MacroBar::Fields& f, qreal width)
+MacroBar::BarLayout MacroBar::layoutAt(int width) const
 {
+    return layouts_.at(width, [this](int w) { return layOut(w); });
+}
+
+const MacroBar::Texts& MacroBar::texts() const
+{
+    if (!texts_) {
+        Texts t;
+        t.value = MacroText::barValueText(fields_.value, fields_.target, fields_.unit);
+        t.valueWidth = paintedTextWidth(valueStyle(), t.value);
+        t.labelWidth = paintedTextWidth(labelStyle(), fields_.label);
+        texts_ = std::move(t);
+    }
+    return *texts_;
+}
+
+void MacroBar::forgetMeasures()
+{
+    texts_.reset();
+    layouts_.clear();
+}
+
+MacroBar::BarLayout MacroBar::layOut(qreal width) const
+{
+    const MacroBar::Fields& f = fields_;
     BarLayout l;
-    const QString valueText = MacroText::barValueText(f.value, f.target, f.unit);
-    const qreal valueWidth = paintedTextWidth(valueStyle(), valueText);
+    const qreal valueWidth = texts().valueWidth;
     const qreal labelWidth = std::max(width - valueWidth - kValueGap, kMinLabelWidth);
-    const qreal labelHeight = wrappedTextHeight(labelStyle(), f.label, labelWidth);
+    // A label that stands whole on one line is one line high at every width from its own on.
+    const bool labelOnOneLine = !f.label.isEmpty() && labelWidth >= texts().labelWidth;
+    const qreal labelHeight =
+        labelOnOneLine ? paintedLineHeight(labelStyle()) : wrappedTextHeight(labelStyle(), f.label, labelWidth);
     const qreal valueHeight = paintedLineHeight(valueStyle());
     const qreal rowHeight = std::max(labelHeight, valueHeight);
     l.label = QRectF(0, kMargin + (rowHeight - labelHeight) / 2, labelWidth, labelHeight);
@@ -64,8 +83,6 @@ BarLayout layoutBar(const MacroBar::Fields& f, qreal width)
     return l;
 }
 
-} // namespace
-
 MacroBar::MacroBar(Fields fields, QWidget* parent) : QWidget(parent), fields_(std::move(fields))
 {
     QSizePolicy policy(QSizePolicy::Expanding, QSizePolicy::Preferred);
@@ -81,7 +98,7 @@ void MacroBar::setFields(Fields fields)
     if (fields == fields_)
         return;
     fields_ = std::move(fields);
-    kept_.clear();
+    forgetMeasures();
     setAccessibleName(MacroText::barSpokenLabel(fields_.label, fields_.value, fields_.target, fields_.unit));
     updateGeometry();
     update();
@@ -89,41 +106,36 @@ void MacroBar::setFields(Fields fields)
 
 void MacroBar::onThemeChanged()
 {
-    kept_.clear();
+    forgetMeasures();
     updateGeometry(); // the text styles may have changed size
 }
 
 QSize MacroBar::sizeHint() const
 {
-    const QString valueText = MacroText::barValueText(fields_.value, fields_.target, fields_.unit);
-    const qreal width =
-        paintedTextWidth(labelStyle(), fields_.label) + kValueGap + paintedTextWidth(valueStyle(), valueText);
-    const int w = int(std::ceil(width));
+    const int w = int(std::ceil(texts().labelWidth + kValueGap + texts().valueWidth));
     return QSize(w, heightForWidth(w));
 }
 
 QSize MacroBar::minimumSizeHint() const
 {
-    const QString valueText = MacroText::barValueText(fields_.value, fields_.target, fields_.unit);
-    const int w = int(std::ceil(kMinLabelWidth + kValueGap + paintedTextWidth(valueStyle(), valueText)));
+    const int w = int(std::ceil(kMinLabelWidth + kValueGap + texts().valueWidth));
     // The height at the natural width: layouts ask heightForWidth for the width they give.
     return QSize(w, sizeHint().height());
 }
 
 int MacroBar::heightForWidth(int width) const
 {
-    return kept_.at(width, [this](int w) { return int(std::ceil(layoutBar(fields_, w).height)); });
+    return int(std::ceil(layoutAt(width).height));
 }
 
 void MacroBar::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    const BarLayout l = layoutBar(fields_, width());
+    const BarLayout l = layoutAt(width());
     const QColor onSurface = TdTheme::colors().onSurface;
     drawWrappedText(painter, l.label, fields_.label, labelStyle(), onSurface);
-    drawTextLine(painter, l.value.topLeft(), MacroText::barValueText(fields_.value, fields_.target, fields_.unit),
-                 valueStyle(), onSurface);
+    drawTextLine(painter, l.value.topLeft(), texts().value, valueStyle(), onSurface);
 
     // The track in the bar's colour at 15 %.
     paintProgressBar(painter, l.bar, MacroText::progress(fields_.value, fields_.target), fields_.color.resolve(), 0.15);

@@ -5,8 +5,11 @@
 #include "ui/common/kept_heights.h"
 #include "ui/common/theme_color.h"
 
+#include <QRectF>
 #include <QString>
 #include <QWidget>
+
+#include <optional>
 
 class MacroBar : public QWidget {
     Q_OBJECT
@@ -35,8 +38,29 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    // Where each part of the bar goes at a given width.
+    struct BarLayout {
+        QRectF label;
+        QRectF value;
+        QRectF bar;
+        QRectF remaining; // empty without the remaining line
+        qreal height = 0;
+    };
+    // The value's text and the widths of the texts on one line.
+    struct Texts {
+        QString value;
+        qreal valueWidth = 0;
+        qreal labelWidth = 0;
+    };
     void onThemeChanged();
+    void forgetMeasures();
+    const Texts& texts() const;
+    BarLayout layOut(qreal width) const;
+    BarLayout layoutAt(int width) const;
 
     Fields fields_;
-    mutable KeptHeights kept_; // until the fields or the theme change
+    // Layouts ask for the sizes and heights over and over, and each paint for the layout at
+    // the width shown; the texts are measured once until the fields or the theme change.
+    mutable std::optional<Texts> texts_;
+    mutable KeptByWidth<BarLayout> layouts_;
 };

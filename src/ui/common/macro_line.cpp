@@ -3,12 +3,11 @@
 #include "core/theme.h"
 #include "ui/common/macro_text.h"
 
-MacroLine::MacroLine(const Nutrients& nutrients, SugarAlcoholPolicy sugarAlcohol, QWidget* parent) : QLabel(parent)
+MacroLine::MacroLine(const Nutrients& nutrients, SugarAlcoholPolicy sugarAlcohol, QWidget* parent)
+    : WrappedLabel(parent) // narrow rows at large text sizes wrap rather than clip
 {
     TdTheme::setTextRole(this, TdTextRole::bodySmall);
     TdTheme::setTextTone(this, TdTextTone::muted);
-    setWordWrap(true); // narrow rows at large text sizes wrap rather than clip
-    setTextFormat(Qt::PlainText);
     setNutrients(nutrients, sugarAlcohol);
 }
 

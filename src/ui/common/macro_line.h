@@ -3,10 +3,10 @@
 // food, meal and recipe lists: "1,234 kcal · P 45 g · F 80 g · Net 12 g".
 
 #include "domain/nutrients.h"
+#include "ui/common/wrapped_label.h"
 
-#include <QLabel>
-
-class MacroLine : public QLabel {
+// Wrapped, and measured once per width: a list asks each row its height over and over.
+class MacroLine : public WrappedLabel {
     Q_OBJECT
 public:
     // `sugarAlcohol` decides the net carbohydrates; callers pass the profile's policy.

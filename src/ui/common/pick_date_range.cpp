@@ -14,7 +14,6 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
-#include <memory>
 
 namespace {
 
@@ -23,23 +22,80 @@ QDate clampedDay(const QDate& day, const DayRange& offered)
     return day.isValid() ? std::clamp(day, offered.first, offered.last) : offered.last;
 }
 
-// What the dialog edits; it lives as long as the dialog.
-class RangeEditor : public QObject {
+DayRange offeredOn(std::optional<QDate> today)
+{
+    return pickDayRange(today.value_or(QDate::currentDate()));
+}
+
+QPushButton* endButton(const QString& name, QWidget* parent)
+{
+    auto* button = new QPushButton(parent);
+    button->setObjectName(name);
+    button->setCheckable(true);
+    TdTheme::setComponent(button, TdComponent::chip);
+    return button;
+}
+
+// The dialog and the range it edits; each ask shows its range in the same widgets.
+class RangeDialog : public TdDialog {
 public:
-    RangeEditor(const DayRange& range, const DayRange& offered, QCalendarWidget* calendar, QPushButton* start,
-                QPushButton* end)
-        : QObject(calendar), range_(range), offered_(offered), calendar_(calendar), start_(start), end_(end)
+    RangeDialog(const QWidget* context, const DayRange& offered)
+        : TdDialog(context, QObject::tr("Select date range")), offered_(offered)
     {
-        connect(calendar, &QCalendarWidget::clicked, this, [this](QDate day) { choose(day); });
-        connect(calendar, &QCalendarWidget::currentPageChanged, this, [this] { highlight(); });
-        connect(start, &QPushButton::clicked, this, [this] { edit(RangeEnd::first); });
-        connect(end, &QPushButton::clicked, this, [this] { edit(RangeEnd::last); });
-        edit(RangeEnd::first);
+        setObjectName(QStringLiteral("rangePickerDialog"));
+        auto* content = new QWidget(this);
+        auto* column = new QVBoxLayout(content);
+        column->setContentsMargins(0, 0, 0, 0);
+        column->setSpacing(12);
+        // Side by side where they fit, one under the other with large text.
+        auto* ends = new FlowLayout(nullptr, 8, 8);
+        start_ = endButton(QStringLiteral("rangePickerStart"), content);
+        end_ = endButton(QStringLiteral("rangePickerEnd"), content);
+        auto* group = new QButtonGroup(content);
+        group->addButton(start_);
+        group->addButton(end_);
+        ends->addWidget(start_);
+        ends->addWidget(end_);
+        column->addLayout(ends);
+        calendar_ = dayCalendar(offered.first, offered.last, content);
+        calendar_->setObjectName(QStringLiteral("rangePickerCalendar"));
+        column->addWidget(calendar_);
+        setContent(content);
+        addCancelAndOk(this, QStringLiteral("rangePicker"));
+
+        connect(calendar_, &QCalendarWidget::clicked, this, [this](QDate day) { choose(day); });
+        connect(calendar_, &QCalendarWidget::currentPageChanged, this, [this] { highlight(); });
+        connect(start_, &QPushButton::clicked, this, [this] { edit(RangeEnd::first); });
+        connect(end_, &QPushButton::clicked, this, [this] { edit(RangeEnd::last); });
+        // Enter (or a double click) on a day chooses it; on the last day it also answers.
+        connect(calendar_, &QCalendarWidget::activated, this, [this](QDate day) {
+            const bool last = editing_ == RangeEnd::last;
+            choose(day);
+            if (last)
+                accept();
+        });
+        // The range is drawn in the colours of the theme in force.
+        connect(&TdTheme::notifier(), &TdThemeNotifier::changed, this, [this] { highlight(); });
     }
 
-    DayRange range() const { return range_; }
-    RangeEnd editing() const { return editing_; }
+    // Opens on `initial` within `offered`, editing the first day; onResult runs once.
+    void ask(const QWidget* context, const DayRange& initial, const DayRange& offered,
+             std::function<void(std::optional<DayRange>)> onResult)
+    {
+        if (isVisible())
+            reject(); // the earlier ask ends with no answer
+        offered_ = offered;
+        calendar_->setDateRange(offered.first, offered.last);
+        range_ = rangeInitial(initial, offered);
+        edit(RangeEnd::first);
+        answerWhenClosed<DayRange>(
+            this, context, [this] { return range_; }, std::move(onResult));
+        // The calendar's size follows the text size, known once the style sheet is applied.
+        ensurePolished();
+        openModal(calendar_);
+    }
 
+private:
     // Sets the end being edited to `day`; after the first day the last is edited.
     void choose(const QDate& day)
     {
@@ -60,7 +116,6 @@ public:
         highlight();
     }
 
-private:
     // The days of the range on the month shown, in the secondary container colour.
     void highlight()
     {
@@ -84,15 +139,6 @@ private:
     RangeEnd editing_ = RangeEnd::first;
 };
 
-QPushButton* endButton(const QString& name, QWidget* parent)
-{
-    auto* button = new QPushButton(parent);
-    button->setObjectName(name);
-    button->setCheckable(true);
-    TdTheme::setComponent(button, TdComponent::chip);
-    return button;
-}
-
 } // namespace
 
 DayRange rangeInitial(const DayRange& initial, const DayRange& offered)
@@ -111,44 +157,29 @@ DayRange withRangeEnd(const DayRange& range, RangeEnd end, const QDate& day)
 QDialog* pickDateRange(const QWidget* context, const DayRange& initial,
                        std::function<void(std::optional<DayRange>)> onResult, std::optional<QDate> today)
 {
-    const DayRange offered = pickDayRange(today.value_or(QDate::currentDate()));
+    const DayRange offered = offeredOn(today);
+    auto* dialog = new RangeDialog(context, offered);
+    dialog->ask(context, initial, offered, std::move(onResult));
+    return dialog;
+}
 
-    auto* dialog = new TdDialog(context, QObject::tr("Select date range"));
-    dialog->setObjectName(QStringLiteral("rangePickerDialog"));
+DateRangePicker::DateRangePicker(QWidget* owner) : QObject(owner), owner_(owner) {}
 
-    auto* content = new QWidget(dialog);
-    auto* column = new QVBoxLayout(content);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(12);
-    // Side by side where they fit, one under the other with large text.
-    auto* ends = new FlowLayout(nullptr, 8, 8);
-    QPushButton* start = endButton(QStringLiteral("rangePickerStart"), content);
-    QPushButton* end = endButton(QStringLiteral("rangePickerEnd"), content);
-    auto* group = new QButtonGroup(content);
-    group->addButton(start);
-    group->addButton(end);
-    ends->addWidget(start);
-    ends->addWidget(end);
-    column->addLayout(ends);
-    QCalendarWidget* calendar = dayCalendar(offered.first, offered.last, content);
-    calendar->setObjectName(QStringLiteral("rangePickerCalendar"));
-    column->addWidget(calendar);
-    dialog->setContent(content);
+DateRangePicker::~DateRangePicker()
+{
+    delete dialog_.data();
+}
 
-    auto* editor = new RangeEditor(rangeInitial(initial, offered), offered, calendar, start, end);
-    addCancelAndOk(dialog, QStringLiteral("rangePicker"));
-    // Enter (or a double click) on a day chooses it; on the last day it also answers.
-    QObject::connect(calendar, &QCalendarWidget::activated, dialog, [dialog, editor](QDate day) {
-        const bool last = editor->editing() == RangeEnd::last;
-        editor->choose(day);
-        if (last)
-            dialog->accept();
-    });
-
-    answerWhenClosed<DayRange>(
-        dialog, context, [editor] { return editor->range(); }, std::move(onResult));
-    // The calendar's size follows the text size, known once the style sheet is applied.
-    dialog->ensurePolished();
-    dialog->openModal(calendar);
+QDialog* DateRangePicker::ask(const DayRange& initial, std::function<void(std::optional<DayRange>)> onResult,
+                              std::optional<QDate> today)
+{
+    const DayRange offered = offeredOn(today);
+    auto* dialog = static_cast<RangeDialog*>(dialog_.data());
+    if (!dialog) {
+        dialog = new RangeDialog(owner_, offered);
+        dialog->setAttribute(Qt::WA_DeleteOnClose, false); // hidden until the next ask
+        dialog_ = dialog;
+    }
+    dialog->ask(owner_, initial, offered, std::move(onResult));
     return dialog;
 }

@@ -10,6 +10,9 @@
 
 #include "ui/common/pick_day.h"
 
+#include <QObject>
+#include <QPointer>
+
 enum class RangeEnd { first, last };
 
 // `initial` inside `offered` (an invalid day becomes the offered last), its last day not
@@ -19,6 +22,24 @@ DayRange rangeInitial(const DayRange& initial, const DayRange& offered);
 // it, a last day before the first moves the first to it.
 DayRange withRangeEnd(const DayRange& range, RangeEnd end, const QDate& day);
 
+// One dialog, deleted once closed.
 QDialog* pickDateRange(const QWidget* context, const DayRange& initial,
                        std::function<void(std::optional<DayRange>)> onResult,
                        std::optional<QDate> today = std::nullopt);
+
+// The dialog of a view that asks for ranges again and again: made at the first ask and kept
+// hidden between asks, so that the next ask shows its range, today's days and the current
+// theme in the same calendar and buttons instead of building them again. Each ask answers
+// once, as pickDateRange does. The dialog goes with `owner`.
+class DateRangePicker : public QObject {
+public:
+    explicit DateRangePicker(QWidget* owner);
+    ~DateRangePicker() override;
+
+    QDialog* ask(const DayRange& initial, std::function<void(std::optional<DayRange>)> onResult,
+                 std::optional<QDate> today = std::nullopt);
+
+private:
+    QWidget* owner_;
+    QPointer<QDialog> dialog_;
+};

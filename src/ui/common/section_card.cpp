@@ -2,6 +2,7 @@
 
 #include "core/theme.h"
 #include "ui/common/accessible_leaf.h"
+#include "ui/common/text_label.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -56,12 +57,9 @@ void SectionCard::ensureTitleLabel()
     if (title_)
         return;
     ensureHeading();
-    title_ = new QLabel(heading_);
-    title_->setObjectName(QStringLiteral("sectionCardTitle"));
-    title_->setTextFormat(Qt::PlainText);
-    title_->setWordWrap(true);
-    TdTheme::setTextRole(title_, TdTextRole::titleMedium);
-    markHeading(title_);
+    // Wrapped, and measured once per width: a page asks a card's heading its height over and over.
+    title_ = textLabel({}, TdTextRole::titleMedium,
+                       {.wrap = true, .objectName = QStringLiteral("sectionCardTitle"), .heading = true}, heading_);
     headingRow_->insertWidget(0, title_, 1);
 }
 

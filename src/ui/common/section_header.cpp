@@ -1,7 +1,7 @@
 #include "ui/common/section_header.h"
 
 #include "core/theme.h"
-#include "ui/common/accessible_leaf.h"
+#include "ui/common/text_label.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -13,12 +13,9 @@ SectionHeader::SectionHeader(const QString& title, const QString& actionLabel, Q
     row->setContentsMargins(0, 16, 0, 8);
     row->setSpacing(8);
 
-    title_ = new QLabel(title, this);
-    title_->setObjectName(QStringLiteral("sectionHeaderTitle"));
-    title_->setTextFormat(Qt::PlainText);
-    title_->setWordWrap(true);
-    TdTheme::setTextRole(title_, TdTextRole::titleMedium);
-    markHeading(title_);
+    // Wrapped, and measured once per width: a page asks its heading's height over and over.
+    title_ = textLabel(title, TdTextRole::titleMedium,
+                       {.wrap = true, .objectName = QStringLiteral("sectionHeaderTitle"), .heading = true}, this);
     row->addWidget(title_, 1);
 
     action_ = new QPushButton(this);

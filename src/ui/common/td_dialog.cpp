@@ -1,8 +1,8 @@
 #include "ui/common/td_dialog.h"
 
 #include "data/services/compositor.h"
-#include "ui/common/accessible_leaf.h"
 #include "ui/common/scrim.h"
+#include "ui/common/text_label.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -33,12 +33,8 @@ TdDialog::TdDialog(const QWidget* context, const QString& title)
     layout_->setContentsMargins(24, 24, 24, 20);
     layout_->setSpacing(0);
 
-    heading_ = new QLabel(title, this);
-    heading_->setObjectName(QStringLiteral("dialogTitle"));
-    heading_->setWordWrap(true);
-    heading_->setTextFormat(Qt::PlainText);
-    TdTheme::setTextRole(heading_, TdTextRole::headlineSmall);
-    markHeading(heading_);
+    heading_ = textLabel(title, TdTextRole::headlineSmall,
+                         {.wrap = true, .objectName = QStringLiteral("dialogTitle"), .heading = true}, this);
     layout_->addWidget(heading_);
     layout_->addSpacing(16);
 

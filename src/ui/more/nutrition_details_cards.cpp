@@ -5,6 +5,7 @@
 #include "data/app_state/range_stats.h"
 #include "ui/common/bar_chart.h"
 #include "ui/common/empty_state.h"
+#include "ui/common/layout_hold.h"
 #include "ui/common/macro_bar.h"
 #include "ui/common/nutrition_table.h"
 #include "ui/common/section_card.h"
@@ -103,6 +104,10 @@ NutritionDetailsCards::NutritionDetailsCards(const QString& from, const QString&
     totalTable_ = new NutritionTable({}, {}, false);
     totalCard_ = card(totalTable_, QStringLiteral("Total for the period"), QStringLiteral("nutritionTotalCard"));
     column_->addWidget(totalCard_);
+    caloriesChart_ = new BarChart(caloriesFields({}, 0));
+    caloriesChart_->setObjectName(QStringLiteral("nutritionCaloriesChart"));
+    caloriesCard_ = card(caloriesChart_, {}, QStringLiteral("nutritionCaloriesCard"));
+    column_->addWidget(caloriesCard_);
 
     auto* bars = new QWidget;
     auto* barColumn = new QVBoxLayout(bars);
@@ -138,6 +143,8 @@ void NutritionDetailsCards::setRange(const QString& from, const QString& to)
 
 void NutritionDetailsCards::refresh()
 {
+    // The cards a range shows or hides are laid out together, once.
+    const LayoutHold hold(this);
     AppState& state = StateAccess::appRead();
     const RangeStats stats = state.stats(from_, to_);
     const SugarAlcoholPolicy policy = state.profile.sugarAlcohol;
@@ -148,50 +155,26 @@ void NutritionDetailsCards::refresh()
     emptyCard_->setVisible(!logged);
     averageCard_->setVisible(logged);
     totalCard_->setVisible(logged && !oneDay);
+    caloriesCard_->setVisible(logged && !oneDay);
     targetsCard_->setVisible(logged);
     note_->setVisible(logged);
-    if (!logged) {
-        showCalories(state, false, 0);
+    if (!logged)
         return;
-    }
     const Targets targets = state.targets();
     averageCard_->setTitle(oneDay ? QStringLiteral("Daily total") : QStringLiteral("Daily average"));
     averageTable_->setNutrients(stats.avg, policy);
-    if (!oneDay)
+    if (!oneDay) {
         totalTable_->setNutrients(stats.total, policy);
-    showCalories(state, !oneDay, targets.kcal);
+        showCalories(state, targets.kcal);
+    }
     const std::vector<MacroBar::Fields> fields = targetFields(stats.avg, targets, policy);
     for (std::size_t i = 0; i < fields.size(); ++i)
         targetBars_[i]->setFields(fields[i]);
 }
 
-void NutritionDetailsCards::showCalories(AppState& state, bool shown, double target)
+void NutritionDetailsCards::showCalories(AppState& state, double target)
 {
-    // The card stays for the next range of several days, made and styled once; the chart
-    // goes with the range, as a range of one day has none.
-    if (!shown) {
-        if (caloriesCard_) {
-            delete caloriesCard_->child(); // nothing in it takes the focus or a click
-            caloriesCard_->hide();
-        }
-        return;
-    }
     CalorieBars bars = calorieBars(state, from_, to_);
-    const CalorieBars::Span span = bars.span;
-    BarChart::Fields fields = caloriesFields(std::move(bars), target);
-    if (!caloriesCard_) {
-        caloriesCard_ = card(nullptr, {}, QStringLiteral("nutritionCaloriesCard"));
-        column_->insertWidget(column_->indexOf(totalCard_) + 1, caloriesCard_);
-    }
-    if (auto* chart = static_cast<BarChart*>(caloriesCard_->child())) {
-        chart->setFields(std::move(fields));
-    } else {
-        chart = new BarChart(std::move(fields));
-        chart->setObjectName(QStringLiteral("nutritionCaloriesChart"));
-        caloriesCard_->setChild(chart);
-    }
-    // Shown now rather than on the layout's queued call, so that the page's new height is
-    // known before it paints.
-    caloriesCard_->show();
-    caloriesCard_->setTitle(caloriesTitle(span));
+    caloriesCard_->setTitle(caloriesTitle(bars.span));
+    caloriesChart_->setFields(caloriesFields(std::move(bars), target));
 }

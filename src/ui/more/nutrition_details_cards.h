@@ -2,16 +2,17 @@
 // The cards of the nutrition details for a range of days (both ends included): the range
 // line, then the averages, the period's total, calories per day and the targets, or an
 // empty card when no day of the range is logged. The cards are made once and show each
-// new range or change of the state in place: a long range changes only numbers and bars,
-// and the texts that stay keep their measured sizes.
+// new range or change of the state in place (a card a range does not need waits hidden):
+// a long range changes only numbers and bars, and the texts that stay keep their measured
+// sizes.
 
-#include <QPointer>
 #include <QString>
 #include <QWidget>
 
 #include <vector>
 
 class AppState;
+class BarChart;
 class MacroBar;
 class NutritionTable;
 class QLabel;
@@ -27,8 +28,8 @@ public:
 
 private:
     void refresh();
-    // The calories card is there only for a range of several days.
-    void showCalories(AppState& state, bool shown, double target);
+    // Calories per day, for a range of several days.
+    void showCalories(AppState& state, double target);
 
     QString from_;
     QString to_;
@@ -39,7 +40,8 @@ private:
     NutritionTable* averageTable_;
     SectionCard* totalCard_;
     NutritionTable* totalTable_;
-    QPointer<SectionCard> caloriesCard_;
+    SectionCard* caloriesCard_;
+    BarChart* caloriesChart_;
     SectionCard* targetsCard_;
     std::vector<MacroBar*> targetBars_;
     QLabel* note_;

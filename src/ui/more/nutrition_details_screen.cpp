@@ -31,6 +31,7 @@ NutritionDetailsScreen::NutritionDetailsScreen(QWidget* parent) : Page(tr("Nutri
     body->addWidget(cards_);
     setBody(body);
     setFocusProxy(chips_);
+    rangePicker_ = new DateRangePicker(this);
 }
 
 std::pair<QString, QString> NutritionDetailsScreen::range() const
@@ -60,16 +61,16 @@ void NutritionDetailsScreen::choose(Period period)
     // The chip shows the period in force until a range comes back.
     chips_->setValue(int(period_));
     const auto [from, to] = range();
-    pickDateRange(this, DayRange{Day::parse(from), Day::parse(to)},
-                  guarded(this,
-                          [this](std::optional<DayRange> picked) {
-                              if (!picked)
-                                  return;
-                              customFrom_ = Day::key(picked->first);
-                              customTo_ = Day::key(picked->last);
-                              showPeriod(Period::custom);
-                          }),
-                  StateAccess::appRead().now().date());
+    rangePicker_->ask(DayRange{Day::parse(from), Day::parse(to)},
+                      guarded(this,
+                              [this](std::optional<DayRange> picked) {
+                                  if (!picked)
+                                      return;
+                                  customFrom_ = Day::key(picked->first);
+                                  customTo_ = Day::key(picked->last);
+                                  showPeriod(Period::custom);
+                              }),
+                      StateAccess::appRead().now().date());
 }
 
 void NutritionDetailsScreen::showPeriod(Period period)

@@ -10,6 +10,7 @@
 #include <optional>
 
 class ChipChoice;
+class DateRangePicker;
 class NutritionDetailsCards;
 
 class NutritionDetailsScreen : public Page {
@@ -33,4 +34,5 @@ private:
     std::optional<QString> customTo_;
     ChipChoice* chips_;
     NutritionDetailsCards* cards_;
+    DateRangePicker* rangePicker_; // kept for the next "Custom"
 };

@@ -10,6 +10,7 @@
 #include "ui/common/empty_state.h"
 #include "ui/common/filter_chips.h"
 #include "ui/common/guarded.h"
+#include "ui/common/layout_hold.h"
 #include "ui/common/library_rows.h"
 #include "ui/common/list_row.h"
 #include "ui/common/navigator.h"
@@ -163,15 +164,16 @@ void SearchScreen::refresh()
     const qsizetype chip = filter_.category ? mealChipLabels().indexOf(*filter_.category) : -1;
     meals_->setValue(chip >= 0 ? QList<int>{int(chip)} : QList<int>{});
 
-    // Each section or row shown would lay the whole column out again at once; the column is
-    // laid out once, when the event loop next asks for it.
-    body_->column()->setEnabled(false);
-    showRecipes(active);
-    showFoods(q);
-    showExercises(q);
-    showArticles(q);
-    showSubstitutions(q);
-    body_->column()->setEnabled(true);
+    {
+        // Each section or row shown would lay the whole column out again at once; the column
+        // is laid out once, when all five are shown.
+        const LayoutHold hold(body_->columnWidget());
+        showRecipes(active);
+        showFoods(q);
+        showExercises(q);
+        showArticles(q);
+        showSubstitutions(q);
+    }
 
     const bool found = std::any_of(sections_.begin(), sections_.end(), [](SearchSection* s) { return !s->isEmpty(); });
     idle_->setVisible(!active);
