@@ -45,7 +45,7 @@ struct FailOnceFileOps : CountingFileOps {
     }
 };
 
-Shared<WeightEntry> weighing(const QString& day, double kg)
+Shared<WeightEntry> backupWeighing(const QString& day, double kg)
 {
     auto w = std::make_shared<WeightEntry>();
     w->id = "w" + day;
@@ -72,7 +72,7 @@ void populate(AppState& s)
     e->unit = "large";
     e->unitNutrients = Nutrients({.kcal = 72, .protein = 6.3, .fat = 4.8, .carbs = 0.4});
     s.entries = {e};
-    s.weights = {weighing("2025-03-01", 81), weighing("2025-03-03", 80.4), weighing("2025-03-05", 80)};
+    s.weights = {backupWeighing("2025-03-01", 81), backupWeighing("2025-03-03", 80.4), backupWeighing("2025-03-05", 80)};
     auto w = std::make_shared<WaterEntry>();
     w->id = "h1";
     w->date = "2025-03-04";
@@ -232,7 +232,7 @@ TEST_F(BackupOps, AChangeMadeWhileTheBackupIsBeingMadeIsWhollyInOrOutOfIt)
     const Shared<ShoppingItem> leeks = state.shopping.first();
     leeks->name = "Onions"; // an edit made on the listed object
     state.saveShoppingItem(leeks);
-    state.saveWeight(weighing("2025-03-06", 79.5));
+    state.saveWeight(backupWeighing("2025-03-06", 79.5));
     state.weights.first()->kg = 90;
     state.markChanged("logs");
 

@@ -149,7 +149,7 @@ QSet<QString> catalogIds(const std::vector<int>& ids)
     return result;
 }
 
-std::string namesOf(const QList<std::shared_ptr<const Food>>& foods)
+std::string everydayNamesOf(const QList<std::shared_ptr<const Food>>& foods)
 {
     QStringList names;
     for (const auto& food : foods)
@@ -184,7 +184,7 @@ TEST_F(EverydayFoodSearch, EverydayWordsFindThePlainFoodInTheTopThree)
         const QList<std::shared_ptr<const Food>> top = state->searchFoods(QString::fromUtf8(expected.query), 3);
         const bool found =
             std::any_of(top.cbegin(), top.cend(), [&](const auto& food) { return plain.contains(food->id); });
-        EXPECT_TRUE(found) << namesOf(top);
+        EXPECT_TRUE(found) << everydayNamesOf(top);
     }
 }
 
@@ -194,6 +194,6 @@ TEST_F(EverydayFoodSearch, PlainNamesStillShowThePlainFoodFirst)
         SCOPED_TRACE(expected.query);
         const QList<std::shared_ptr<const Food>> top = state->searchFoods(QString::fromUtf8(expected.query), 3);
         ASSERT_FALSE(top.isEmpty());
-        EXPECT_TRUE(catalogIds(expected.ids).contains(top.first()->id)) << namesOf(top);
+        EXPECT_TRUE(catalogIds(expected.ids).contains(top.first()->id)) << everydayNamesOf(top);
     }
 }

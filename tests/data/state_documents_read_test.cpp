@@ -21,7 +21,7 @@ struct StoredDocument {
 
 // Loose texts, as a hand or an older version may have left them: keys in any order,
 // defaults left out, numbers in any notation, escapes and non-ASCII text.
-const StoredDocument documents[] = {
+const StoredDocument storedDocuments[] = {
     {"profile", R"({"profile":{"firstName":"Zo\u00eb \"Z\"","sex":"male","heightCm":180.5,"startWeightKg":90,
         "mealSplit":{"breakfast":25,"lunch":35,"dinner":40},"dietPrefs":["vegetarian","nope"],"likes":["tofu"],
         "startTargets":{"kcal":2000,"p":150,"f":70,"c":200,"fib":25,"net":180},"checkInDays":14.9,"units":"imperial"},
@@ -79,7 +79,7 @@ class StoredDocumentsRead : public ::testing::Test, protected StateFixture {};
 
 TEST(StoredDocumentsReadInPlace, ReadsAsTheTreeReaderAndRewritesTheSameBytes)
 {
-    for (const StoredDocument& d : documents) {
+    for (const StoredDocument& d : storedDocuments) {
         const QString name = QString::fromLatin1(d.name);
         const QByteArray written = throughTree(name, d.text); // what the writer has always produced
         StateData loose;

@@ -43,7 +43,7 @@ QByteArray diaryText(int count, const QHash<int, QByteArray>& bad = {})
     return text + "]}";
 }
 
-QByteArray fileBytes(const QString& path)
+QByteArray loadedFileBytes(const QString& path)
 {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
@@ -85,12 +85,12 @@ TEST_F(StateLoading, TheWholeHistoryComesInAsOnePassReadsIt)
     // As written, it reads back in slices and is written again to the very same bytes.
     state->markChanged("diary");
     state->flush();
-    const QByteArray written = fileBytes(dataFile("diary.json"));
+    const QByteArray written = loadedFileBytes(dataFile("diary.json"));
     auto again = makeState();
     again->load();
     again->markChanged("diary");
     again->flush();
-    EXPECT_EQ(fileBytes(dataFile("diary.json")), written);
+    EXPECT_EQ(loadedFileBytes(dataFile("diary.json")), written);
 }
 
 TEST_F(StateLoading, ARecordKeptFromALongDiaryOutlivesTheStateThatReadIt)
@@ -151,7 +151,7 @@ TEST_F(StateLoading, NothingIsWrittenBeforeTheStoredDocumentsAreIn)
     const QStringList before = QDir(folder).entryList(QDir::Files, QDir::Name);
     QHash<QString, QByteArray> bytes;
     for (const QString& name : before)
-        bytes.insert(name, fileBytes(folder + "/" + name));
+        bytes.insert(name, loadedFileBytes(folder + "/" + name));
 
     // Changes and every kind of save asked for while the state holds only defaults.
     auto state = makeState();
@@ -164,7 +164,7 @@ TEST_F(StateLoading, NothingIsWrittenBeforeTheStoredDocumentsAreIn)
     EXPECT_TRUE(ops->written.isEmpty()) << ops->written.join(' ').toStdString();
     EXPECT_EQ(QDir(folder).entryList(QDir::Files, QDir::Name), before);
     for (const QString& name : before)
-        EXPECT_EQ(fileBytes(folder + "/" + name), bytes.value(name)) << name.toStdString();
+        EXPECT_EQ(loadedFileBytes(folder + "/" + name), bytes.value(name)) << name.toStdString();
 
     // Loaded, the stored history is what the state holds, and what it writes from then on.
     state->load();

@@ -39,7 +39,7 @@ Shared<ExerciseEntry> session(const QString& day, const QString& type, double mi
     return e;
 }
 
-QStringList sorted(QStringList list)
+QStringList sortedDocuments(QStringList list)
 {
     list.sort();
     return list;
@@ -104,7 +104,7 @@ TEST_F(TrackerOpsTest, EachChangeNotifiesOnceAndMarksItsDocuments)
         QSignalSpy spy(state.get(), &AppState::changed);
         c.run(*state);
         EXPECT_EQ(spy.count(), 1);
-        EXPECT_EQ(sorted(state->dirtyDocuments()), sorted(c.dirty));
+        EXPECT_EQ(sortedDocuments(state->dirtyDocuments()), sortedDocuments(c.dirty));
         EXPECT_TRUE(state->savePending());
     }
 }

@@ -10,8 +10,8 @@
 
 namespace {
 
-constexpr double eps = 1e-9;
-constexpr double notANumber = std::numeric_limits<double>::quiet_NaN();
+constexpr double exerciseEps = 1e-9;
+constexpr double exerciseNotANumber = std::numeric_limits<double>::quiet_NaN();
 
 double justAbove(double x)
 {
@@ -120,7 +120,7 @@ TEST(ExerciseCalculator, NoSpeedMetWithoutBandsOrPositiveSpeed)
         SCOPED_TRACE(type);
         EXPECT_EQ(ExerciseCalculator::metFromSpeed(QString::fromUtf8(type), 5), std::nullopt);
     }
-    for (double kmh : {0.0, -0.0, -5.0, notANumber}) {
+    for (double kmh : {0.0, -0.0, -5.0, exerciseNotANumber}) {
         SCOPED_TRACE(kmh);
         EXPECT_EQ(ExerciseCalculator::metFromSpeed("Walking", kmh), std::nullopt);
     }
@@ -159,7 +159,7 @@ TEST(ExerciseCalculator, MetForUsesPaceWhenKnownElseTable)
         {"Walking", Intensity::vigorous, std::nullopt, 60, 5.0},
         {"Walking", moderate, 0, 60, 3.5},
         {"Running", Intensity::light, -3, 30, 8.3},
-        {"Cycling", moderate, notANumber, 60, 6.8},
+        {"Cycling", moderate, exerciseNotANumber, 60, 6.8},
         // Not a built-in name: no bands, Other's row.
         {"walking", moderate, 5, 60, 4.5},
         {"Salsa", Intensity::vigorous, 5, 60, 7.0},
@@ -195,9 +195,9 @@ TEST(ExerciseCalculator, SpeedIsDistanceOverHoursAsWritten)
 TEST(ExerciseCalculator, KcalIsMetTimesWeightTimesHours)
 {
     const double walking30 = ExerciseCalculator::kcal(ExerciseCalculator::typeFor("Walking").metModerate, 80, 30);
-    EXPECT_NEAR(walking30, 140, eps);
+    EXPECT_NEAR(walking30, 140, exerciseEps);
     const double walkingPace =
         ExerciseCalculator::kcal(ExerciseCalculator::metFor("Walking", Intensity::moderate, 5, 60), 80, 60);
-    EXPECT_NEAR(walkingPace, 344, eps);
+    EXPECT_NEAR(walkingPace, 344, exerciseEps);
     EXPECT_DOUBLE_EQ(ExerciseCalculator::kcal(4.5, 70, 0), 0);
 }

@@ -10,7 +10,7 @@
 
 namespace {
 
-std::string canonical(const char* text)
+std::string canonicalFood(const char* text)
 {
     return Json::parse(text).dump();
 }
@@ -58,7 +58,7 @@ TEST(Food, ReadThenWrittenBack)
              "basisLabel":"1 serving","measures":[],"source":"userEntered"})"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(Food::fromJson(Json::parse(c.stored)).toJson().dump(), canonical(c.written)) << c.what;
+        EXPECT_EQ(Food::fromJson(Json::parse(c.stored)).toJson().dump(), canonicalFood(c.written)) << c.what;
 
     EXPECT_FALSE(Food::fromJson(Json::parse(R"({"id":"f","name":"x","basis":{},"common":true})")).common);
 }

@@ -27,7 +27,7 @@ void readOnly(const Json& stored)
 
 // Compact JSON of a text, so expectations can be written with spaces; real numbers stay
 // real ("250.0") and integers stay integers, which the comparison then checks too.
-std::string canonical(const char* text)
+std::string canonicalLog(const char* text)
 {
     return Json::parse(text).dump();
 }
@@ -126,7 +126,7 @@ TEST(LogRecords, ReadThenWrittenBack)
          R"({"id":"p1","date":"2024-03-05","meal":"lunch","recipe":"r1","servings":0.5})"},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(c.rewrite(Json::parse(c.stored)), canonical(c.written)) << c.what;
+        EXPECT_EQ(c.rewrite(Json::parse(c.stored)), canonicalLog(c.written)) << c.what;
 }
 
 TEST(LogRecords, NewRecordsEqualMinimalReads)
@@ -301,7 +301,7 @@ TEST(CheckInRecord, KeyFallbacksAndTruncation)
     for (const Case& c : cases) {
         Json stored = minimalCheckIn();
         stored[c.key] = Json::parse(c.stored);
-        EXPECT_EQ(CheckIn::fromJson(stored).toJson()[c.key].dump(), canonical(c.written))
+        EXPECT_EQ(CheckIn::fromJson(stored).toJson()[c.key].dump(), canonicalLog(c.written))
             << c.key << " stored as " << c.stored;
     }
 }

@@ -52,13 +52,13 @@ double scoreOf(const EatSections& result, const QString& id)
     return 0;
 }
 
-const MealEngine engine;
+const MealEngine suggestEngine;
 
 } // namespace
 
 TEST(Suggest, NoRecipesGivesAnEmptyBestMatchesOnly)
 {
-    const EatSections result = engine.suggest(lunchRequest({}));
+    const EatSections result = suggestEngine.suggest(lunchRequest({}));
     EXPECT_EQ(titles(result), QStringList{"Best Matches"});
     EXPECT_TRUE(result.sections[0].suggestions.isEmpty());
     EXPECT_TRUE(result.nothingFits);
@@ -93,7 +93,7 @@ TEST(Suggest, DayFlags)
         const double fibreEaten = 30 - c.fibreLeft;
         q.eaten = Nutrients(
             {.protein = 150 - c.proteinLeft, .carbs = fibreEaten + (c.netTarget - c.netLeft), .fibre = fibreEaten});
-        const EatSections result = engine.suggest(q);
+        const EatSections result = suggestEngine.suggest(q);
         EXPECT_EQ(result.proteinBehind, c.proteinBehind);
         EXPECT_EQ(result.fibreBehind, c.fibreBehind);
         EXPECT_EQ(result.carbsTight, c.carbsTight);
@@ -102,7 +102,7 @@ TEST(Suggest, DayFlags)
     SuggestRequest q = lunchRequest({});
     q.hour = 20;
     q.targets.protein = 0;
-    EXPECT_FALSE(engine.suggest(q).proteinBehind);
+    EXPECT_FALSE(suggestEngine.suggest(q).proteinBehind);
 }
 
 TEST(Suggest, OnlyRecipesThatSuitAndFitQualify)
@@ -118,7 +118,7 @@ TEST(Suggest, OnlyRecipesThatSuitAndFitQualify)
     });
     q.profile.allergies = {"eggs"};
     q.filters = {EatFilter::noPork};
-    const EatSections result = engine.suggest(q);
+    const EatSections result = suggestEngine.suggest(q);
     EXPECT_FALSE(result.nothingFits);
     EXPECT_EQ(ids(result, EatSectionTitle::bestMatches), (QStringList{"plain", "big"}));
 
@@ -139,7 +139,7 @@ TEST(Suggest, FavouritesAndRecentRecipes)
     SuggestRequest q = lunchRequest(same);
     q.favourites = {"r1", "r2"};
     q.recentRecipes = {"r5", "r4", "r3", "r2", "r1"}; // r1 is the fifth: no longer "recent" for the score
-    const EatSections result = engine.suggest(q);
+    const EatSections result = suggestEngine.suggest(q);
 
     const double base = scoreOf(result, "r6");
     EXPECT_NEAR(scoreOf(result, "r1") - base, -0.25, 1e-9);
@@ -173,16 +173,16 @@ TEST(Suggest, ProfileLeaningsMoveTheScore)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         SuggestRequest q = lunchRequest({recipe(c.recipe)});
-        const double base = scoreOf(engine.suggest(q), c.recipe.id);
+        const double base = scoreOf(suggestEngine.suggest(q), c.recipe.id);
         q.profile.likes = c.likes;
         q.profile.dietPrefs = {c.pref};
-        EXPECT_NEAR(scoreOf(engine.suggest(q), c.recipe.id) - base, c.change, 1e-9);
+        EXPECT_NEAR(scoreOf(suggestEngine.suggest(q), c.recipe.id) - base, c.change, 1e-9);
     }
 }
 
 TEST(Suggest, SectionsByTimeAndNutrients)
 {
-    const EatSections result = engine.suggest(lunchRequest({
+    const EatSections result = suggestEngine.suggest(lunchRequest({
         recipe({.id = "quick", .nutrients = {.kcal = 400, .protein = 40, .fat = 10, .carbs = 10}, .total = 15}),
         recipe({.id = "twenty",
                 .nutrients = {.kcal = 500, .protein = 25, .fat = 10, .carbs = 5},
@@ -215,7 +215,7 @@ TEST(Suggest, PantryMatchesAndBlankItems)
     SuggestRequest q = lunchRequest(recipes);
     // A blank item would occur in every recipe; it counts for none.
     q.pantry = {"EGGS", "", "  ", "spinach"};
-    const EatSections result = engine.suggest(q);
+    const EatSections result = suggestEngine.suggest(q);
     EXPECT_EQ(ids(result, EatSectionTitle::useIngredients), (QStringList{"omelette", "salad"}));
     for (const Suggestion& s : result.section(EatSectionTitle::bestMatches)->suggestions) {
         const int expected = s.recipe->id == "omelette" ? 2 : s.recipe->id == "salad" ? 1 : 0;
@@ -223,7 +223,7 @@ TEST(Suggest, PantryMatchesAndBlankItems)
     }
 
     q.pantry.clear();
-    EXPECT_EQ(engine.suggest(q).section(EatSectionTitle::useIngredients), nullptr);
+    EXPECT_EQ(suggestEngine.suggest(q).section(EatSectionTitle::useIngredients), nullptr);
 }
 
 TEST(Suggest, SectionsHoldAtMostTwelve)
@@ -235,7 +235,7 @@ TEST(Suggest, SectionsHoldAtMostTwelve)
         order.append(id);
         many.append(recipe({.id = id, .tags = {"Vegetarian"}}));
     }
-    const EatSections result = engine.suggest(lunchRequest(many));
+    const EatSections result = suggestEngine.suggest(lunchRequest(many));
     for (const EatSection& s : result.sections)
         EXPECT_EQ(s.suggestions.size(), 12) << s.title.toStdString();
     // Equal recipes keep their order, so the cut is reproducible.

@@ -6,7 +6,7 @@
 
 namespace {
 
-std::string canonical(const char* text)
+std::string canonicalRecipe(const char* text)
 {
     return Json::parse(text).dump();
 }
@@ -81,7 +81,7 @@ TEST(Recipe, UserRecipeReadThenWrittenBack)
              "source":"userEntered","custom":true,"items":[]})"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(Recipe::fromJson(Json::parse(c.stored)).toJson().dump(), canonical(c.written)) << c.what;
+        EXPECT_EQ(Recipe::fromJson(Json::parse(c.stored)).toJson().dump(), canonicalRecipe(c.written)) << c.what;
 }
 
 TEST(Recipe, UserJsonDropsAssetOnlyFields)

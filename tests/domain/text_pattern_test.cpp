@@ -5,16 +5,16 @@
 
 namespace {
 
-QString utf8(const char* s)
+QString patternUtf8(const char* s)
 {
     return QString::fromUtf8(s);
 }
 
 bool matches(const char* pattern, const char* text)
 {
-    const QRegularExpression re = textPattern(utf8(pattern));
+    const QRegularExpression re = textPattern(patternUtf8(pattern));
     EXPECT_TRUE(re.isValid()) << pattern << ": " << re.errorString().toStdString();
-    return re.match(utf8(text)).hasMatch();
+    return re.match(patternUtf8(text)).hasMatch();
 }
 
 } // namespace

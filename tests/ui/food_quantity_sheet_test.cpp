@@ -13,7 +13,7 @@
 
 namespace {
 
-const QString kDay = QStringLiteral("2026-03-10");
+const QString kQuantityDay = QStringLiteral("2026-03-10");
 
 Food chickenBreast()
 {
@@ -49,7 +49,7 @@ protected:
     FoodQuantityForm* open(const Food& food, MealType meal = MealType::lunch, bool returnOnly = false)
     {
         closedWith.reset();
-        showFoodQuantitySheet(navigator, food, kDay, meal, returnOnly,
+        showFoodQuantitySheet(navigator, food, kQuantityDay, meal, returnOnly,
                               [this](DiaryResult entry) { closedWith = std::move(entry); });
         settle();
         return form();
@@ -119,13 +119,13 @@ TEST_F(FoodQuantitySheetTest, CatalogFoodOpensOnHundredGramsAndLogsToTheChosenMe
 
     EXPECT_FALSE(BottomSheet::topOf(window.get()));
     ASSERT_TRUE(closedWith && *closedWith);
-    const SharedList<DiaryEntry> dinner = state->entriesForMeal(kDay, MealType::dinner);
+    const SharedList<DiaryEntry> dinner = state->entriesForMeal(kQuantityDay, MealType::dinner);
     ASSERT_EQ(dinner.size(), 1);
     EXPECT_EQ(dinner.front(), *closedWith); // the very entry handed back is the one stored
     EXPECT_EQ(dinner.front()->quantity, 150);
     EXPECT_EQ(dinner.front()->unit, QStringLiteral("g"));
     EXPECT_EQ(dinner.front()->ref, food.id);
-    EXPECT_TRUE(state->entriesForMeal(kDay, MealType::lunch).isEmpty());
+    EXPECT_TRUE(state->entriesForMeal(kQuantityDay, MealType::lunch).isEmpty());
     EXPECT_EQ(state->recentFoods.value(0), food.id);
     EXPECT_EQ(toastShown(), QStringLiteral("Added to Dinner."));
 }
@@ -143,9 +143,9 @@ TEST_F(FoodQuantitySheetTest, ReturnOnlyHandsTheEntryBackAndStoresNothing)
     ASSERT_TRUE(closedWith && *closedWith);
     const DiaryEntry& entry = **closedWith;
     EXPECT_EQ(entry.meal, MealType::breakfast);
-    EXPECT_EQ(entry.date, kDay);
+    EXPECT_EQ(entry.date, kQuantityDay);
     EXPECT_EQ(entry.quantity, 80);
-    EXPECT_TRUE(state->entriesFor(kDay).isEmpty());
+    EXPECT_TRUE(state->entriesFor(kQuantityDay).isEmpty());
     EXPECT_TRUE(state->recentFoods.isEmpty());
     EXPECT_TRUE(toastShown().isEmpty());
 }
@@ -159,7 +159,7 @@ TEST_F(FoodQuantitySheetTest, EscDismissesWithNothing)
     EXPECT_FALSE(BottomSheet::topOf(window.get()));
     ASSERT_TRUE(closedWith);
     EXPECT_FALSE(*closedWith);
-    EXPECT_TRUE(state->entriesFor(kDay).isEmpty());
+    EXPECT_TRUE(state->entriesFor(kQuantityDay).isEmpty());
     EXPECT_TRUE(toastShown().isEmpty());
 }
 
@@ -206,7 +206,7 @@ TEST_F(FoodQuantitySheetTest, NoQuantityMeansNoEntry)
     settle();
     EXPECT_EQ(form(), f);
     EXPECT_FALSE(closedWith);
-    EXPECT_TRUE(state->entriesFor(kDay).isEmpty());
+    EXPECT_TRUE(state->entriesFor(kQuantityDay).isEmpty());
 }
 
 TEST_F(FoodQuantitySheetTest, OwnFoodWithoutWeightLogsServings)
@@ -232,7 +232,7 @@ TEST_F(FoodQuantitySheetTest, OwnFoodWithoutWeightLogsServings)
     QTest::keyClick(quantityEdit(f), Qt::Key_Return);
     settle();
 
-    const SharedList<DiaryEntry> snacks = state->entriesForMeal(kDay, MealType::snack);
+    const SharedList<DiaryEntry> snacks = state->entriesForMeal(kQuantityDay, MealType::snack);
     ASSERT_EQ(snacks.size(), 1);
     EXPECT_EQ(snacks.front()->quantity, 2.5);
     EXPECT_EQ(snacks.front()->unit, QStringLiteral("1 bowl"));

@@ -25,7 +25,7 @@
 
 namespace {
 
-const QString kDay = QStringLiteral("2026-03-10");
+const QString kSearchDay = QStringLiteral("2026-03-10");
 const QString kSource = QStringLiteral("Canadian Nutrient File 2015");
 
 std::shared_ptr<const Food> catalogFood(const QString& id, const QString& name, bool common, NutrientAmounts per100)
@@ -65,7 +65,7 @@ protected:
     FoodSearchScreen* open(MealType meal = MealType::lunch, bool returnOnly = false)
     {
         closedWith.reset();
-        auto* page = new FoodSearchScreen(meal, kDay, returnOnly);
+        auto* page = new FoodSearchScreen(meal, kSearchDay, returnOnly);
         screen = page;
         navigator->push<DiaryResult>(page, [this](std::optional<DiaryResult> entry) { closedWith = entry; });
         settle();
@@ -161,7 +161,7 @@ TEST_F(FoodSearchScreenTest, FindsAFoodLogsItAndStaysOpenOnItsQuery)
     QTest::mouseClick(form->confirmButton(), Qt::LeftButton);
     settle();
 
-    const SharedList<DiaryEntry> lunch = state->entriesForMeal(kDay, MealType::lunch);
+    const SharedList<DiaryEntry> lunch = state->entriesForMeal(kSearchDay, MealType::lunch);
     ASSERT_EQ(lunch.size(), 1);
     EXPECT_EQ(lunch.front()->ref, QStringLiteral("cnf:2001"));
     EXPECT_EQ(lunch.front()->quantity, 150);
@@ -208,8 +208,8 @@ TEST_F(FoodSearchScreenTest, ReturnOnlyClosesWithTheEntryAndStoresNothing)
     const DiaryEntry& entry = ***closedWith;
     EXPECT_EQ(entry.ref, QStringLiteral("cnf:3001"));
     EXPECT_EQ(entry.meal, MealType::breakfast);
-    EXPECT_EQ(entry.date, kDay);
-    EXPECT_TRUE(state->entriesFor(kDay).isEmpty());
+    EXPECT_EQ(entry.date, kSearchDay);
+    EXPECT_TRUE(state->entriesFor(kSearchDay).isEmpty());
     EXPECT_TRUE(state->recentFoods.isEmpty());
     EXPECT_TRUE(toastShown().isEmpty());
 }
@@ -443,7 +443,7 @@ TEST_F(FoodSearchScreenTest, AfterAddingAFoodTheNextOneIsTypedOverTheLastQuery)
     ASSERT_TRUE(sheetForm());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     settle();
-    ASSERT_EQ(state->entriesForMeal(kDay, MealType::lunch).size(), 1);
+    ASSERT_EQ(state->entriesForMeal(kSearchDay, MealType::lunch).size(), 1);
     EXPECT_EQ(QApplication::focusWidget(), screen->searchField());
     EXPECT_EQ(screen->searchField()->selectedText(), QStringLiteral("chicken"));
 

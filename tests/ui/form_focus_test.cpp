@@ -25,7 +25,7 @@
 
 namespace {
 
-const QString kDay = QStringLiteral("2025-03-05");
+const QString kFocusDay = QStringLiteral("2025-03-05");
 
 // The object names from the focused widget up to (not including) `page`.
 QStringList focusPath(const QWidget* page)
@@ -52,8 +52,8 @@ TEST_F(FormFocusTest, EachFormOpensWithTheFocusInItsFirstField)
     } forms[] = {
         {"custom food", [] { return new CustomFoodForm; }, "customFoodEdit_name"},
         {"custom recipe", [] { return new CustomRecipeForm; }, "recipeNameEdit"},
-        {"create meal", [] { return new CreateMealScreen(MealType::lunch, kDay); }, "mealName"},
-        {"exercise", [] { return new ExerciseForm(kDay); }, "exerciseType"},
+        {"create meal", [] { return new CreateMealScreen(MealType::lunch, kFocusDay); }, "mealName"},
+        {"exercise", [] { return new ExerciseForm(kFocusDay); }, "exerciseType"},
         {"targets", [&] { return new TargetsEditor(targets); }, "target_kcal"},
         {"personal information", [] { return makePersonalInfoPage(); }, "firstNameField"},
         {"goal", [] { return makeGoalPage(); }, "goalCard_lose"},
@@ -98,7 +98,7 @@ TEST_F(FormFocusTest, AButtonHalfOutOfViewActsOnTheFirstClick)
         std::function<FormPage*()> make;
         bool closes; // what the click does: save and close, or refuse the empty fields
     } forms[] = {
-        {"exercise", [] { return new ExerciseForm(kDay); }, true},
+        {"exercise", [] { return new ExerciseForm(kFocusDay); }, true},
         {"custom food", [] { return new CustomFoodForm; }, false},
     };
     window->resize(700, 600);

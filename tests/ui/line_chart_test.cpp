@@ -25,7 +25,7 @@
 #include <cmath>
 #include <cstdlib>
 
-namespace G = LineChartGeometry;
+namespace LG = LineChartGeometry;
 
 namespace {
 
@@ -59,7 +59,7 @@ TEST(LineChartGeometryTest, RangesArePaddedAndIncludeTheGoal)
          81.2},
     };
     for (const Case& c : cases) {
-        const auto r = G::ranges({seriesOf(c.points)}, c.goal);
+        const auto r = LG::ranges({seriesOf(c.points)}, c.goal);
         ASSERT_TRUE(r) << c.name;
         EXPECT_NEAR(r->xMin, c.xMin, 1e-9) << c.name;
         EXPECT_NEAR(r->xMax, c.xMax, 1e-9) << c.name;
@@ -70,9 +70,9 @@ TEST(LineChartGeometryTest, RangesArePaddedAndIncludeTheGoal)
 
 TEST(LineChartGeometryTest, RangesGatherEverySeriesAndNoneWithoutPoints)
 {
-    EXPECT_FALSE(G::ranges({}, 70));
-    EXPECT_FALSE(G::ranges({seriesOf({}), seriesOf({{1, std::nan("")}})}, 70));
-    const auto r = G::ranges({seriesOf({{0, 70}}), seriesOf({}), seriesOf({{10, 80}})}, std::nullopt);
+    EXPECT_FALSE(LG::ranges({}, 70));
+    EXPECT_FALSE(LG::ranges({seriesOf({}), seriesOf({{1, std::nan("")}})}, 70));
+    const auto r = LG::ranges({seriesOf({{0, 70}}), seriesOf({}), seriesOf({{10, 80}})}, std::nullopt);
     ASSERT_TRUE(r);
     EXPECT_DOUBLE_EQ(r->xMax, 10);
     EXPECT_NEAR(r->yMax, 81.2, 1e-9);
@@ -80,30 +80,30 @@ TEST(LineChartGeometryTest, RangesGatherEverySeriesAndNoneWithoutPoints)
 
 TEST(LineChartGeometryTest, GridLabelsOfASinglePoint)
 {
-    const auto r = G::ranges({seriesOf({{3, 70}})}, std::nullopt);
+    const auto r = LG::ranges({seriesOf({{3, 70}})}, std::nullopt);
     ASSERT_TRUE(r);
-    EXPECT_EQ(G::gridLabels(*r, &Fmt::d1),
+    EXPECT_EQ(LG::gridLabels(*r, &Fmt::d1),
               (QStringList{QStringLiteral("70.5"), QStringLiteral("70.3"), QStringLiteral("70"), QStringLiteral("69.8"),
                            QStringLiteral("69.5")}));
 }
 
 TEST(LineChartGeometryTest, PlotAreaAndMapping)
 {
-    const QRectF area = G::plotArea(QSizeF(400, 220), 24, 16);
+    const QRectF area = LG::plotArea(QSizeF(400, 220), 24, 16);
     EXPECT_EQ(area, QRectF(QPointF(46, 8), QPointF(392, 198)));
     // Large text: the value labels and the x labels get the room they need.
-    const QRectF wide = G::plotArea(QSizeF(400, 220), 60, 30);
+    const QRectF wide = LG::plotArea(QSizeF(400, 220), 60, 30);
     EXPECT_EQ(wide.left(), 66);
     EXPECT_EQ(wide.bottom(), 220 - 35);
 
-    const auto r = G::ranges({seriesOf({{3, 70}})}, std::nullopt);
-    EXPECT_EQ(G::map(QPointF(3, 70), *r, area), area.center()); // a lone point sits in the middle
-    const auto all = G::ranges({seriesOf({{4, 70}, {4, 72}, {4, 71}})}, std::nullopt);
+    const auto r = LG::ranges({seriesOf({{3, 70}})}, std::nullopt);
+    EXPECT_EQ(LG::map(QPointF(3, 70), *r, area), area.center()); // a lone point sits in the middle
+    const auto all = LG::ranges({seriesOf({{4, 70}, {4, 72}, {4, 71}})}, std::nullopt);
     for (double y : {70.0, 71.0, 72.0})
-        EXPECT_DOUBLE_EQ(G::map(QPointF(4, y), *all, area).x(), area.center().x());
-    EXPECT_DOUBLE_EQ(G::gridY(area, 0), 8);
-    EXPECT_DOUBLE_EQ(G::gridY(area, 4), 198);
-    EXPECT_DOUBLE_EQ(G::map(QPointF(3, G::gridValue(*r, 1)), *r, area).y(), G::gridY(area, 1));
+        EXPECT_DOUBLE_EQ(LG::map(QPointF(4, y), *all, area).x(), area.center().x());
+    EXPECT_DOUBLE_EQ(LG::gridY(area, 0), 8);
+    EXPECT_DOUBLE_EQ(LG::gridY(area, 4), 198);
+    EXPECT_DOUBLE_EQ(LG::map(QPointF(3, LG::gridValue(*r, 1)), *r, area).y(), LG::gridY(area, 1));
 }
 
 TEST(LineChartGeometryTest, DashSegments)
@@ -120,7 +120,7 @@ TEST(LineChartGeometryTest, DashSegments)
         {{5, 5}, {5, 5}, {}},                               // no length, no dash
     };
     for (const Case& c : cases) {
-        const std::vector<QLineF> dashes = G::dashSegments(c.a, c.b);
+        const std::vector<QLineF> dashes = LG::dashSegments(c.a, c.b);
         ASSERT_EQ(dashes.size(), c.dashes.size()) << c.b.x() << "," << c.b.y();
         const QLineF whole(c.a, c.b);
         for (std::size_t i = 0; i < dashes.size(); ++i) {
@@ -153,14 +153,14 @@ TEST(LineChartGeometryTest, ColumnExtremesKeepWhatShapesEachPixelColumn)
         {"empty", {}, 1, {}},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(G::columnExtremes(c.points, c.pixelRatio), c.kept) << c.name;
+        EXPECT_EQ(LG::columnExtremes(c.points, c.pixelRatio), c.kept) << c.name;
 
     // A long noisy series: at most four points a column, in their order, and each column's
     // first, last, lowest and highest point among them.
     QList<QPointF> noisy;
     for (int i = 0; i < 2000; ++i)
         noisy.append(QPointF(i * 0.05, 100 + 20 * std::sin(i * 1.3) + 7 * std::sin(i * 0.05)));
-    const QList<QPointF> kept = G::columnExtremes(noisy, 1);
+    const QList<QPointF> kept = LG::columnExtremes(noisy, 1);
     EXPECT_LT(kept.size(), noisy.size() / 2);
     QMap<int, QList<QPointF>> byColumn, keptByColumn;
     for (const QPointF& p : noisy)
@@ -244,7 +244,7 @@ TEST_F(LineChartTest, ALonePointIsADotAndAZeroWidthSeriesDrawsOnlyDots)
     const QColor color = TdTheme::td().protein;
     // One point, dots off: a dot anyway, in the middle of the plot.
     const QImage lone = plotImage({{seriesOf({{3, 70}})}, {}, {}, std::nullopt, 220});
-    const QPointF centre = G::plotArea(QSizeF(400, 220), 24, 16).center();
+    const QPointF centre = LG::plotArea(QSizeF(400, 220), 24, 16).center();
     EXPECT_TRUE(near(lone.pixelColor(centre.toPoint()), color));
 
     // Width 0 with dots: the dots but no line between them.
@@ -277,18 +277,18 @@ TEST_F(LineChartTest, ALongSeriesLooksAsIfEveryPointWerePainted)
             s.width = 0;
         }
         QImage reference = plotImage({bare, {}, {}, std::nullopt, 220}, pixelRatio);
-        const G::Ranges ranges = *G::ranges(series, std::nullopt);
+        const LG::Ranges ranges = *LG::ranges(series, std::nullopt);
         const TdTextStyle& style = TdTheme::text()[TdTextRole::labelSmall];
         qreal widest = 0;
-        for (const QString& label : G::gridLabels(ranges, &Fmt::d1))
+        for (const QString& label : LG::gridLabels(ranges, &Fmt::d1))
             widest = std::max(widest, paintedTextWidth(style, label));
-        const QRectF area = G::plotArea(QSizeF(reference.deviceIndependentSize()), widest, paintedInkBottom(style));
+        const QRectF area = LG::plotArea(QSizeF(reference.deviceIndependentSize()), widest, paintedInkBottom(style));
         QPainter painter(&reference);
         painter.setRenderHint(QPainter::Antialiasing);
         for (const ChartSeries& s : series) {
             QPainterPath line;
             for (const QPointF& p : s.points) {
-                const QPointF at = G::map(p, ranges, area);
+                const QPointF at = LG::map(p, ranges, area);
                 line.elementCount() == 0 ? line.moveTo(at) : line.lineTo(at);
             }
             const QColor color = s.color.resolve();
@@ -299,7 +299,7 @@ TEST_F(LineChartTest, ALongSeriesLooksAsIfEveryPointWerePainted)
                 painter.setPen(Qt::NoPen);
                 painter.setBrush(color);
                 for (const QPointF& p : s.points)
-                    painter.drawEllipse(G::map(p, ranges, area), 3.2, 3.2);
+                    painter.drawEllipse(LG::map(p, ranges, area), 3.2, 3.2);
             }
         }
         painter.end();

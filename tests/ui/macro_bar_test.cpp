@@ -28,7 +28,7 @@ MacroBar::Fields barOf(const char* label, double value, double target, const cha
     return {QString::fromUtf8(label), value, target, QString::fromLatin1(unit), color, remaining};
 }
 
-bool near(const QColor& a, const QColor& b, int tolerance = 45)
+bool nearBarColour(const QColor& a, const QColor& b, int tolerance = 45)
 {
     return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue()) <= tolerance;
 }
@@ -68,7 +68,7 @@ TEST_F(MacroBarTest, FillsTheShareOfTheTargetReached)
         ASSERT_GT(y, 0);
         for (double share : {0.1, 0.4, 0.6, 0.9}) {
             const bool filled = share < c.filledUpTo;
-            EXPECT_EQ(near(image.pixelColor(int(400 * share), y), full), filled)
+            EXPECT_EQ(nearBarColour(image.pixelColor(int(400 * share), y), full), filled)
                 << c.value << " of " << c.target << " at " << share;
         }
     }

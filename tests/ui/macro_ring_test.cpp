@@ -27,7 +27,7 @@ MacroRing::Fields ringOf(const char* label, double value, double target, const c
     return {QString::fromUtf8(label), value, target, QString::fromLatin1(unit), color, size};
 }
 
-bool near(const QColor& a, const QColor& b, int tolerance = 45)
+bool nearRingColour(const QColor& a, const QColor& b, int tolerance = 45)
 {
     return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue()) <= tolerance;
 }
@@ -79,7 +79,7 @@ TEST_F(MacroRingTest, ArcRunsClockwiseFromTheTopAndStopsAtTheTarget)
             QPointF(centre.x() - 2, centre.y() + r).toPoint(), QPointF(centre.x() - r, centre.y() - 2).toPoint()};
         const bool expected[] = {c.top, c.right, c.bottom, c.left};
         for (int i = 0; i < 4; ++i)
-            EXPECT_EQ(near(image.pixelColor(at[i]), arc), expected[i]) << "value " << c.value << ", point " << i;
+            EXPECT_EQ(nearRingColour(image.pixelColor(at[i]), arc), expected[i]) << "value " << c.value << ", point " << i;
     }
 }
 

@@ -21,7 +21,7 @@
 
 namespace {
 
-const QString today = QStringLiteral("2025-03-05"); // the fixture's clock
+const QString settingsToday = QStringLiteral("2025-03-05"); // the fixture's clock
 
 using EditPageTest = SettingsPageTest;
 
@@ -101,7 +101,7 @@ TEST_F(EditPageTest, SaveStoresEveryEditableFieldAndNoProtectedOne)
     EXPECT_EQ(state->profile.toJson().dump(1), expected.toJson().dump(1));
     EXPECT_EQ(reminderSyncs, 1);
     ASSERT_EQ(state->weights.size(), 1);
-    EXPECT_EQ(state->weights[0]->date, today);
+    EXPECT_EQ(state->weights[0]->date, settingsToday);
     EXPECT_DOUBLE_EQ(state->weights[0]->kg, 77.4);
     EXPECT_FALSE(pageOpen(page));
     EXPECT_EQ(toastShown(), QStringLiteral("Saved."));
@@ -126,7 +126,7 @@ TEST_F(EditPageTest, AChangedCurrentWeightBecomesTodaysWeighIn)
         state->weights.clear();
         state->weights.append(weighing(QStringLiteral("w0"), QStringLiteral("2025-03-01"), 81));
         if (c.weighedToday) {
-            Shared<WeightEntry> mine = weighing(QStringLiteral("w1"), today, 80);
+            Shared<WeightEntry> mine = weighing(QStringLiteral("w1"), settingsToday, 80);
             mine->waist = 90;
             mine->bodyFat = 25;
             mine->notes = QStringLiteral("after the run");
@@ -140,7 +140,7 @@ TEST_F(EditPageTest, AChangedCurrentWeightBecomesTodaysWeighIn)
 
         ASSERT_EQ(state->weights.size(), c.weighings);
         EXPECT_DOUBLE_EQ(state->profile.currentWeightKg, c.typedKg);
-        const Shared<WeightEntry> latest = state->weightOn(today);
+        const Shared<WeightEntry> latest = state->weightOn(settingsToday);
         if (c.weighings == 1) {
             EXPECT_FALSE(latest);
             continue;

@@ -29,7 +29,7 @@
 
 namespace {
 
-const QString today = QStringLiteral("2025-03-05"); // the fixture's clock
+const QString weightToday = QStringLiteral("2025-03-05"); // the fixture's clock
 
 class WeightFormTest : public UiTest {
 protected:
@@ -120,7 +120,7 @@ TEST_F(WeightFormTest, ANewRecordOpensOnTodayWithTheCurrentWeightAndSavesItAgain
     pressSave();
     ASSERT_EQ(state->weights.size(), 2);
     const WeightEntry& added = *state->weights.last();
-    EXPECT_EQ(added.date, today);
+    EXPECT_EQ(added.date, weightToday);
     EXPECT_DOUBLE_EQ(added.kg, 72.5);
     EXPECT_NE(added.id, QStringLiteral("w1"));
     EXPECT_FALSE(added.id.isEmpty());
@@ -285,7 +285,7 @@ TEST_F(WeightFormTest, EditingKeepsTheIdAndTheListStaysInDayOrder)
     EXPECT_EQ(state->weights[1]->id, QStringLiteral("c"));
     const WeightEntry& moved = *state->weights[2];
     EXPECT_EQ(moved.id, QStringLiteral("a"));
-    EXPECT_EQ(moved.date, today);
+    EXPECT_EQ(moved.date, weightToday);
     EXPECT_DOUBLE_EQ(moved.kg, 77);
     EXPECT_EQ(moved.waist, 91.0);
     EXPECT_EQ(moved.notes, QStringLiteral("morning"));
@@ -415,7 +415,7 @@ TEST_F(WeightFormTest, InALowWindowAnErrorLeavesSaveInViewAboveTheToastAndEnterS
         retype(weightField(), QString::number(kg));
         weightField()->lineEdit()->setFocus();
         QTest::keyClick(weightField()->lineEdit(), Qt::Key_Return);
-        const Shared<WeightEntry> stored = state->weightOn(today);
+        const Shared<WeightEntry> stored = state->weightOn(weightToday);
         ASSERT_TRUE(stored);
         EXPECT_DOUBLE_EQ(stored->kg, kg);
         EXPECT_FALSE(sheetOpen());

@@ -12,7 +12,6 @@
 namespace {
 
 const QString logsDoc = QStringLiteral("logs");
-const QString profileDoc = QStringLiteral("profile");
 
 template <typename T>
 SharedList<T> ofDay(const SharedList<T>& list, const QString& day)
@@ -32,7 +31,7 @@ void syncCurrentWeight(AppState& state)
     if (state.weights.isEmpty())
         return;
     state.profile.currentWeightKg = state.weights.last()->kg;
-    state.markDirty(profileDoc);
+    state.markDirty(QStringLiteral("profile"));
 }
 
 } // namespace
@@ -139,7 +138,7 @@ void AppState::saveExercise(Shared<ExerciseEntry> entry)
 {
     RecentList::push(recentExercises, entry->type);
     RecordList::save(exercise, std::move(entry));
-    markDirty(profileDoc);
+    markDirty(QStringLiteral("profile"));
     markChanged(logsDoc);
 }
 
@@ -155,14 +154,14 @@ void AppState::addCustomExerciseType(const QString& name)
     if (trimmed.isEmpty() || exerciseTypeNames().contains(trimmed))
         return;
     customExerciseTypes.append(trimmed);
-    markChanged(profileDoc);
+    markChanged(QStringLiteral("profile"));
 }
 
 void AppState::toggleFavExercise(const QString& name)
 {
     if (!favExercises.removeOne(name))
         favExercises.append(name);
-    markChanged(profileDoc);
+    markChanged(QStringLiteral("profile"));
 }
 
 void AppState::updateReminder(const QString& kind, const ReminderChange& change)
@@ -177,7 +176,7 @@ void AppState::updateReminder(const QString& kind, const ReminderChange& change)
         reminder->hour = *change.hour;
     if (change.minute)
         reminder->minute = *change.minute;
-    markChanged(profileDoc);
+    markChanged(QStringLiteral("profile"));
     if (onRemindersChanged)
         onRemindersChanged();
 }

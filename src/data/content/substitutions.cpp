@@ -2,7 +2,7 @@
 
 namespace {
 
-QList<Substitution> build()
+QList<Substitution> buildSubstitutions()
 {
     const QString lowCarb = QStringLiteral("Low-carb swaps");
     const QString allergies = QStringLiteral("Allergies and preferences");
@@ -53,6 +53,6 @@ QList<Substitution> build()
 
 const QList<Substitution>& substitutions()
 {
-    static const QList<Substitution> list = build();
+    static const QList<Substitution> list = buildSubstitutions();
     return list;
 }

@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr double pointsPerMm = 72.0 / 25.4;
+constexpr double reportPointsPerMm = 72.0 / 25.4;
 constexpr int checkInRows = 12;
 
 const QString emDash = QStringLiteral(" \u2014 ");
@@ -211,7 +211,7 @@ DocContent ReportModel::recipeCard(const Recipe& recipe, SugarAlcoholPolicy poli
         if (line.isHeading)
             b.append(DocBlock::paragraph(line.text, {.bold = true, .spaceAbove = 6, .spaceBelow = 2}));
         else
-            b.append(DocBlock::bullet(line.text, {.size = 11, .spaceBelow = 2 * pointsPerMm}));
+            b.append(DocBlock::bullet(line.text, {.size = 11, .spaceBelow = 2 * reportPointsPerMm}));
     }
 
     b.append(DocBlock::heading(QStringLiteral("Directions")));

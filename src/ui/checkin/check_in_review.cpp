@@ -24,7 +24,7 @@
 
 namespace {
 
-QVBoxLayout* newColumn(QWidget* box, int spacing)
+QVBoxLayout* reviewColumn(QWidget* box, int spacing)
 {
     auto* column = new QVBoxLayout(box);
     column->setContentsMargins(0, 0, 0, 0);
@@ -61,7 +61,7 @@ QWidget* progressCard(AppState& state, const Profile& copy)
     const bool towardGoal = copy.goal != Goal::maintain;
 
     auto* box = new QWidget;
-    QVBoxLayout* rows = newColumn(box, 0);
+    QVBoxLayout* rows = reviewColumn(box, 0);
     auto add = [rows](const QString& label, const QString& value) { rows->addWidget(new LabelValueRow(label, value)); };
     add(QStringLiteral("Starting weight"), Fmt::weight(units, stored.startWeightKg));
     add(QStringLiteral("Current weight"), Fmt::weight(units, copy.currentWeightKg));
@@ -90,7 +90,7 @@ QWidget* progressCard(AppState& state, const Profile& copy)
 QWidget* targetsCard(const Targets& current, const Recommendation& rec)
 {
     auto* box = new QWidget;
-    QVBoxLayout* column = newColumn(box, 8);
+    QVBoxLayout* column = reviewColumn(box, 8);
     column->addWidget(
         new TargetsComparison(current, rec.targets, QStringLiteral("Current"), QStringLiteral("Suggested")));
     column->addSpacing(8); // the table's last row and "Why" read as one line otherwise
@@ -116,7 +116,7 @@ QWidget* targetsCard(const Targets& current, const Recommendation& rec)
 QWidget* goalCard(CheckInFlow& flow, const Recommendation& rec)
 {
     auto* box = new QWidget;
-    QVBoxLayout* column = newColumn(box, 12);
+    QVBoxLayout* column = reviewColumn(box, 12);
     const bool reached = rec.reachedGoal;
     column->addWidget(textLabel(reached ? QStringLiteral("You can switch to weight maintenance. New maintenance "
                                                          "targets will be calculated for you to review.")
@@ -147,7 +147,7 @@ QPushButton* decisionButton(const QString& label, TdComponent look, const char* 
 QWidget* makeReviewStep(CheckInFlow& flow)
 {
     auto* step = new QWidget;
-    QVBoxLayout* column = newColumn(step, 16);
+    QVBoxLayout* column = reviewColumn(step, 16);
     AppState& state = StateAccess::app(step, [&flow] { flow.redraw(); });
     const CheckInAnswers& answers = flow.answers();
     const Targets current = state.targets();
@@ -165,7 +165,7 @@ QWidget* makeReviewStep(CheckInFlow& flow)
         column->addWidget(goalCard(flow, rec));
 
     auto* decisions = new QWidget;
-    QVBoxLayout* buttons = newColumn(decisions, 8);
+    QVBoxLayout* buttons = reviewColumn(decisions, 8);
     auto addDecision = [&](const QString& label, TdComponent look, const char* name, auto onClick) {
         QPushButton* button = decisionButton(label, look, name);
         QObject::connect(button, &QPushButton::clicked, step, onClick);

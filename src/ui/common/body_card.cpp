@@ -23,7 +23,7 @@ QColor mixed(const QColor& a, const QColor& b, qreal t)
                             a.blueF() + (b.blueF() - a.blueF()) * t, a.alphaF() + (b.alphaF() - a.alphaF()) * t);
 }
 
-const TdTextStyle& labelStyle()
+const TdTextStyle& bodyLabelStyle()
 {
     return TdTheme::text()[TdTextRole::labelLarge];
 }
@@ -66,10 +66,10 @@ void BodyCard::keyPressEvent(QKeyEvent* event)
 
 int BodyCard::labelHeight(int width) const
 {
-    const QFontMetricsF metrics(labelStyle().font());
+    const QFontMetricsF metrics(bodyLabelStyle().font());
     const QRectF bounds =
         metrics.boundingRect(QRectF(0, 0, qMax(1, width), 10000), Qt::AlignHCenter | Qt::TextWordWrap, text());
-    return int(std::ceil(qMax(bounds.height(), labelStyle().lineHeightPixels())));
+    return int(std::ceil(qMax(bounds.height(), bodyLabelStyle().lineHeightPixels())));
 }
 
 int BodyCard::heightForWidth(int width) const
@@ -127,7 +127,7 @@ void BodyCard::paintEvent(QPaintEvent*)
 
     const QRectF labelBox(padding, markTop + kMarkSize + kGapAfterMark, box.width(),
                           height() - padding - (markTop + kMarkSize + kGapAfterMark));
-    p.setFont(labelStyle().font());
+    p.setFont(bodyLabelStyle().font());
     p.setPen(s.onSurface);
     p.drawText(labelBox, Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, text());
 

@@ -12,8 +12,8 @@
 
 namespace {
 
-constexpr int kMarkSize = 24;
-constexpr qreal kRadius = 14;
+constexpr int kCheckMarkSize = 24;
+constexpr qreal kChoiceRadius = 14;
 
 QColor mix(const QColor& a, const QColor& b, qreal t)
 {
@@ -61,7 +61,7 @@ ChoiceCard::ChoiceCard(const QString& title, const QString& subtitle, bool multi
     TdTheme::setTextTone(subtitle_, TdTextTone::muted);
     subtitle_->setVisible(!subtitle.isEmpty());
     row->addLayout(texts, 1);
-    row->addSpacing(kMarkSize); // the mark is painted here
+    row->addSpacing(kCheckMarkSize); // the mark is painted here
     updateAccessibleName();
 }
 
@@ -126,7 +126,7 @@ void ChoiceCard::paintEvent(QPaintEvent*)
     const QRectF box = outer.adjusted(w / 2, w / 2, -w / 2, -w / 2);
     p.setPen(QPen(look.border, w));
     p.setBrush(look.background);
-    p.drawRoundedRect(box, kRadius, kRadius);
+    p.drawRoundedRect(box, kChoiceRadius, kChoiceRadius);
 
     const bool ring = hoverFocus_.focusRing();
     const qreal layer = hoverFocus_.layerOpacity(isDown());
@@ -135,17 +135,17 @@ void ChoiceCard::paintEvent(QPaintEvent*)
         c.setAlphaF(layer);
         p.setPen(Qt::NoPen);
         p.setBrush(c);
-        p.drawRoundedRect(box, kRadius, kRadius);
+        p.drawRoundedRect(box, kChoiceRadius, kChoiceRadius);
     }
     if (ring) {
         p.setPen(QPen(s.onSurface, 1, Qt::DotLine));
         p.setBrush(Qt::NoBrush);
-        p.drawRoundedRect(outer.adjusted(4, 4, -4, -4), kRadius - 4, kRadius - 4);
+        p.drawRoundedRect(outer.adjusted(4, 4, -4, -4), kChoiceRadius - 4, kChoiceRadius - 4);
     }
 
-    const QRect mark(face().right() - 16 - kMarkSize + 1, face().center().y() - kMarkSize / 2 + 1, kMarkSize,
-                     kMarkSize);
-    p.setFont(materialIconFont(kMarkSize));
+    const QRect mark(face().right() - 16 - kCheckMarkSize + 1, face().center().y() - kCheckMarkSize / 2 + 1,
+                     kCheckMarkSize, kCheckMarkSize);
+    p.setFont(materialIconFont(kCheckMarkSize));
     p.setPen(isChecked() ? s.primary : s.outline);
     p.drawText(mark, Qt::AlignCenter, materialIconText(markFor(isChecked(), multi_)));
 }

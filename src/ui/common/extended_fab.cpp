@@ -22,7 +22,7 @@ constexpr int kStart = 16, kGap = 12, kEnd = 20;
 // Room around the body for the shadow below it.
 constexpr int kShadowSide = 3, kShadowTop = 1, kShadowBottom = 5;
 
-const TdTextStyle& labelStyle()
+const TdTextStyle& fabLabelStyle()
 {
     return TdTheme::text()[TdTextRole::labelLarge];
 }
@@ -50,8 +50,8 @@ ExtendedFab::ExtendedFab(MaterialIcon icon, const QString& label, QWidget* paren
 
 QSize ExtendedFab::sizeHint() const
 {
-    const qreal textWidth = paintedTextWidth(labelStyle(), text());
-    const int height = std::max(kHeight, int(std::ceil(labelStyle().lineHeightPixels())) + 32);
+    const qreal textWidth = paintedTextWidth(fabLabelStyle(), text());
+    const int height = std::max(kHeight, int(std::ceil(fabLabelStyle().lineHeightPixels())) + 32);
     const int width = kStart + glyphSizeForText(kGlyph) + kGap + int(std::ceil(textWidth)) + kEnd;
     return {width + 2 * kShadowSide, height + kShadowTop + kShadowBottom};
 }
@@ -134,7 +134,7 @@ void ExtendedFab::paintEvent(QPaintEvent*)
     p.setFont(materialIconFont(glyphSize));
     const QRectF glyph(b.left() + kStart, b.center().y() - glyphSize / 2.0, glyphSize, glyphSize);
     p.drawText(glyph, Qt::AlignCenter, materialIconText(icon_));
-    p.setFont(labelStyle().font());
+    p.setFont(fabLabelStyle().font());
     const QRectF label(glyph.right() + kGap, b.top(), b.right() - kEnd - glyph.right() - kGap, b.height());
     p.drawText(label, Qt::AlignLeft | Qt::AlignVCenter, text());
 }

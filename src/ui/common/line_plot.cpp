@@ -13,7 +13,7 @@
 #include <cmath>
 #include <deque>
 
-namespace G = LineChartGeometry;
+namespace LG = LineChartGeometry;
 
 namespace {
 
@@ -21,7 +21,7 @@ constexpr qreal kDotRadius = 3.2;
 constexpr qreal kGoalWidth = 2;
 constexpr int kMinimumWidth = 160;
 
-const TdTextStyle& labelStyle()
+const TdTextStyle& axisLabelStyle()
 {
     return TdTheme::text()[TdTextRole::labelSmall];
 }
@@ -69,20 +69,20 @@ void drawSeries(QPainter& painter, const ChartSeries& series, const QColor& colo
         stamps.draw(painter, p);
 }
 
-LinePlot::SeriesShapes shapesOf(const ChartSeries& series, const G::Ranges& ranges, const QRectF& area,
+LinePlot::SeriesShapes shapesOf(const ChartSeries& series, const LG::Ranges& ranges, const QRectF& area,
                                 qreal pixelRatio)
 {
     LinePlot::SeriesShapes shapes;
     QList<QPointF> points;
-    for (const QPointF& p : G::drawablePoints(series))
-        points.append(G::map(p, ranges, area));
+    for (const QPointF& p : LG::drawablePoints(series))
+        points.append(LG::map(p, ranges, area));
     if (points.isEmpty())
         return shapes;
     if (series.width > 0) {
         if (series.dashed) {
             // The pattern starts afresh at every point.
             for (qsizetype i = 1; i < points.size(); ++i) {
-                const std::vector<QLineF> dashes = G::dashSegments(points[i - 1], points[i]);
+                const std::vector<QLineF> dashes = LG::dashSegments(points[i - 1], points[i]);
                 shapes.dashes.insert(shapes.dashes.end(), dashes.begin(), dashes.end());
             }
         } else if (points.size() >= 2) {
@@ -92,7 +92,7 @@ LinePlot::SeriesShapes shapesOf(const ChartSeries& series, const G::Ranges& rang
             const qreal hiddenLength = series.dots && halfWidth < kDotRadius
                                            ? 2 * std::sqrt(kDotRadius * kDotRadius - halfWidth * halfWidth) - 1
                                            : -1;
-            const QList<QPointF> shaping = G::columnExtremes(points, pixelRatio);
+            const QList<QPointF> shaping = LG::columnExtremes(points, pixelRatio);
             bool joined = false;
             for (qsizetype i = 1; i < shaping.size(); ++i) {
                 if (QLineF(shaping[i - 1], shaping[i]).length() <= hiddenLength) {
@@ -131,7 +131,7 @@ void LinePlot::takeFields(Fields fields)
     fields_ = std::move(fields);
     if (!fields_.yFormat)
         fields_.yFormat = &Fmt::d1;
-    ranges_ = G::ranges(fields_.series, fields_.goal);
+    ranges_ = LG::ranges(fields_.series, fields_.goal);
     shapes_.reset();
     setFixedHeight(int(std::ceil(fields_.height)));
 }
@@ -182,38 +182,38 @@ void LinePlot::paintEvent(QPaintEvent*)
 {
     if (!ranges_)
         return; // nothing to plot: no grid, no labels
-    const G::Ranges& ranges = *ranges_;
+    const LG::Ranges& ranges = *ranges_;
 
-    const TdTextStyle& style = labelStyle();
+    const TdTextStyle& style = axisLabelStyle();
     const QColor muted = TdTheme::td().muted;
-    const QStringList valueLabels = G::gridLabels(ranges, fields_.yFormat);
+    const QStringList valueLabels = LG::gridLabels(ranges, fields_.yFormat);
     qreal widest = 0;
     for (const QString& label : valueLabels)
         widest = std::max(widest, paintedTextWidth(style, label));
-    const QRectF area = G::plotArea(size(), widest, paintedInkBottom(style));
-    const qreal labelEnd = area.left() - (G::plotLeft - G::valueLabelEnd);
+    const QRectF area = LG::plotArea(size(), widest, paintedInkBottom(style));
+    const qreal labelEnd = area.left() - (LG::plotLeft - LG::valueLabelEnd);
 
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
 
     painter.setPen(QPen(TdTheme::colors().outlineVariant, 1));
-    for (int j = 0; j < G::gridLines; ++j) {
-        const qreal gy = G::gridY(area, j);
+    for (int j = 0; j < LG::gridLines; ++j) {
+        const qreal gy = LG::gridY(area, j);
         painter.drawLine(QPointF(area.left(), gy), QPointF(area.right(), gy));
         const QString& label = valueLabels[j];
-        drawTextLine(painter, QPointF(labelEnd - paintedTextWidth(style, label), gy - G::valueLabelRaise), label, style,
-                     muted);
+        drawTextLine(painter, QPointF(labelEnd - paintedTextWidth(style, label), gy - LG::valueLabelRaise), label,
+                     style, muted);
     }
 
-    const qreal labelTop = area.bottom() + G::xLabelDrop;
+    const qreal labelTop = area.bottom() + LG::xLabelDrop;
     drawTextLine(painter, QPointF(area.left(), labelTop), fields_.xLabels.first, style, muted);
     const QString& last = fields_.xLabels.second;
     drawTextLine(painter, QPointF(area.right() - paintedTextWidth(style, last), labelTop), last, style, muted);
 
     if (fields_.goal && std::isfinite(*fields_.goal)) {
-        const qreal gy = G::map(QPointF(ranges.xMin, *fields_.goal), ranges, area).y();
+        const qreal gy = LG::map(QPointF(ranges.xMin, *fields_.goal), ranges, area).y();
         painter.setPen(QPen(TdTheme::td().fat, kGoalWidth));
-        for (const QLineF& dash : G::dashSegments(QPointF(area.left(), gy), QPointF(area.right(), gy)))
+        for (const QLineF& dash : LG::dashSegments(QPointF(area.left(), gy), QPointF(area.right(), gy)))
             painter.drawLine(dash);
     }
 

@@ -19,11 +19,11 @@ constexpr qreal kBarHeight = 9;
 constexpr qreal kRemainingGap = 3;
 constexpr qreal kMinLabelWidth = 40;
 
-const TdTextStyle& labelStyle()
+const TdTextStyle& barLabelStyle()
 {
     return TdTheme::text()[TdTextRole::titleSmall];
 }
-const TdTextStyle& valueStyle()
+const TdTextStyle& barValueStyle()
 {
     return TdTheme::text()[TdTextRole::bodyMedium];
 }
@@ -44,8 +44,8 @@ const MacroBar::Texts& MacroBar::texts() const
     if (!texts_) {
         Texts t;
         t.value = MacroText::barValueText(fields_.value, fields_.target, fields_.unit);
-        t.valueWidth = paintedTextWidth(valueStyle(), t.value);
-        t.labelWidth = paintedTextWidth(labelStyle(), fields_.label);
+        t.valueWidth = paintedTextWidth(barValueStyle(), t.value);
+        t.labelWidth = paintedTextWidth(barLabelStyle(), fields_.label);
         texts_ = std::move(t);
     }
     return *texts_;
@@ -66,8 +66,8 @@ MacroBar::BarLayout MacroBar::layOut(qreal width) const
     // A label that stands whole on one line is one line high at every width from its own on.
     const bool labelOnOneLine = !f.label.isEmpty() && labelWidth >= texts().labelWidth;
     const qreal labelHeight =
-        labelOnOneLine ? paintedLineHeight(labelStyle()) : wrappedTextHeight(labelStyle(), f.label, labelWidth);
-    const qreal valueHeight = paintedLineHeight(valueStyle());
+        labelOnOneLine ? paintedLineHeight(barLabelStyle()) : wrappedTextHeight(barLabelStyle(), f.label, labelWidth);
+    const qreal valueHeight = paintedLineHeight(barValueStyle());
     const qreal rowHeight = std::max(labelHeight, valueHeight);
     l.label = QRectF(0, kMargin + (rowHeight - labelHeight) / 2, labelWidth, labelHeight);
     l.value = QRectF(width - valueWidth, kMargin + (rowHeight - valueHeight) / 2, valueWidth, valueHeight);
@@ -134,8 +134,8 @@ void MacroBar::paintEvent(QPaintEvent*)
     painter.setRenderHint(QPainter::Antialiasing);
     const BarLayout l = layoutAt(width());
     const QColor onSurface = TdTheme::colors().onSurface;
-    drawWrappedText(painter, l.label, fields_.label, labelStyle(), onSurface);
-    drawTextLine(painter, l.value.topLeft(), texts().value, valueStyle(), onSurface);
+    drawWrappedText(painter, l.label, fields_.label, barLabelStyle(), onSurface);
+    drawTextLine(painter, l.value.topLeft(), texts().value, barValueStyle(), onSurface);
 
     // The track in the bar's colour at 15 %.
     paintProgressBar(painter, l.bar, MacroText::progress(fields_.value, fields_.target), fields_.color.resolve(), 0.15);

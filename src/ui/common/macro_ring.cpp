@@ -12,14 +12,14 @@
 
 namespace {
 
-constexpr qreal kGap = 4;
+constexpr qreal kRingGap = 4;
 constexpr qreal kStroke = 8;
 constexpr qreal kCentreMargin = 10;
 constexpr qreal kCentreGap = 2; // between the centre's text and the inside of the stroke
 constexpr qreal kArrowSize = 14;
 constexpr qreal kArrowGap = 2;
 
-const TdTextStyle& labelStyle()
+const TdTextStyle& ringLabelStyle()
 {
     return TdTheme::text()[TdTextRole::labelLarge];
 }
@@ -27,7 +27,7 @@ const TdTextStyle& smallStyle()
 {
     return TdTheme::text()[TdTextRole::bodySmall];
 }
-TdTextStyle valueStyle()
+TdTextStyle ringValueStyle()
 {
     return TdTheme::text()[TdTextRole::titleMedium].withWeight(700);
 }
@@ -58,7 +58,7 @@ void paintRing(QPainter& painter, const QRectF& box, double progress, const QCol
 // large text does not run into the arc.
 void paintCentre(QPainter& painter, const QRectF& box, const QString& value, const QString& target)
 {
-    const TdTextStyle big = valueStyle();
+    const TdTextStyle big = ringValueStyle();
     const TdTextStyle& small = smallStyle();
     const qreal width = std::max(paintedTextWidth(big, value), paintedTextWidth(small, target));
     const qreal height = paintedLineHeight(big) + paintedLineHeight(small);
@@ -119,13 +119,13 @@ void MacroRing::setFields(Fields fields)
 
 QSize MacroRing::sizeHint() const
 {
-    const qreal height = paintedLineHeight(labelStyle()) + kGap + fields_.size + kGap + statusLineHeight();
+    const qreal height = paintedLineHeight(ringLabelStyle()) + kRingGap + fields_.size + kRingGap + statusLineHeight();
     return QSize(int(std::ceil(fields_.size)), int(std::ceil(height)));
 }
 
 QRectF MacroRing::ringBox() const
 {
-    return QRectF(0, paintedLineHeight(labelStyle()) + kGap, fields_.size, fields_.size);
+    return QRectF(0, paintedLineHeight(ringLabelStyle()) + kRingGap, fields_.size, fields_.size);
 }
 
 void MacroRing::applyGeometry()
@@ -140,7 +140,7 @@ void MacroRing::paintEvent(QPaintEvent*)
     painter.setRenderHint(QPainter::Antialiasing);
     const qreal size = fields_.size;
     const QRectF box = ringBox();
-    drawFittedLine(painter, QRectF(0, 0, size, box.top() - kGap), fields_.label, labelStyle(),
+    drawFittedLine(painter, QRectF(0, 0, size, box.top() - kRingGap), fields_.label, ringLabelStyle(),
                    TdTheme::colors().onSurface);
 
     QColor track = TdTheme::colors().outlineVariant;
@@ -149,6 +149,6 @@ void MacroRing::paintEvent(QPaintEvent*)
     paintCentre(painter, box, MacroText::amount(fields_.value, fields_.unit),
                 QStringLiteral("/ ") + MacroText::amount(fields_.target, fields_.unit));
 
-    const QRectF status(0, box.bottom() + kGap, size, statusLineHeight());
+    const QRectF status(0, box.bottom() + kRingGap, size, statusLineHeight());
     paintStatus(painter, status, MacroText::isOver(fields_.value, fields_.target), fields_.unit);
 }

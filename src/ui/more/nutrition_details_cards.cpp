@@ -18,7 +18,7 @@
 
 namespace {
 
-constexpr int kCardGap = 12;
+constexpr int kDetailsCardGap = 12;
 constexpr double kBarChartHeight = 160;
 
 QString rangeLine(const QString& from, const QString& to, const RangeStats& stats)
@@ -90,8 +90,8 @@ NutritionDetailsCards::NutritionDetailsCards(const QString& from, const QString&
 {
     setObjectName(QStringLiteral("nutritionDetailsCards"));
     column_ = new QVBoxLayout(this);
-    column_->setContentsMargins(0, kCardGap, 0, 0);
-    column_->setSpacing(kCardGap);
+    column_->setContentsMargins(0, kDetailsCardGap, 0, 0);
+    column_->setSpacing(kDetailsCardGap);
     rangeLine_ =
         textLabel({}, TdTextRole::titleSmall, {.wrap = true, .objectName = QStringLiteral("nutritionRangeLine")});
     column_->addWidget(rangeLine_);
@@ -112,7 +112,7 @@ NutritionDetailsCards::NutritionDetailsCards(const QString& from, const QString&
     auto* bars = new QWidget;
     auto* barColumn = new QVBoxLayout(bars);
     barColumn->setContentsMargins(0, 0, 0, 0);
-    barColumn->setSpacing(kCardGap);
+    barColumn->setSpacing(kDetailsCardGap);
     for (const MacroBar::Fields& f : targetFields({}, {}, {})) {
         targetBars_.push_back(new MacroBar(f));
         barColumn->addWidget(targetBars_.back());
