@@ -16,7 +16,9 @@ phase "build"
 # the sanitizers' reports still name the function and file.
 CC=clang-14 CXX=clang++-14 bash scripts/build.sh build-tests -DTANDELO_BUILD_BENCH=OFF -DTANDELO_FUZZ=ON \
   -DCMAKE_BUILD_TYPE=Release "-DCMAKE_CXX_FLAGS_RELEASE=-O1 -DNDEBUG"
-ccache --show-stats 2>/dev/null | grep -E 'Hits|Misses' | head -n 3 || true
+if [ -z "${CCACHE_DISABLE+set}" ]; then
+  ccache --show-stats 2>/dev/null | grep -E 'Hits|Misses' | head -n 3 || true
+fi
 
 phase "tests"
 # A sanitizer report (leaks included) ends the test that made it; UBSan skips only the
