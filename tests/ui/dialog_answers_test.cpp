@@ -26,9 +26,9 @@
 namespace {
 
 // A card with one button that opens a dialog, rebuilt after every change of the state.
-class NoteCard : public StateCard {
+class AskingNoteCard : public StateCard {
 public:
-    explicit NoteCard(std::function<void(QWidget*)> ask) : ask_(std::move(ask)) { rebuild(); }
+    explicit AskingNoteCard(std::function<void(QWidget*)> ask) : ask_(std::move(ask)) { rebuild(); }
 
 protected:
     QWidget* build(AppState&) override
@@ -62,7 +62,7 @@ protected:
     // Opens the card's dialog, then changes the state so that the card rebuilds.
     QDialog* openThenRebuild(std::function<void(QWidget*)> ask, const char* dialogName)
     {
-        auto* card = new NoteCard(std::move(ask));
+        auto* card = new AskingNoteCard(std::move(ask));
         window->layout()->addWidget(card);
         QApplication::processEvents();
         QPointer<QPushButton> asking = card->findChild<QPushButton*>(QStringLiteral("noteButton"));
