@@ -1,0 +1,228 @@
+// Renders every screen of screen_list.h as a PNG, at each window width, text size and
+// colour scheme, for comparing the look of two builds image by image (compare_screens).
+// Run by hand on the offscreen platform:
+//
+//   render_screens <folder> [--only=<part of a name>] [--height=<px>]
+//
+// The data is the benchmarks' heavy user (one year ending on a fixed day), written with
+// predictable identifiers, so that two runs of one build write the same pictures. Each
+// screen opens over a fresh window on a fresh copy of that data. A picture is named
+// <screen>_<width>_<1x|2x>_<normal|contrast>.png; beside it a .txt lists every shown widget
+// with its place, sizes, font and colours (compare two folders' lists with diff).
+#include "screen_list.h"
+
+#include "core/theme_switcher.h"
+#include "data/app_state/app_state.h"
+#include "data/catalog/catalog.h"
+#include "data/store/file_store.h"
+#include "data/store/new_id.h"
+#include "support/heavy_user.h"
+#include "ui/common/state_access.h"
+#include "ui/shell/tandelo_app.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QDir>
+#include <QDirIterator>
+#include <QFontDatabase>
+#include <QPainter>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTextStream>
+
+#include <cstdio>
+#include <memory>
+
+namespace {
+
+const QDateTime kNow(QDate(2025, 3, 5), QTime(9, 30));
+
+struct Variant {
+    int width;
+    double textScale;
+    bool highContrast;
+    QString suffix() const
+    {
+        return QStringLiteral("_%1_%2_%3")
+            .arg(width)
+            .arg(textScale == 1.0 ? QStringLiteral("1x") : QStringLiteral("2x"),
+                 highContrast ? QStringLiteral("contrast") : QStringLiteral("normal"));
+    }
+};
+
+void settle()
+{
+    for (int i = 0; i < 4; ++i) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::sendPostedEvents();
+        QApplication::processEvents();
+    }
+}
+
+void copyFolder(const QString& from, const QString& to)
+{
+    QDir().mkpath(to);
+    for (QDirIterator it(from, QDir::Files); it.hasNext();) {
+        const QFileInfo file = it.nextFileInfo();
+        QFile::copy(file.filePath(), to + QLatin1Char('/') + file.fileName());
+    }
+}
+
+// The dialog the screen opened: the one it returned, else any dialog shown.
+QDialog* shownDialog(QDialog* returned)
+{
+    if (returned && returned->isVisible())
+        return returned;
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (auto* dialog = qobject_cast<QDialog*>(window); dialog && dialog->isVisible())
+            return dialog;
+    return nullptr;
+}
+
+// One line for each shown widget of `root`'s tree, indented by depth: what sizes, places,
+// writes and colours it, so that two builds' layouts can be compared line by line.
+void describe(QTextStream& out, const QWidget* root, const QWidget* widget, int depth)
+{
+    if (!widget->isVisible())
+        return;
+    const QRect at(widget->mapTo(root, QPoint(0, 0)), widget->size());
+    const QFont font = widget->font();
+    const QPalette& p = widget->palette();
+    const auto colour = [&p](QPalette::ColorRole role) { return p.color(role).name(QColor::HexArgb); };
+    out << QString(depth * 2, QLatin1Char(' ')) << widget->metaObject()->className() << ' ' << widget->objectName()
+        << QStringLiteral(" [%1,%2 %3x%4]").arg(at.x()).arg(at.y()).arg(at.width()).arg(at.height())
+        << QStringLiteral(" min %1x%2 max %3x%4")
+               .arg(widget->minimumWidth())
+               .arg(widget->minimumHeight())
+               .arg(widget->maximumWidth())
+               .arg(widget->maximumHeight())
+        << QStringLiteral(" font %1/%2/%3").arg(font.pixelSize()).arg(font.weight()).arg(font.letterSpacing())
+        << " text " << colour(QPalette::WindowText) << ' ' << colour(QPalette::ButtonText) << ' '
+        << colour(QPalette::Text) << " back " << colour(QPalette::Window) << ' ' << colour(QPalette::Button) << ' '
+        << colour(QPalette::Base) << '\n';
+    for (const QObject* child : widget->children())
+        if (child->isWidgetType() && !static_cast<const QWidget*>(child)->isWindow())
+            describe(out, root, static_cast<const QWidget*>(child), depth + 1);
+}
+
+// The window, with the dialog drawn centred over it where there is one.
+QImage picture(QWidget& window, QDialog* dialog)
+{
+    QImage image = window.grab().toImage();
+    if (dialog) {
+        const QImage front = dialog->grab().toImage();
+        QPainter p(&image);
+        p.drawImage((image.width() - front.width()) / 2, (image.height() - front.height()) / 2, front);
+    }
+    return image;
+}
+
+class Renderer {
+public:
+    Renderer(QString out, int height) : out_(std::move(out)), height_(height)
+    {
+        catalog_ = std::make_shared<const Catalog>(Catalog::load());
+        quint32 next = 0;
+        setIdSources([&next] { return ++next; }, [] { return kNow.toMSecsSinceEpoch() * 1000; });
+        writeHeavyUser(heavy(), catalog_, kNow.date(), 1);
+        setIdSources({}, {});
+    }
+
+    void render(const ScreenEntry& screen, const Variant& variant)
+    {
+        QTemporaryDir data;
+        if (!screen.firstRun)
+            copyFolder(heavy(), data.path());
+        auto state = std::make_unique<AppState>(catalog_, *FileStore::openAt(data.path()));
+        state->clock = [] { return kNow; };
+        state->load();
+        state->profile.textScale = variant.textScale;
+        state->profile.highContrast = variant.highContrast;
+        {
+            TdThemeSwitcher theme(*qApp);
+            TandeloApp app(*state, nullptr, &theme);
+            app.resize(variant.width, height_);
+            app.show();
+            settle();
+            ScreenScene scene{*state, app};
+            QDialog* dialog = shownDialog(screen.open(scene));
+            settle();
+            const QString path = out_ + QLatin1Char('/') + screen.name + variant.suffix() + QStringLiteral(".png");
+            if (!picture(app, dialog).save(path))
+                std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+            QFile widgets(path.chopped(4) + QStringLiteral(".txt"));
+            if (widgets.open(QIODevice::WriteOnly)) {
+                QTextStream out(&widgets);
+                describe(out, &app, &app, 0);
+                if (dialog)
+                    describe(out, dialog, dialog, 0);
+            }
+            if (dialog)
+                dialog->reject();
+            settle();
+        }
+        state->dispose();
+        AppScope::install(nullptr);
+    }
+
+private:
+    QString heavy() const { return folder_.path() + QStringLiteral("/heavy"); }
+
+    QString out_;
+    int height_;
+    QTemporaryDir folder_;
+    std::shared_ptr<const Catalog> catalog_;
+};
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QStandardPaths::setTestModeEnabled(true);
+    const QTemporaryDir settingsDir; // no window place or dialog folder from an earlier run
+    QSettings::setDefaultFormat(QSettings::IniFormat);
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settingsDir.path());
+    QApplication app(argc, argv);
+    QApplication::setOrganizationName(QStringLiteral("Tandelo"));
+    QApplication::setApplicationName(QStringLiteral("Tandelo"));
+    QApplication::setCursorFlashTime(0); // a focused field shows its cursor in every picture
+    for (const char* face : {"regular", "bold", "italic"})
+        QFontDatabase::addApplicationFont(QStringLiteral(":/assets/fonts/roboto-%1.ttf").arg(QLatin1String(face)));
+    QApplication::setFont(QFont(QStringLiteral("Roboto")));
+
+    QString out, only;
+    int height = 900;
+    for (const QString& arg : app.arguments().mid(1)) {
+        if (arg.startsWith(QLatin1String("--only=")))
+            only = arg.mid(7);
+        else if (arg.startsWith(QLatin1String("--height=")))
+            height = arg.mid(9).toInt();
+        else
+            out = arg;
+    }
+    if (out.isEmpty() || height <= 0) {
+        std::fprintf(stderr, "usage: render_screens <folder> [--only=<part of a name>] [--height=<px>]\n");
+        return 2;
+    }
+    QDir().mkpath(out);
+
+    Renderer renderer(out, height);
+    int written = 0;
+    for (const ScreenEntry& screen : screenList()) {
+        if (!only.isEmpty() && !screen.name.contains(only))
+            continue;
+        for (const int width : {1200, 600})
+            for (const double scale : {1.0, 2.0})
+                for (const bool highContrast : {false, true}) {
+                    renderer.render(screen, {width, scale, highContrast});
+                    ++written;
+                }
+        std::printf("%s\n", qPrintable(screen.name));
+        std::fflush(stdout);
+    }
+    std::printf("%d pictures in %s\n", written, qPrintable(out));
+    return 0;
+}
