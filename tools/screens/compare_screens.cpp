@@ -1,6 +1,7 @@
 // Compares the PNGs of two folders image by image (render_screens' output, or the UI tests'
 // build-tests/screens) and writes, for each pair that differs, the two side by side with a
-// third panel that marks the differing pixels in red over a faded copy of the first:
+// third panel that marks the differing pixels in red over a faded copy of the first, and
+// <name>.zoom.png, the three enlarged around where they differ:
 //
 //   compare_screens <before> <after> <folder for the differing pairs>
 //
@@ -24,6 +25,7 @@ struct Difference {
     qint64 strong = 0;
     int largest = 0;
     QRect box;
+    QPoint first; // the first strong difference, else the first one
 };
 
 int channelDifference(QRgb a, QRgb b)
@@ -48,6 +50,8 @@ Difference compare(const QImage& a, const QImage& b, QImage* marks)
             const int diff = channelDifference(rowA[x], rowB[x]);
             if (diff == 0)
                 continue;
+            if (!d.pixels || (diff > 64 && !d.strong))
+                d.first = QPoint(x, y);
             ++d.pixels;
             d.strong += diff > 64;
             d.largest = std::max(d.largest, diff);
@@ -69,6 +73,30 @@ QImage sideBySide(const QImage& a, const QImage& b, const QImage& marks)
     p.drawImage(a.width() + gap, 0, b);
     if (!marks.isNull())
         p.drawImage(a.width() + b.width() + 2 * gap, 0, marks);
+    return out;
+}
+
+// Where the pictures differ, enlarged: the box around the differences in the first, the
+// second and the marks, one above the other; a box too large to stay readable is cut around
+// the first strong difference.
+QImage closeUp(const QImage& a, const QImage& b, const QImage& marks, const Difference& d)
+{
+    constexpr int zoom = 3, gap = 4;
+    const QSize most(400, 200);
+    QRect cut = d.box.adjusted(-8, -8, 8, 8).intersected(a.rect());
+    if (cut.width() > most.width() || cut.height() > most.height()) {
+        cut = QRect(QPoint(), cut.size().boundedTo(most));
+        cut.moveCenter(d.first);
+        cut = cut.intersected(a.rect());
+    }
+    QImage out(cut.width() * zoom, (cut.height() * zoom + gap) * 3, QImage::Format_ARGB32);
+    out.fill(Qt::magenta);
+    QPainter p(&out);
+    int y = 0;
+    for (const QImage* picture : {&a, &b, &marks}) {
+        p.drawImage(QRect(0, y, cut.width() * zoom, cut.height() * zoom), *picture, cut);
+        y += cut.height() * zoom + gap;
+    }
     return out;
 }
 
@@ -120,6 +148,7 @@ int main(int argc, char** argv)
                     static_cast<long long>(d.pixels), static_cast<long long>(d.strong), d.largest, d.box.x(),
                     d.box.y(), d.box.width(), d.box.height());
         sideBySide(a, b, marks).save(out + QLatin1Char('/') + name);
+        closeUp(a, b, marks, d).save(out + QLatin1Char('/') + name.chopped(4) + QStringLiteral(".zoom.png"));
     }
     std::printf("%d the same, %d differing\n", same, differing);
     return differing ? 1 : 0;

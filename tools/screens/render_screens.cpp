@@ -2,7 +2,11 @@
 // colour scheme, for comparing the look of two builds image by image (compare_screens).
 // Run by hand on the offscreen platform:
 //
-//   render_screens <folder> [--only=<part of a name>] [--height=<px>]
+//   render_screens <folder> [--only=<part of a name>] [--height=<px>] [--switch]
+//
+// With --switch each screen opens at the normal text size and scheme, and is then switched to
+// the picture's as the Settings page would switch it, with the window open: the pictures must
+// come out as those of windows opened in that size and scheme.
 //
 // The data is the benchmarks' heavy user (one year ending on a fixed day), written with
 // predictable identifiers, so that two runs of one build write the same pictures. Each
@@ -120,7 +124,8 @@ QImage picture(QWidget& window, QDialog* dialog)
 
 class Renderer {
 public:
-    Renderer(QString out, int height) : out_(std::move(out)), height_(height)
+    Renderer(QString out, int height, bool switchAfterOpening)
+        : out_(std::move(out)), height_(height), switch_(switchAfterOpening)
     {
         catalog_ = std::make_shared<const Catalog>(Catalog::load());
         quint32 next = 0;
@@ -137,8 +142,8 @@ public:
         auto state = std::make_unique<AppState>(catalog_, *FileStore::openAt(data.path()));
         state->clock = [] { return kNow; };
         state->load();
-        state->profile.textScale = variant.textScale;
-        state->profile.highContrast = variant.highContrast;
+        state->profile.textScale = switch_ ? 1.0 : variant.textScale;
+        state->profile.highContrast = switch_ ? false : variant.highContrast;
         {
             TdThemeSwitcher theme(*qApp);
             TandeloApp app(*state, nullptr, &theme);
@@ -148,6 +153,15 @@ public:
             ScreenScene scene{*state, app};
             QDialog* dialog = shownDialog(screen.open(scene));
             settle();
+            if (switch_) {
+                state->updateProfile([&variant](Profile& p) {
+                    p.textScale = variant.textScale;
+                    p.highContrast = variant.highContrast;
+                });
+                settle();
+                theme.seek(1.0); // the change of scheme fades; the picture is of its end
+                settle();
+            }
             const QString path = out_ + QLatin1Char('/') + screen.name + variant.suffix() + QStringLiteral(".png");
             if (!picture(app, dialog).save(path))
                 std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
@@ -171,6 +185,7 @@ private:
 
     QString out_;
     int height_;
+    bool switch_;
     QTemporaryDir folder_;
     std::shared_ptr<const Catalog> catalog_;
 };
@@ -195,8 +210,11 @@ int main(int argc, char** argv)
 
     QString out, only;
     int height = 900;
+    bool switchAfterOpening = false;
     for (const QString& arg : app.arguments().mid(1)) {
-        if (arg.startsWith(QLatin1String("--only=")))
+        if (arg == QLatin1String("--switch"))
+            switchAfterOpening = true;
+        else if (arg.startsWith(QLatin1String("--only=")))
             only = arg.mid(7);
         else if (arg.startsWith(QLatin1String("--height=")))
             height = arg.mid(9).toInt();
@@ -204,12 +222,12 @@ int main(int argc, char** argv)
             out = arg;
     }
     if (out.isEmpty() || height <= 0) {
-        std::fprintf(stderr, "usage: render_screens <folder> [--only=<part of a name>] [--height=<px>]\n");
+        std::fprintf(stderr, "usage: render_screens <folder> [--only=<part of a name>] [--height=<px>] [--switch]\n");
         return 2;
     }
     QDir().mkpath(out);
 
-    Renderer renderer(out, height);
+    Renderer renderer(out, height, switchAfterOpening);
     int written = 0;
     for (const ScreenEntry& screen : screenList()) {
         if (!only.isEmpty() && !screen.name.contains(only))
