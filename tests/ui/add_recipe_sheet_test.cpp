@@ -337,6 +337,19 @@ TEST(ForecastLineTest, OverOnlyPastHalfAPercent)
 
 // A short line of amounts breaks only when the sheet is too narrow for it, not at the width
 // a wrapped label would guess for it.
+// The sheet aligns its rows again at every change of font or style; the column must come out
+// the same each time, as wide as the widest label needs and no wider.
+TEST(ForecastLineTest, TheLabelColumnKeepsItsWidthThroughRealignments)
+{
+    ForecastLine line({QStringLiteral("Net Carbs"), 10, 20, 30, QStringLiteral("g")});
+    const int needed = line.labelHint();
+    EXPECT_EQ(needed, line.fontMetrics().horizontalAdvance(QStringLiteral("Net Carbs")) + 8);
+    for (int round = 0; round < 3; ++round) {
+        line.setLabelWidth(std::max(ForecastLine::labelWidth, line.labelHint()));
+        EXPECT_EQ(line.labelHint(), needed) << round;
+    }
+}
+
 TEST(ForecastLineTest, AmountsWrapOnlyWhenTheLineIsTooNarrow)
 {
     QWidget host;

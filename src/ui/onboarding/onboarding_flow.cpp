@@ -15,6 +15,7 @@
 #include "ui/onboarding/start_step.h"
 #include "ui/onboarding/welcome_step.h"
 
+#include <QCoreApplication>
 #include <QPointer>
 #include <QScrollBar>
 #include <QTimer>
@@ -101,9 +102,11 @@ void OnboardingFlow::jump(int to)
 {
     const int scrolled = pageBody() ? pageBody()->verticalScrollBar()->value() : 0;
     showStepAt(to);
-    // The new page gets its height on the next layout pass.
+    // The new page gets its height from its layout, which is laid out on the event loop: once
+    // that is done its scroll range holds the place.
     QPointer<PageBody> body = pageBody();
     QTimer::singleShot(0, this, [body, scrolled] {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
         if (body)
             body->verticalScrollBar()->setValue(scrolled);
     });

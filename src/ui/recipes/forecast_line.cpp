@@ -82,7 +82,10 @@ void ForecastLine::fitValues()
 
 int ForecastLine::labelHint() const
 {
-    return label_->sizeHint().width() + 8;
+    // The text's own width: the label's hint would be at least its column's width, and the
+    // column would grow by the gap at every new alignment.
+    label_->ensurePolished();
+    return label_->fontMetrics().horizontalAdvance(label_->text()) + 8;
 }
 
 QString ForecastLine::valuesText() const
