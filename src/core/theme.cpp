@@ -2,7 +2,7 @@
 
 #include "core/theme_focus.h"
 #include "core/theme_style.h"
-#include "core/theme_style_sheet.h"
+#include "core/theme_widget_look.h"
 
 #include <QApplication>
 #include <QPointer>
@@ -117,7 +117,6 @@ QPalette makePalette(const ThemeData& t)
 void finish(ThemeData& t)
 {
     t.palette = makePalette(t);
-    t.styleSheet = buildStyleSheet(t);
 }
 
 QColor lerpColor(const QColor& a, const QColor& b, double t)
@@ -136,6 +135,12 @@ TdColorScheme lerpScheme(const TdColorScheme& a, const TdColorScheme& b, double 
 }
 
 ThemeData& currentTheme()
+{
+    static ThemeData theme = buildTheme(false);
+    return theme;
+}
+
+ThemeData& installedTheme()
 {
     static ThemeData theme = buildTheme(false);
     return theme;
@@ -166,6 +171,22 @@ QString componentName(TdComponent component)
 QString textToneName(TdTextTone tone)
 {
     return QString::fromLatin1(kToneNames[static_cast<size_t>(tone)]);
+}
+
+std::optional<TdComponent> componentFromName(QStringView name)
+{
+    for (size_t i = 0; i < kComponentNames.size(); ++i)
+        if (name == QLatin1String(kComponentNames[i]))
+            return static_cast<TdComponent>(i);
+    return std::nullopt;
+}
+
+std::optional<TdTextTone> textToneFromName(QStringView name)
+{
+    for (size_t i = 0; i < kToneNames.size(); ++i)
+        if (name == QLatin1String(kToneNames[i]))
+            return static_cast<TdTextTone>(i);
+    return std::nullopt;
 }
 
 ThemeData buildTheme(bool highContrast)
@@ -205,16 +226,17 @@ void applyTheme(QApplication& app, const ThemeData& theme)
 
 void TdTheme::installOnApplication(QApplication& app, const ThemeData& theme)
 {
-    // The style sheet sits on top of the application style, so the style comes first.
     static QPointer<TdStyle> style;
     if (!style) {
         style = new TdStyle;
         QApplication::setStyle(style);
     }
     trackKeyboardFocusChanges(app);
+    installedTheme() = theme;
     QApplication::setPalette(theme.palette);
     QApplication::setFont(theme.text[TdTextRole::bodyMedium].font());
-    app.setStyleSheet(theme.styleSheet);
+    // The widgets with a font, palette or size of the theme get those of the new one.
+    tdApplyWidgetLookEverywhere(theme);
 }
 
 const TdColors& TdTheme::td()
@@ -235,6 +257,11 @@ const TdColorScheme& TdTheme::colors()
 const ThemeData& TdTheme::current()
 {
     return currentTheme();
+}
+
+const ThemeData& TdTheme::installed()
+{
+    return installedTheme();
 }
 
 TdThemeNotifier& TdTheme::notifier()
@@ -271,16 +298,24 @@ void TdTheme::setComponent(QWidget* widget, TdComponent component)
     restyle(widget);
 }
 
+void TdTheme::setTextWeight(QWidget* widget, int weight)
+{
+    widget->setProperty(textWeightProperty, weight ? QVariant(weight) : QVariant());
+    restyle(widget);
+}
+
+void TdTheme::setButtonHeight(QWidget* button, int height)
+{
+    button->setProperty(buttonHeightProperty, height);
+    restyle(button);
+}
+
 void TdTheme::restyle(QWidget* widget)
 {
-    // A widget not polished yet reads its properties at its first polish (once shown or
-    // measured); polishing it now as well would do the style sheet's costly work twice.
+    // A widget not polished yet gets its look when it is first polished (once shown or
+    // measured).
     if (!widget->testAttribute(Qt::WA_WState_Polished))
         return;
-    // Re-polishing makes both the style sheet's property selectors and the style's fonts
-    // see the new values.
-    QStyle* style = widget->style();
-    style->unpolish(widget);
-    style->polish(widget);
+    tdApplyWidgetLook(widget, installedTheme());
     widget->update();
 }

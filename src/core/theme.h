@@ -2,9 +2,9 @@
 // The application's light theme in its two modes, normal and high contrast.
 //
 // buildTheme(highContrast) makes the complete theme of a mode: the Material 3 colour
-// scheme, the type scale, the application's own colours (TdColors), a QPalette and one
-// generated style sheet. applyTheme() installs it on the application; TdThemeSwitcher
-// (core/theme_switcher.h) does the same, with a short cross-fade when the mode changes.
+// scheme, the type scale, the application's own colours (TdColors) and a QPalette.
+// applyTheme() installs it on the application; TdThemeSwitcher (core/theme_switcher.h) does
+// the same, with a short cross-fade when the mode changes.
 //
 // Views read the current theme through TdTheme:
 //     TdTheme::td().kcal                       the application's own colours
@@ -14,16 +14,23 @@
 // cache a colour refreshes on TdTheme::notifier().changed().
 //
 // Widgets choose their look with dynamic properties, set before the widget is first shown
-// or through the TdTheme setters (which re-apply the style at once):
+// or through the TdTheme setters (which apply the look at once):
 //     "textRole"   a TdTextRole name ("titleLarge"): the widget's font
 //     "textTone"   "muted", "primary", "error", "warning", "success": a label's colour
 //     "component"  a TdComponent name ("card", "outlinedButton", ...): the widget's look;
 //                  a QPushButton without one is a filled button
 //     "hasError"   true on a text field: its border turns to the error colour
 //     "scrolledUnder"  true on an app bar while content scrolls under it
-// After changing "hasError" or "scrolledUnder" by hand, call TdTheme::restyle(widget).
-// The sheet sets the font of every widget with a text role, of buttons, chips, navigation
-// items and text fields; setFont() on those has no effect.
+//     "segmentEdge"    "first", "middle" or "last" on a segment: which ends are rounded
+//     "struck"     true on a label: its text is struck through
+//     "textWeight" a font weight over the theme's font (TdTheme::setTextWeight)
+//     "buttonHeight"   a push button's fixed height, taller than the theme's (setButtonHeight)
+// After changing one of them by hand, call TdTheme::restyle(widget).
+// The application style (core/theme_style.h) draws the components and, when it polishes a
+// widget, sets its font (by role, else by component: buttons, chips, fields, tabs) and its
+// palette (by tone or component); a font or palette set in code on such a widget is replaced
+// by the theme's at the next change of theme or text size. There is no style sheet: a
+// widget with one of its own would pay the style sheet's matching for its whole tree.
 
 #include "core/theme_schemes_generated.h"
 #include "core/theme_text.h"
@@ -64,8 +71,8 @@ struct TdColors {
 // decoration (card borders) none.
 enum class TdColorUse { text, figure, decoration };
 
-// Every colour of TdColors with its name and use, for code that treats them alike (naming
-// them in the style sheet, checking their contrast).
+// Every colour of TdColors with its name and use, for code that treats them alike (checking
+// their contrast).
 struct TdColorField {
     const char* name;
     QColor TdColors::*member;
@@ -110,10 +117,12 @@ enum class TdComponent {
     segment,     // checkable QPushButton of a SegmentedChoice
 };
 QString componentName(TdComponent component);
+std::optional<TdComponent> componentFromName(QStringView name);
 
 // A label's colour other than on-surface, named in its "textTone" property.
 enum class TdTextTone { muted, primary, error, warning, success };
 QString textToneName(TdTextTone tone);
+std::optional<TdTextTone> textToneFromName(QStringView name);
 
 // A complete theme of one mode. A pure value: buildTheme gives the same one for the same flag.
 struct ThemeData {
@@ -125,7 +134,6 @@ struct ThemeData {
     int cardElevation = 1;     // 1: a soft black shadow at 25 % opacity; 0: none
     qreal cardBorderWidth = 1; // logical pixels, in td.border
     QPalette palette;          // derived from the values above
-    QString styleSheet;        // the one application style sheet, derived likewise
 };
 
 ThemeData buildTheme(bool highContrast);
@@ -136,8 +144,9 @@ ThemeData buildTheme(bool highContrast, double textScale);
 // everything else (TdColors, metrics, mode) switches after the halfway point.
 ThemeData lerpTheme(const ThemeData& from, const ThemeData& to, double t);
 
-// Installs `theme` on the application: the application style (once), palette, font and
-// style sheet, and makes it the current theme.
+// Installs `theme` on the application: the application style (once), palette and font,
+// the theme's fonts, palettes and sizes on every widget that has them, and makes it the
+// current theme.
 void applyTheme(QApplication& app, const ThemeData& theme);
 
 class TdThemeNotifier : public QObject {
@@ -153,22 +162,32 @@ public:
     static const TdColorScheme& colors();
     // The current theme; the normal mode until a theme is applied.
     static const ThemeData& current();
+    // The theme last installed on the application, which the style draws controls in and
+    // gives widgets the fonts and palettes of. During a change of mode it is already the new
+    // one, while current() goes from the old to the new under the fading picture.
+    static const ThemeData& installed();
     static TdThemeNotifier& notifier();
 
     static void setTextRole(QWidget* widget, TdTextRole role);
     static void setTextTone(QWidget* widget, TdTextTone tone);
     static void setComponent(QWidget* widget, TdComponent component);
-    // Re-applies the style after one of the style properties changed.
+    // A weight (QFont::Bold) over the font the theme gives the widget; 0 for that font's own.
+    static void setTextWeight(QWidget* widget, int weight);
+    // A push button that stands taller than the theme's buttons: its fixed height.
+    static void setButtonHeight(QWidget* button, int height);
+    // Applies the look again after one of the style properties changed.
     static void restyle(QWidget* widget);
 
     static constexpr const char* textRoleProperty = "textRole";
     static constexpr const char* textToneProperty = "textTone";
     static constexpr const char* componentProperty = "component";
+    static constexpr const char* textWeightProperty = "textWeight";
+    static constexpr const char* buttonHeightProperty = "buttonHeight";
 
 private:
     friend void applyTheme(QApplication& app, const ThemeData& theme);
     friend class TdThemeSwitcher;
-    // The application style (once), palette, font and style sheet of `theme`.
+    // The application style (once), palette and font of `theme`, and the widgets' looks.
     static void installOnApplication(QApplication& app, const ThemeData& theme);
     // Makes `theme` current; with `notify`, repaints every widget and emits changed().
     static void setCurrent(const ThemeData& theme, bool notify = true);

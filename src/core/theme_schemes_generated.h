@@ -53,7 +53,7 @@ struct TdColorScheme {
 };
 
 // Every role with its name, for code that treats them alike (blending two schemes,
-// naming colours in the style sheet).
+// checking their contrast).
 struct TdColorRole {
     const char* name;
     QColor TdColorScheme::*member;

@@ -1,119 +1,64 @@
 #include "core/theme_style.h"
 
 #include "core/theme.h"
-#include "core/theme_cached_paint.h"
+#include "core/theme_buttons.h"
+#include "core/theme_card_switch.h"
+#include "core/theme_containers.h"
+#include "core/theme_controls.h"
+#include "core/theme_fields.h"
+#include "core/theme_properties.h"
 #include "core/theme_scroll_bar.h"
+#include "core/theme_widget_look.h"
 
 #include <QAbstractButton>
+#include <QAbstractScrollArea>
+#include <QAbstractSpinBox>
+#include <QCheckBox>
 #include <QComboBox>
-#include <QEvent>
+#include <QFrame>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QPainter>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSlider>
 #include <QStyleFactory>
 #include <QStyleOption>
+#include <QTabBar>
+#include <QToolButton>
 #include <QWidget>
 
 namespace {
 
 constexpr int kFieldIconSize = 20; // the glyph size the fields' icons are drawn at
 
-bool isComponent(const QWidget* widget, TdComponent component)
+bool isSwitch(const QWidget* widget)
 {
-    return widget && widget->property(TdTheme::componentProperty).toString() == componentName(component);
+    return qobject_cast<const QCheckBox*>(widget) && tdIsComponent(widget, TdComponent::switchToggle);
 }
 
-bool isNavItem(const QWidget* widget)
+bool isNavToolButton(const QWidget* widget)
 {
-    return isComponent(widget, TdComponent::navBarItem) || isComponent(widget, TdComponent::navRailItem);
+    return qobject_cast<const QToolButton*>(widget) && TdControls::isNavItem(widget);
 }
 
-void drawSwitch(const QStyleOption* option, QPainter* p)
+// A multi-line field: a scroll area drawn as a field around its viewport.
+bool isScrollingField(const QWidget* widget)
 {
-    const TdColorScheme& s = TdTheme::colors();
-    const bool on = option->state & QStyle::State_On;
-    const QRectF track = QRectF(option->rect).adjusted(1, 1, -1, -1);
-    const qreal radius = track.height() / 2;
-
-    p->save();
-    p->setRenderHint(QPainter::Antialiasing);
-    if (!(option->state & QStyle::State_Enabled))
-        p->setOpacity(0.38);
-    if (on) {
-        p->setPen(Qt::NoPen);
-        p->setBrush(s.primary);
-    } else {
-        p->setPen(QPen(s.outline, 2));
-        p->setBrush(s.surfaceContainerHighest);
-    }
-    p->drawRoundedRect(track, radius, radius);
-
-    // The thumb grows and moves to the end when the switch is on.
-    const qreal thumb = on ? 24 : 16;
-    const qreal centreX = on ? track.right() - radius : track.left() + radius;
-    p->setPen(Qt::NoPen);
-    p->setBrush(on ? s.onPrimary : s.outline);
-    p->drawEllipse(QPointF(centreX, track.center().y()), thumb / 2, thumb / 2);
-    p->restore();
+    return qobject_cast<const QAbstractScrollArea*>(widget) && TdFields::isField(widget);
 }
 
-// The card's face and shadow filling `rect`.
-void paintCard(const QRectF& rect, QPainter* p)
+// The switch's indicator at the start of its row, centred across it.
+QRect switchIndicator(const QRect& rect)
 {
-    const ThemeData& theme = TdTheme::current();
-    constexpr qreal radius = 20;
-    constexpr qreal shadowDepth = 2;
-    QRectF body = rect;
-
-    p->save();
-    p->setRenderHint(QPainter::Antialiasing);
-    if (theme.cardElevation > 0) {
-        // A soft edge below the card: two offset layers of black at a share of 25 %.
-        body.adjust(0, 0, 0, -shadowDepth);
-        p->setPen(Qt::NoPen);
-        for (const auto& [offset, share] : {std::pair{2.0, 0.3}, std::pair{1.0, 0.6}}) {
-            p->setBrush(QColor(0, 0, 0, qRound(255 * 0.25 * share)));
-            p->drawRoundedRect(body.translated(0, offset), radius, radius);
-        }
-    }
-    const qreal width = theme.cardBorderWidth;
-    p->setPen(QPen(theme.td.border, width));
-    p->setBrush(Qt::white);
-    p->drawRoundedRect(body.adjusted(width / 2, width / 2, -width / 2, -width / 2), radius, radius);
-    p->restore();
+    using namespace TdCardSwitch;
+    return QRect(rect.x(), rect.y() + (rect.height() - switchHeight) / 2, switchWidth, switchHeight);
 }
 
-// A page shows many cards of one size and paints them again at every repaint; each of the
-// card's three antialiased shapes is costly to fill, so a face is painted once per size and
-// look and copied from then on.
-void drawCard(const QStyleOption* option, QPainter* p)
+QRect switchLabel(const QRect& rect)
 {
-    const ThemeData& theme = TdTheme::current();
-    const QString look = QStringLiteral("tdCardFace:%1:%2:%3")
-                             .arg(theme.cardElevation)
-                             .arg(theme.cardBorderWidth)
-                             .arg(theme.td.border.rgba());
-    paintCached(p, option->rect, look,
-                [](QPainter* painter, const QSize& size) { paintCard(QRectF(QPointF(0, 0), size), painter); });
-}
-
-// A small downward triangle at the end of a drop-down field, where the style sheet leaves
-// room for it.
-void drawDropDownArrow(const QRectF& field, bool enabled, QPainter* p)
-{
-    constexpr qreal areaWidth = 36, halfWidth = 5, height = 5;
-    const QPointF centre(field.right() - areaWidth / 2, field.center().y());
-    const QColor colour = enabled ? TdTheme::colors().onSurfaceVariant : TdTheme::colors().onSurface;
-    p->save();
-    p->setRenderHint(QPainter::Antialiasing);
-    if (!enabled)
-        p->setOpacity(0.38);
-    p->setPen(Qt::NoPen);
-    p->setBrush(colour);
-    const QPointF points[] = {centre + QPointF(-halfWidth, -height / 2), centre + QPointF(halfWidth, -height / 2),
-                              centre + QPointF(0, height / 2)};
-    p->drawPolygon(points, 3);
-    p->restore();
+    using namespace TdCardSwitch;
+    return rect.adjusted(switchWidth + switchSpacing, 0, 0, 0);
 }
 
 } // namespace
@@ -123,11 +68,9 @@ TdStyle::TdStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))
 void TdStyle::polish(QWidget* widget)
 {
     QProxyStyle::polish(widget);
-    if (qobject_cast<QComboBox*>(widget))
-        widget->installEventFilter(this);
-    // The style sheet picks a navigation label's weight by its "checked" property, which
-    // it reads only when the widget is polished.
-    if (isNavItem(widget)) {
+    tdApplyWidgetLook(widget, TdTheme::installed());
+    // A navigation label is heavier while its destination is the current one.
+    if (isNavToolButton(widget)) {
         connect(static_cast<QAbstractButton*>(widget), &QAbstractButton::toggled, this, &TdStyle::restyleToggledItem,
                 Qt::UniqueConnection);
     }
@@ -135,9 +78,7 @@ void TdStyle::polish(QWidget* widget)
 
 void TdStyle::unpolish(QWidget* widget)
 {
-    if (qobject_cast<QComboBox*>(widget))
-        widget->removeEventFilter(this);
-    if (isNavItem(widget))
+    if (isNavToolButton(widget))
         disconnect(static_cast<QAbstractButton*>(widget), &QAbstractButton::toggled, this,
                    &TdStyle::restyleToggledItem);
     QProxyStyle::unpolish(widget);
@@ -165,12 +106,35 @@ void TdStyle::restyleToggledItem()
 
 int TdStyle::pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const
 {
-    if ((metric == PM_IndicatorWidth || metric == PM_IndicatorHeight) && isComponent(widget, TdComponent::switchToggle))
-        return metric == PM_IndicatorWidth ? 52 : 32;
+    if (isSwitch(widget)) {
+        switch (metric) {
+        case PM_IndicatorWidth:
+            return TdCardSwitch::switchWidth;
+        case PM_IndicatorHeight:
+            return TdCardSwitch::switchHeight;
+        case PM_CheckBoxLabelSpacing:
+            return TdCardSwitch::switchSpacing;
+        default:
+            break;
+        }
+    }
     // A text field draws its leading and trailing icons (search, clear, barcode) at the small
     // icon size: Fusion's 16 shrinks their 20-pixel glyphs to a 12-pixel mark.
     if (metric == PM_SmallIconSize && qobject_cast<const QLineEdit*>(widget))
         return kFieldIconSize;
+    if (metric == PM_ToolTipLabelFrameWidth && widget && widget->inherits("QTipLabel"))
+        return TdControls::toolTipPadding;
+    if ((metric == PM_ButtonShiftHorizontal || metric == PM_ButtonShiftVertical) &&
+        qobject_cast<const QPushButton*>(widget))
+        return 0;
+    // The list a drop-down field opens keeps the field's own padding above and below its rows.
+    if (metric == PM_MenuVMargin && qobject_cast<const QComboBox*>(widget) && TdFields::isField(widget))
+        return TdFields::verticalPadding;
+    // A tab's room around its label is its padding (theme_controls.h).
+    if ((metric == PM_TabBarTabHSpace || metric == PM_TabBarTabVSpace || metric == PM_TabBarTabShiftHorizontal ||
+         metric == PM_TabBarTabShiftVertical) &&
+        qobject_cast<const QTabBar*>(widget))
+        return 0;
     switch (metric) {
     case PM_ScrollBarExtent:
         return TdScrollBar::extent;
@@ -186,12 +150,197 @@ int TdStyle::pixelMetric(PixelMetric metric, const QStyleOption* option, const Q
     }
 }
 
+int TdStyle::styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                       QStyleHintReturn* returnData) const
+{
+    // The list of a drop-down field draws its own border.
+    if (hint == SH_ComboBox_PopupFrameStyle)
+        return QFrame::NoFrame;
+    return QProxyStyle::styleHint(hint, option, widget, returnData);
+}
+
+QSize TdStyle::sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& contents,
+                                const QWidget* widget) const
+{
+    switch (type) {
+    case CT_PushButton:
+        if (qobject_cast<const QPushButton*>(widget))
+            return tdButtonSize(widget, contents);
+        break;
+    case CT_LineEdit:
+        // The editor of a spin box takes what its text needs: the spin box is the field, and
+        // it adds the border and padding.
+        if (TdFields::isInnerEditor(widget) && qobject_cast<const QAbstractSpinBox*>(widget->parentWidget()))
+            return contents;
+        if (TdFields::isField(widget))
+            return TdFields::size(contents);
+        break;
+    case CT_SpinBox:
+        if (TdFields::isField(widget))
+            return TdFields::size(contents);
+        break;
+    case CT_ComboBox:
+        if (TdFields::isField(widget))
+            return TdFields::comboSize(contents);
+        break;
+    case CT_CheckBox:
+        if (isSwitch(widget)) {
+            const QSize indicator(TdCardSwitch::switchWidth, TdCardSwitch::switchHeight);
+            return QSize(contents.width() + indicator.width() + TdCardSwitch::switchSpacing,
+                         std::max({contents.height(), TdControls::switchHeight, indicator.height()}));
+        }
+        break;
+    case CT_Slider:
+        if (const auto* slider = qobject_cast<const QSlider*>(widget); slider && slider->orientation() == Qt::Horizontal)
+            return contents.expandedTo(QSize(0, TdControls::sliderHeight));
+        break;
+    case CT_TabBarTab:
+        if (qobject_cast<const QTabBar*>(widget))
+            return TdControls::tabSize(contents);
+        break;
+    case CT_ItemViewItem:
+        if (TdFields::isPopupList(widget))
+            return TdFields::popupRowSize(QProxyStyle::sizeFromContents(type, option, contents, widget));
+        break;
+    case CT_ToolButton:
+        if (isNavToolButton(widget))
+            return TdControls::navItemSize(contents);
+        break;
+    default:
+        break;
+    }
+    return QProxyStyle::sizeFromContents(type, option, contents, widget);
+}
+
+QRect TdStyle::subElementRect(SubElement element, const QStyleOption* option, const QWidget* widget) const
+{
+    switch (element) {
+    case SE_PushButtonContents:
+    case SE_PushButtonFocusRect:
+        if (qobject_cast<const QPushButton*>(widget))
+            return visualRect(option->direction, option->rect, tdButtonContents(widget, option->rect));
+        break;
+    case SE_LineEditContents:
+        if (TdFields::isField(widget))
+            return visualRect(option->direction, option->rect, TdFields::contents(option->rect));
+        break;
+    case SE_FrameContents:
+    case SE_ShapedFrameContents:
+        if (isScrollingField(widget))
+            return TdFields::contents(option->rect);
+        if (TdFields::isPopupList(widget))
+            return option->rect.adjusted(1, 1 + TdFields::popupVerticalPadding, -1, -1 - TdFields::popupVerticalPadding);
+        if (const std::optional<TdComponent> container = TdContainers::containerOf(widget))
+            return visualRect(option->direction, option->rect,
+                              option->rect - TdContainers::inset(*container, widget));
+        break;
+    case SE_CheckBoxIndicator:
+        if (isSwitch(widget))
+            return visualRect(option->direction, option->rect, switchIndicator(option->rect));
+        break;
+    case SE_CheckBoxContents:
+        if (isSwitch(widget))
+            return visualRect(option->direction, option->rect, switchLabel(option->rect));
+        break;
+    default:
+        break;
+    }
+    return QProxyStyle::subElementRect(element, option, widget);
+}
+
+QRect TdStyle::subControlRect(ComplexControl control, const QStyleOptionComplex* option, SubControl subControl,
+                              const QWidget* widget) const
+{
+    switch (control) {
+    case CC_ScrollBar:
+        if (const auto* bar = qstyleoption_cast<const QStyleOptionSlider*>(option))
+            return TdScrollBar::subControlRect(*bar, subControl);
+        break;
+    case CC_ComboBox:
+        if (TdFields::isField(widget)) {
+            switch (subControl) {
+            case SC_ComboBoxFrame:
+                return option->rect;
+            case SC_ComboBoxEditField:
+                return visualRect(option->direction, option->rect, TdFields::comboEditField(option->rect));
+            case SC_ComboBoxArrow:
+                return visualRect(option->direction, option->rect, TdFields::comboArrow(option->rect));
+            default:
+                break;
+            }
+        }
+        break;
+    case CC_SpinBox:
+        if (TdFields::isField(widget)) {
+            if (subControl == SC_SpinBoxFrame)
+                return option->rect;
+            if (subControl == SC_SpinBoxEditField) {
+                const int buttons =
+                    std::max(QProxyStyle::subControlRect(control, option, SC_SpinBoxUp, widget).width(),
+                             QProxyStyle::subControlRect(control, option, SC_SpinBoxDown, widget).width());
+                return visualRect(option->direction, option->rect,
+                                  TdFields::contents(option->rect).adjusted(0, 0, -buttons, 0));
+            }
+        }
+        break;
+    case CC_Slider:
+        if (const auto* slider = qstyleoption_cast<const QStyleOptionSlider*>(option);
+            slider && slider->orientation == Qt::Horizontal &&
+            (subControl == SC_SliderGroove || subControl == SC_SliderHandle))
+            return visualRect(option->direction, option->rect, TdControls::sliderPart(*slider, subControl));
+        break;
+    default:
+        break;
+    }
+    return QProxyStyle::subControlRect(control, option, subControl, widget);
+}
+
 void TdStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                             const QWidget* widget) const
 {
-    if (element == PE_IndicatorCheckBox && isComponent(widget, TdComponent::switchToggle)) {
-        drawSwitch(option, painter);
+    switch (element) {
+    case PE_IndicatorCheckBox:
+        if (isSwitch(widget)) {
+            TdCardSwitch::drawSwitch(option, painter);
+            return;
+        }
+        break;
+    case PE_PanelLineEdit:
+        if (TdFields::isInnerEditor(widget))
+            return; // the spin box or drop-down field around it is the field
+        if (TdFields::isField(widget)) {
+            TdFields::drawPanel(*option, painter, widget);
+            return;
+        }
+        break;
+    case PE_FrameLineEdit:
+        if (TdFields::isField(widget) || TdFields::isInnerEditor(widget))
+            return;
+        break;
+    case PE_Widget:
+        if (isScrollingField(widget)) {
+            TdFields::drawPanel(*option, painter, widget);
+            return;
+        }
+        if (TdFields::isPopupList(widget)) {
+            painter->fillRect(option->rect, TdTheme::installed().colors.surface);
+            TdFields::drawPopupFrame(*option, painter);
+            return;
+        }
+        if (const std::optional<TdComponent> container = TdContainers::containerOf(widget)) {
+            TdContainers::paint(*container, option->rect, painter, widget);
+            return;
+        }
+        if (TdContainers::isPlainDialog(widget)) {
+            TdContainers::paintPlainDialog(option->rect, painter);
+            return;
+        }
+        break;
+    case PE_PanelTipLabel:
+        TdControls::drawToolTip(*option, painter);
         return;
+    default:
+        break;
     }
     QProxyStyle::drawPrimitive(element, option, painter, widget);
 }
@@ -199,45 +348,118 @@ void TdStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option
 void TdStyle::drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
                           const QWidget* widget) const
 {
-    if (element == CE_ShapedFrame && isComponent(widget, TdComponent::card)) {
-        drawCard(option, painter);
-        return;
+    switch (element) {
+    case CE_ShapedFrame:
+        if (tdIsComponent(widget, TdComponent::card)) {
+            TdCardSwitch::drawCard(option, painter);
+            return;
+        }
+        // Fields, the lists of drop-down fields and containers draw their edges with their
+        // surface.
+        if (isScrollingField(widget) || TdFields::isPopupList(widget) || TdContainers::containerOf(widget))
+            return;
+        break;
+    case CE_PushButton:
+        if (const auto* button = qstyleoption_cast<const QStyleOptionButton*>(option);
+            button && qobject_cast<const QPushButton*>(widget)) {
+            tdDrawButton(baseStyle(), *button, painter, widget);
+            return;
+        }
+        break;
+    case CE_CheckBox:
+        if (const auto* box = qstyleoption_cast<const QStyleOptionButton*>(option); box && isSwitch(widget)) {
+            QStyleOptionButton part(*box);
+            part.rect = subElementRect(SE_CheckBoxIndicator, box, widget);
+            drawPrimitive(PE_IndicatorCheckBox, &part, painter, widget);
+            part.rect = subElementRect(SE_CheckBoxContents, box, widget);
+            QProxyStyle::drawControl(CE_CheckBoxLabel, &part, painter, widget);
+            if (box->state & State_HasFocus) {
+                QStyleOptionFocusRect focus;
+                focus.QStyleOption::operator=(*box);
+                focus.rect = subElementRect(SE_CheckBoxFocusRect, box, widget);
+                drawPrimitive(PE_FrameFocusRect, &focus, painter, widget);
+            }
+            return;
+        }
+        break;
+    case CE_ComboBoxLabel:
+        if (const auto* combo = qstyleoption_cast<const QStyleOptionComboBox*>(option);
+            combo && TdFields::isField(widget)) {
+            TdFields::drawComboLabel(this, *combo, painter, widget);
+            return;
+        }
+        break;
+    case CE_ProgressBar:
+        if (const auto* bar = qstyleoption_cast<const QStyleOptionProgressBar*>(option)) {
+            TdControls::drawProgress(*bar, painter, widget);
+            return;
+        }
+        break;
+    case CE_TabBarTab:
+        if (const auto* tab = qstyleoption_cast<const QStyleOptionTab*>(option);
+            tab && qobject_cast<const QTabBar*>(widget)) {
+            TdControls::drawTab(this, *tab, painter, widget);
+            return;
+        }
+        break;
+    case CE_ItemViewItem:
+        if (const auto* row = qstyleoption_cast<const QStyleOptionViewItem*>(option);
+            row && TdFields::isPopupList(widget)) {
+            TdFields::drawPopupRow(baseStyle(), *row, painter, widget);
+            return;
+        }
+        break;
+    default:
+        break;
     }
     QProxyStyle::drawControl(element, option, painter, widget);
-}
-
-bool TdStyle::eventFilter(QObject* watched, QEvent* event)
-{
-    // The style sheet draws a drop-down field without its arrow; paint the field, then the
-    // arrow over it.
-    auto* combo = qobject_cast<QComboBox*>(watched);
-    if (combo && event->type() == QEvent::Paint) {
-        static_cast<QObject*>(combo)->event(event);
-        QPainter painter(combo);
-        drawDropDownArrow(combo->rect(), combo->isEnabled(), &painter);
-        return true;
-    }
-    return QProxyStyle::eventFilter(watched, event);
 }
 
 void TdStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
                                  const QWidget* widget) const
 {
-    if (control == CC_ScrollBar) {
+    switch (control) {
+    case CC_ScrollBar:
         if (const auto* bar = qstyleoption_cast<const QStyleOptionSlider*>(option)) {
             TdScrollBar::draw(*bar, painter);
             return;
         }
+        break;
+    case CC_ComboBox:
+        if (const auto* combo = qstyleoption_cast<const QStyleOptionComboBox*>(option);
+            combo && TdFields::isField(widget)) {
+            TdFields::drawCombo(*combo, painter, widget);
+            return;
+        }
+        break;
+    case CC_SpinBox:
+        if (TdFields::isField(widget)) {
+            TdFields::drawPanel(*option, painter, widget);
+            QStyleOptionSpinBox buttons;
+            if (const auto* spin = qstyleoption_cast<const QStyleOptionSpinBox*>(option))
+                buttons = *spin;
+            buttons.subControls &= SC_SpinBoxUp | SC_SpinBoxDown;
+            if (buttons.subControls)
+                QProxyStyle::drawComplexControl(control, &buttons, painter, widget);
+            return;
+        }
+        break;
+    case CC_Slider:
+        if (const auto* slider = qstyleoption_cast<const QStyleOptionSlider*>(option);
+            slider && slider->orientation == Qt::Horizontal) {
+            TdControls::drawSlider(*slider, painter);
+            return;
+        }
+        break;
+    case CC_ToolButton:
+        if (const auto* tool = qstyleoption_cast<const QStyleOptionToolButton*>(option);
+            tool && isNavToolButton(widget)) {
+            TdControls::drawNavItem(baseStyle(), *tool, painter, widget);
+            return;
+        }
+        break;
+    default:
+        break;
     }
     QProxyStyle::drawComplexControl(control, option, painter, widget);
-}
-
-QRect TdStyle::subControlRect(ComplexControl control, const QStyleOptionComplex* option, SubControl subControl,
-                              const QWidget* widget) const
-{
-    if (control == CC_ScrollBar) {
-        if (const auto* bar = qstyleoption_cast<const QStyleOptionSlider*>(option))
-            return TdScrollBar::subControlRect(*bar, subControl);
-    }
-    return QProxyStyle::subControlRect(control, option, subControl, widget);
 }

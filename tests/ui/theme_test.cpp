@@ -1,5 +1,5 @@
-// The theme: fixed colours and scheme roles of both modes, type scale, the style sheet and
-// style as widgets see them, and the animated change of mode.
+// The theme: fixed colours and scheme roles of both modes, type scale, the style as widgets
+// see it, and the animated change of mode.
 #include "core/theme.h"
 #include "core/theme_switcher.h"
 #include "support/contrast.h"
@@ -212,7 +212,7 @@ TEST(ThemeDataTest, LerpBlendsSchemeColoursButSwitchesTheRestAfterHalfway)
 
     const ThemeData end = lerpTheme(from, to, 1.0);
     EXPECT_EQ(hex(end.colors.primary), hex(to.colors.primary));
-    EXPECT_EQ(end.styleSheet, to.styleSheet);
+    EXPECT_EQ(end.palette, to.palette);
 }
 
 // ---- text styles -----------------------------------------------------------------------
@@ -269,7 +269,7 @@ TEST(TextStylesTest, RoleNamesRoundTrip)
     EXPECT_FALSE(textRoleFromName(u"").has_value());
 }
 
-// ---- style sheet and style as widgets see them -----------------------------------------
+// ---- the style as widgets see it ------------------------------------------------------
 
 // A small page with one of everything the theme styles.
 std::unique_ptr<QWidget> makeSampleWindow()
@@ -406,12 +406,11 @@ std::unique_ptr<QWidget> makeSampleWindow()
     return window;
 }
 
-TEST_F(ThemeTest, StyleSheetHasEveryColourResolvedAndAppliesWithoutWarnings)
+TEST_F(ThemeTest, ThemeAppliesWithoutWarningsAndReachesTheWidgets)
 {
     for (bool highContrast : {false, true}) {
         SCOPED_TRACE(highContrast ? "high contrast" : "normal");
         const ThemeData theme = buildTheme(highContrast);
-        EXPECT_FALSE(theme.styleSheet.contains(QLatin1Char('@')));
 
         WarningCollector collector;
         WarningCollector::warnings().clear();
@@ -422,7 +421,7 @@ TEST_F(ThemeTest, StyleSheetHasEveryColourResolvedAndAppliesWithoutWarnings)
         (void)window->grab(); // paints every widget
         EXPECT_TRUE(WarningCollector::warnings().isEmpty()) << WarningCollector::warnings().join('\n').toStdString();
 
-        // The sheet's colours reached the widgets: the sheet parsed.
+        // The theme's colours and sizes reached the widgets.
         auto* muted = window->findChild<QLabel*>(QStringLiteral("muted"));
         EXPECT_EQ(hex(muted->palette().color(QPalette::WindowText)), hex(theme.td.muted));
         auto* filled = window->findChild<QPushButton*>(QStringLiteral("filled"));
@@ -612,8 +611,10 @@ TEST_F(SwitcherTest, ChangeOfModeCrossFadesAndSwitchesPaletteAfterHalfway)
     ASSERT_TRUE(switcher.isAnimating());
     ASSERT_NE(overlay(), nullptr);
     EXPECT_TRUE(overlay()->isVisible());
-    // The application already carries the new sheet under the fading picture.
-    EXPECT_EQ(qApp->styleSheet(), buildTheme(true).styleSheet);
+    // The application and its widgets already carry the new look under the fading picture.
+    EXPECT_EQ(QApplication::palette(), buildTheme(true).palette);
+    auto* muted = window_->findChild<QLabel*>(QStringLiteral("muted"));
+    EXPECT_EQ(hex(muted->palette().color(QPalette::WindowText)), hex(TdColors::highContrast().muted));
     EXPECT_EQ(TdTheme::td(), TdColors::normal());
 
     switcher.seek(0.25);

@@ -170,7 +170,7 @@ TEST_F(WrappedLabelTest, PaintsWhatAPlainLabelPaints)
 
 TEST_F(WrappedLabelTest, FollowsTheTextRoleItIsStyledIn)
 {
-    // The role's font comes with the style sheet's polish, after the label was measured.
+    // The role's font comes with the theme's polish, after the label was measured.
     QLabel* label = textLabel(QStringLiteral("Walk ten times, each walk logged as exercise of the type Walking"),
                               TdTextRole::bodySmall, {.wrap = true});
     auto* wrapped = qobject_cast<WrappedLabel*>(label);

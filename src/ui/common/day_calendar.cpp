@@ -197,7 +197,7 @@ private:
 QCalendarWidget* dayCalendar(const QDate& first, const QDate& last, QWidget* parent)
 {
     auto* calendar = new DayCalendar(first, last, parent);
-    // Measured once the style sheet is applied.
+    // Measured once the theme's style has polished it.
     calendar->ensurePolished();
     calendar->keepSmallestSize();
     return calendar;

@@ -90,7 +90,7 @@ public:
         edit(RangeEnd::first);
         answerWhenClosed<DayRange>(
             this, context, [this] { return range_; }, std::move(onResult));
-        // The calendar's size follows the text size, known once the style sheet is applied.
+        // The calendar's size follows the text size, known once the theme's style has polished it.
         ensurePolished();
         openModal(calendar_);
     }

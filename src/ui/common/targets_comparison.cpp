@@ -81,11 +81,8 @@ TargetsComparison::TargetsComparison(const Targets& before, const Targets& after
         }
         QLabel* value = textLabel(row.after, TdTextRole::bodyMedium, {}, afterCell);
         value->setObjectName(QStringLiteral("comparisonAfter"));
-        if (row.changed) {
-            // Bold over the body style: the sheet sets the font of text roles, so a weight of
-            // its own goes into the label's style.
-            value->setStyleSheet(QStringLiteral("font-weight: bold;"));
-        }
+        if (row.changed)
+            TdTheme::setTextWeight(value, QFont::Bold); // the theme sets the role's font: bold over it
         afterRow->addWidget(value, 0, Qt::AlignVCenter);
         grid->addWidget(afterCell, r++, 2, Qt::AlignRight);
     }

@@ -124,7 +124,7 @@ QSize WrappedLabel::sizeForWidth(int width) const
 
 void WrappedLabel::measureHints() const
 {
-    // The style sheet gives the font at the polish, as before a plain label's first measure.
+    // The theme gives the font at the polish, as before a plain label's first measure.
     ensurePolished();
     keepBasis();
     if (sizeHint_.isValid())

@@ -32,10 +32,8 @@ QPushButton* stepButton(const QString& label, TdComponent component, MaterialIco
     auto* button = new QPushButton(label);
     TdTheme::setComponent(button, component);
     setButtonGlyph(button, icon, 18, color);
-    // The theme's style sheet sets every button's minimum height; these stand taller. Its
-    // heights count without the border, which an outlined button has.
-    const int border = component == TdComponent::outlinedButton ? 1 : 0;
-    button->setStyleSheet(QStringLiteral("min-height: %1px; max-height: %1px;").arg(buttonHeight - 2 * border));
+    // The theme sets every button's smallest size; these stand taller.
+    TdTheme::setButtonHeight(button, buttonHeight);
     button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     return button;
 }

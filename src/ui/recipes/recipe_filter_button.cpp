@@ -1,24 +1,37 @@
 #include "ui/recipes/recipe_filter_button.h"
 
 #include "core/theme.h"
+#include "core/theme_box.h"
+
+#include <QPainter>
 
 namespace {
 
 constexpr int badgeSize = 8;
 constexpr int badgeInset = 6;
 
+// The dot, in the error colour of the theme in force.
+class FilterBadge : public QWidget {
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        paintBox(&painter, rect(), {TdTheme::colors().error, QColor(0, 0, 0, 0), {}, TdBox::round(badgeSize / 2)});
+    }
+};
+
 } // namespace
 
 RecipeFilterButton::RecipeFilterButton(const QString& name, QWidget* parent)
-    : IconButton(MaterialIcon::tune, name, parent), badge_(new QWidget(this))
+    : IconButton(MaterialIcon::tune, name, parent), badge_(new FilterBadge(this))
 {
     TdTheme::setComponent(this, TdComponent::outlinedButton);
     badge_->setObjectName(QStringLiteral("filtersBadge"));
     badge_->setAttribute(Qt::WA_TransparentForMouseEvents);
-    badge_->setAttribute(Qt::WA_StyledBackground);
     badge_->setGeometry(IconButton::defaultSize - badgeSize - badgeInset, badgeInset, badgeSize, badgeSize);
-    badge_->setStyleSheet(
-        QStringLiteral("background: %1; border-radius: %2px;").arg(TdTheme::colors().error.name()).arg(badgeSize / 2));
     badge_->hide();
 }
 

@@ -65,9 +65,9 @@ QWidget* makeTab(int index, QWidget* parent)
 }
 
 // A plain area in one colour of the current scheme, read at paint time so that a change
-// of theme shows at once. The bar and the vertical divider use it: the style sheet's bar
-// and divider have fixed heights, which a bar that grows with the text size and a divider
-// as tall as the window cannot keep.
+// of theme shows at once. The bar and the vertical divider use it: the theme's bar and
+// divider have fixed heights, which a bar that grows with the text size and a divider as
+// tall as the window cannot keep.
 class SchemeFill : public QFrame {
 public:
     SchemeFill(QColor TdColorScheme::*role, QWidget* parent) : QFrame(parent), role_(role) {}
