@@ -6,7 +6,6 @@
 
 #include <QApplication>
 #include <QPointer>
-#include <QStyle>
 #include <QWidget>
 
 #include <array>
@@ -280,34 +279,43 @@ void TdTheme::setCurrent(const ThemeData& theme, bool notify)
     Q_EMIT notifier().changed();
 }
 
+namespace {
+
+// Sets a style property and applies the look again, unless the property holds that value
+// already: views set their tones and roles again at every refresh.
+void setStyleProperty(QWidget* widget, const char* property, const QVariant& value)
+{
+    if (widget->property(property) == value)
+        return;
+    widget->setProperty(property, value);
+    TdTheme::restyle(widget);
+}
+
+} // namespace
+
 void TdTheme::setTextRole(QWidget* widget, TdTextRole role)
 {
-    widget->setProperty(textRoleProperty, textRoleName(role));
-    restyle(widget);
+    setStyleProperty(widget, textRoleProperty, textRoleName(role));
 }
 
 void TdTheme::setTextTone(QWidget* widget, TdTextTone tone)
 {
-    widget->setProperty(textToneProperty, textToneName(tone));
-    restyle(widget);
+    setStyleProperty(widget, textToneProperty, textToneName(tone));
 }
 
 void TdTheme::setComponent(QWidget* widget, TdComponent component)
 {
-    widget->setProperty(componentProperty, componentName(component));
-    restyle(widget);
+    setStyleProperty(widget, componentProperty, componentName(component));
 }
 
 void TdTheme::setTextWeight(QWidget* widget, int weight)
 {
-    widget->setProperty(textWeightProperty, weight ? QVariant(weight) : QVariant());
-    restyle(widget);
+    setStyleProperty(widget, textWeightProperty, weight ? QVariant(weight) : QVariant());
 }
 
 void TdTheme::setButtonHeight(QWidget* button, int height)
 {
-    button->setProperty(buttonHeightProperty, height);
-    restyle(button);
+    setStyleProperty(button, buttonHeightProperty, height);
 }
 
 void TdTheme::restyle(QWidget* widget)
