@@ -136,28 +136,27 @@ void paintBox(QPainter* painter, const QRect& rect, const TdBox& box)
     if (!box.fill.alpha() && (!box.border.alpha() || box.borderWidths.isNull()))
         return;
     const std::array<int, 4> radii = fitted(box.radii, rect.size());
-    // A translucent colour blended from a copy can come out one step off the colour blended in
-    // place; such boxes (state layers, disabled controls) are painted in place.
+    // Square boxes are plain fills, quicker painted than copied. A translucent colour blended
+    // from a copy can come out one step off the colour blended in place; such boxes (state
+    // layers, disabled controls) are painted in place too.
     const auto translucent = [](const QColor& c) { return c.alpha() && c.alpha() < 255; };
-    if (translucent(box.fill) || translucent(box.border)) {
+    const bool square = radii == std::array<int, 4>{0, 0, 0, 0};
+    if (square || translucent(box.fill) || translucent(box.border)) {
         painter->save();
         painter->translate(rect.topLeft());
         paint(painter, rect.size(), box, radii);
         painter->restore();
         return;
     }
+    // Everything the box's pixels depend on besides its size, one character a value.
     const QMargins& w = box.borderWidths;
-    const QString look = QStringLiteral("tdBox:%1:%2:%3,%4,%5,%6:%7,%8,%9,%10")
-                             .arg(box.fill.rgba(), 0, 16)
-                             .arg(box.border.rgba(), 0, 16)
-                             .arg(w.left())
-                             .arg(w.top())
-                             .arg(w.right())
-                             .arg(w.bottom())
-                             .arg(radii[0])
-                             .arg(radii[1])
-                             .arg(radii[2])
-                             .arg(radii[3]);
+    QString look(QStringLiteral("tdBox:"));
+    for (const QRgb colour : {box.fill.rgba(), box.border.rgba()}) {
+        look += QChar(char16_t(colour >> 16));
+        look += QChar(char16_t(colour & 0xffff));
+    }
+    for (const int value : {w.left(), w.top(), w.right(), w.bottom(), radii[0], radii[1], radii[2], radii[3]})
+        look += QChar(char16_t(value));
     paintCached(painter, rect, look,
                 [&box, &radii](QPainter* p, const QSize& size) { paint(p, size, box, radii); });
 }

@@ -19,7 +19,6 @@
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QPainter>
-#include <QProgressBar>
 #include <QPushButton>
 #include <QSlider>
 #include <QStyleFactory>
@@ -349,16 +348,19 @@ void TdStyle::drawControl(ControlElement element, const QStyleOption* option, QP
                           const QWidget* widget) const
 {
     switch (element) {
-    case CE_ShapedFrame:
-        if (tdIsComponent(widget, TdComponent::card)) {
+    case CE_ShapedFrame: {
+        const std::optional<TdComponent> component = tdComponentOf(widget);
+        if (component == TdComponent::card) {
             TdCardSwitch::drawCard(option, painter);
             return;
         }
         // Fields, the lists of drop-down fields and containers draw their edges with their
         // surface.
-        if (isScrollingField(widget) || TdFields::isPopupList(widget) || TdContainers::containerOf(widget))
+        if (isScrollingField(widget) || TdFields::isPopupList(widget) ||
+            (component && TdContainers::containerOf(widget)))
             return;
         break;
+    }
     case CE_PushButton:
         if (const auto* button = qstyleoption_cast<const QStyleOptionButton*>(option);
             button && qobject_cast<const QPushButton*>(widget)) {
