@@ -232,6 +232,7 @@ void applySizesAndPalette(QWidget* widget, const Marks& marks, const ThemeData& 
     } else if (TdFields::isField(widget)) {
         applyField(widget, theme);
     } else if (TdFields::isPopupList(widget)) {
+        widget->setAttribute(Qt::WA_StyledBackground); // its surface and border behind the rows
         const TdLook list = tdPopupLook(theme);
         setLookPalette(widget, {list, list, true, true, tdPopupRowLook(theme, {.hovered = true})});
     } else if (const std::optional<TdComponent> container =

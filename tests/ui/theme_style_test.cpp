@@ -326,6 +326,10 @@ TEST_F(ThemeStyleTest, TheListOfADropDownFieldHasRoomyRowsOnTheSurface)
     // field's own padding of 13 around that.
     EXPECT_EQ(list->viewport()->geometry().top(), 1 + 4);
     EXPECT_EQ(list->window()->height(), 3 * 40 + 2 * (1 + 4) + 2 * 13);
+    const QImage popup = list->window()->grab().toImage();
+    const QPoint top = list->mapTo(list->window(), QPoint(list->width() / 2, 0));
+    EXPECT_EQ(hex(popup.pixelColor(top)), hex(TdTheme::colors().outlineVariant));
+    EXPECT_EQ(hex(popup.pixelColor(top + QPoint(0, 2))), hex(TdTheme::colors().surface));
     combo->hidePopup();
 }
 
