@@ -14,7 +14,7 @@
 // cache a colour refreshes on TdTheme::notifier().changed().
 //
 // Widgets choose their look with dynamic properties, set before the widget is first shown
-// or through the TdTheme setters (which apply the look at once):
+// or through the TdTheme setters (which apply the look at once, where the value changes):
 //     "textRole"   a TdTextRole name ("titleLarge"): the widget's font
 //     "textTone"   "muted", "primary", "error", "warning", "success": a label's colour
 //     "component"  a TdComponent name ("card", "outlinedButton", ...): the widget's look;

@@ -9,6 +9,7 @@
 #include "support/ui_fixture.h"
 #include "ui/common/navigator.h"
 #include "ui/eat/what_can_i_eat_screen.h"
+#include "ui/more/nutrition_details_screen.h"
 #include "ui/more/planner_screen.h"
 #include "ui/more/search_screen.h"
 #include "ui/more/shopping_screen.h"
@@ -200,7 +201,8 @@ TEST_F(ThemeScreensTest, NoWidgetOfTheBuiltScreensHasAStyleSheet)
     }
     Navigator* navigator = app->navigator();
     for (Page* page : std::initializer_list<Page*>{new SettingsScreen, new WhatCanIEatScreen, new SearchScreen,
-                                                    new PlannerScreen, new ShoppingScreen, new WaterScreen}) {
+                                                    new NutritionDetailsScreen, new PlannerScreen,
+                                                    new ShoppingScreen, new WaterScreen}) {
         navigator->push(page);
         settle();
     }

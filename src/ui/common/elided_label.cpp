@@ -159,7 +159,7 @@ int ElidedLabel::heightForWidth(int width) const
 
 QSize ElidedLabel::sizeHint() const
 {
-    ensurePolished(); // the style sheet gives the font
+    ensurePolished(); // the theme gives the font at the polish
     const int textWidth = oneLineWidth();
     if (!wordWrap() || textWidth == std::numeric_limits<int>::max())
         return QLabel::sizeHint();
