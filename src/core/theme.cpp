@@ -234,6 +234,15 @@ void TdTheme::installOnApplication(QApplication& app, const ThemeData& theme)
     installedTheme() = theme;
     QApplication::setPalette(theme.palette);
     QApplication::setFont(theme.text[TdTextRole::bodyMedium].font());
+    // The toolkit tells the widgets of the new font and palette on the event loop; each window
+    // is told now, so that one measured before then (a kept dialog opened again at once) has
+    // its text in the new size.
+    QEvent fontChange(QEvent::ApplicationFontChange);
+    QEvent paletteChange(QEvent::ApplicationPaletteChange);
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        QCoreApplication::sendEvent(window, &fontChange);
+        QCoreApplication::sendEvent(window, &paletteChange);
+    }
     // The widgets with a font, palette or size of the theme get those of the new one.
     tdApplyWidgetLookEverywhere(theme);
 }

@@ -112,6 +112,26 @@ TEST_F(ThemeWidgetLookTest, FontsByRoleAndComponentFollowTheTextSize)
     EXPECT_EQ(title->font().pixelSize(), int(std::lround(13 * 1.25)));
 }
 
+// A window measured right after a change of text size, before the event loop has run (a kept
+// dialog opened again), measures its text in the new size, with or without a role.
+TEST_F(ThemeWidgetLookTest, AHiddenWindowHasTheNewTextSizeAtOnce)
+{
+    QLabel* plain = add(label(QStringLiteral("Breakfast")));
+    QLabel* titled = add(label(QStringLiteral("Dinner"), TdTextRole::titleLarge));
+    window_->ensurePolished();
+    for (QWidget* widget : window_->findChildren<QWidget*>())
+        widget->ensurePolished();
+    const int plainHeight = plain->sizeHint().height();
+    const int windowHeight = window_->minimumSizeHint().height();
+
+    applyTheme(*qApp, buildTheme(true, 2.0));
+    EXPECT_EQ(plain->font().pixelSize(), 28);
+    EXPECT_EQ(titled->font().pixelSize(), 44);
+    EXPECT_EQ(hex(plain->palette().color(QPalette::WindowText)), hex(buildTheme(true).colors.onSurface));
+    EXPECT_GT(plain->sizeHint().height(), plainHeight * 3 / 2);
+    EXPECT_GT(window_->minimumSizeHint().height(), windowHeight * 3 / 2);
+}
+
 TEST_F(ThemeWidgetLookTest, TonesFollowTheHighContrastSwitchAndGoWithTheirProperty)
 {
     struct ToneCase {

@@ -335,6 +335,8 @@ TEST_F(DateRangePickerTest, AKeptDialogFollowsTheThemeAndTheTextSize)
         QPushButton* button = find(name);
         EXPECT_GE(button->width(), button->sizeHint().width()) << name << ": its text is cut";
     }
+    // The dialog grew with the calendar: no column of days is cut at its edge.
+    EXPECT_LE(calendar->mapTo(dialog, QPoint(calendar->width(), 0)).x(), dialog->width());
     saveScreen(dialog, QStringLiteral("pick_date_range_kept_high_contrast_large_text"));
     dialog->reject();
 }
