@@ -2,7 +2,10 @@
 // colour scheme, for comparing the look of two builds image by image (compare_screens).
 // Run by hand on the offscreen platform:
 //
-//   render_screens <folder> [--only=<part of a name>] [--height=<px>] [--switch]
+//   render_screens <folder> [--only=<part of a name>] [--skip=<parts of names>] [--height=<px>] [--switch]
+//
+// --skip leaves out the screens whose names contain any of its comma-separated parts (one
+// that brings the run down, say).
 //
 // With --switch each screen opens at the normal text size and scheme, and is then switched to
 // the picture's as the Settings page would switch it, with the window open: the pictures must
@@ -35,6 +38,7 @@
 #include <QTemporaryDir>
 #include <QTextStream>
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 
@@ -209,6 +213,7 @@ int main(int argc, char** argv)
     QApplication::setFont(QFont(QStringLiteral("Roboto")));
 
     QString out, only;
+    QStringList skip;
     int height = 900;
     bool switchAfterOpening = false;
     for (const QString& arg : app.arguments().mid(1)) {
@@ -216,13 +221,16 @@ int main(int argc, char** argv)
             switchAfterOpening = true;
         else if (arg.startsWith(QLatin1String("--only=")))
             only = arg.mid(7);
+        else if (arg.startsWith(QLatin1String("--skip=")))
+            skip = arg.mid(7).split(QLatin1Char(','), Qt::SkipEmptyParts);
         else if (arg.startsWith(QLatin1String("--height=")))
             height = arg.mid(9).toInt();
         else
             out = arg;
     }
     if (out.isEmpty() || height <= 0) {
-        std::fprintf(stderr, "usage: render_screens <folder> [--only=<part of a name>] [--height=<px>] [--switch]\n");
+        std::fprintf(stderr, "usage: render_screens <folder> [--only=<part of a name>] [--skip=<parts of names>] "
+                             "[--height=<px>] [--switch]\n");
         return 2;
     }
     QDir().mkpath(out);
@@ -230,7 +238,8 @@ int main(int argc, char** argv)
     Renderer renderer(out, height, switchAfterOpening);
     int written = 0;
     for (const ScreenEntry& screen : screenList()) {
-        if (!only.isEmpty() && !screen.name.contains(only))
+        const auto skipped = [&screen](const QString& part) { return screen.name.contains(part); };
+        if ((!only.isEmpty() && !screen.name.contains(only)) || std::any_of(skip.cbegin(), skip.cend(), skipped))
             continue;
         for (const int width : {1200, 600})
             for (const double scale : {1.0, 2.0})
