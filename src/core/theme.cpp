@@ -280,11 +280,18 @@ TdThemeNotifier& TdTheme::notifier()
 
 void TdTheme::setCurrent(const ThemeData& theme, bool notify)
 {
+    const bool newText = !(currentTheme().text == theme.text);
     currentTheme() = theme;
     if (!notify)
         return;
-    for (QWidget* widget : QApplication::allWidgets())
+    // Views that measure their text in the current styles (painted texts) are measured again:
+    // the widgets' looks were applied, and the layouts may have measured them, while the
+    // old styles were still current.
+    for (QWidget* widget : QApplication::allWidgets()) {
+        if (newText)
+            widget->updateGeometry();
         widget->update();
+    }
     Q_EMIT notifier().changed();
 }
 

@@ -117,10 +117,11 @@ void TdThemeSwitcher::onProgress(double progress)
 {
     if (!isAnimating())
         return;
-    const bool paletteChanges = !(TdTheme::td() == TdColors::lerp(from_.td, to_.td, progress));
+    const ThemeData now = lerpTheme(from_, to_, progress);
+    const bool switches = !(TdTheme::td() == now.td) || !(TdTheme::text() == now.text);
     // Views repaint under the fading picture anyway; they are told of a change only when
-    // the application's own colours switch.
-    TdTheme::setCurrent(lerpTheme(from_, to_, progress), paletteChanges);
+    // the application's own colours or the text styles switch.
+    TdTheme::setCurrent(now, switches);
     for (const QPointer<QWidget>& overlay : std::as_const(overlays_)) {
         if (overlay)
             static_cast<FadeOverlay*>(overlay.data())->setOpacity(1.0 - progress);

@@ -132,6 +132,55 @@ TEST_F(ThemeWidgetLookTest, AHiddenWindowHasTheNewTextSizeAtOnce)
     EXPECT_GT(window_->minimumSizeHint().height(), windowHeight * 3 / 2);
 }
 
+// A view that paints its text in the current styles and is as tall as two title lines.
+class PaintedTextProbe : public QWidget {
+public:
+    PaintedTextProbe()
+    {
+        QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+        policy.setHeightForWidth(true);
+        setSizePolicy(policy);
+    }
+    static int wanted() { return qRound(2 * TdTheme::text()[TdTextRole::titleLarge].lineHeightPixels()); }
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int) const override { return wanted(); }
+    QSize sizeHint() const override { return {40, wanted()}; }
+};
+
+// A widget that measures the column it stands in when the style changes, as a calendar
+// measures itself.
+class MeasuringNeighbour : public QWidget {
+protected:
+    void changeEvent(QEvent* event) override
+    {
+        QWidget::changeEvent(event);
+        if (event->type() == QEvent::StyleChange)
+            (void)parentWidget()->minimumSizeHint();
+    }
+};
+
+// Measured while the new theme is being installed, such views keep no height of the old text
+// size: once it is current they are measured again.
+TEST_F(ThemeWidgetLookTest, ViewsPaintingTheirTextAreMeasuredAgainInTheNewTextSize)
+{
+    QList<PaintedTextProbe*> probes;
+    for (int i = 0; i < 20; ++i) {
+        probes.append(add(new PaintedTextProbe));
+        if (i % 4 == 0)
+            add(new MeasuringNeighbour);
+    }
+    window_->resize(400, 1800);
+    showWindow();
+    const int before = probes.first()->height();
+    ASSERT_EQ(before, PaintedTextProbe::wanted());
+
+    applyTheme(*qApp, buildTheme(false, 2.0));
+    QApplication::processEvents();
+    ASSERT_GT(PaintedTextProbe::wanted(), before * 3 / 2);
+    for (qsizetype i = 0; i < probes.size(); ++i)
+        EXPECT_EQ(probes[i]->height(), PaintedTextProbe::wanted()) << i;
+}
+
 TEST_F(ThemeWidgetLookTest, TonesFollowTheHighContrastSwitchAndGoWithTheirProperty)
 {
     struct ToneCase {
