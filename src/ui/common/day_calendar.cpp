@@ -36,8 +36,13 @@ public:
         setDateRange(first, last);
         setNavigationBarVisible(false);
         styleDays();
-        // A calendar kept for later asks follows the theme in force.
-        connect(&TdTheme::notifier(), &TdThemeNotifier::changed, this, [this] { styleDays(); });
+        // A calendar kept for later asks follows the theme in force. Its smallest size is taken
+        // again once the whole theme is in place: at its own change of font or style its parts
+        // may not all have their new sizes yet.
+        connect(&TdTheme::notifier(), &TdThemeNotifier::changed, this, [this] {
+            styleDays();
+            keepSmallestSize();
+        });
         addMonthBar();
         connect(this, &QCalendarWidget::currentPageChanged, this, [this] { showPage(); });
         showPage();
