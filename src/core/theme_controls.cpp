@@ -27,7 +27,7 @@ constexpr QMargins kNavItemPadding(12, 4, 12, 4);
 constexpr int kBusyFrameMs = 16;
 constexpr int kBusyStep = 8; // px a busy indicator moves each frame
 
-QRect track(const QRect& slider)
+QRect sliderTrack(const QRect& slider)
 {
     return QRect(slider.left(), slider.top() + (slider.height() - kTrackHeight) / 2, slider.width(), kTrackHeight);
 }
@@ -35,7 +35,7 @@ QRect track(const QRect& slider)
 // The handle lies on the track, as wide as it is high.
 QRect handle(const QStyleOptionSlider& option)
 {
-    const QRect t = track(option.rect);
+    const QRect t = sliderTrack(option.rect);
     const int at = QStyle::sliderPositionFromValue(option.minimum, option.maximum, option.sliderPosition,
                                                    t.width() - kHandleSize, option.upsideDown);
     return QRect(t.left() + at, t.top() - (kHandleSize - kTrackHeight) / 2, kHandleSize, kHandleSize);
@@ -54,7 +54,7 @@ QRect sliderPart(const QStyleOptionSlider& option, QStyle::SubControl part)
 {
     switch (part) {
     case QStyle::SC_SliderGroove:
-        return track(option.rect);
+        return sliderTrack(option.rect);
     case QStyle::SC_SliderHandle:
         return handle(option);
     default:
@@ -65,7 +65,7 @@ QRect sliderPart(const QStyleOptionSlider& option, QStyle::SubControl part)
 void drawSlider(const QStyleOptionSlider& option, QPainter* painter)
 {
     const TdSliderLook look = tdSliderLook(TdTheme::installed(), option.state & QStyle::State_Enabled);
-    const QRect t = track(option.rect);
+    const QRect t = sliderTrack(option.rect);
     const QRect h = handle(option);
     // The track before the handle's middle and after it, each rounded at its ends.
     const int split = h.left() + h.width() / 2;
