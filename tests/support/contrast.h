@@ -8,6 +8,12 @@
 #include <algorithm>
 #include <cmath>
 
+// A colour as #AARRGGBB, so that a failed comparison prints both sides readably.
+inline QString argbName(const QColor& c)
+{
+    return c.name(QColor::HexArgb).toUpper();
+}
+
 // `colour` laid over the opaque `base` by its alpha, as a painter composes it.
 inline QColor laidOver(const QColor& colour, const QColor& base)
 {

@@ -26,11 +26,6 @@
 
 namespace {
 
-QString hex(const QColor& c)
-{
-    return c.name(QColor::HexArgb).toUpper();
-}
-
 QColor at(const QColor& colour, int percent)
 {
     QColor c = colour;
@@ -45,7 +40,7 @@ QColor at(const QColor& colour, int percent)
                             std::abs(seen.blue() - expected.blue())});
     if (d <= 1)
         return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << hex(seen).toStdString() << " is not " << hex(expected).toStdString();
+    return ::testing::AssertionFailure() << argbName(seen).toStdString() << " is not " << argbName(expected).toStdString();
 }
 
 class ThemeStyleTest : public UiTest {
@@ -144,10 +139,10 @@ TEST_F(ThemeStyleTest, ButtonsHaveTheirSizesFillsAndLabelsInEachState)
                              laidOver(at(s.*c.layer, 10), rest)));
             if (c.bordered) {
                 const QColor border = QLatin1String(c.name) == QLatin1String("chip") ? s.outlineVariant : s.outline;
-                EXPECT_EQ(hex(normal.pixelColor(button->width() / 2, 0)), hex(border));
+                EXPECT_EQ(argbName(normal.pixelColor(button->width() / 2, 0)), argbName(border));
             }
             // The label is drawn in its colour.
-            EXPECT_EQ(hex(inkIn(normal, button->rect().adjusted(8, 8, -8, -8)).ink), hex(s.*c.label));
+            EXPECT_EQ(argbName(inkIn(normal, button->rect().adjusted(8, 8, -8, -8)).ink), argbName(s.*c.label));
 
             // Disabled: no layer answers the pointer, the label recedes.
             button->setEnabled(false);
@@ -169,13 +164,13 @@ TEST_F(ThemeStyleTest, ACheckedChipIsFilledAndItsLayerLiesOnThatFill)
     const TdColorScheme& s = TdTheme::colors();
     const QPoint inside(6, chip->height() / 2);
     const QImage checked = chip->painted({});
-    EXPECT_EQ(hex(checked.pixelColor(inside)), hex(s.secondaryContainer));
-    EXPECT_EQ(hex(checked.pixelColor(chip->width() / 2, 0)), hex(s.secondaryContainer)); // its border too
+    EXPECT_EQ(argbName(checked.pixelColor(inside)), argbName(s.secondaryContainer));
+    EXPECT_EQ(argbName(checked.pixelColor(chip->width() / 2, 0)), argbName(s.secondaryContainer)); // its border too
     EXPECT_TRUE(near(chip->painted(QStyle::State_MouseOver).pixelColor(inside),
                      laidOver(at(s.onSecondaryContainer, 8), s.secondaryContainer)));
     // Pressed while checked keeps the checked fill.
-    EXPECT_EQ(hex(chip->painted(QStyle::State_Sunken).pixelColor(inside)), hex(s.secondaryContainer));
-    EXPECT_EQ(hex(inkIn(checked, chip->rect().adjusted(8, 6, -8, -6)).ink), hex(s.onSecondaryContainer));
+    EXPECT_EQ(argbName(chip->painted(QStyle::State_Sunken).pixelColor(inside)), argbName(s.secondaryContainer));
+    EXPECT_EQ(argbName(inkIn(checked, chip->rect().adjusted(8, 6, -8, -6)).ink), argbName(s.onSecondaryContainer));
 }
 
 TEST_F(ThemeStyleTest, SegmentsShareOneLineBetweenThemAndRoundOnlyTheEnds)
@@ -189,17 +184,17 @@ TEST_F(ThemeStyleTest, SegmentsShareOneLineBetweenThemAndRoundOnlyTheEnds)
     const int y = segments[0].center().y();
     // Each segment but the first starts right after the line that ends the one before.
     EXPECT_EQ(segments[1].left(), segments[0].right() + 1);
-    EXPECT_EQ(hex(image.pixelColor(segments[0].right(), y)), hex(s.outline));
-    EXPECT_NE(hex(image.pixelColor(segments[1].left(), y)), hex(s.outline));
-    EXPECT_EQ(hex(image.pixelColor(segments[1].right(), y)), hex(s.outline));
-    EXPECT_NE(hex(image.pixelColor(segments[2].left(), y)), hex(s.outline));
+    EXPECT_EQ(argbName(image.pixelColor(segments[0].right(), y)), argbName(s.outline));
+    EXPECT_NE(argbName(image.pixelColor(segments[1].left(), y)), argbName(s.outline));
+    EXPECT_EQ(argbName(image.pixelColor(segments[1].right(), y)), argbName(s.outline));
+    EXPECT_NE(argbName(image.pixelColor(segments[2].left(), y)), argbName(s.outline));
     for (const QRect& segment : segments)
-        EXPECT_EQ(hex(image.pixelColor(segment.center().x(), segment.top())), hex(s.outline));
+        EXPECT_EQ(argbName(image.pixelColor(segment.center().x(), segment.top())), argbName(s.outline));
     // The chosen one is filled; only the outer corners are rounded.
-    EXPECT_EQ(hex(image.pixelColor(segments[0].left() + 5, y)), hex(s.secondaryContainer));
-    EXPECT_NE(hex(image.pixelColor(segments[0].topLeft())), hex(s.outline));
-    EXPECT_EQ(hex(image.pixelColor(segments[1].topLeft())), hex(s.outline));
-    EXPECT_NE(hex(image.pixelColor(segments[2].topRight())), hex(s.outline));
+    EXPECT_EQ(argbName(image.pixelColor(segments[0].left() + 5, y)), argbName(s.secondaryContainer));
+    EXPECT_NE(argbName(image.pixelColor(segments[0].topLeft())), argbName(s.outline));
+    EXPECT_EQ(argbName(image.pixelColor(segments[1].topLeft())), argbName(s.outline));
+    EXPECT_NE(argbName(image.pixelColor(segments[2].topRight())), argbName(s.outline));
     EXPECT_EQ(choice->segment(0)->height(), 32);
 }
 
@@ -238,26 +233,26 @@ TEST_F(ThemeStyleTest, FieldsTurnTheirBorderPrimaryWithTheFocusAndRedWithAnError
             option.initFrom(field);
             return field->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, field);
         };
-        EXPECT_EQ(hex(edge(0)), hex(s.outlineVariant));
-        EXPECT_EQ(hex(edge(1)), hex(s.surface));
+        EXPECT_EQ(argbName(edge(0)), argbName(s.outlineVariant));
+        EXPECT_EQ(argbName(edge(1)), argbName(s.surface));
         const QRect unfocused = textPlace();
 
         field->setFocus();
         QApplication::processEvents();
         ASSERT_TRUE(field->hasFocus());
-        EXPECT_EQ(hex(edge(0)), hex(s.primary));
-        EXPECT_EQ(hex(edge(1)), hex(s.primary));
-        EXPECT_EQ(hex(edge(2)), hex(s.surface));
+        EXPECT_EQ(argbName(edge(0)), argbName(s.primary));
+        EXPECT_EQ(argbName(edge(1)), argbName(s.primary));
+        EXPECT_EQ(argbName(edge(2)), argbName(s.surface));
         EXPECT_EQ(textPlace(), unfocused);
 
         field->setProperty("hasError", true);
         TdTheme::restyle(field);
-        EXPECT_EQ(hex(edge(0)), hex(s.error));
-        EXPECT_EQ(hex(edge(1)), hex(s.error));
+        EXPECT_EQ(argbName(edge(0)), argbName(s.error));
+        EXPECT_EQ(argbName(edge(1)), argbName(s.error));
         field->clearFocus();
         QApplication::processEvents();
-        EXPECT_EQ(hex(edge(0)), hex(s.error));
-        EXPECT_EQ(hex(edge(1)), hex(s.surface));
+        EXPECT_EQ(argbName(edge(0)), argbName(s.error));
+        EXPECT_EQ(argbName(edge(1)), argbName(s.surface));
 
         field->setProperty("hasError", false);
         TdTheme::restyle(field);
@@ -272,8 +267,8 @@ TEST_F(ThemeStyleTest, AFieldsTextIsInTheBodyFontOnTheSurfaceWithASelectionInPri
     auto* field = show(new QLineEdit(QStringLiteral("Grilled salmon")));
     EXPECT_EQ(field->font().pixelSize(), TdTheme::text()[TdTextRole::bodyLarge].pixelSize);
     EXPECT_GE(field->height(), 48);
-    EXPECT_EQ(hex(field->palette().color(QPalette::Text)), hex(TdTheme::colors().onSurface));
-    EXPECT_EQ(hex(field->palette().color(QPalette::Highlight)), hex(at(TdTheme::colors().primary, 30)));
+    EXPECT_EQ(argbName(field->palette().color(QPalette::Text)), argbName(TdTheme::colors().onSurface));
+    EXPECT_EQ(argbName(field->palette().color(QPalette::Highlight)), argbName(at(TdTheme::colors().primary, 30)));
     // The text starts 16 in from the left edge: the border and the padding.
     const QImage image = shot(field);
     int firstInk = -1;
@@ -305,9 +300,9 @@ TEST_F(ThemeStyleTest, ASpinBoxFieldHoldsItsTextInsideItsBorderAndPadding)
     // Shown first in its window it has the focus, and the field's border says so.
     ASSERT_TRUE(clock->hasFocus());
     const QImage field = shot(clock);
-    EXPECT_EQ(hex(field.pixelColor(clock->width() / 2, 1)), hex(TdTheme::colors().primary));
+    EXPECT_EQ(argbName(field.pixelColor(clock->width() / 2, 1)), argbName(TdTheme::colors().primary));
     clock->clearFocus();
-    EXPECT_EQ(hex(shot(clock).pixelColor(clock->width() / 2, 1)), hex(TdTheme::colors().surface));
+    EXPECT_EQ(argbName(shot(clock).pixelColor(clock->width() / 2, 1)), argbName(TdTheme::colors().surface));
 }
 
 TEST_F(ThemeStyleTest, TheListOfADropDownFieldHasRoomyRowsOnTheSurface)
@@ -320,16 +315,16 @@ TEST_F(ThemeStyleTest, TheListOfADropDownFieldHasRoomyRowsOnTheSurface)
     QAbstractItemView* list = combo->view();
     ASSERT_TRUE(list->isVisible());
     EXPECT_EQ(list->sizeHintForRow(0), 40);
-    EXPECT_EQ(hex(list->palette().color(QPalette::Base)), hex(TdTheme::colors().surface));
-    EXPECT_EQ(hex(list->palette().color(QPalette::Highlight)), hex(at(TdTheme::colors().onSurface, 8)));
+    EXPECT_EQ(argbName(list->palette().color(QPalette::Base)), argbName(TdTheme::colors().surface));
+    EXPECT_EQ(argbName(list->palette().color(QPalette::Highlight)), argbName(at(TdTheme::colors().onSurface, 8)));
     // A line of the outline variant around the rows, 4 above and below them inside it, and the
     // field's own padding of 13 around that.
     EXPECT_EQ(list->viewport()->geometry().top(), 1 + 4);
     EXPECT_EQ(list->window()->height(), 3 * 40 + 2 * (1 + 4) + 2 * 13);
     const QImage popup = list->window()->grab().toImage();
     const QPoint top = list->mapTo(list->window(), QPoint(list->width() / 2, 0));
-    EXPECT_EQ(hex(popup.pixelColor(top)), hex(TdTheme::colors().outlineVariant));
-    EXPECT_EQ(hex(popup.pixelColor(top + QPoint(0, 2))), hex(TdTheme::colors().surface));
+    EXPECT_EQ(argbName(popup.pixelColor(top)), argbName(TdTheme::colors().outlineVariant));
+    EXPECT_EQ(argbName(popup.pixelColor(top + QPoint(0, 2))), argbName(TdTheme::colors().surface));
     combo->hidePopup();
 }
 
@@ -351,17 +346,17 @@ TEST_F(ThemeStyleTest, ContainersPaintTheirSurfaceKeepTheirRoomAndFixTheirSizes)
     QApplication::processEvents();
     EXPECT_EQ(snackBar->contentsMargins(), QMargins(16, 4, 8, 4));
     const QImage bar = shot(snackBar);
-    EXPECT_EQ(hex(bar.pixelColor(150, 2)), hex(s.inverseSurface));
-    EXPECT_EQ(hex(inkIn(bar, snackBar->contentsRect()).ink), hex(s.inverseOnSurface));
+    EXPECT_EQ(argbName(bar.pixelColor(150, 2)), argbName(s.inverseSurface));
+    EXPECT_EQ(argbName(inkIn(bar, snackBar->contentsRect()).ink), argbName(s.inverseOnSurface));
 
     QFrame* appBar = show(frame(TdComponent::appBar));
     appBar->setFixedSize(300, 64);
     QApplication::processEvents();
-    EXPECT_EQ(hex(shot(appBar).pixelColor(150, 63)), hex(page()));
+    EXPECT_EQ(argbName(shot(appBar).pixelColor(150, 63)), argbName(page()));
     appBar->setProperty("scrolledUnder", true);
     TdTheme::restyle(appBar);
     const QImage scrolled = shot(appBar);
-    EXPECT_EQ(hex(scrolled.pixelColor(150, 63)), hex(s.outlineVariant));
+    EXPECT_EQ(argbName(scrolled.pixelColor(150, 63)), argbName(s.outlineVariant));
     EXPECT_TRUE(near(scrolled.pixelColor(150, 2), laidOver(at(s.onSurface, 3), page())));
 
     QFrame* divider = show(new QFrame);
@@ -369,7 +364,7 @@ TEST_F(ThemeStyleTest, ContainersPaintTheirSurfaceKeepTheirRoomAndFixTheirSizes)
     divider->setMinimumWidth(100);
     QApplication::processEvents();
     EXPECT_EQ(divider->height(), 1);
-    EXPECT_EQ(hex(shot(divider).pixelColor(50, 0)), hex(s.outlineVariant));
+    EXPECT_EQ(argbName(shot(divider).pixelColor(50, 0)), argbName(s.outlineVariant));
 
     QFrame* handle = show(new QFrame);
     TdTheme::setComponent(handle, TdComponent::dragHandle);
@@ -380,9 +375,9 @@ TEST_F(ThemeStyleTest, ContainersPaintTheirSurfaceKeepTheirRoomAndFixTheirSizes)
     sheet->setFixedSize(300, 120);
     QApplication::processEvents();
     const QImage panel = shot(sheet);
-    EXPECT_EQ(hex(panel.pixelColor(150, 1)), hex(s.surface));
-    EXPECT_EQ(hex(panel.pixelColor(1, 1)), hex(page())); // a rounded top corner
-    EXPECT_EQ(hex(panel.pixelColor(1, 118)), hex(s.surface)); // square at the bottom
+    EXPECT_EQ(argbName(panel.pixelColor(150, 1)), argbName(s.surface));
+    EXPECT_EQ(argbName(panel.pixelColor(1, 1)), argbName(page())); // a rounded top corner
+    EXPECT_EQ(argbName(panel.pixelColor(1, 118)), argbName(s.surface)); // square at the bottom
 }
 
 TEST_F(ThemeStyleTest, TabsSlidersAndProgressBarsShowTheirStateInPrimary)
@@ -397,11 +392,11 @@ TEST_F(ThemeStyleTest, TabsSlidersAndProgressBarsShowTheirStateInPrimary)
     const QRect current = tabs->tabRect(0), other = tabs->tabRect(1);
     EXPECT_GE(current.height(), 49);
     for (int row = 1; row <= 3; ++row)
-        EXPECT_EQ(hex(bar.pixelColor(current.center().x(), current.bottom() + 1 - row)), hex(s.primary)) << row;
-    EXPECT_EQ(hex(bar.pixelColor(other.center().x(), other.bottom())), hex(s.outlineVariant));
-    EXPECT_NE(hex(bar.pixelColor(other.center().x(), other.bottom() - 1)), hex(s.outlineVariant));
-    EXPECT_EQ(hex(inkIn(bar, current.adjusted(0, 0, 0, -4)).ink), hex(s.primary));
-    EXPECT_EQ(hex(inkIn(bar, other.adjusted(0, 0, 0, -4)).ink), hex(s.onSurfaceVariant));
+        EXPECT_EQ(argbName(bar.pixelColor(current.center().x(), current.bottom() + 1 - row)), argbName(s.primary)) << row;
+    EXPECT_EQ(argbName(bar.pixelColor(other.center().x(), other.bottom())), argbName(s.outlineVariant));
+    EXPECT_NE(argbName(bar.pixelColor(other.center().x(), other.bottom() - 1)), argbName(s.outlineVariant));
+    EXPECT_EQ(argbName(inkIn(bar, current.adjusted(0, 0, 0, -4)).ink), argbName(s.primary));
+    EXPECT_EQ(argbName(inkIn(bar, other.adjusted(0, 0, 0, -4)).ink), argbName(s.onSurfaceVariant));
     // A tab's height is its label's, at least 46, and its line: twice the text still fits.
     applyTheme(*qApp, buildTheme(false, 2.0));
     QApplication::processEvents();
@@ -416,10 +411,10 @@ TEST_F(ThemeStyleTest, TabsSlidersAndProgressBarsShowTheirStateInPrimary)
     EXPECT_EQ(slider->height(), 48);
     const QImage track = shot(slider);
     const int middle = slider->height() / 2;
-    EXPECT_EQ(hex(track.pixelColor(110, middle)), hex(s.primary));    // the handle
-    EXPECT_EQ(hex(track.pixelColor(40, middle)), hex(s.primary));     // the track before it
-    EXPECT_EQ(hex(track.pixelColor(180, middle)), hex(s.surfaceContainerHighest)); // after it
-    EXPECT_EQ(hex(track.pixelColor(40, middle - 6)), hex(page()));    // the track is thin
+    EXPECT_EQ(argbName(track.pixelColor(110, middle)), argbName(s.primary));    // the handle
+    EXPECT_EQ(argbName(track.pixelColor(40, middle)), argbName(s.primary));     // the track before it
+    EXPECT_EQ(argbName(track.pixelColor(180, middle)), argbName(s.surfaceContainerHighest)); // after it
+    EXPECT_EQ(argbName(track.pixelColor(40, middle - 6)), argbName(page()));    // the track is thin
 
     auto* progress = show(new QProgressBar);
     progress->setFixedWidth(200);
@@ -428,7 +423,7 @@ TEST_F(ThemeStyleTest, TabsSlidersAndProgressBarsShowTheirStateInPrimary)
     EXPECT_EQ(progress->height(), 4);
     EXPECT_FALSE(progress->isTextVisible());
     const QImage line = shot(progress);
-    EXPECT_EQ(hex(line.pixelColor(20, 2)), hex(s.primary));
+    EXPECT_EQ(argbName(line.pixelColor(20, 2)), argbName(s.primary));
     EXPECT_TRUE(near(line.pixelColor(150, 2), laidOver(at(s.primary, 14), page())));
 }
 

@@ -29,11 +29,6 @@ namespace {
 // QFont keeps letter spacing in 1/64 pixel steps.
 constexpr double kSpacingStep = 1.0 / 64;
 
-QString hex(const QColor& c)
-{
-    return QStringLiteral("%1").arg(c.rgba(), 8, 16, QLatin1Char('0')).toUpper();
-}
-
 // Qt warnings raised while the object lives (the offscreen platform's own note aside).
 class WarningCollector {
 public:
@@ -86,8 +81,8 @@ TEST(TdColorsTest, BothPalettesHoldTheFixedColours)
     };
     for (const PaletteCase& c : cases) {
         SCOPED_TRACE(c.field);
-        EXPECT_EQ(hex(TdColors::normal().*c.member), hex(QColor::fromRgba(c.normal)));
-        EXPECT_EQ(hex(TdColors::highContrast().*c.member), hex(QColor::fromRgba(c.highContrast)));
+        EXPECT_EQ(argbName(TdColors::normal().*c.member), argbName(QColor::fromRgba(c.normal)));
+        EXPECT_EQ(argbName(TdColors::highContrast().*c.member), argbName(QColor::fromRgba(c.highContrast)));
     }
     // The themes carry exactly these palettes.
     EXPECT_EQ(buildTheme(false).td, TdColors::normal());
@@ -133,7 +128,7 @@ TEST(ColorSchemeTest, FixedRolesReplaceTheGeneratedOnesAndTheRestAreGenerated)
                 fixed = o.member == role.member ? &o : fixed;
             const QColor expected =
                 fixed ? QColor::fromRgba(highContrast ? fixed->highContrast : fixed->normal) : generated.*role.member;
-            EXPECT_EQ(hex(scheme.*role.member), hex(expected));
+            EXPECT_EQ(argbName(scheme.*role.member), argbName(expected));
         }
     }
 }
@@ -168,16 +163,16 @@ TEST(ColorSchemeTest, HighContrastSchemeIsGeneratedAtAHigherContrastLevel)
 
 TEST_F(ThemeTest, HighContrastSwitchChangesWhatViewsRead)
 {
-    EXPECT_EQ(hex(TdTheme::td().muted), QStringLiteral("FF5F6B66"));
-    EXPECT_EQ(hex(TdTheme::colors().primary), QStringLiteral("FF117336"));
-    EXPECT_EQ(hex(TdTheme::current().pageBackground), QStringLiteral("FFF6F9F7"));
+    EXPECT_EQ(argbName(TdTheme::td().muted), QStringLiteral("#FF5F6B66"));
+    EXPECT_EQ(argbName(TdTheme::colors().primary), QStringLiteral("#FF117336"));
+    EXPECT_EQ(argbName(TdTheme::current().pageBackground), QStringLiteral("#FFF6F9F7"));
 
     applyTheme(*qApp, buildTheme(true));
-    EXPECT_EQ(hex(TdTheme::td().muted), QStringLiteral("FF26302B"));
-    EXPECT_EQ(hex(TdTheme::colors().primary), QStringLiteral("FF0B5D2E"));
-    EXPECT_EQ(hex(TdTheme::current().pageBackground), QStringLiteral("FFFFFFFF"));
-    EXPECT_EQ(hex(QApplication::palette().color(QPalette::Window)), QStringLiteral("FFFFFFFF"));
-    EXPECT_EQ(hex(QApplication::palette().color(QPalette::Highlight)), QStringLiteral("FF0B5D2E"));
+    EXPECT_EQ(argbName(TdTheme::td().muted), QStringLiteral("#FF26302B"));
+    EXPECT_EQ(argbName(TdTheme::colors().primary), QStringLiteral("#FF0B5D2E"));
+    EXPECT_EQ(argbName(TdTheme::current().pageBackground), QStringLiteral("#FFFFFFFF"));
+    EXPECT_EQ(argbName(QApplication::palette().color(QPalette::Window)), QStringLiteral("#FFFFFFFF"));
+    EXPECT_EQ(argbName(QApplication::palette().color(QPalette::Highlight)), QStringLiteral("#FF0B5D2E"));
 }
 
 TEST(ThemeDataTest, CardsAreFlatterAndBorderedHeavierInHighContrast)
@@ -211,7 +206,7 @@ TEST(ThemeDataTest, LerpBlendsSchemeColoursButSwitchesTheRestAfterHalfway)
     EXPECT_DOUBLE_EQ(later.cardBorderWidth, 1.5);
 
     const ThemeData end = lerpTheme(from, to, 1.0);
-    EXPECT_EQ(hex(end.colors.primary), hex(to.colors.primary));
+    EXPECT_EQ(argbName(end.colors.primary), argbName(to.colors.primary));
     EXPECT_EQ(end.palette, to.palette);
 }
 
@@ -423,9 +418,9 @@ TEST_F(ThemeTest, ThemeAppliesWithoutWarningsAndReachesTheWidgets)
 
         // The theme's colours and sizes reached the widgets.
         auto* muted = window->findChild<QLabel*>(QStringLiteral("muted"));
-        EXPECT_EQ(hex(muted->palette().color(QPalette::WindowText)), hex(theme.td.muted));
+        EXPECT_EQ(argbName(muted->palette().color(QPalette::WindowText)), argbName(theme.td.muted));
         auto* filled = window->findChild<QPushButton*>(QStringLiteral("filled"));
-        EXPECT_EQ(hex(filled->palette().color(QPalette::ButtonText)), hex(theme.colors.onPrimary));
+        EXPECT_EQ(argbName(filled->palette().color(QPalette::ButtonText)), argbName(theme.colors.onPrimary));
         EXPECT_GE(filled->height(), 48);
     }
 }
@@ -547,18 +542,18 @@ TEST_F(ThemeTest, HighContrastCardsHaveAHeavierBorderAndNoShadow)
     const auto contrast = bottomRows(true);
     const QColor border = TdColors::highContrast().border;
     // A 1.5 wide border: the last row wholly in it, the one above half covered.
-    EXPECT_EQ(hex(contrast[0]), hex(border));
-    EXPECT_NE(hex(contrast[1]), hex(border));
+    EXPECT_EQ(argbName(contrast[0]), argbName(border));
+    EXPECT_NE(argbName(contrast[1]), argbName(border));
     EXPECT_LT(contrast[1].lightness(), 200);
-    EXPECT_EQ(hex(contrast[2]), QStringLiteral("FFFFFFFF"));
-    EXPECT_EQ(hex(contrast[3]), QStringLiteral("FFFFFFFF"));
+    EXPECT_EQ(argbName(contrast[2]), QStringLiteral("#FFFFFFFF"));
+    EXPECT_EQ(argbName(contrast[3]), QStringLiteral("#FFFFFFFF"));
 
     const auto normal = bottomRows(false);
     // The last rows are shadow: darker than the page, but not the light border colour.
     const QColor page = buildTheme(false).pageBackground;
     EXPECT_LT(normal[0].lightness(), page.lightness());
-    EXPECT_NE(hex(normal[0]), hex(TdColors::normal().border));
-    EXPECT_EQ(hex(normal[3]), QStringLiteral("FFFFFFFF"));
+    EXPECT_NE(argbName(normal[0]), argbName(TdColors::normal().border));
+    EXPECT_EQ(argbName(normal[3]), QStringLiteral("#FFFFFFFF"));
 }
 
 TEST_F(ThemeTest, SwitchIsDrawnAsATrackWithAThumb)
@@ -579,9 +574,9 @@ TEST_F(ThemeTest, SwitchIsDrawnAsATrackWithAThumb)
         return image.pixelColor(6, image.height() / 2);
     };
     toggle->setChecked(true);
-    EXPECT_EQ(hex(trackColour()), hex(TdTheme::colors().primary));
+    EXPECT_EQ(argbName(trackColour()), argbName(TdTheme::colors().primary));
     toggle->setChecked(false);
-    EXPECT_EQ(hex(trackColour()), hex(TdTheme::colors().surfaceContainerHighest));
+    EXPECT_EQ(argbName(trackColour()), argbName(TdTheme::colors().surfaceContainerHighest));
 }
 
 // ---- the animated change ---------------------------------------------------------------
@@ -614,7 +609,7 @@ TEST_F(SwitcherTest, ChangeOfModeCrossFadesAndSwitchesPaletteAfterHalfway)
     // The application and its widgets already carry the new look under the fading picture.
     EXPECT_EQ(QApplication::palette(), buildTheme(true).palette);
     auto* muted = window_->findChild<QLabel*>(QStringLiteral("muted"));
-    EXPECT_EQ(hex(muted->palette().color(QPalette::WindowText)), hex(TdColors::highContrast().muted));
+    EXPECT_EQ(argbName(muted->palette().color(QPalette::WindowText)), argbName(TdColors::highContrast().muted));
     EXPECT_EQ(TdTheme::td(), TdColors::normal());
 
     switcher.seek(0.25);
@@ -631,7 +626,7 @@ TEST_F(SwitcherTest, ChangeOfModeCrossFadesAndSwitchesPaletteAfterHalfway)
     EXPECT_FALSE(switcher.isAnimating());
     EXPECT_EQ(overlay(), nullptr);
     EXPECT_TRUE(TdTheme::current().highContrast);
-    EXPECT_EQ(hex(TdTheme::colors().primary), QStringLiteral("FF0B5D2E"));
+    EXPECT_EQ(argbName(TdTheme::colors().primary), QStringLiteral("#FF0B5D2E"));
 }
 
 TEST_F(SwitcherTest, SameModeDoesNothingAndHiddenWindowsSwitchAtOnce)

@@ -27,11 +27,6 @@
 
 namespace {
 
-QString hex(const QColor& c)
-{
-    return c.name(QColor::HexArgb).toUpper();
-}
-
 class ThemeWidgetLookTest : public UiTest {
 protected:
     void SetUp() override
@@ -127,7 +122,7 @@ TEST_F(ThemeWidgetLookTest, AHiddenWindowHasTheNewTextSizeAtOnce)
     applyTheme(*qApp, buildTheme(true, 2.0));
     EXPECT_EQ(plain->font().pixelSize(), 28);
     EXPECT_EQ(titled->font().pixelSize(), 44);
-    EXPECT_EQ(hex(plain->palette().color(QPalette::WindowText)), hex(buildTheme(true).colors.onSurface));
+    EXPECT_EQ(argbName(plain->palette().color(QPalette::WindowText)), argbName(buildTheme(true).colors.onSurface));
     EXPECT_GT(plain->sizeHint().height(), plainHeight * 3 / 2);
     EXPECT_GT(window_->minimumSizeHint().height(), windowHeight * 3 / 2);
 }
@@ -203,11 +198,11 @@ TEST_F(ThemeWidgetLookTest, TonesFollowTheHighContrastSwitchAndGoWithTheirProper
         for (qsizetype i = 0; i < labels.size(); ++i) {
             SCOPED_TRACE(textToneName(cases[i].tone).toStdString());
             const QColor colour = cases[i].own ? theme.td.*cases[i].own : theme.colors.*cases[i].scheme;
-            EXPECT_EQ(hex(labels[i]->palette().color(QPalette::WindowText)), hex(colour));
+            EXPECT_EQ(argbName(labels[i]->palette().color(QPalette::WindowText)), argbName(colour));
             // A disabled label keeps its tone.
-            EXPECT_EQ(hex(labels[i]->palette().color(QPalette::Disabled, QPalette::WindowText)), hex(colour));
+            EXPECT_EQ(argbName(labels[i]->palette().color(QPalette::Disabled, QPalette::WindowText)), argbName(colour));
         }
-        EXPECT_EQ(hex(plain->palette().color(QPalette::WindowText)), hex(theme.colors.onSurface));
+        EXPECT_EQ(argbName(plain->palette().color(QPalette::WindowText)), argbName(theme.colors.onSurface));
     };
     TdThemeSwitcher switcher(*qApp);
     switcher.setHighContrast(false);
@@ -220,17 +215,17 @@ TEST_F(ThemeWidgetLookTest, TonesFollowTheHighContrastSwitchAndGoWithTheirProper
     expectTones(buildTheme(true));
     switcher.seek(1.0);
     const QImage picture = window_->grab().toImage();
-    EXPECT_EQ(hex(inkIn(picture, labels[0]->geometry()).ink), hex(TdColors::highContrast().muted));
+    EXPECT_EQ(argbName(inkIn(picture, labels[0]->geometry()).ink), argbName(TdColors::highContrast().muted));
 
     // Without its tone a label is in the text colour again, and follows the next change.
     labels[0]->setProperty(TdTheme::textToneProperty, QVariant());
     TdTheme::restyle(labels[0]);
     QApplication::processEvents();
-    EXPECT_EQ(hex(labels[0]->palette().color(QPalette::WindowText)), hex(buildTheme(true).colors.onSurface));
+    EXPECT_EQ(argbName(labels[0]->palette().color(QPalette::WindowText)), argbName(buildTheme(true).colors.onSurface));
     switcher.setHighContrast(false);
     switcher.seek(1.0);
     QApplication::processEvents();
-    EXPECT_EQ(hex(labels[0]->palette().color(QPalette::WindowText)), hex(buildTheme(false).colors.onSurface));
+    EXPECT_EQ(argbName(labels[0]->palette().color(QPalette::WindowText)), argbName(buildTheme(false).colors.onSurface));
 }
 
 TEST_F(ThemeWidgetLookTest, StruckLabelsAndTallButtonsKeepThatThroughAChangeOfTheme)
