@@ -9,6 +9,7 @@
 #include "ui/common/icon_button.h"
 #include "ui/common/lazy_list.h"
 #include "ui/common/list_row.h"
+#include "ui/common/page_body.h"
 #include "ui/trackers/weight_form_view.h"
 
 namespace {
@@ -151,6 +152,29 @@ TEST_F(WeightHistoryTest, ATapEditsThatRecord)
     ASSERT_TRUE(form);
     EXPECT_EQ(form->findChild<QLabel*>(QStringLiteral("weightFormTitle"))->text(), QStringLiteral("Edit Weight"));
     EXPECT_EQ(form->day(), QStringLiteral("2025-03-01"));
+}
+
+// The list leaves the room beside the page's column out of its scrolling area; its
+// viewport's own resizes, as when the text size changes with the page open, leave that room
+// as the list's width sets it.
+TEST_F(WeightHistoryTest, TheColumnStaysCentredAtEveryWidthThroughAChangeOfTextSize)
+{
+    for (int i = 0; i < 30; ++i)
+        weigh(Day::addDays(QStringLiteral("2025-01-01"), i), 80 - i * 0.1);
+    for (const int width : {600, 792, 1000, 1200, 1600}) {
+        SCOPED_TRACE(width);
+        open({width, 900});
+        for (const double scale : {2.0, 1.0}) {
+            applyTheme(*qApp, buildTheme(false, scale));
+            settle();
+            ASSERT_TRUE(list());
+            const int side = std::max(0, (list()->width() - PageBody::defaultMaxWidth) / 2);
+            EXPECT_EQ(list()->viewport()->geometry().left(), side + PageBody::defaultPadding.left()) << scale;
+            EXPECT_EQ(list()->viewport()->width(),
+                      list()->width() - 2 * side - PageBody::defaultPadding.left() - PageBody::defaultPadding.right())
+                << scale;
+        }
+    }
 }
 
 TEST_F(WeightHistoryTest, Pictures)

@@ -26,11 +26,16 @@ public:
     ColumnList() { setFrameShape(QFrame::NoFrame); }
 
 protected:
+    // The scroll area hands its viewport's resizes here too: the margins are taken from the
+    // list's own width, and set only when they change, so that the viewport they resize does
+    // not set them anew in turn.
     void resizeEvent(QResizeEvent* event) override
     {
         const QMargins padding = PageBody::defaultPadding;
-        const int side = std::max(0, (event->size().width() - PageBody::defaultMaxWidth) / 2);
-        setViewportMargins(side + padding.left(), padding.top(), side + padding.right(), ExtendedFab::clearance);
+        const int side = std::max(0, (width() - PageBody::defaultMaxWidth) / 2);
+        const QMargins margins(side + padding.left(), padding.top(), side + padding.right(), ExtendedFab::clearance);
+        if (viewportMargins() != margins)
+            setViewportMargins(margins);
         LazyList::resizeEvent(event);
     }
 };
