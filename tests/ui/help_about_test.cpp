@@ -140,6 +140,19 @@ TEST_F(HelpAboutTest, AboutShowsVersionAndTheLiveCatalog)
     EXPECT_EQ(cardsOf(*licences).size(), openSourceComponents().size());
 }
 
+// About reads the catalog once; a change of the state while it is open (a text size chosen
+// in Settings, a reminder) passes it by.
+TEST_F(HelpAboutTest, AboutStaysOpenThroughAChangeOfTheState)
+{
+    NavigatorWindow window({1200, 900});
+    auto* about = new AboutScreen;
+    window.navigator->push(about);
+    state->updateProfile([](Profile& p) { p.textScale = 1.5; });
+    QApplication::processEvents();
+    QApplication::processEvents();
+    EXPECT_EQ(window.navigator->top(), about);
+}
+
 TEST_F(HelpAboutTest, EveryLicenceTextShips)
 {
     for (const OpenSourceComponent& component : openSourceComponents()) {

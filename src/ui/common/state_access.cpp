@@ -107,6 +107,8 @@ AppState& appRead()
 AppState& app(QWidget* view, std::function<void()> refresh)
 {
     AppState& state = appRead();
+    if (!refresh)
+        return state; // nothing to call at a change
     auto* relay = new RefreshRelay(view, std::move(refresh));
     QObject::connect(&state, &AppState::changed, relay, &RefreshRelay::schedule);
     return state;

@@ -72,7 +72,7 @@ AboutScreen::AboutScreen(QWidget* parent) : Page(QStringLiteral("About"), parent
     body->addWidget(new InfoBanner(healthDisclaimer(), MaterialIcon::healthAndSafety));
     body->addWidget(new Gap(16));
 
-    const Catalog& catalog = StateAccess::app(this, {}).catalog();
+    const Catalog& catalog = StateAccess::appRead().catalog();
     credits_ = textLabel(aboutCreditsText(catalog.recipes().size(), catalog.foods().size(), catalog.accessed()),
                          TdTextRole::bodyMedium, {.wrap = true, .objectName = QStringLiteral("aboutCredits")});
     credits_->setTextInteractionFlags(Qt::TextSelectableByMouse);
