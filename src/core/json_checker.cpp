@@ -85,7 +85,8 @@ public:
         : m_start(start), m_p(from), m_stop(stop), m_end(end), m_maxDepth(maxDepth),
           m_noting(end - start <= ContainerEnds::mostNotedBytes), m_notes(notes)
     {
-        // The most notes the range can hold: reserved, not touched, so the notes never move.
+        // About as many notes as the range holds (nested ones may go past it): reserved, and
+        // touched only as they are made.
         m_notes.reserve(std::size_t(((stop ? stop : end) - from) / scan::notedSize) + 1);
         if (isPart) {
             m_open = partOpen;
