@@ -8,6 +8,11 @@
 // busy machine slows all alike; the medians and the ratios close the table.
 //
 //   startup_bench [--runs=N]   N measured runs of each (default 9), after one warm-up of each
+//   startup_bench --prepare=DIR
+//                              writes the data homes of the heavy users under DIR and stops, so
+//                              that one start can be profiled on its own (perf, callgrind):
+//                              XDG_DATA_HOME=DIR/heavy5-home XDG_CONFIG_HOME=DIR/heavy5-home/config
+//                              QT_QPA_PLATFORM=offscreen TANDELO_EXIT_AFTER_FIRST_FRAME=1 tandelo
 //
 // The application reports its first frame itself (TANDELO_EXIT_AFTER_FIRST_FRAME=1,
 // see src/app/first_frame_probe.h); XDG_DATA_HOME points it at the prepared folder, and
@@ -161,19 +166,24 @@ int main(int argc, char** argv)
     QCoreApplication::setApplicationName(QStringLiteral("Tandelo"));
 
     int runs = 9;
+    std::optional<QString> prepareOnly;
     const QString runsFlag = QStringLiteral("--runs=");
+    const QString prepareFlag = QStringLiteral("--prepare=");
     for (const QString& arg : app.arguments()) {
         if (arg.startsWith(runsFlag))
             runs = std::max(1, arg.mid(runsFlag.size()).toInt());
+        if (arg.startsWith(prepareFlag))
+            prepareOnly = QDir(arg.mid(prepareFlag.size())).absolutePath();
     }
 
     QTemporaryDir tmp;
+    const QString home = prepareOnly.value_or(tmp.path());
     std::vector<Series> kinds{
-        {"bare window", tmp.path() + QStringLiteral("/bare-home"), true, {bareWindowFlag}, {}},
-        {"first run", tmp.path() + QStringLiteral("/empty-home"), true, {}, {}},
-        {"1 year", tmp.path() + QStringLiteral("/heavy1-home"), false, {}, {}},
-        {"5 years", tmp.path() + QStringLiteral("/heavy5-home"), false, {}, {}},
-        {"10 years", tmp.path() + QStringLiteral("/heavy10-home"), false, {}, {}},
+        {"bare window", home + QStringLiteral("/bare-home"), true, {bareWindowFlag}, {}},
+        {"first run", home + QStringLiteral("/empty-home"), true, {}, {}},
+        {"1 year", home + QStringLiteral("/heavy1-home"), false, {}, {}},
+        {"5 years", home + QStringLiteral("/heavy5-home"), false, {}, {}},
+        {"10 years", home + QStringLiteral("/heavy10-home"), false, {}, {}},
     };
     const std::shared_ptr<const Catalog> catalog = std::make_shared<const Catalog>(Catalog::load());
     for (const auto& [index, years] : {std::pair{2, 1}, std::pair{3, 5}, std::pair{4, 10}}) {
@@ -185,6 +195,8 @@ int main(int argc, char** argv)
                     years, size.days, size.entries, size.weights, size.water, size.exercise, size.checkIns,
                     double(folderBytes(folder)) / 1e6);
     }
+    if (prepareOnly)
+        return 0;
     std::printf("application: %s (QT_QPA_PLATFORM=offscreen), %d runs of each after one warm-up\n\n", TANDELO_APP_PATH,
                 runs);
     std::fflush(stdout);

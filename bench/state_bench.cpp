@@ -9,6 +9,7 @@
 //
 // The heavy user is written by a child run of this program, so that the generator's
 // own memory never counts in the peak measured here.
+#include "core/json_checker.h"
 #include "core/units.h"
 #include "data/app_state/app_state.h"
 #include "data/app_state/state_documents.h"
@@ -116,6 +117,20 @@ void DiaryCheckOnly(benchmark::State& state)
         benchmark::DoNotOptimize(json::Document::parse(bytes));
 }
 BENCHMARK(DiaryCheckOnly)->Unit(benchmark::kMillisecond)->Repetitions(5);
+
+// The same check in one pass on this thread, as a text that cannot be cut is checked.
+void DiaryCheckInOnePass(benchmark::State& state)
+{
+    const QByteArray bytes = diaryBytes();
+    for (auto _ : state) {
+        json::ContainerEnds ends;
+        json::Value root;
+        json::ParseError error;
+        benchmark::DoNotOptimize(json::checkTextInOnePass(bytes.constData(), bytes.constData() + bytes.size(),
+                                                          json::Document::defaultMaxDepth, ends, root, error));
+    }
+}
+BENCHMARK(DiaryCheckInOnePass)->Unit(benchmark::kMillisecond)->Repetitions(5);
 
 void DiaryReadInPlace(benchmark::State& state)
 {
@@ -352,7 +367,7 @@ int main(int argc, char** argv)
             "Load of the five documents / QJsonDocument::fromJson of the same files: %.2fx (%.1f ms vs %.1f ms)\n",
             reporter.ratio("LoadState", "LoadBaselineQJsonDocument"), reporter.fastest("LoadState"),
             reporter.fastest("LoadBaselineQJsonDocument"));
-    for (const char* part : {"DiaryCheckOnly", "DiaryReadInPlace", "DiaryReadThroughTree"}) {
+    for (const char* part : {"DiaryCheckOnly", "DiaryCheckInOnePass", "DiaryReadInPlace", "DiaryReadThroughTree"}) {
         if (ran(part, "DiaryBaselineQJsonDocument"))
             std::printf("%s / QJsonDocument::fromJson of diary.json: %.2fx (%.1f ms vs %.1f ms)\n", part,
                         reporter.ratio(part, "DiaryBaselineQJsonDocument"), reporter.fastest(part),

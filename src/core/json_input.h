@@ -26,18 +26,31 @@ class Checker;
 // than another walk over its bytes.
 class ContainerEnds {
 public:
+    // Where a container begins and ends, in bytes from the start of the text: a text of
+    // 4 GB or more has no notes.
     struct Span {
-        const char* begin;
-        const char* end;
-        bool holdsNotes; // whether containers inside it may be noted too
+        std::uint32_t begin;
+        std::uint32_t end;       // 0 while it is open
+        std::uint32_t pastInner; // the index just past the notes of the containers inside it
+        bool holdsNotes;         // whether containers inside it may be noted too
+        friend bool operator==(const Span&, const Span&) = default;
     };
+    // The most bytes a text may have for its containers to be noted.
+    static constexpr std::ptrdiff_t mostNotedBytes = std::ptrdiff_t(UINT32_MAX);
     // The note of the container that starts at `begin`, or null when it was not noted.
-    // `next` is where to look first, and is left just past the note found: the records of
-    // a list are noted one after the other.
+    // `next` is where to look first, and is left past the note found and the notes inside
+    // it: a list's records are noted one after the other, each followed by the notes of
+    // its members. No note before `next` may start at or after `begin`; so a note at
+    // `next` that starts later tells at once that `begin` was not noted.
     const Span* find(const char* begin, std::size_t& next) const;
+    // Where the notes of the containers inside `span` start.
+    std::size_t innerOf(const Span* span) const { return std::size_t(span - m_spans.data()) + 1; }
+    const char* endOf(const Span* span) const { return m_text + span->end; }
+    bool operator==(const ContainerEnds&) const = default;
 
 private:
     friend class Checker;
+    const char* m_text = nullptr;
     std::vector<Span> m_spans; // by `begin`
 };
 
@@ -45,8 +58,9 @@ private:
 class Value {
 public:
     Value() = default;
-    Value(const char* begin, const char* end, const ContainerEnds* ends = nullptr)
-        : m_begin(begin), m_end(end), m_ends(ends)
+    // `innerNotes` is where the notes of the value's own members start in `ends`.
+    Value(const char* begin, const char* end, const ContainerEnds* ends = nullptr, std::size_t innerNotes = 0)
+        : m_begin(begin), m_end(end), m_ends(ends), m_innerNotes(innerNotes)
     {
     }
 
@@ -69,20 +83,26 @@ public:
     std::string textUtf8() const;
     std::string_view raw() const { return {m_begin, std::size_t(m_end - m_begin)}; }
     const ContainerEnds* containerEnds() const { return m_ends; }
+    std::size_t innerNotes() const { return m_innerNotes; }
 
 private:
     const char* m_begin = nullptr;
     const char* m_end = nullptr;
     const ContainerEnds* m_ends = nullptr; // of the text the value is in, when known
+    std::size_t m_innerNotes = 0;
 };
 
 // The members of one object in their written order; a repeated key is found at its
-// last occurrence, as a JSON object keeps the last value.
+// last occurrence, as a JSON object keeps the last value. A record's readers ask for
+// each of its fields, present or not: the keys are indexed by a small hash, so that most
+// absent keys are told at once and a present one is compared with the few keys of its
+// hash only.
 class Object {
 public:
     explicit Object(const Value& object);
 
     const Value* find(std::string_view key) const;
+    const Value* find(const char* key) const;
     qsizetype size() const { return m_members.size(); }
 
     template <typename F>
@@ -95,11 +115,15 @@ public:
 private:
     struct Member {
         std::string_view key; // as written, between the quotes
-        bool escaped;
         Value value;
+        std::int32_t earlier; // the member before it whose key has the same hash, or -1
+        bool escaped;
     };
+    const Value* find(std::string_view key, std::uint8_t hash) const;
     static QString keyText(const Member& m);
     QVarLengthArray<Member, 16> m_members;
+    std::uint64_t m_hashes = 0;     // bit h set when some key has hash h; then:
+    std::int32_t m_lastOfHash[64] = {}; // the last member whose key has hash h
 };
 
 class Array {
@@ -109,24 +133,28 @@ public:
     class iterator {
     public:
         iterator() = default;
-        iterator(const char* at, const ContainerEnds* ends);
+        iterator(const char* at, const char* limit, const ContainerEnds* ends, std::size_t innerNotes);
         Value operator*() const { return m_value; }
         iterator& operator++();
         bool operator!=(const iterator& other) const { return m_at != other.m_at; }
 
     private:
+        void step(); // makes the value at m_at the current one
         const char* m_at = nullptr; // the current element, null at the end
+        const char* m_limit = nullptr;
         Value m_value;
         const ContainerEnds* m_ends = nullptr;
         std::size_t m_nextEnd = 0;
     };
-    iterator begin() const { return iterator(m_first, m_ends); }
+    iterator begin() const { return iterator(m_first, m_limit, m_ends, m_innerNotes); }
     iterator end() const { return iterator(); }
     qsizetype size() const;
 
 private:
     const char* m_first = nullptr; // the first element, null when empty
+    const char* m_limit = nullptr; // the end of the list
     const ContainerEnds* m_ends = nullptr;
+    std::size_t m_innerNotes = 0; // where the notes of the elements start
 };
 
 // Why a text was refused.

@@ -1,5 +1,6 @@
 #include "core/json_read.h"
 
+#include "core/json_shared_texts.h"
 #include "core/units.h"
 
 JsonReadError::JsonReadError(const QString& key, const QString& problem)
@@ -41,6 +42,11 @@ Json textArray(const QStringList& values)
     for (const QString& v : values)
         out.push_back(text(v));
     return out;
+}
+
+QString textOf(const Value& v, const char* key)
+{
+    return SharedTexts::read(v, key);
 }
 
 const Json& requireObject(const Json& value, const char* what)

@@ -166,6 +166,14 @@ inline Array asArray(const Value& v)
     return Array(v);
 }
 
+// The text of a text value read under `key`; in place, shared with its repeats while a
+// json::SharedTexts for the key is in force (core/json_shared_texts.h).
+inline QString textOf(const Json& v, const char*)
+{
+    return asText(v);
+}
+QString textOf(const Value& v, const char* key);
+
 // A present, non-null value, or nothing.
 const Json* find(const Json& object, const char* key);
 const Value* find(const Object& object, const char* key);
@@ -281,7 +289,7 @@ QString requiredText(const O& object, const char* key)
     const auto& v = required(object, key);
     if (!isText(v))
         fail(key, "expected a text");
-    return asText(v);
+    return textOf(v, key);
 }
 
 template <typename O>
@@ -292,7 +300,7 @@ std::optional<QString> optionalText(const O& object, const char* key)
         return std::nullopt;
     if (!isText(*v))
         fail(key, "expected a text");
-    return asText(*v);
+    return textOf(*v, key);
 }
 
 template <typename O>

@@ -121,12 +121,16 @@ bool Day::isValidKey(const QString& key)
 {
     if (key.size() != 10 || key[4] != QLatin1Char('-') || key[7] != QLatin1Char('-'))
         return false;
+    // Read digit by digit: every stored record holds a day key, so no part is copied out.
+    int parts[3] = {0, 0, 0}; // year, month, day
     for (int i : {0, 1, 2, 3, 5, 6, 8, 9}) {
-        if (key[i] < QLatin1Char('0') || key[i] > QLatin1Char('9'))
+        const int digit = key[i].unicode() - '0';
+        if (digit < 0 || digit > 9)
             return false;
+        int& part = parts[i < 4 ? 0 : i < 7 ? 1 : 2];
+        part = part * 10 + digit;
     }
-    const QDate d(key.left(4).toInt(), key.mid(5, 2).toInt(), key.mid(8, 2).toInt());
-    return d.isValid();
+    return QDate::isValid(parts[0], parts[1], parts[2]);
 }
 
 QString Day::addDays(const QString& k, int days)

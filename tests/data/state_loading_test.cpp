@@ -142,6 +142,38 @@ TEST_F(StateLoading, ABadRecordInALongDiaryFailsAsOnePassWould)
     EXPECT_EQ(state->dirtyDocuments(), QStringList({"diary"}));
 }
 
+TEST_F(StateLoading, AVeryLongDiaryIsReadWholeOrNotAtAll)
+{
+    // Long enough that its text is checked in parts on several threads.
+    constexpr int veryLong = 24000;
+    QByteArray text = diaryText(veryLong);
+    ASSERT_GT(text.size(), 2 << 20);
+    writeFile("diary.json", text);
+    auto whole = makeState();
+    whole->load();
+    StateData oracle;
+    StateDocuments::read("diary", Json::parse(text.toStdString()), oracle);
+    ASSERT_EQ(whole->entries.size(), veryLong);
+    for (int i = 0; i < veryLong; ++i)
+        ASSERT_EQ(*whole->entries[i], *oracle.entries[i]) << i;
+    whole.reset();
+
+    // One control byte in the name of the last record: the part it is in is refused, and
+    // the earlier copy is used, with the place one pass names.
+    const qsizetype at = text.lastIndexOf("Food ");
+    text[at] = '\x01';
+    writeFile("diary.json", text);
+    writeFile("diary.json.bak", diaryText(3));
+    auto state = makeState();
+    LogCapture log;
+    state->load();
+    EXPECT_TRUE(log.lines().contains(
+        QStringLiteral("Cannot read %1: not valid JSON (at byte %2)").arg(dataFile("diary.json")).arg(at + 1)))
+        << log.lines().join('\n').toStdString();
+    ASSERT_EQ(state->entries.size(), 3);
+    EXPECT_TRUE(QFile::exists(dataFile("diary.json.corrupt-20250305-093000")));
+}
+
 TEST_F(StateLoading, NothingIsWrittenBeforeTheStoredDocumentsAreIn)
 {
     writeFile("profile.json", R"({"profile":{"firstName":"Ana","onboarded":true},"targets":null})");

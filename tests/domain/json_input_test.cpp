@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -281,4 +282,68 @@ TEST(JsonInput, SteppingOverLargeContainersLandsWhereAWalkDoes)
     const json::Object root(document->root());
     EXPECT_EQ(json::Array(*root.find("entries")).size(), 40);
     EXPECT_EQ(json::Array(*json::Object(*root.find("nested")).find("last")).size(), 2);
+}
+
+TEST(JsonInput, FindsEachKeyAsTheTreeDoes)
+{
+    // Far more keys than the object's small hash has values, so that keys share hashes;
+    // repeated keys (the last wins), escaped ones, and keys that differ by one byte or in
+    // length only.
+    std::string text = "{";
+    for (int i = 0; i < 300; ++i)
+        text += "\"k" + std::to_string(i) + "\":" + std::to_string(i) + ",";
+    text += R"("k7":"again","\u006b8":"escaped","a":1,"aa":2,"ab":3,"":4,"p":5,"k299":"last"})";
+    const Json tree = Json::parse(text);
+    const auto document = parse(QByteArray::fromStdString(text));
+    ASSERT_TRUE(document);
+    const json::Object object(document->root());
+    std::vector<std::string> keys{"a", "aa", "ab", "b", "", "p", "q", "k7", "k8", "k299", "k300", "k29", "K1"};
+    for (int i = 0; i < 300; i += 7)
+        keys.push_back("k" + std::to_string(i));
+    for (const std::string& key : keys) {
+        const json::Value* byText = object.find(key.c_str());
+        const json::Value* byView = object.find(std::string_view(key));
+        ASSERT_EQ(byText != nullptr, tree.contains(key)) << key;
+        ASSERT_EQ(byText, byView) << key;
+        if (byText)
+            EXPECT_EQ(asTree(*byText), tree[key]) << key;
+    }
+}
+
+TEST(JsonInput, StepsOverLargeMembersOfRecordsAsAWalkDoes)
+{
+    // Records in a list of the top object whose members are large objects and lists (one
+    // level below the records) holding large ones in turn, with members after them, small
+    // and empty ones between, and a large member last in its record.
+    const std::string filler = R"("pad \"]}\" [{ \\ ")";
+    const std::string large = "[" + filler + "," + filler + "," + filler + "," + filler + "]";
+    std::string records = "[";
+    for (int i = 0; i < 30; ++i) {
+        std::string r = "{\"id\":" + std::to_string(i);
+        if (i % 2 == 0)
+            r += ",\"n\":{\"big\":" + large + ",\"deeper\":{\"x\":" + large + "},\"k\":1},\"after\":" + filler;
+        if (i % 3 == 0)
+            r += ",\"small\":{\"a\":[]},\"list\":[" + large + ",{},[]," + large + "],\"z\":true";
+        if (i % 5 == 0)
+            r += ",\"last\":" + large;
+        records += (i ? "," : "") + r + "}";
+    }
+    records += "]";
+    const std::string text = "{\"entries\":" + records + ",\"more\":" + records + "}";
+    const Json tree = Json::parse(text);
+    const auto document = parse(QByteArray::fromStdString(text));
+    ASSERT_TRUE(document);
+    EXPECT_EQ(asTree(document->root()), tree);
+    const json::Object root(document->root());
+    int i = 0;
+    for (const json::Value& item : json::requiredArray(root, "more")) {
+        const json::Object record(item);
+        EXPECT_EQ(json::requiredInt(record, "id"), i);
+        EXPECT_EQ(record.find("after") != nullptr, i % 2 == 0) << i;
+        EXPECT_EQ(record.find("z") != nullptr, i % 3 == 0) << i;
+        if (const json::Value* n = record.find("n"))
+            EXPECT_EQ(json::requiredInt(json::Object(*n), "k"), 1) << i;
+        ++i;
+    }
+    EXPECT_EQ(i, 30);
 }

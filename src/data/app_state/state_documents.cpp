@@ -1,14 +1,14 @@
 #include "data/app_state/state_documents.h"
 
+#include "core/json_shared_texts.h"
+#include "data/app_state/record_block.h"
 #include "data/app_state/reminder_tables.h"
-#include "data/store/large_pages.h"
-
-#include <QSet>
 
 #include <algorithm>
-#include <array>
 #include <future>
+#include <span>
 #include <stdexcept>
+#include <system_error>
 #include <thread>
 #include <type_traits>
 #include <vector>
@@ -16,70 +16,40 @@
 namespace StateDocuments {
 namespace {
 
-// Texts that repeat from record to record share one copy, so that a long list holds each
-// once rather than once per record (less memory to fill, and to page in, at start-up).
-class SharedTexts {
-public:
-    // `field` numbers the text's field: the same field of the record before is tried first,
-    // as a diary repeats its day, its kind and often its food over runs of records, and a
-    // comparison with it costs less than a look-up.
-    void share(QString& text, std::size_t field)
-    {
-        QString& last = m_last[field];
-        if (text == last) {
-            text = last;
-            return;
-        }
-        const auto seen = m_seen.constFind(text);
-        if (seen != m_seen.cend())
-            text = *seen;
-        else
-            m_seen.insert(text);
-        last = text;
-    }
-
-private:
-    QSet<QString> m_seen;
-    std::array<QString, 5> m_last;
-};
-
-// A diary repeats its days, its foods' names and units, its kinds and its references.
-void shareRepeatedTexts(DiaryEntry& entry, SharedTexts& texts)
-{
-    texts.share(entry.date, 0);
-    texts.share(entry.name, 1);
-    texts.share(entry.unit, 2);
-    texts.share(entry.kind, 3);
-    if (entry.ref)
-        texts.share(*entry.ref, 4);
-}
+// The keys of texts that repeat from record to record of a long list, shared so that the
+// list holds each once rather than once per record (less memory to fill, and to page in,
+// at start-up) and decodes each once: a diary repeats its days, its foods' names and units,
+// its kinds and its references; the water and exercise logs their days, and the exercise
+// log its types.
+constexpr std::string_view diaryRepeats[] = {"date", "name", "unit", "kind", "ref"};
+constexpr std::string_view waterRepeats[] = {"date"};
+constexpr std::string_view exerciseRepeats[] = {"date", "type"};
 
 template <typename T>
-void shareRepeatedTexts(T&, SharedTexts&)
+std::span<const std::string_view> repeatedTexts()
 {
+    if constexpr (std::is_same_v<T, DiaryEntry>)
+        return diaryRepeats;
+    else if constexpr (std::is_same_v<T, WaterEntry>)
+        return waterRepeats;
+    else if constexpr (std::is_same_v<T, ExerciseEntry>)
+        return exerciseRepeats;
+    else
+        return {};
 }
 
-template <typename T, typename Items>
-SharedList<T> readSlice(const Items& items, qsizetype from, qsizetype to, const char* key)
+// Slice `slice` of the records of a long list, records from..to-1 with the first at `at`,
+// made into its part of the block.
+template <typename T>
+void readSlice(RecordBlock<T>& block, std::size_t slice, json::Array::iterator at, std::size_t from,
+               std::size_t to, const char* key)
 {
-    // The slice's records live in one block that each record's pointer shares: one large
-    // allocation in place of one per record, so that a reading thread does not grow its heap
-    // a page at a time (a system call each) while it reads tens of thousands of records. The
-    // block goes with the last of its records: memory a deleted record held stays in use
-    // until the documents are read again, never more than the read took.
-    auto block = std::make_shared<std::vector<T>>();
-    block->reserve(std::size_t(to - from));
-    adviseLargePages(block->data(), qsizetype(block->capacity() * sizeof(T)));
-    SharedTexts texts;
-    for (qsizetype i = from; i < to; ++i) {
-        T& record = block->emplace_back(T::fromJson(json::requireObject(items[i], key)));
-        shareRepeatedTexts(record, texts);
-    }
-    SharedList<T> out;
-    out.reserve(to - from);
-    for (T& record : *block)
-        out.append(std::shared_ptr<T>(block, &record));
-    return out;
+    const json::SharedTexts texts(repeatedTexts<T>());
+    block.fill(slice, from, to, [&](std::size_t i) {
+        if (i > from)
+            ++at;
+        return T::fromJson(json::requireObject(*at, key));
+    });
 }
 
 // A long list of a text read in place is read in slices on several threads. Joined in
@@ -88,25 +58,40 @@ SharedList<T> readSlice(const Items& items, qsizetype from, qsizetype to, const 
 template <typename T>
 SharedList<T> readInSlices(const json::Array& list, const char* key)
 {
-    constexpr qsizetype sliceFloor = 1024; // about a millisecond of records: far more than a thread costs
-    constexpr qsizetype mostSlices = 4;
-    QList<json::Value> items;
-    for (const json::Value& item : list)
-        items.append(item);
-    const qsizetype n = items.size();
-    const qsizetype slices = std::clamp<qsizetype>(
-        n / sliceFloor, 1,
-        std::max<qsizetype>(1, std::min<qsizetype>(mostSlices, std::thread::hardware_concurrency())));
-    const auto bound = [&](qsizetype slice) { return n * slice / slices; };
-    std::vector<std::future<SharedList<T>>> later;
-    for (qsizetype slice = 1; slice < slices; ++slice)
-        later.push_back(std::async(std::launch::async, [&items, key, from = bound(slice), to = bound(slice + 1)] {
-            return readSlice<T>(items, from, to, key);
-        }));
-    SharedList<T> out = readSlice<T>(items, 0, bound(1), key); // a throw waits for the others
-    out.reserve(n);
-    for (std::future<SharedList<T>>& slice : later)
-        out.append(slice.get());
+    constexpr std::size_t sliceFloor = 1024; // about a millisecond of records: far more than a thread costs
+    constexpr std::size_t mostSlices = 4;
+    // Stepping over a record is a look-up in the check's notes: counting them and finding
+    // where each slice starts costs far less than keeping a list of them.
+    const auto n = std::size_t(list.size());
+    const std::size_t slices = std::clamp<std::size_t>(
+        n / sliceFloor, 1, std::max<std::size_t>(1, std::min<std::size_t>(mostSlices, std::thread::hardware_concurrency())));
+    const auto bound = [&](std::size_t slice) { return n * slice / slices; };
+    std::vector<json::Array::iterator> starts;
+    std::size_t i = 0;
+    for (auto it = list.begin(); starts.size() < slices && it != list.end(); ++it, ++i) {
+        if (i == bound(starts.size()))
+            starts.push_back(it);
+    }
+    const auto block = std::make_shared<RecordBlock<T>>(n, slices);
+    const auto read = [&](std::size_t slice) {
+        readSlice(*block, slice, starts[slice], bound(slice), bound(slice + 1), key);
+    };
+    std::vector<std::future<void>> later; // after the block: a throw waits for the slices before it goes
+    for (std::size_t slice = 1; slice < starts.size(); ++slice) {
+        try {
+            later.push_back(std::async(std::launch::async, read, slice));
+        } catch (const std::system_error&) { // no thread to be had: the slice is read here, later
+            later.push_back(std::async(std::launch::deferred, read, slice));
+        }
+    }
+    if (!starts.empty())
+        read(0);
+    for (std::future<void>& slice : later)
+        slice.get();
+    SharedList<T> out;
+    out.reserve(qsizetype(n));
+    for (std::size_t r = 0; r < n; ++r)
+        out.append(RecordBlock<T>::share(block, r));
     return out;
 }
 

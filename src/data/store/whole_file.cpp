@@ -9,6 +9,7 @@ std::optional<QByteArray> readWholeFile(QFile& file, QString* error)
     if (expected > 0) {
         bytes.resize(qsizetype(expected));
         adviseLargePages(bytes.data(), bytes.size());
+        populatePages(bytes.data(), bytes.size());
         qsizetype got = 0;
         while (got < bytes.size()) {
             const qint64 n = file.read(bytes.data() + got, bytes.size() - got);

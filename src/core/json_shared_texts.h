@@ -1,0 +1,46 @@
+#pragma once
+// Texts that repeat from record to record of a long list (a diary's days, its foods' names
+// and units), decoded once while the list is read in place. While a SharedTexts is in force
+// on a thread, the text readers (core/json_read.h) give a text under one of its keys the
+// same QString as every earlier text of the same bytes under those keys: the list holds
+// each such text once, and it is decoded and allocated once rather than once per record.
+
+#include "core/json_input.h"
+
+#include <QByteArrayView>
+#include <QHash>
+#include <QString>
+#include <QVarLengthArray>
+
+#include <span>
+#include <string_view>
+
+namespace json {
+
+class SharedTexts {
+public:
+    // In force on this thread until it ends. The texts it keeps point into the checked text
+    // they were read from, which must outlive it.
+    explicit SharedTexts(std::span<const std::string_view> keys);
+    ~SharedTexts();
+    SharedTexts(const SharedTexts&) = delete;
+    SharedTexts& operator=(const SharedTexts&) = delete;
+
+    // The text of a text value read under `key`: shared as above when the SharedTexts in
+    // force on this thread shares that key, else decoded.
+    static QString read(const Value& value, const char* key);
+
+private:
+    struct Last {
+        std::string_view raw;
+        QString text;
+    };
+    QString text(Last& last, const Value& value);
+
+    std::span<const std::string_view> m_keys;
+    QVarLengthArray<Last, 8> m_last;        // per key: a record often repeats the one before
+    QHash<QByteArrayView, QString> m_texts; // by the bytes as written, quotes included
+    SharedTexts* m_outer;                   // the one in force before, back in force after
+};
+
+} // namespace json
