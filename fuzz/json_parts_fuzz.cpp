@@ -17,15 +17,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     json::ContainerEnds oneEnds;
     json::Value oneRoot;
     json::ParseError error;
-    const bool onePass =
-        json::checkTextInOnePass(begin, end, json::Document::defaultMaxDepth, oneEnds, oneRoot, error);
+    const bool onePass = json::checkTextInOnePass(begin, end, json::Document::defaultMaxDepth, oneEnds, oneRoot, error);
     json::ContainerEnds partEnds;
     json::Value partRoot;
     if (!json::checkTextInParts(begin, end, json::Document::defaultMaxDepth, parts, partEnds, partRoot))
         return 0;
     if (!onePass)
-        fuzz::broken("the parts accept only what one pass accepts",
-                     QString::fromUtf8(begin, qsizetype(end - begin)));
+        fuzz::broken("the parts accept only what one pass accepts", QString::fromUtf8(begin, qsizetype(end - begin)));
     if (partRoot.raw() != oneRoot.raw())
         fuzz::broken("the parts find the root one pass finds");
     if (!(partEnds == oneEnds))

@@ -38,8 +38,8 @@ const char* plainRun(const char* p, const char* end)
     if constexpr (scan::wordsWork) {
         for (; end - p >= 8; p += 8) {
             const std::uint64_t w = scan::word(p);
-            const std::uint64_t special = (w & scan::highs) | scan::bytesBelow(w, 0x20) |
-                                          scan::bytesEqual(w, '"') | scan::bytesEqual(w, '\\');
+            const std::uint64_t special =
+                (w & scan::highs) | scan::bytesBelow(w, 0x20) | scan::bytesEqual(w, '"') | scan::bytesEqual(w, '\\');
             if (special)
                 return p + scan::firstFlagged(special);
         }
@@ -456,8 +456,7 @@ bool checkTextInOnePass(const char* begin, const char* end, int maxDepth, Contai
     return true;
 }
 
-bool checkTextInParts(const char* begin, const char* end, int maxDepth, int parts, ContainerEnds& ends,
-                      Value& root)
+bool checkTextInParts(const char* begin, const char* end, int maxDepth, int parts, ContainerEnds& ends, Value& root)
 {
     // Where each part starts: the first record of such a list at or after its share of the
     // text, as far as the bytes tell: "},{" and the key the first record of the first list
@@ -465,10 +464,12 @@ bool checkTextInParts(const char* begin, const char* end, int maxDepth, int part
     // records. The check of the part before tells whether it is one.
     const std::string_view text(begin, std::size_t(end - begin));
     const std::size_t firstRecord = text.find("[{\"");
-    const std::size_t firstKeyEnd = firstRecord == std::string_view::npos ? firstRecord : text.find('"', firstRecord + 3);
+    const std::size_t firstKeyEnd =
+        firstRecord == std::string_view::npos ? firstRecord : text.find('"', firstRecord + 3);
     if (firstKeyEnd == std::string_view::npos)
         return false;
-    const std::string recordStart = "},{" + std::string(text.substr(firstRecord + 2, firstKeyEnd + 1 - (firstRecord + 2)));
+    const std::string recordStart =
+        "},{" + std::string(text.substr(firstRecord + 2, firstKeyEnd + 1 - (firstRecord + 2)));
     std::vector<const char*> starts{begin};
     for (int i = 1; i < parts; ++i) {
         const std::size_t share = text.size() * std::size_t(i) / std::size_t(parts);
@@ -561,8 +562,7 @@ bool checkTextInParts(const char* begin, const char* end, int maxDepth, int part
     return true;
 }
 
-bool checkText(const char* begin, const char* end, int maxDepth, ContainerEnds& ends, Value& root,
-               ParseError& error)
+bool checkText(const char* begin, const char* end, int maxDepth, ContainerEnds& ends, Value& root, ParseError& error)
 {
     const int parts = int(std::min<std::ptrdiff_t>({(end - begin) / checkPartFloor, std::ptrdiff_t(mostCheckParts),
                                                     std::max<std::ptrdiff_t>(1, std::thread::hardware_concurrency())}));

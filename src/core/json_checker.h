@@ -16,8 +16,7 @@ namespace json {
 
 // Whether [begin, end) holds one sound value: then `root` is it and `ends` holds the notes.
 // Else the reason in `error`.
-bool checkText(const char* begin, const char* end, int maxDepth, ContainerEnds& ends, Value& root,
-               ParseError& error);
+bool checkText(const char* begin, const char* end, int maxDepth, ContainerEnds& ends, Value& root, ParseError& error);
 
 // The same in one pass, on this thread.
 bool checkTextInOnePass(const char* begin, const char* end, int maxDepth, ContainerEnds& ends, Value& root,
@@ -25,7 +24,6 @@ bool checkTextInOnePass(const char* begin, const char* end, int maxDepth, Contai
 
 // The same in `parts` parts (at least 2) where the text can be cut so, else false with
 // nothing to tell; `ends` and `root` are set only on success.
-bool checkTextInParts(const char* begin, const char* end, int maxDepth, int parts, ContainerEnds& ends,
-                      Value& root);
+bool checkTextInParts(const char* begin, const char* end, int maxDepth, int parts, ContainerEnds& ends, Value& root);
 
 } // namespace json

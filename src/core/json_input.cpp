@@ -319,8 +319,8 @@ Object::Object(const Value& object)
         std::size_t innerNotes = 0;
         const char* valueEnd = skipValue(p, limit, inner, nextEnd, innerNotes);
         const std::uint64_t bit = std::uint64_t(1) << hash;
-        m_members.append({name, Value(p, valueEnd, inner, innerNotes), m_hashes & bit ? m_lastOfHash[hash] : -1,
-                          escaped});
+        m_members.append(
+            {name, Value(p, valueEnd, inner, innerNotes), m_hashes & bit ? m_lastOfHash[hash] : -1, escaped});
         m_lastOfHash[hash] = std::int32_t(m_members.size() - 1);
         m_hashes |= bit;
         p = skipSpace(valueEnd);
@@ -369,8 +369,7 @@ QString Object::keyText(const Member& m)
 }
 
 Array::Array(const Value& array)
-    : m_limit(array.raw().data() + array.raw().size()), m_ends(array.containerEnds()),
-      m_innerNotes(array.innerNotes())
+    : m_limit(array.raw().data() + array.raw().size()), m_ends(array.containerEnds()), m_innerNotes(array.innerNotes())
 {
     const char* p = skipSpace(array.raw().data() + 1);
     m_first = *p == ']' ? nullptr : p;

@@ -122,7 +122,7 @@ private:
     const Value* find(std::string_view key, std::uint8_t hash) const;
     static QString keyText(const Member& m);
     QVarLengthArray<Member, 16> m_members;
-    std::uint64_t m_hashes = 0;     // bit h set when some key has hash h; then:
+    std::uint64_t m_hashes = 0;         // bit h set when some key has hash h; then:
     std::int32_t m_lastOfHash[64] = {}; // the last member whose key has hash h
 };
 
@@ -139,7 +139,7 @@ public:
         bool operator!=(const iterator& other) const { return m_at != other.m_at; }
 
     private:
-        void step(); // makes the value at m_at the current one
+        void step();                // makes the value at m_at the current one
         const char* m_at = nullptr; // the current element, null at the end
         const char* m_limit = nullptr;
         Value m_value;

@@ -157,6 +157,5 @@ void paintBox(QPainter* painter, const QRect& rect, const TdBox& box)
     }
     for (const int value : {w.left(), w.top(), w.right(), w.bottom(), radii[0], radii[1], radii[2], radii[3]})
         look += QChar(char16_t(value));
-    paintCached(painter, rect, look,
-                [&box, &radii](QPainter* p, const QSize& size) { paint(p, size, box, radii); });
+    paintCached(painter, rect, look, [&box, &radii](QPainter* p, const QSize& size) { paint(p, size, box, radii); });
 }

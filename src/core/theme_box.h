@@ -16,7 +16,7 @@ class QPainter;
 struct TdBox {
     QColor fill;
     QColor border;
-    QMargins borderWidths;            // left, top, right, bottom
+    QMargins borderWidths;                // left, top, right, bottom
     std::array<int, 4> radii{0, 0, 0, 0}; // top left, top right, bottom right, bottom left
 
     static std::array<int, 4> round(int radius) { return {radius, radius, radius, radius}; }

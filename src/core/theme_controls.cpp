@@ -131,8 +131,8 @@ void drawTab(const QStyle* base, const QStyleOptionTab& option, QPainter* painte
     int alignment = Qt::AlignCenter | Qt::TextShowMnemonic;
     if (!base->styleHint(QStyle::SH_UnderlineShortcut, &option, bar))
         alignment |= Qt::TextHideMnemonic;
-    base->drawItemText(painter, label.rect, alignment, label.palette, option.state & QStyle::State_Enabled,
-                       option.text, QPalette::WindowText);
+    base->drawItemText(painter, label.rect, alignment, label.palette, option.state & QStyle::State_Enabled, option.text,
+                       QPalette::WindowText);
 }
 
 void drawToolTip(const QStyleOption& option, QPainter* painter)

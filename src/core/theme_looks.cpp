@@ -44,8 +44,8 @@ TdLook chipLook(const ThemeData& t, const TdState& s)
     if (!s.enabled)
         return {kNone, disabledContent(t), disabledContainer(t)};
     if (s.checked) {
-        const QColor fill = s.hovered ? tdLayered(c.secondaryContainer, c.onSecondaryContainer, 8)
-                                      : whole(c.secondaryContainer);
+        const QColor fill =
+            s.hovered ? tdLayered(c.secondaryContainer, c.onSecondaryContainer, 8) : whole(c.secondaryContainer);
         return {fill, whole(c.onSecondaryContainer), whole(c.secondaryContainer)};
     }
     const QColor fill = s.pressed   ? tdLayered(c.surface, c.onSurfaceVariant, 10)
@@ -239,10 +239,14 @@ QList<TdLookSample> tdTextLooks(const ThemeData& t)
     };
 
     const std::pair<TdButtonKind, const char*> buttons[] = {
-        {TdButtonKind::filled, "filled button"},    {TdButtonKind::tonal, "tonal button"},
-        {TdButtonKind::outlined, "outlined button"}, {TdButtonKind::outlinedError, "outlined error button"},
-        {TdButtonKind::text, "text button"},         {TdButtonKind::destructive, "destructive button"},
-        {TdButtonKind::chip, "chip"},                {TdButtonKind::segment, "segment"},
+        {TdButtonKind::filled, "filled button"},
+        {TdButtonKind::tonal, "tonal button"},
+        {TdButtonKind::outlined, "outlined button"},
+        {TdButtonKind::outlinedError, "outlined error button"},
+        {TdButtonKind::text, "text button"},
+        {TdButtonKind::destructive, "destructive button"},
+        {TdButtonKind::chip, "chip"},
+        {TdButtonKind::segment, "segment"},
     };
     const std::pair<TdState, const char*> states[] = {
         {{}, ""},

@@ -143,7 +143,7 @@ TEST(JsonCheckInParts, AFaultInAnyPartIsRefusedWithTheReasonOfOnePass)
         {"broken UTF-8", 0.5, "\xC3("},
         {"a lone low surrogate", 0.9, "\\udc00"},
         {"a number too large", 0.6, "\",\"x\":1e999,\"y\":\""},
-        {"a missing comma", 0.8, "\" \"" },
+        {"a missing comma", 0.8, "\" \""},
         {"nesting too deep", 0.7, "\",\"x\":" + std::string(80, '[') + std::string(80, ']') + ",\"y\":\""},
         {"the list closed early", 0.4, "\"}]}, {\""},
     };

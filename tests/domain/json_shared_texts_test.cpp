@@ -54,11 +54,11 @@ TEST(JsonSharedTexts, RepeatsUnderTheKeysNamedAreOneText)
     }
     EXPECT_EQ(read.dates, QStringList({"2025-03-01", "2025-03-01", "2025-03-02", "2025-03-01"}));
     EXPECT_EQ(read.names, QStringList({"Egg", "Oats", "Egg", "Egg"}));
-    EXPECT_TRUE(isSameCopy(read.dates[0], read.dates[1]));       // the record before
-    EXPECT_TRUE(isSameCopy(read.dates[0], read.dates[3]));       // any record before
+    EXPECT_TRUE(isSameCopy(read.dates[0], read.dates[1])); // the record before
+    EXPECT_TRUE(isSameCopy(read.dates[0], read.dates[3])); // any record before
     EXPECT_TRUE(isSameCopy(read.names[0], read.names[2]));
-    EXPECT_FALSE(isSameCopy(read.names[0], read.names[3]));      // the same text written otherwise
-    EXPECT_FALSE(isSameCopy(read.ids[0], read.ids[1]));          // a key not named
+    EXPECT_FALSE(isSameCopy(read.names[0], read.names[3])); // the same text written otherwise
+    EXPECT_FALSE(isSameCopy(read.ids[0], read.ids[1]));     // a key not named
 }
 
 TEST(JsonSharedTexts, NothingIsSharedOutsideItsScopeOrThread)

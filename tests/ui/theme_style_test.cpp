@@ -40,7 +40,8 @@ QColor at(const QColor& colour, int percent)
                             std::abs(seen.blue() - expected.blue())});
     if (d <= 1)
         return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << argbName(seen).toStdString() << " is not " << argbName(expected).toStdString();
+    return ::testing::AssertionFailure() << argbName(seen).toStdString() << " is not "
+                                         << argbName(expected).toStdString();
 }
 
 class ThemeStyleTest : public UiTest {
@@ -104,7 +105,13 @@ TEST_F(ThemeStyleTest, ButtonsHaveTheirSizesFillsAndLabelsInEachState)
     using S = TdColorScheme;
     const ButtonCase cases[] = {
         {"filled", nullptr, nullptr, {64, 48}, false, &S::primary, &S::onPrimary, &S::onPrimary},
-        {"tonal", "tonalButton", nullptr, {64, 48}, false, &S::secondaryContainer, &S::onSecondaryContainer,
+        {"tonal",
+         "tonalButton",
+         nullptr,
+         {64, 48},
+         false,
+         &S::secondaryContainer,
+         &S::onSecondaryContainer,
          &S::onSecondaryContainer},
         {"destructive", "destructiveButton", nullptr, {64, 48}, false, &S::error, &S::onError, &S::onError},
         {"outlined", "outlinedButton", nullptr, {64, 48}, true, nullptr, &S::primary, &S::primary},
@@ -133,10 +140,10 @@ TEST_F(ThemeStyleTest, ButtonsHaveTheirSizesFillsAndLabelsInEachState)
             const QColor rest = c.fill ? s.*c.fill : page();
             const QImage normal = button->painted({});
             EXPECT_TRUE(near(normal.pixelColor(inside), rest));
-            EXPECT_TRUE(near(button->painted(QStyle::State_MouseOver).pixelColor(inside),
-                             laidOver(at(s.*c.layer, 8), rest)));
-            EXPECT_TRUE(near(button->painted(QStyle::State_Sunken).pixelColor(inside),
-                             laidOver(at(s.*c.layer, 10), rest)));
+            EXPECT_TRUE(
+                near(button->painted(QStyle::State_MouseOver).pixelColor(inside), laidOver(at(s.*c.layer, 8), rest)));
+            EXPECT_TRUE(
+                near(button->painted(QStyle::State_Sunken).pixelColor(inside), laidOver(at(s.*c.layer, 10), rest)));
             if (c.bordered) {
                 const QColor border = QLatin1String(c.name) == QLatin1String("chip") ? s.outlineVariant : s.outline;
                 EXPECT_EQ(argbName(normal.pixelColor(button->width() / 2, 0)), argbName(border));
@@ -175,7 +182,8 @@ TEST_F(ThemeStyleTest, ACheckedChipIsFilledAndItsLayerLiesOnThatFill)
 
 TEST_F(ThemeStyleTest, SegmentsShareOneLineBetweenThemAndRoundOnlyTheEnds)
 {
-    auto* choice = show(new SegmentedChoice({QStringLiteral("Metric"), QStringLiteral("Middle"), QStringLiteral("US")}, 0));
+    auto* choice =
+        show(new SegmentedChoice({QStringLiteral("Metric"), QStringLiteral("Middle"), QStringLiteral("US")}, 0));
     const QImage image = shot(choice);
     const TdColorScheme& s = TdTheme::colors();
     QList<QRect> segments;
@@ -376,7 +384,7 @@ TEST_F(ThemeStyleTest, ContainersPaintTheirSurfaceKeepTheirRoomAndFixTheirSizes)
     QApplication::processEvents();
     const QImage panel = shot(sheet);
     EXPECT_EQ(argbName(panel.pixelColor(150, 1)), argbName(s.surface));
-    EXPECT_EQ(argbName(panel.pixelColor(1, 1)), argbName(page())); // a rounded top corner
+    EXPECT_EQ(argbName(panel.pixelColor(1, 1)), argbName(page()));      // a rounded top corner
     EXPECT_EQ(argbName(panel.pixelColor(1, 118)), argbName(s.surface)); // square at the bottom
 }
 
@@ -392,7 +400,8 @@ TEST_F(ThemeStyleTest, TabsSlidersAndProgressBarsShowTheirStateInPrimary)
     const QRect current = tabs->tabRect(0), other = tabs->tabRect(1);
     EXPECT_GE(current.height(), 49);
     for (int row = 1; row <= 3; ++row)
-        EXPECT_EQ(argbName(bar.pixelColor(current.center().x(), current.bottom() + 1 - row)), argbName(s.primary)) << row;
+        EXPECT_EQ(argbName(bar.pixelColor(current.center().x(), current.bottom() + 1 - row)), argbName(s.primary))
+            << row;
     EXPECT_EQ(argbName(bar.pixelColor(other.center().x(), other.bottom())), argbName(s.outlineVariant));
     EXPECT_NE(argbName(bar.pixelColor(other.center().x(), other.bottom() - 1)), argbName(s.outlineVariant));
     EXPECT_EQ(argbName(inkIn(bar, current.adjusted(0, 0, 0, -4)).ink), argbName(s.primary));
@@ -411,10 +420,10 @@ TEST_F(ThemeStyleTest, TabsSlidersAndProgressBarsShowTheirStateInPrimary)
     EXPECT_EQ(slider->height(), 48);
     const QImage track = shot(slider);
     const int middle = slider->height() / 2;
-    EXPECT_EQ(argbName(track.pixelColor(110, middle)), argbName(s.primary));    // the handle
-    EXPECT_EQ(argbName(track.pixelColor(40, middle)), argbName(s.primary));     // the track before it
+    EXPECT_EQ(argbName(track.pixelColor(110, middle)), argbName(s.primary));                 // the handle
+    EXPECT_EQ(argbName(track.pixelColor(40, middle)), argbName(s.primary));                  // the track before it
     EXPECT_EQ(argbName(track.pixelColor(180, middle)), argbName(s.surfaceContainerHighest)); // after it
-    EXPECT_EQ(argbName(track.pixelColor(40, middle - 6)), argbName(page()));    // the track is thin
+    EXPECT_EQ(argbName(track.pixelColor(40, middle - 6)), argbName(page()));                 // the track is thin
 
     auto* progress = show(new QProgressBar);
     progress->setFixedWidth(200);

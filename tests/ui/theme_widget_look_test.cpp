@@ -184,8 +184,8 @@ TEST_F(ThemeWidgetLookTest, TonesFollowTheHighContrastSwitchAndGoWithTheirProper
         QColor TdColorScheme::*scheme;
     };
     const ToneCase cases[] = {
-        {TdTextTone::muted, &TdColors::muted, nullptr},       {TdTextTone::warning, &TdColors::warning, nullptr},
-        {TdTextTone::success, &TdColors::success, nullptr},   {TdTextTone::error, nullptr, &TdColorScheme::error},
+        {TdTextTone::muted, &TdColors::muted, nullptr},          {TdTextTone::warning, &TdColors::warning, nullptr},
+        {TdTextTone::success, &TdColors::success, nullptr},      {TdTextTone::error, nullptr, &TdColorScheme::error},
         {TdTextTone::primary, nullptr, &TdColorScheme::primary},
     };
     QList<QLabel*> labels;
@@ -265,8 +265,8 @@ TEST_F(ThemeScreensTest, NoWidgetOfTheBuiltScreensHasAStyleSheet)
     }
     Navigator* navigator = app->navigator();
     for (Page* page : std::initializer_list<Page*>{new SettingsScreen, new WhatCanIEatScreen, new SearchScreen,
-                                                    new NutritionDetailsScreen, new PlannerScreen,
-                                                    new ShoppingScreen, new WaterScreen}) {
+                                                   new NutritionDetailsScreen, new PlannerScreen, new ShoppingScreen,
+                                                   new WaterScreen}) {
         navigator->push(page);
         settle();
     }
@@ -274,8 +274,8 @@ TEST_F(ThemeScreensTest, NoWidgetOfTheBuiltScreensHasAStyleSheet)
     const QList<QWidget*> widgets = app->findChildren<QWidget*>();
     ASSERT_GT(widgets.size(), 500);
     for (const QWidget* widget : widgets) {
-        EXPECT_TRUE(widget->styleSheet().isEmpty()) << widget->metaObject()->className() << " "
-                                                    << widget->objectName().toStdString();
+        EXPECT_TRUE(widget->styleSheet().isEmpty())
+            << widget->metaObject()->className() << " " << widget->objectName().toStdString();
         EXPECT_TRUE(qobject_cast<TdStyle*>(widget->style()))
             << widget->metaObject()->className() << " " << widget->objectName().toStdString();
     }

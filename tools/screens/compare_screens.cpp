@@ -131,8 +131,7 @@ int main(int argc, char** argv)
             continue;
         }
         if (a.size() != b.size()) {
-            std::printf("%-60s size %dx%d -> %dx%d\n", qPrintable(name), a.width(), a.height(), b.width(),
-                        b.height());
+            std::printf("%-60s size %dx%d -> %dx%d\n", qPrintable(name), a.width(), a.height(), b.width(), b.height());
             sideBySide(a, b, {}).save(out + QLatin1Char('/') + name);
             ++differing;
             continue;
@@ -145,8 +144,8 @@ int main(int argc, char** argv)
         }
         ++differing;
         std::printf("%-60s %8lld px, %7lld strong, largest %3d, in %d,%d %dx%d\n", qPrintable(name),
-                    static_cast<long long>(d.pixels), static_cast<long long>(d.strong), d.largest, d.box.x(),
-                    d.box.y(), d.box.width(), d.box.height());
+                    static_cast<long long>(d.pixels), static_cast<long long>(d.strong), d.largest, d.box.x(), d.box.y(),
+                    d.box.width(), d.box.height());
         sideBySide(a, b, marks).save(out + QLatin1Char('/') + name);
         closeUp(a, b, marks, d).save(out + QLatin1Char('/') + name.chopped(4) + QStringLiteral(".zoom.png"));
     }

@@ -174,8 +174,7 @@ std::vector<ScreenEntry> makeList()
         {QStringLiteral("settings_exercise_adjust"), page([](ScreenScene&) { return new ExerciseAdjustPage; })},
         {QStringLiteral("settings_water_goal"),
          tapOn(page([](ScreenScene&) { return new SettingsScreen; }), "waterGoalRow")},
-        {QStringLiteral("settings_check_in_frequency"),
-         page([](ScreenScene&) { return makeCheckInFrequencyPage(); })},
+        {QStringLiteral("settings_check_in_frequency"), page([](ScreenScene&) { return makeCheckInFrequencyPage(); })},
         {QStringLiteral("settings_units"), page([](ScreenScene&) { return makeUnitsPage(); })},
         {QStringLiteral("settings_notifications"), page([](ScreenScene&) { return new NotificationsScreen; })},
         {QStringLiteral("settings_text_size"), page([](ScreenScene&) { return makeTextSizePage(); })},
@@ -262,11 +261,14 @@ std::vector<ScreenEntry> makeList()
         {QStringLiteral("dialog_pick_day"),
          [](ScreenScene& s) { return pickDayOnStateClock(top(s), today(s), [](QString) {}); }},
         {QStringLiteral("dialog_pick_time"),
-         [](ScreenScene& s) { return pickTime(top(s), TimeOfDay{8, 30}, [](std::optional<TimeOfDay>) {}); }},
+         [](ScreenScene& s) {
+             return pickTime(top(s), TimeOfDay{8, 30}, [](std::optional<TimeOfDay>) {});
+         }},
         {QStringLiteral("dialog_pick_date_range"),
          [](ScreenScene& s) {
              const QDate day = s.state.now().date();
-             return pickDateRange(top(s), DayRange{day.addDays(-6), day}, [](std::optional<DayRange>) {}, day);
+             return pickDateRange(
+                 top(s), DayRange{day.addDays(-6), day}, [](std::optional<DayRange>) {}, day);
          }},
         {QStringLiteral("dialog_shopping_item"),
          [](ScreenScene& s) {
