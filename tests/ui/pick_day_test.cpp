@@ -170,7 +170,7 @@ TEST_F(PickDayTest, DaysBeforeTheRangesStartLookDisabledWhileTheEndIsChosen)
     QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("rangePickerEnd")), Qt::LeftButton);
     QApplication::processEvents();
     expectDaysLook(range, {3, 5}, {1, 2, 6});
-    saveScreen(dialog, QStringLiteral("pick_date_range"));
+    saveScreen(dialog, QStringLiteral("pick_date_range_choosing_the_end"));
     dialog->reject();
 }
 
