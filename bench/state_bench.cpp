@@ -217,7 +217,7 @@ void SaveThroughTreeAfterOneEntry(benchmark::State& state)
     AppState& app = *fixture->state;
     for (auto _ : state) {
         app.addEntry(oneEntry());
-        for (const QString name : {QStringLiteral("profile"), QStringLiteral("diary")})
+        for (const QString& name : {QStringLiteral("profile"), QStringLiteral("diary")})
             app.store().write(name, app.documentJson(name));
         app.discardPendingSaves();
     }
