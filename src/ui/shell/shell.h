@@ -1,7 +1,9 @@
 #pragma once
 // The tabbed shell: six tabs in one stack that keeps each tab's state, a navigation rail
 // when the window is at least 720 wide (extended, labels beside the icons, at 1100), and a
-// bottom bar below that.
+// bottom bar below that. The tab shown is built before the first frame; the others are
+// built after it in idle time, one per event-loop turn, laid out and painted off screen at
+// the stack's size, so that choosing one only shows it (refreshed if the state changed).
 #include "ui/common/shell_nav.h"
 
 #include <QList>
@@ -10,6 +12,7 @@
 class QFrame;
 class QHBoxLayout;
 class QStackedWidget;
+class QTimer;
 class NavDestination;
 
 class Shell : public QWidget, public TabHost {
@@ -25,6 +28,10 @@ public:
     void select(int index) override;
     // Builds the tab first if it is not built yet.
     QWidget* tabView(int index);
+    bool isTabBuilt(int index) const { return built_[index]; }
+    // What idle time does for each tab not built yet: builds it, lays it out at the stack's
+    // size and paints it once off screen, so that choosing it costs a show and a repaint.
+    void buildAhead(int index);
     NavMode navMode() const { return mode_; }
 
 Q_SIGNALS:
@@ -38,11 +45,14 @@ private:
     void syncSelection();
     // The tab's view, built in place of its stand-in if it is not built yet.
     QWidget* buildTab(int index);
+    // One idle turn's work: buildAhead of the next tab not built yet.
+    void buildNextTabAhead();
 
     int index_ = 0;
     QList<bool> built_;
     NavMode mode_ = NavMode::bar;
     QStackedWidget* tabs_;
+    QTimer* idleTurns_;
     QFrame* rail_;
     QFrame* divider_;
     QFrame* bar_;
