@@ -137,6 +137,27 @@ protected:
         return named;
     }
 
+    // Shows the hidden tab: laid out ahead at the stack's size as showing it lays it out,
+    // nothing in it moves or changes size.
+    void expectShownAsLaidOutAhead(int tab)
+    {
+        SCOPED_TRACE(kLabels[tab]);
+        QWidget* view = tabStack()->widget(tab);
+        EXPECT_FALSE(view->isVisible());
+        EXPECT_EQ(view->geometry(), tabStack()->contentsRect());
+        const QList<std::pair<QWidget*, QRect>> ahead = geometriesIn(view);
+        shell()->select(tab);
+        settle();
+        ASSERT_TRUE(view->isVisible());
+        int moved = 0;
+        for (const auto& [widget, rect] : ahead) {
+            if (widget->geometry() != rect && ++moved <= 5)
+                ADD_FAILURE() << widget->metaObject()->className() << " '" << widget->objectName().toStdString()
+                              << "' moved on being shown";
+        }
+        EXPECT_EQ(moved, 0);
+    }
+
     Page* pushPage(const QString& title, int* closedWithNothing)
     {
         auto* page = new ResultPage<int>(title);
@@ -489,29 +510,48 @@ TEST_F(ShellTest, TheOtherTabsAreBuiltAfterTheFirstFrameOneATurnLaidOutAsTheyWil
     EXPECT_EQ(builtTabs(), QList<bool>(Shell::tabCount, true));
     EXPECT_EQ(tabStack()->count(), Shell::tabCount);
 
-    // Home stays in sight; each other tab waits hidden, laid out at the stack's size as
-    // showing it lays it out: choosing it moves and resizes nothing in it.
+    // Home stays in sight; each other tab waits hidden, laid out as it will be shown.
     EXPECT_EQ(shell()->index(), homeTab);
     EXPECT_EQ(tabStack()->currentIndex(), homeTab);
     EXPECT_TRUE(shell()->tabView(homeTab)->isVisible());
     for (int i = 0; i < Shell::tabCount; ++i) {
-        if (i == homeTab)
-            continue;
-        SCOPED_TRACE(kLabels[i]);
-        QWidget* view = tabStack()->widget(i);
-        EXPECT_FALSE(view->isVisible());
-        EXPECT_EQ(view->geometry(), tabStack()->contentsRect());
-        const QList<std::pair<QWidget*, QRect>> ahead = geometriesIn(view);
-        shell()->select(i);
+        if (i != homeTab)
+            expectShownAsLaidOutAhead(i);
+    }
+}
+
+// Once a new window size or text size has held for a moment, the hidden tabs are laid out
+// again for it in idle time.
+TEST_F(ShellTest, HiddenTabsAreLaidOutAgainForANewWindowSizeOrTextSize)
+{
+    struct Case {
+        const char* change;
+        std::function<void()> make;
+    };
+    const Case cases[] = {
+        {"narrower window", [this] { resizeTo(900); }},
+        {"larger text", [this] { state->updateProfile([](Profile& p) { p.textScale = 1.5; }); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.change);
+        openOnboarded({1200, 800});
+        buildEveryTabAhead();
+        for (int turn = 0; turn < 20; ++turn) // the idle work over, until the change
+            QCoreApplication::processEvents();
+        const QRect before = tabStack()->contentsRect();
+        c.make();
         settle();
-        ASSERT_TRUE(view->isVisible());
-        int moved = 0;
-        for (const auto& [widget, rect] : ahead) {
-            if (widget->geometry() != rect && ++moved <= 5)
-                ADD_FAILURE() << widget->metaObject()->className() << " '" << widget->objectName().toStdString()
-                              << "' moved on being shown";
+        if (std::string(c.change) == "narrower window")
+            ASSERT_NE(tabStack()->contentsRect(), before);
+        QTest::qWait(Shell::relayOutDelayMs + 50);
+        for (int turn = 0; turn < 20; ++turn)
+            QCoreApplication::processEvents();
+        for (int i = 0; i < Shell::tabCount; ++i) {
+            if (i != homeTab)
+                expectShownAsLaidOutAhead(i);
         }
-        EXPECT_EQ(moved, 0);
+        app.reset();
+        theme.reset();
     }
 }
 

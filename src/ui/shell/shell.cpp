@@ -135,6 +135,7 @@ Shell::Shell(QWidget* parent) : QWidget(parent)
     // start-up does not pay for the tabs not shown.
     for (int i = 0; i < tabCount; ++i) {
         built_.append(i == index_);
+        laidOut_.append(LaidOut{});
         tabs_->addWidget(i == index_ ? makeTab(i, tabs_) : new QWidget(tabs_));
     }
 
@@ -201,8 +202,22 @@ Shell::Shell(QWidget* parent) : QWidget(parent)
     // waits at most for one tab.
     idleTurns_ = new QTimer(this);
     idleTurns_->setInterval(0);
-    connect(idleTurns_, &QTimer::timeout, this, &Shell::buildNextTabAhead);
-    afterFirstPaint(this, [this] { idleTurns_->start(); });
+    connect(idleTurns_, &QTimer::timeout, this, &Shell::workAhead);
+    afterFirstPaint(this, [this] {
+        firstFramePainted_ = true;
+        idleTurns_->start();
+    });
+    relayOutDelay_ = new QTimer(this);
+    relayOutDelay_->setSingleShot(true);
+    relayOutDelay_->setInterval(relayOutDelayMs);
+    connect(relayOutDelay_, &QTimer::timeout, this, [this] {
+        if (firstFramePainted_)
+            idleTurns_->start();
+    });
+    connect(&TdTheme::notifier(), &TdThemeNotifier::changed, this, [this] {
+        ++looks_;
+        relayOutAheadSoon();
+    });
 }
 
 QWidget* Shell::tabView(int index)
@@ -223,22 +238,53 @@ QWidget* Shell::buildTab(int index)
     return view;
 }
 
-void Shell::buildNextTabAhead()
+void Shell::workAhead()
 {
-    const auto next = std::find(built_.cbegin(), built_.cend(), false);
     // A closed window is going away with the process: nobody would see the tabs.
-    if (next == built_.cend() || !window()->isVisible()) {
+    if (!window()->isVisible()) {
         idleTurns_->stop();
         return;
     }
-    buildAhead(int(next - built_.cbegin()));
+    if (const auto next = std::find(built_.cbegin(), built_.cend(), false); next != built_.cend()) {
+        buildAhead(int(next - built_.cbegin()));
+        return;
+    }
+    for (int i = 0; i < tabCount; ++i) {
+        if (needsLayingOutAgain(i)) {
+            layOutAhead(i);
+            return;
+        }
+    }
+    idleTurns_->stop();
+}
+
+bool Shell::needsLayingOutAgain(int index) const
+{
+    return built_[index] && index != index_ && laidOut_[index] != current();
+}
+
+Shell::LaidOut Shell::current() const
+{
+    return {tabs_->contentsRect(), looks_};
+}
+
+void Shell::relayOutAheadSoon()
+{
+    relayOutDelay_->start();
 }
 
 void Shell::buildAhead(int index)
 {
     if (built_[index])
         return;
-    prepareHiddenTab(buildTab(index), tabs_->contentsRect());
+    buildTab(index);
+    layOutAhead(index);
+}
+
+void Shell::layOutAhead(int index)
+{
+    laidOut_[index] = current();
+    prepareHiddenTab(tabs_->widget(index), tabs_->contentsRect());
 }
 
 void Shell::select(int index)
@@ -246,6 +292,8 @@ void Shell::select(int index)
     index = std::clamp(index, 0, tabCount - 1);
     buildTab(index);
     const bool changed = index != index_;
+    // The tab left was laid out in sight, for the size and look in force.
+    laidOut_[index_] = current();
     index_ = index;
     // Also when unchanged: a click on the chosen destination has just unchecked it.
     syncSelection();
@@ -266,6 +314,7 @@ void Shell::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
     applyMode();
+    relayOutAheadSoon();
 }
 
 void Shell::applyMode()
