@@ -9,6 +9,7 @@
 #include "support/fastest_run_reporter.h"
 #include "support/heavy_user_session.h"
 #include "support/page_bench.h"
+#include "support/water_step.h"
 #include "ui/common/chip_choice.h"
 #include "ui/common/navigator.h"
 #include "ui/common/state_access.h"
@@ -213,14 +214,7 @@ void WaterOnHome(benchmark::State& bench, bool withProgress)
     AppState& app = *fixture->heavy;
     AppScope::install(&app);
     TabWindow tabs(withProgress);
-    for (auto _ : bench) {
-        app.addWater(app.today(), 250);
-        renderFrame(tabs.window.get());
-        bench.PauseTiming();
-        app.removeWater(*app.waterEntries(app.today()).last());
-        renderFrame(tabs.window.get());
-        bench.ResumeTiming();
-    }
+    timeWaterLogged(bench, app, tabs.window.get());
 }
 
 BENCHMARK_CAPTURE(WaterOnHome, Alone, false)->Unit(benchmark::kMillisecond)->Repetitions(5);

@@ -24,6 +24,11 @@
 #include <QStyle>
 #include <QTest>
 
+#include <algorithm>
+#include <functional>
+#include <optional>
+#include <tuple>
+
 namespace {
 
 const char* const kLabels[Shell::tabCount] = {"Home", "Meals", "Recipes", "Exercise", "Progress", "More"};
@@ -90,6 +95,67 @@ protected:
                 qobject_cast<ExerciseScreen*>(stack->widget(exerciseTab)) != nullptr,
                 qobject_cast<ProgressScreen*>(stack->widget(progressTab)) != nullptr,
                 qobject_cast<MoreScreen*>(stack->widget(moreTab)) != nullptr};
+    }
+
+    static QList<bool> homeOnly()
+    {
+        QList<bool> built(Shell::tabCount, false);
+        built[homeTab] = true;
+        return built;
+    }
+    int builtCount() const { return int(builtTabs().count(true)); }
+
+    // Turns the event loop until the tabs not shown have been built ahead.
+    void buildEveryTabAhead() const
+    {
+        for (int turn = 0; turn < 50 && builtCount() < Shell::tabCount; ++turn)
+            QCoreApplication::processEvents();
+        ASSERT_EQ(builtCount(), Shell::tabCount);
+    }
+
+    // Every widget in `view` with its geometry.
+    static QList<std::pair<QWidget*, QRect>> geometriesIn(QWidget* view)
+    {
+        QList<std::pair<QWidget*, QRect>> all;
+        for (QWidget* w : view->findChildren<QWidget*>())
+            all.append({w, w->geometry()});
+        return all;
+    }
+
+    // The named widgets in sight in `view`, each with its place in it, sorted.
+    static QList<std::pair<QString, QRect>> namedGeometriesIn(QWidget* view)
+    {
+        QList<std::pair<QString, QRect>> named;
+        for (QWidget* w : view->findChildren<QWidget*>()) {
+            if (!w->objectName().isEmpty() && w->isVisible())
+                named.append({w->objectName(), QRect(w->mapTo(view, QPoint()), w->size())});
+        }
+        std::sort(named.begin(), named.end(), [](const auto& a, const auto& b) {
+            return std::make_tuple(a.first, a.second.top(), a.second.left(), a.second.width(), a.second.height()) <
+                   std::make_tuple(b.first, b.second.top(), b.second.left(), b.second.width(), b.second.height());
+        });
+        return named;
+    }
+
+    // Shows the hidden tab: laid out ahead at the stack's size as showing it lays it out,
+    // nothing in it moves or changes size.
+    void expectShownAsLaidOutAhead(int tab)
+    {
+        SCOPED_TRACE(kLabels[tab]);
+        QWidget* view = tabStack()->widget(tab);
+        EXPECT_FALSE(view->isVisible());
+        EXPECT_EQ(view->geometry(), tabStack()->contentsRect());
+        const QList<std::pair<QWidget*, QRect>> ahead = geometriesIn(view);
+        shell()->select(tab);
+        settle();
+        ASSERT_TRUE(view->isVisible());
+        int moved = 0;
+        for (const auto& [widget, rect] : ahead) {
+            if (widget->geometry() != rect && ++moved <= 5)
+                ADD_FAILURE() << widget->metaObject()->className() << " '" << widget->objectName().toStdString()
+                              << "' moved on being shown";
+        }
+        EXPECT_EQ(moved, 0);
     }
 
     Page* pushPage(const QString& title, int* closedWithNothing)
@@ -410,19 +476,164 @@ TEST_F(ShellTest, PicturesAtTheThreeWidths)
     }
 }
 
-TEST_F(ShellTest, OnlyTheShownTabIsBuiltUntilAnotherIsChosen)
+TEST_F(ShellTest, TheOtherTabsAreBuiltAfterTheFirstFrameOneATurnLaidOutAsTheyWillBeShown)
 {
     buildOnboarded();
     ASSERT_EQ(tabStack()->count(), Shell::tabCount);
-    EXPECT_EQ(builtTabs(), QList<bool>({true, false, false, false, false, false}));
+    EXPECT_EQ(builtTabs(), homeOnly());
+    // Which tabs were built when the window painted for the first time.
+    struct FirstPaint : QObject {
+        std::function<QList<bool>()> built;
+        QWidget* window = nullptr;
+        std::optional<QList<bool>> builtThen;
+        bool eventFilter(QObject* watched, QEvent* event) override
+        {
+            if (event->type() == QEvent::Paint && !builtThen && watched->isWidgetType() &&
+                static_cast<QWidget*>(watched)->window() == window)
+                builtThen = built();
+            return false;
+        }
+    } firstPaint;
+    firstPaint.built = [this] { return builtTabs(); };
+    firstPaint.window = app.get();
+    qApp->installEventFilter(&firstPaint);
     app->show();
-    settle();
-    EXPECT_EQ(builtTabs(), QList<bool>({true, false, false, false, false, false}));
-    EXPECT_TRUE(shell()->tabView(homeTab)->isVisible());
-    ShellNav::to(shell()->tabView(homeTab), progressTab);
-    settle();
-    EXPECT_EQ(builtTabs(), QList<bool>({true, false, false, false, true, false}));
+    // Each turn of the event loop builds one tab at most: input waits for one tab at most.
+    for (int turn = 0; turn < 50 && builtCount() < Shell::tabCount; ++turn) {
+        const int before = builtCount();
+        QCoreApplication::processEvents();
+        EXPECT_LE(builtCount(), before + 1) << "turn " << turn;
+    }
+    qApp->removeEventFilter(&firstPaint);
+    ASSERT_TRUE(firstPaint.builtThen.has_value());
+    EXPECT_EQ(*firstPaint.builtThen, homeOnly());
+    EXPECT_EQ(builtTabs(), QList<bool>(Shell::tabCount, true));
     EXPECT_EQ(tabStack()->count(), Shell::tabCount);
+
+    // Home stays in sight; each other tab waits hidden, laid out as it will be shown.
+    EXPECT_EQ(shell()->index(), homeTab);
+    EXPECT_EQ(tabStack()->currentIndex(), homeTab);
+    EXPECT_TRUE(shell()->tabView(homeTab)->isVisible());
+    for (int i = 0; i < Shell::tabCount; ++i) {
+        if (i != homeTab)
+            expectShownAsLaidOutAhead(i);
+    }
+}
+
+// Once a new window size or text size has held for a moment, the hidden tabs are laid out
+// again for it in idle time.
+TEST_F(ShellTest, HiddenTabsAreLaidOutAgainForANewWindowSizeOrTextSize)
+{
+    struct Case {
+        const char* change;
+        std::function<void()> make;
+    };
+    const Case cases[] = {
+        {"narrower window", [this] { resizeTo(900); }},
+        {"larger text", [this] { state->updateProfile([](Profile& p) { p.textScale = 1.5; }); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.change);
+        openOnboarded({1200, 800});
+        buildEveryTabAhead();
+        for (int turn = 0; turn < 20; ++turn) // the idle work over, until the change
+            QCoreApplication::processEvents();
+        const QRect before = tabStack()->contentsRect();
+        c.make();
+        settle();
+        if (std::string(c.change) == "narrower window")
+            ASSERT_NE(tabStack()->contentsRect(), before);
+        QTest::qWait(Shell::relayOutDelayMs + 50);
+        for (int turn = 0; turn < 20; ++turn)
+            QCoreApplication::processEvents();
+        for (int i = 0; i < Shell::tabCount; ++i) {
+            if (i != homeTab)
+                expectShownAsLaidOutAhead(i);
+        }
+        app.reset();
+        theme.reset();
+    }
+}
+
+TEST_F(ShellTest, ATabBuiltAheadShowsTheStateOfWhenItIsChosen)
+{
+    openOnboarded({1200, 800});
+    buildEveryTabAhead();
+    auto* progress = qobject_cast<ProgressScreen*>(tabStack()->widget(progressTab));
+    ASSERT_NE(progress, nullptr);
+    const auto currentWeight = [progress] {
+        auto* value = progress->weightCard()->findChild<QLabel*>(QStringLiteral("currentCellValue"));
+        return value ? value->text() : QString();
+    };
+    const QString before = currentWeight();
+    state->saveWeight(weighing(QStringLiteral("morning"), state->today(), 77.7));
+    settle();
+    EXPECT_EQ(currentWeight(), before); // hidden: it waits to be shown
+    QTest::mouseClick(destination("rail", "Progress"), Qt::LeftButton);
+    settle();
+    EXPECT_EQ(tabStack()->currentWidget(), progress);
+    EXPECT_EQ(currentWeight(), Fmt::weight(state->profile.units, 77.7));
+}
+
+// A window closed while the tabs are being built ahead builds no more; one destroyed then,
+// or before its first frame, leaves nothing behind that builds or lingers.
+TEST_F(ShellTest, ClosingTheWindowEndsTheBuildingAhead)
+{
+    const auto widgetsLeft = [] {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return QApplication::allWidgets().size();
+    };
+    const qsizetype widgetsBefore = widgetsLeft();
+    for (const char* how : {"closed", "destroyed", "destroyed before its first frame"}) {
+        SCOPED_TRACE(how);
+        const std::string when = how;
+        buildOnboarded();
+        app->show();
+        if (when != "destroyed before its first frame") {
+            for (int turn = 0; turn < 50 && builtCount() < 2; ++turn)
+                QCoreApplication::processEvents();
+            ASSERT_EQ(builtCount(), 2);
+        }
+        const QList<bool> before = builtTabs();
+        if (when == "closed")
+            ASSERT_TRUE(app->close());
+        else
+            app.reset();
+        for (int turn = 0; turn < 20; ++turn)
+            QCoreApplication::processEvents();
+        if (app) {
+            EXPECT_FALSE(app->isVisible());
+            EXPECT_EQ(builtTabs(), before);
+        } else {
+            EXPECT_EQ(widgetsLeft(), widgetsBefore);
+        }
+        app.reset();
+        theme.reset();
+    }
+}
+
+// A change of text size after the tabs were built ahead: a tab chosen then is laid out as one
+// built at that size from the start.
+TEST_F(ShellTest, ATabBuiltAheadIsLaidOutInTheTextSizeChosenBeforeItIsShown)
+{
+    openOnboarded({1200, 800});
+    buildEveryTabAhead();
+    state->updateProfile([](Profile& p) { p.textScale = 1.5; });
+    settle();
+    shell()->select(progressTab);
+    settle();
+    const QList<std::pair<QString, QRect>> afterTheChange = namedGeometriesIn(tabStack()->currentWidget());
+    app.reset(); // closes and keeps the text size
+    theme.reset();
+
+    open({1200, 800});
+    ASSERT_EQ(TdTheme::text()[TdTextRole::bodyMedium].pixelSize,
+              TdTextStyles::standard().scaled(1.5)[TdTextRole::bodyMedium].pixelSize);
+    shell()->select(progressTab);
+    settle();
+    const QList<std::pair<QString, QRect>> fromTheStart = namedGeometriesIn(tabStack()->currentWidget());
+    ASSERT_GT(fromTheStart.size(), 20);
+    EXPECT_EQ(afterTheChange, fromTheStart);
 }
 
 TEST_F(ShellTest, ATabChosenRightAfterTheFirstFrameIsBuiltAtOnceAndKeptAfter)
@@ -468,10 +679,9 @@ TEST_F(ShellTest, DestinationLabelsAndIconsStandOutOfWhatTheyAreDrawnOn)
                 const QFontMetrics metrics(d->labelFont());
                 const Qt::Alignment across =
                     d->shape() == NavDestination::Shape::beside ? Qt::AlignLeft : Qt::AlignHCenter;
-                const QRect text =
-                    QStyle::alignedRect(Qt::LeftToRight, across | Qt::AlignVCenter,
-                                        QSize(metrics.horizontalAdvance(d->text()), metrics.height()),
-                                        parts.label.toAlignedRect());
+                const QRect text = QStyle::alignedRect(Qt::LeftToRight, across | Qt::AlignVCenter,
+                                                       QSize(metrics.horizontalAdvance(d->text()), metrics.height()),
+                                                       parts.label.toAlignedRect());
                 EXPECT_GE(inkIn(picture, text).contrast(), 4.5) << label;
                 EXPECT_GE(inkIn(picture, parts.icon.toAlignedRect()).contrast(), 3.0) << label;
             }
@@ -518,4 +728,3 @@ TEST_F(ShellTest, RailLogoKeepsItsPlaceAcrossTextSizeChanges)
 }
 
 } // namespace
-

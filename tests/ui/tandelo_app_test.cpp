@@ -140,14 +140,24 @@ TEST_F(TandeloAppTest, OnboardedProfileStartsOnTheShell)
 
 TEST_F(TandeloAppTest, TheShellAndHomeAreBuiltInPlaceAndShownWithoutAMove)
 {
-    // Every widget moved to another parent, by name: a view moved after it was built has its
-    // whole tree restyled again.
+    // Every widget of the shell and Home moved to another parent, by name: a view moved after
+    // it was built has its whole tree restyled again. (The other tabs are built after the first
+    // frame, in idle time.)
     struct MoveLog : QObject {
         QStringList moved;
         bool eventFilter(QObject* watched, QEvent* event) override
         {
-            if (event->type() == QEvent::ParentChange && watched->isWidgetType())
+            if (event->type() == QEvent::ParentChange && watched->isWidgetType() &&
+                !onAnotherTab(static_cast<QWidget*>(watched)))
                 moved.append(watched->objectName());
+            return false;
+        }
+        static bool onAnotherTab(const QWidget* widget)
+        {
+            for (const QWidget* w = widget; w; w = w->parentWidget()) {
+                if (qobject_cast<const Page*>(w))
+                    return !qobject_cast<const HomeScreen*>(w);
+            }
             return false;
         }
     } log;

@@ -2,6 +2,7 @@
 
 #include "core/theme.h"
 #include "ui/common/app_icon.h"
+#include "ui/common/first_paint.h"
 #include "ui/common/navigator.h"
 #include "ui/common/state_access.h"
 #include "ui/common/toast.h"
@@ -13,11 +14,16 @@
 #include "ui/recipes/recipes_screen.h"
 #include "ui/shell/nav_destination.h"
 
+#include <QCoreApplication>
 #include <QHBoxLayout>
+#include <QImage>
 #include <QLabel>
 #include <QPainter>
 #include <QStackedWidget>
+#include <QTimer>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -64,6 +70,33 @@ QWidget* makeTab(int index, QWidget* parent)
     return view;
 }
 
+// Gives a tab built hidden its place in the stack and lays it out there as showing it would:
+// a hidden view is laid out only when it is shown. Painting it off screen sends its views
+// their sizes (the nested layouts set, each wrapped text measured at its width) and fills
+// what its first paint keeps (the cards' faces); what the views change when they get their
+// sizes (a bar's margins following its body, a scroll area's content) is laid out on the
+// next turn once shown, so here in a second pass, whose paint sends the sizes that changed.
+// Showing the tab then finds all of that done.
+void prepareHiddenTab(QWidget* view, const QRect& place)
+{
+    view->setGeometry(place);
+    // In the fonts the style gives each kind of widget, which it gives them when polishing.
+    view->ensurePolished();
+    QImage offScreen(place.size() * view->devicePixelRatio(), QImage::Format_ARGB32_Premultiplied);
+    offScreen.setDevicePixelRatio(view->devicePixelRatio());
+    for (int pass = 0; pass < 2; ++pass) {
+        view->render(&offScreen);
+        // Scroll areas take their layout requests now; layouts put theirs off while hidden,
+        // so they are activated here.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        const QList<QWidget*> inside = view->findChildren<QWidget*>(); // parents before children
+        for (QWidget* widget : inside) {
+            if (QLayout* layout = widget->layout(); layout && widget->isVisibleTo(view))
+                layout->activate();
+        }
+    }
+}
+
 // A plain area in one colour of the current scheme, read at paint time so that a change
 // of theme shows at once. The bar and the vertical divider use it: the theme's bar and
 // divider have fixed heights, which a bar that grows with the text size and a divider as
@@ -98,10 +131,11 @@ Shell::Shell(QWidget* parent) : QWidget(parent)
     tabs_ = new QStackedWidget(this);
     tabs_->setObjectName(QStringLiteral("shellTabs"));
     // Only the tab shown is built before the first frame; each other tab gets an empty
-    // stand-in until it is first chosen or asked for, so that start-up does not pay for
-    // tabs the user may not open.
+    // stand-in until it is built after that frame, or chosen or asked for before, so that
+    // start-up does not pay for the tabs not shown.
     for (int i = 0; i < tabCount; ++i) {
         built_.append(i == index_);
+        laidOut_.append(LaidOut{});
         tabs_->addWidget(i == index_ ? makeTab(i, tabs_) : new QWidget(tabs_));
     }
 
@@ -163,6 +197,27 @@ Shell::Shell(QWidget* parent) : QWidget(parent)
     applyMode();
     // A new text size changes what the destinations need.
     connect(&TdTheme::notifier(), &TdThemeNotifier::changed, this, &Shell::applyMode);
+
+    // A zero timer fires when the events waiting have been handled: one tab a turn, so input
+    // waits at most for one tab.
+    idleTurns_ = new QTimer(this);
+    idleTurns_->setInterval(0);
+    connect(idleTurns_, &QTimer::timeout, this, &Shell::workAhead);
+    afterFirstPaint(this, [this] {
+        firstFramePainted_ = true;
+        idleTurns_->start();
+    });
+    relayOutDelay_ = new QTimer(this);
+    relayOutDelay_->setSingleShot(true);
+    relayOutDelay_->setInterval(relayOutDelayMs);
+    connect(relayOutDelay_, &QTimer::timeout, this, [this] {
+        if (firstFramePainted_)
+            idleTurns_->start();
+    });
+    connect(&TdTheme::notifier(), &TdThemeNotifier::changed, this, [this] {
+        ++looks_;
+        relayOutAheadSoon();
+    });
 }
 
 QWidget* Shell::tabView(int index)
@@ -183,11 +238,62 @@ QWidget* Shell::buildTab(int index)
     return view;
 }
 
+void Shell::workAhead()
+{
+    // A closed window is going away with the process: nobody would see the tabs.
+    if (!window()->isVisible()) {
+        idleTurns_->stop();
+        return;
+    }
+    if (const auto next = std::find(built_.cbegin(), built_.cend(), false); next != built_.cend()) {
+        buildAhead(int(next - built_.cbegin()));
+        return;
+    }
+    for (int i = 0; i < tabCount; ++i) {
+        if (needsLayingOutAgain(i)) {
+            layOutAhead(i);
+            return;
+        }
+    }
+    idleTurns_->stop();
+}
+
+bool Shell::needsLayingOutAgain(int index) const
+{
+    return built_[index] && index != index_ && laidOut_[index] != current();
+}
+
+Shell::LaidOut Shell::current() const
+{
+    return {tabs_->contentsRect(), looks_};
+}
+
+void Shell::relayOutAheadSoon()
+{
+    relayOutDelay_->start();
+}
+
+void Shell::buildAhead(int index)
+{
+    if (built_[index])
+        return;
+    buildTab(index);
+    layOutAhead(index);
+}
+
+void Shell::layOutAhead(int index)
+{
+    laidOut_[index] = current();
+    prepareHiddenTab(tabs_->widget(index), tabs_->contentsRect());
+}
+
 void Shell::select(int index)
 {
     index = std::clamp(index, 0, tabCount - 1);
     buildTab(index);
     const bool changed = index != index_;
+    // The tab left was laid out in sight, for the size and look in force.
+    laidOut_[index_] = current();
     index_ = index;
     // Also when unchanged: a click on the chosen destination has just unchecked it.
     syncSelection();
@@ -208,6 +314,7 @@ void Shell::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
     applyMode();
+    relayOutAheadSoon();
 }
 
 void Shell::applyMode()
