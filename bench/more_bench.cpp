@@ -109,16 +109,26 @@ void backOnOneDayAfterALoad(ChipChoice* chips)
     settleAndPaint();
 }
 
-// The same once the caches are grouped ahead and taken in, as the application has them a
+// A reload after which the caches are grouped ahead and taken in, as the application has them a
 // little after loading (DayCachesFilledAfterInstall in progress_bench: how little).
-void backOnOneDayGroupedAhead(ChipChoice* chips)
+void reloadGroupedAhead()
 {
     AppState& state = *fixture->state;
-    chips->chip(int(NutritionDetailsScreen::Period::today))->click();
     state.fillsDayCachesAhead = true;
     state.reload();
     state.waitForDayCachesAhead();
     state.fillsDayCachesAhead = false;
+}
+
+void reloadCold()
+{
+    fixture->state->reload();
+}
+
+void backOnOneDayGroupedAhead(ChipChoice* chips)
+{
+    chips->chip(int(NutritionDetailsScreen::Period::today))->click();
+    reloadGroupedAhead();
     settleAndPaint();
 }
 
@@ -435,16 +445,16 @@ BENCHMARK_CAPTURE(DetailsAsItStands, ThirtyDaysRepainted, showThirtyDays, repain
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(5);
 
-// What the cards read of the state for the five years, bare, with the day caches cold as
-// after a load: the statistics and the calories bars.
-void BareStatsFiveYears(benchmark::State& state)
+// What the cards read of the state for the five years, bare, after `reload` (untimed): the
+// statistics and the calories bars.
+void bareStatsFiveYears(benchmark::State& state, void (*reload)())
 {
     AppState& app = *fixture->state;
     const QString from = Day::key(fiveYearsBack());
     const QString to = Day::key(benchNow.date());
     for (auto _ : state) {
         state.PauseTiming();
-        app.reload();
+        reload();
         settleAndPaint();
         state.ResumeTiming();
 
@@ -452,7 +462,19 @@ void BareStatsFiveYears(benchmark::State& state)
         benchmark::DoNotOptimize(calorieBars(app, from, to));
     }
 }
+
+// With the day caches cold as after a load, and grouped ahead as a little after it.
+void BareStatsFiveYears(benchmark::State& state)
+{
+    bareStatsFiveYears(state, reloadCold);
+}
 BENCHMARK(BareStatsFiveYears)->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(5);
+
+void BareStatsFiveYearsGroupedAhead(benchmark::State& state)
+{
+    bareStatsFiveYears(state, reloadGroupedAhead);
+}
+BENCHMARK(BareStatsFiveYearsGroupedAhead)->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(5);
 
 void BareGroupByDay(benchmark::State& state)
 {
@@ -613,6 +635,8 @@ int main(int argc, char** argv)
     printRatio(reporter, "PageCustomDialog", "BareGroupByDay", "  the dialog built and painted / bare grouping by day");
     printRatio(reporter, "BareStatsFiveYears", "BareGroupByDay",
                "  the statistics and calories bars of five years, bare / bare grouping by day");
+    printRatio(reporter, "BareStatsFiveYearsGroupedAhead", "BareGroupByDay",
+               "  the same with the caches grouped ahead / bare grouping by day");
     printRatio(reporter, "BareCalendarDialog", "BareGroupByDay",
                "  floor: the platform's calendar in a plain dialog, opened and painted / bare grouping by day");
     printRatio(reporter, "BarePageRepaint", "BareGroupByDay",

@@ -6,6 +6,7 @@
 // Prints the ratios at its end.
 // The achievements opened again with the caches grouped ahead, as a little after a load; the
 // grouping ahead itself, and how long after the data is installed its caches are taken in.
+#include "data/app_state/achievement.h"
 #include "data/app_state/app_state.h"
 #include "data/app_state/day_cache_filler.h"
 #include "data/store/file_store.h"
@@ -162,16 +163,21 @@ void OpenAchievementsColdCaches(benchmark::State& bench)
 BENCHMARK(OpenAchievementsColdCaches)->Unit(benchmark::kMillisecond)->Repetitions(5);
 
 // The caches as the application has them shortly after loading: grouped ahead, off the event
-// loop (untimed here; GroupDiaryAhead times it), and taken in.
+// loop (untimed where it is called; GroupDiaryAhead times it), and taken in.
+void groupDayCachesAhead(AppState& state)
+{
+    dropDayCaches(state);
+    state.fillDayCachesAhead();
+    state.waitForDayCachesAhead();
+}
+
 void OpenAchievementsGroupedAhead(benchmark::State& bench)
 {
     AppState& app = *fixture->heavy;
     AppScope::install(&app);
     for (auto _ : bench) {
         bench.PauseTiming();
-        dropDayCaches(app);
-        app.fillDayCachesAhead();
-        app.waitForDayCachesAhead();
+        groupDayCachesAhead(app);
         bench.ResumeTiming();
         fixture->navigator->push(new AchievementsScreen);
         renderFrame(fixture->window);
@@ -181,6 +187,29 @@ void OpenAchievementsGroupedAhead(benchmark::State& bench)
     }
 }
 BENCHMARK(OpenAchievementsGroupedAhead)->Unit(benchmark::kMillisecond)->Repetitions(5);
+
+// The split of the step above: what the page reads of the state, bare, with the caches grouped
+// ahead; and the page opened over the fresh user, whose diary is empty (its build, layout and
+// first frame with next to nothing read).
+void AchievementsReadsGroupedAhead(benchmark::State& bench)
+{
+    AppState& app = *fixture->heavy;
+    for (auto _ : bench) {
+        bench.PauseTiming();
+        groupDayCachesAhead(app);
+        bench.ResumeTiming();
+        benchmark::DoNotOptimize(app.loggingStreak());
+        benchmark::DoNotOptimize(app.totalLoggedDays());
+        benchmark::DoNotOptimize(app.achievements());
+    }
+}
+BENCHMARK(AchievementsReadsGroupedAhead)->Unit(benchmark::kMillisecond)->Repetitions(5);
+
+void OpenAchievementsFreshUser(benchmark::State& bench)
+{
+    openCold(bench, *fixture->fresh, [] { return new AchievementsScreen; });
+}
+BENCHMARK(OpenAchievementsFreshUser)->Unit(benchmark::kMillisecond)->Repetitions(5);
 
 // The work moved off the event loop: the grouping of the whole diary by day, with each day's
 // total, as its thread does it (here on the benchmark's thread).
@@ -332,6 +361,10 @@ int main(int argc, char** argv)
                       "Opening the achievements, cold caches");
     printAgainstFloor(reporter, "OpenAchievementsGroupedAhead", "RepaintAchievements",
                       "Opening the achievements, caches grouped ahead");
+    printAgainstFloor(reporter, "AchievementsReadsGroupedAhead", "RepaintAchievements",
+                      "  of which the state's reads, bare");
+    printAgainstFloor(reporter, "OpenAchievementsFreshUser", "RepaintAchievements",
+                      "  the page over an empty diary (its build alone)");
     printAgainstFloor(reporter, "WaterOnHome/Alone", "RepaintHome", "Water logged on Home");
     printAgainstFloor(reporter, "WaterOnHome/ProgressHidden", "RepaintHome",
                       "Water logged on Home, Progress tab hidden");
