@@ -10,7 +10,8 @@
 //   the whole step for one day, and the statistics and calories bars of the five years bare;
 //   and two floors no such step can go under: the platform's calendar in a plain dialog, and
 //   the page in sight repainted as it stands; and the floor of the dialog: the page dimmed
-//   under the open dialog and the dialog, repainted as they stand;
+//   under the open dialog and the dialog, repainted as they stand; and the steps over five
+//   years and over one day again with the caches grouped ahead, as a little after a load;
 // - a keystroke on the search page (five result lists rebuilt), against the bare food
 //   search and recipe filter it runs: once painting what the keystroke made dirty, as the
 //   application does, once rendering the whole window after it, and once with keystrokes
@@ -99,11 +100,35 @@ protected:
     }
 };
 
-// The page shown on one day, with every day's cache gone as after a fresh load.
+// The page shown on one day, with every day's cache gone as after a fresh load (the steps
+// reloading the state do not group the diary ahead unless they say so: see main).
 void backOnOneDayAfterALoad(ChipChoice* chips)
 {
     chips->chip(int(NutritionDetailsScreen::Period::today))->click();
     fixture->state->reload();
+    settleAndPaint();
+}
+
+// A reload after which the caches are grouped ahead and taken in, as the application has them a
+// little after loading (DayCachesFilledAfterInstall in progress_bench: how little).
+void reloadGroupedAhead()
+{
+    AppState& state = *fixture->state;
+    state.fillsDayCachesAhead = true;
+    state.reload();
+    state.waitForDayCachesAhead();
+    state.fillsDayCachesAhead = false;
+}
+
+void reloadCold()
+{
+    fixture->state->reload();
+}
+
+void backOnOneDayGroupedAhead(ChipChoice* chips)
+{
+    chips->chip(int(NutritionDetailsScreen::Period::today))->click();
+    reloadGroupedAhead();
     settleAndPaint();
 }
 
@@ -166,8 +191,10 @@ struct CardPaints {
     QList<QPointer<SectionCard>> watched;
 };
 
-// From the "Custom" chip to the page shown with first..last, presented by `present`.
-void customStep(benchmark::State& state, const QDate& first, const QDate& last, void (*present)(QWidget* window))
+// From the "Custom" chip to the page shown with first..last, presented by `present`, each
+// time from the page shown on one day by `reset` (untimed).
+void customStep(benchmark::State& state, const QDate& first, const QDate& last, void (*present)(QWidget* window),
+                void (*reset)(ChipChoice* chips) = backOnOneDayAfterALoad)
 {
     QWidget* window = fixture->session->window();
     const DetailsPage page;
@@ -176,7 +203,7 @@ void customStep(benchmark::State& state, const QDate& first, const QDate& last, 
     int stepPaints = 0; // of every card, by the timed steps only
     for (auto _ : state) {
         state.PauseTiming();
-        backOnOneDayAfterALoad(chips);
+        reset(chips);
         paints.watch();
         const int allBefore = paints.all.paints;
         const int averageBefore = paints.average.paints;
@@ -213,6 +240,20 @@ void PageCustomFiveYearsDirty(benchmark::State& state)
     customStep(state, fiveYearsBack(), benchNow.date(), [](QWidget*) { paintDirty(); });
 }
 BENCHMARK(PageCustomFiveYearsDirty)->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(5);
+
+// The two above with the caches grouped ahead, as the application has them shortly after loading.
+void PageCustomFiveYearsGroupedAhead(benchmark::State& state)
+{
+    customStep(state, fiveYearsBack(), benchNow.date(), renderFrame, backOnOneDayGroupedAhead);
+}
+BENCHMARK(PageCustomFiveYearsGroupedAhead)->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(5);
+
+void PageCustomFiveYearsDirtyGroupedAhead(benchmark::State& state)
+{
+    customStep(
+        state, fiveYearsBack(), benchNow.date(), [](QWidget*) { paintDirty(); }, backOnOneDayGroupedAhead);
+}
+BENCHMARK(PageCustomFiveYearsDirtyGroupedAhead)->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(5);
 
 // From "OK" on a range first..last to the painted page.
 void customFromOk(benchmark::State& state, const QDate& first, const QDate& last)
@@ -252,6 +293,12 @@ void PageCustomOneDay(benchmark::State& state)
     customStep(state, oneDay, oneDay, renderFrame);
 }
 BENCHMARK(PageCustomOneDay)->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(5);
+
+void PageCustomOneDayGroupedAhead(benchmark::State& state)
+{
+    customStep(state, oneDay, oneDay, renderFrame, backOnOneDayGroupedAhead);
+}
+BENCHMARK(PageCustomOneDayGroupedAhead)->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(5);
 
 // The dialog alone: from the "Custom" chip to the dialog painted (it is cancelled untimed).
 void PageCustomDialog(benchmark::State& state)
@@ -398,16 +445,16 @@ BENCHMARK_CAPTURE(DetailsAsItStands, ThirtyDaysRepainted, showThirtyDays, repain
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(5);
 
-// What the cards read of the state for the five years, bare, with the day caches cold as
-// after a load: the statistics and the calories bars.
-void BareStatsFiveYears(benchmark::State& state)
+// What the cards read of the state for the five years, bare, after `reload` (untimed): the
+// statistics and the calories bars.
+void bareStatsFiveYears(benchmark::State& state, void (*reload)())
 {
     AppState& app = *fixture->state;
     const QString from = Day::key(fiveYearsBack());
     const QString to = Day::key(benchNow.date());
     for (auto _ : state) {
         state.PauseTiming();
-        app.reload();
+        reload();
         settleAndPaint();
         state.ResumeTiming();
 
@@ -415,7 +462,19 @@ void BareStatsFiveYears(benchmark::State& state)
         benchmark::DoNotOptimize(calorieBars(app, from, to));
     }
 }
+
+// With the day caches cold as after a load, and grouped ahead as a little after it.
+void BareStatsFiveYears(benchmark::State& state)
+{
+    bareStatsFiveYears(state, reloadCold);
+}
 BENCHMARK(BareStatsFiveYears)->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(5);
+
+void BareStatsFiveYearsGroupedAhead(benchmark::State& state)
+{
+    bareStatsFiveYears(state, reloadGroupedAhead);
+}
+BENCHMARK(BareStatsFiveYearsGroupedAhead)->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(5);
 
 void BareGroupByDay(benchmark::State& state)
 {
@@ -556,6 +615,9 @@ int main(int argc, char** argv)
     HeavyUserSession session(QSize(1200, 900), benchNow);
     Fixture fx{.session = &session, .state = session.state.get()};
     fixture = &fx;
+    // The steps reload the state to time the page with the caches cold, as when it is opened
+    // before the grouping ahead has ended; the steps after that grouping turn it on for their reload.
+    fx.state->fillsDayCachesAhead = false;
 
     FastestRunReporter reporter;
     runBenchmarks(argc, argv, reporter);
@@ -573,6 +635,8 @@ int main(int argc, char** argv)
     printRatio(reporter, "PageCustomDialog", "BareGroupByDay", "  the dialog built and painted / bare grouping by day");
     printRatio(reporter, "BareStatsFiveYears", "BareGroupByDay",
                "  the statistics and calories bars of five years, bare / bare grouping by day");
+    printRatio(reporter, "BareStatsFiveYearsGroupedAhead", "BareGroupByDay",
+               "  the same with the caches grouped ahead / bare grouping by day");
     printRatio(reporter, "BareCalendarDialog", "BareGroupByDay",
                "  floor: the platform's calendar in a plain dialog, opened and painted / bare grouping by day");
     printRatio(reporter, "BarePageRepaint", "BareGroupByDay",
@@ -590,10 +654,16 @@ int main(int argc, char** argv)
                       "Nutrition details, \"Custom\" over five years, window rendered");
     printAgainstFloor(reporter, "PageCustomFiveYearsDirty", "DetailsAsItStands/Repainted",
                       "Nutrition details, \"Custom\" over five years, dirty regions painted");
+    printAgainstFloor(reporter, "PageCustomFiveYearsGroupedAhead", "DetailsAsItStands/Rendered",
+                      "  the same, window rendered, caches grouped ahead");
+    printAgainstFloor(reporter, "PageCustomFiveYearsDirtyGroupedAhead", "DetailsAsItStands/Repainted",
+                      "  the same, dirty regions painted, caches grouped ahead");
     printAgainstFloor(reporter, "PageCustomFiveYearsFromOk", "DetailsAsItStands/Rendered",
                       "  of which from OK to the painted page");
     printAgainstFloor(reporter, "PageCustomOneDay", "DetailsAsItStands/Rendered",
                       "Nutrition details, \"Custom\" over one day, window rendered");
+    printAgainstFloor(reporter, "PageCustomOneDayGroupedAhead", "DetailsAsItStands/Rendered",
+                      "  the same, caches grouped ahead");
     printAgainstFloor(reporter, "PageCustomDialog", "DialogAsItStands",
                       "The range dialog opened and painted (floor: the page dimmed under it and the dialog)");
     printAgainstFloor(reporter, "BareCalendarDialog", "DialogAsItStands",

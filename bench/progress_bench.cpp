@@ -4,7 +4,11 @@
 // Opening the achievements with cold day caches, against one bare pass summing the diary per
 // day. Water added on Home while the Progress tab is built but hidden, against Home alone.
 // Prints the ratios at its end.
+// The achievements opened again with the caches grouped ahead, as a little after a load; the
+// grouping ahead itself, and how long after the data is installed its caches are taken in.
+#include "data/app_state/achievement.h"
 #include "data/app_state/app_state.h"
+#include "data/app_state/day_cache_filler.h"
 #include "data/store/file_store.h"
 #include "support/fastest_run_reporter.h"
 #include "support/heavy_user_session.h"
@@ -19,6 +23,7 @@
 #include "ui/progress/weight_card.h"
 
 #include <QApplication>
+#include <QEventLoop>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTemporaryDir>
@@ -26,6 +31,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <atomic>
 #include <cstdio>
 #include <functional>
 #include <memory>
@@ -157,6 +163,82 @@ void OpenAchievementsColdCaches(benchmark::State& bench)
 }
 BENCHMARK(OpenAchievementsColdCaches)->Unit(benchmark::kMillisecond)->Repetitions(5);
 
+// The caches as the application has them shortly after loading: grouped ahead, off the event
+// loop (untimed where it is called; GroupDiaryAhead times it), and taken in.
+void groupDayCachesAhead(AppState& state)
+{
+    dropDayCaches(state);
+    state.fillDayCachesAhead();
+    state.waitForDayCachesAhead();
+}
+
+void OpenAchievementsGroupedAhead(benchmark::State& bench)
+{
+    AppState& app = *fixture->heavy;
+    AppScope::install(&app);
+    for (auto _ : bench) {
+        bench.PauseTiming();
+        groupDayCachesAhead(app);
+        bench.ResumeTiming();
+        fixture->navigator->push(new AchievementsScreen);
+        renderFrame(fixture->window);
+        bench.PauseTiming();
+        closeTop();
+        bench.ResumeTiming();
+    }
+}
+BENCHMARK(OpenAchievementsGroupedAhead)->Unit(benchmark::kMillisecond)->Repetitions(5);
+
+// The split of the step above: what the page reads of the state, bare, with the caches grouped
+// ahead; and the page opened over the fresh user, whose diary is empty (its build, layout and
+// first frame with next to nothing read).
+void AchievementsReadsGroupedAhead(benchmark::State& bench)
+{
+    AppState& app = *fixture->heavy;
+    for (auto _ : bench) {
+        bench.PauseTiming();
+        groupDayCachesAhead(app);
+        bench.ResumeTiming();
+        benchmark::DoNotOptimize(app.loggingStreak());
+        benchmark::DoNotOptimize(app.totalLoggedDays());
+        benchmark::DoNotOptimize(app.achievements());
+    }
+}
+BENCHMARK(AchievementsReadsGroupedAhead)->Unit(benchmark::kMillisecond)->Repetitions(5);
+
+void OpenAchievementsFreshUser(benchmark::State& bench)
+{
+    openCold(bench, *fixture->fresh, [] { return new AchievementsScreen; });
+}
+BENCHMARK(OpenAchievementsFreshUser)->Unit(benchmark::kMillisecond)->Repetitions(5);
+
+// The work moved off the event loop: the grouping of the whole diary by day, with each day's
+// total, as its thread does it (here on the benchmark's thread).
+void GroupDiaryAhead(benchmark::State& bench)
+{
+    const AppState& app = *fixture->heavy;
+    const std::atomic_bool never{false};
+    for (auto _ : bench)
+        benchmark::DoNotOptimize(DayCacheFiller::group(app.entries, never));
+}
+BENCHMARK(GroupDiaryAhead)->Unit(benchmark::kMillisecond)->Repetitions(5);
+
+// How long after the state is installed the caches are filled: from the start of the grouping
+// on its thread, through the event loop, until they are taken in (the event loop idle meanwhile).
+void DayCachesFilledAfterInstall(benchmark::State& bench)
+{
+    AppState& app = *fixture->heavy;
+    for (auto _ : bench) {
+        bench.PauseTiming();
+        dropDayCaches(app);
+        bench.ResumeTiming();
+        app.fillDayCachesAhead();
+        while (app.fillingDayCachesAhead())
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
+}
+BENCHMARK(DayCachesFilledAfterInstall)->Unit(benchmark::kMillisecond)->Repetitions(5);
+
 void RepaintAchievements(benchmark::State& bench)
 {
     repaintPage(bench, *fixture->heavy, [] { return new AchievementsScreen; });
@@ -258,6 +340,10 @@ int main(int argc, char** argv)
                "30 Days -> All Time -> 7 Days, heavy / fresh user", 3);
     printRatio(reporter, "OpenAchievementsColdCaches", "BaselineSumPerDay",
                "Achievements with cold caches / one pass summing the diary per day");
+    printRatio(reporter, "GroupDiaryAhead", "BaselineSumPerDay",
+               "The grouping ahead, off the event loop / one pass summing the diary per day");
+    printRatio(reporter, "DayCachesFilledAfterInstall", "GroupDiaryAhead",
+               "From the install to the caches taken in / the grouping alone");
     printRatio(reporter, "WaterOnHome/ProgressHidden", "WaterOnHome/Alone",
                "Water on Home, Progress tab hidden / Home alone");
     printFloorHeading();
@@ -267,6 +353,12 @@ int main(int argc, char** argv)
     printAgainstFloor(reporter, "SwitchRanges/FreshUser", "RepaintTab/FreshUser", "A range chip, fresh user", 3);
     printAgainstFloor(reporter, "OpenAchievementsColdCaches", "RepaintAchievements",
                       "Opening the achievements, cold caches");
+    printAgainstFloor(reporter, "OpenAchievementsGroupedAhead", "RepaintAchievements",
+                      "Opening the achievements, caches grouped ahead");
+    printAgainstFloor(reporter, "AchievementsReadsGroupedAhead", "RepaintAchievements",
+                      "  of which the state's reads, bare");
+    printAgainstFloor(reporter, "OpenAchievementsFreshUser", "RepaintAchievements",
+                      "  the page over an empty diary (its build alone)");
     printAgainstFloor(reporter, "WaterOnHome/Alone", "RepaintHome", "Water logged on Home");
     printAgainstFloor(reporter, "WaterOnHome/ProgressHidden", "RepaintHome",
                       "Water logged on Home, Progress tab hidden");

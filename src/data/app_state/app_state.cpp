@@ -1,6 +1,7 @@
 #include "data/app_state/app_state.h"
 
 #include "core/units.h"
+#include "data/app_state/day_cache_filler.h"
 #include "data/app_state/diary_text.h"
 #include "data/app_state/save_worker.h"
 #include "data/app_state/state_documents.h"
@@ -18,6 +19,9 @@ AppState::AppState(std::shared_ptr<const Catalog> catalog, FileStore store, QObj
     connect(&m_saveTimer, &QTimer::timeout, this, &AppState::saveInBackground);
     m_encodeAheadTimer.setSingleShot(true);
     connect(&m_encodeAheadTimer, &QTimer::timeout, this, &AppState::encodeDiaryAhead);
+    // Called on the grouping's thread; the result is taken in on the event loop.
+    m_dayCacheFiller = std::make_unique<DayCacheFiller>(
+        [this] { QMetaObject::invokeMethod(this, &AppState::takeDayCachesAhead, Qt::QueuedConnection); });
     // Called on the writing thread; the outcome is taken in on the event loop.
     m_writer = std::make_unique<SaveWorker>(
         m_store, [this] { QMetaObject::invokeMethod(this, &AppState::takeSaveOutcomes, Qt::QueuedConnection); });
@@ -25,6 +29,7 @@ AppState::AppState(std::shared_ptr<const Catalog> catalog, FileStore store, QObj
 
 AppState::~AppState()
 {
+    m_dayCacheFiller->stop(); // its thread posts to this object
     dispose();
 }
 
@@ -65,6 +70,11 @@ void AppState::install(StateData data)
     nutrientsByDay.clear();
     allRecipes.reset();
     m_diaryText->clear();
+    ++m_diaryRevision;
+    if (fillsDayCachesAhead)
+        fillDayCachesAhead();
+    else
+        m_dayCacheFiller->stop(); // a grouping of the previous data must not land
     // Once the first frames are up, the diary's text is made on the writing thread.
     m_encodeAheadTimer.start(encodeAheadDelayMs);
     m_loaded = true;
@@ -108,6 +118,9 @@ void AppState::markDirty(const QString& document)
 void AppState::markChanged(const QString& document, const std::optional<QString>& day)
 {
     if (document == QLatin1String("diary")) {
+        ++m_diaryRevision;
+        if (m_dayCacheFiller->pending())
+            fillDayCachesAhead(); // what it groups is out of date
         if (day) {
             entriesByDay.remove(*day);
             nutrientsByDay.remove(*day);

@@ -14,12 +14,14 @@
 #include <QStringList>
 #include <QTimer>
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
 
 class Catalog;
+class DayCacheFiller;
 class DiaryText;
 class SaveWorker;
 class StateLoader;
@@ -344,9 +346,25 @@ public:
     // library, check-ins and reminders.
     void clearHistory();
 
-    // Per-day caches; filled by the diary operations, dropped by the change hook.
+    // Per-day caches; filled by the diary operations and ahead of them (see below), dropped
+    // by the change hook.
     QHash<QString, SharedList<DiaryEntry>> entriesByDay;
     QHash<QString, Nutrients> nutrientsByDay;
+    // Whether the kept day lists hold every diary entry: a day without one then has none.
+    bool everyLoggedDayKept() const;
+    // Groups the diary by day on a thread of its own, ahead of the first page that reads every
+    // day; installing the data (loading, a restore) calls it. The lists and totals come back
+    // through the event loop and join the caches, beside what was kept meanwhile, only if the
+    // diary has not changed since: a change while it runs starts it again. A page that needs
+    // the caches before then fills them itself, as it would without this.
+    void fillDayCachesAhead();
+    // Off, installing the data does not call fillDayCachesAhead (for benchmarks of a page
+    // opened before that is done).
+    bool fillsDayCachesAhead = true;
+    // Whether fillDayCachesAhead's result is still to come.
+    bool fillingDayCachesAhead() const;
+    // Returns once fillDayCachesAhead's grouping has ended, its result taken in.
+    void waitForDayCachesAhead();
     // The recipe list cache; dropped by "library" and "profile" changes. Read-only
     // handles: the built-in recipes are the catalog's own, shared read-only.
     std::optional<QList<std::shared_ptr<const Recipe>>> allRecipes;
@@ -369,6 +387,8 @@ private:
     void takeSaveOutcomes();
     // Encodes the diary's entries ahead of the first save, on the writing thread.
     void encodeDiaryAhead();
+    // Takes the ended grouping of fillDayCachesAhead into the caches, unless it is out of date.
+    void takeDayCachesAhead();
     class BackupDraft;
 
     std::shared_ptr<const Catalog> m_catalog;
@@ -381,5 +401,7 @@ private:
     std::unique_ptr<DiaryText> m_diaryText; // a cache of what the fields encode to: a backup fills it too
     QTimer m_encodeAheadTimer;
     int m_savesWriting = 0;
+    std::uint64_t m_diaryRevision = 0; // counts the diary's changes, for the grouping ahead
+    std::unique_ptr<DayCacheFiller> m_dayCacheFiller;
     std::unique_ptr<SaveWorker> m_writer; // last: its thread ends before the rest goes
 };

@@ -2,6 +2,7 @@
 // restoring single entries.
 #include "data/app_state/app_state.h"
 
+#include "data/app_state/day_cache_filler.h"
 #include "data/app_state/day_runs.h"
 #include "data/app_state/diary_text.h"
 #include "data/app_state/recent_list.h"
@@ -100,7 +101,9 @@ std::vector<const Nutrients*> keepDays(AppState& state, const QStringList& days)
     }
     if (missingTotals == 0)
         return logged;
-    if (missingLists > 0) {
+    // When the kept lists cover the diary (as once it was grouped ahead), a day without one
+    // has no entries: nothing to walk for.
+    if (missingLists > 0 && !state.everyLoggedDayKept()) {
         // Each day's total is summed on the way, in diary order as dayNutrients sums it: an
         // entry is read once, while it is at hand, however large the range.
         qsizetype expected = 0;
@@ -276,6 +279,10 @@ void AppState::addEntry(Shared<DiaryEntry> entry)
 
 void AppState::updateEntry(const Shared<DiaryEntry>& entry, const QString& day, MealType meal, double quantity)
 {
+    // The grouping ahead reads the listed entries: it ends before one changes in place, and
+    // groups the diary again after.
+    const bool grouping = m_dayCacheFiller->pending();
+    m_dayCacheFiller->stop();
     const QString oldDay = entry->date;
     entry->quantity = quantity;
     entry->meal = meal;
@@ -288,6 +295,8 @@ void AppState::updateEntry(const Shared<DiaryEntry>& entry, const QString& day, 
         m_diaryText->dropDay(oldDay);
     }
     markChanged(diaryDoc, day);
+    if (grouping)
+        fillDayCachesAhead();
 }
 
 void AppState::deleteEntry(const Shared<DiaryEntry>& entry)

@@ -68,12 +68,7 @@ Nutrients dietAmounts(const SharedList<DiaryEntry>& day)
 // is not kept yet; a day missing from the caches afterwards has no entries.
 void keepEveryLoggedDay(AppState& state)
 {
-    // The kept lists hold each entry of their day once, so they cover the whole diary
-    // exactly when their sizes add up to its size.
-    qsizetype kept = 0;
-    for (const SharedList<DiaryEntry>& list : std::as_const(state.entriesByDay))
-        kept += list.size();
-    if (kept == state.entries.size())
+    if (state.everyLoggedDayKept())
         return;
     // With nothing kept (as after loading) the lists are made in place; else the days found
     // missing are gathered apart, so that a day's later run is not taken for a kept day.
@@ -201,11 +196,13 @@ QList<Achievement> AppState::achievements()
     const Targets goal = targets();
     AchievementCounts c;
     keepEveryLoggedDay(*this);
-    for (const SharedList<DiaryEntry>& day : std::as_const(entriesByDay)) {
-        if (day.isEmpty())
+    for (auto day = entriesByDay.cbegin(); day != entriesByDay.cend(); ++day) {
+        if (day->isEmpty())
             continue;
         ++c.loggedDays;
-        const Nutrients eaten = dietAmounts(day);
+        // A kept total (as the caches filled ahead hold for every day) holds the same amounts.
+        const auto kept = std::as_const(nutrientsByDay).constFind(day.key());
+        const Nutrients eaten = kept != nutrientsByDay.cend() ? *kept : dietAmounts(*day);
         if (eaten.protein() >= 0.9 * goal.protein)
             ++c.proteinDays;
         if (eaten.netCarbs(profile.sugarAlcohol) <= goal.netCarbs)
