@@ -12,6 +12,9 @@
 #include "ui/common/page_body.h"
 #include "ui/trackers/weight_form_view.h"
 
+#include <QScrollBar>
+#include <QTest>
+
 namespace {
 
 class WeightHistoryTest : public TrackersTest {
@@ -152,6 +155,74 @@ TEST_F(WeightHistoryTest, ATapEditsThatRecord)
     ASSERT_TRUE(form);
     EXPECT_EQ(form->findChild<QLabel*>(QStringLiteral("weightFormTitle"))->text(), QStringLiteral("Edit Weight"));
     EXPECT_EQ(form->day(), QStringLiteral("2025-03-01"));
+}
+
+// A history longer than the page builds only the rows in sight for its first frame; every
+// other row comes as the list scrolls to it, by the scroll bar or the keys, in view and
+// acting on its own record, and the scroll bar spans the whole history from the start.
+TEST_F(WeightHistoryTest, EveryRowOfALongHistoryIsReachedAndDeletesItsOwnRecord)
+{
+    const int count = 120;
+    QList<Shared<WeightEntry>> weighings;
+    for (int i = 0; i < count; ++i)
+        weighings.append(weigh(Day::key(Day::parse(today).addDays(i - count + 1)), 60 + i * 0.1));
+    open();
+    LazyList* l = list();
+    ASSERT_TRUE(l);
+    ASSERT_EQ(l->count(), count);
+    const int inSight = (l->viewport()->height() + l->rowHeight() - 1) / l->rowHeight();
+    EXPECT_LE(l->builtCount(), inSight + 1) << "no row out of sight before the first frame";
+    EXPECT_EQ(l->verticalScrollBar()->maximum(), count * l->rowHeight() - l->viewport()->height());
+
+    // Row i shows the record i places from the newest, wherever it is reached.
+    const auto showsRecord = [&](int i) {
+        ListRow* shown = row(i);
+        if (!shown)
+            return ::testing::AssertionFailure() << "row " << i << " not built";
+        if (!l->viewport()->rect().intersects(shown->geometry()))
+            return ::testing::AssertionFailure() << "row " << i << " out of sight";
+        const Shared<WeightEntry>& record = weighings[count - 1 - i];
+        const QString title = weightRowTexts(*record, nullptr, UnitSystem::metric).title;
+        if (shown->title() != title)
+            return ::testing::AssertionFailure() << "row " << i << " shows " << shown->title().toStdString();
+        return ::testing::AssertionSuccess();
+    };
+    for (const int value : {l->verticalScrollBar()->maximum() / 2, l->verticalScrollBar()->maximum()}) {
+        l->verticalScrollBar()->setValue(value);
+        settle();
+        const int first = value / l->rowHeight();
+        for (int i = first; i < std::min(count, first + inSight); ++i)
+            EXPECT_TRUE(showsRecord(i));
+    }
+    EXPECT_TRUE(showsRecord(count - 1));
+
+    l->verticalScrollBar()->setValue(0);
+    l->setFocus(Qt::TabFocusReason);
+    const auto focusedIndex = [&] {
+        for (int i = 0; i < count; ++i)
+            if (row(i) && row(i)->hasFocus())
+                return i;
+        return -1;
+    };
+    EXPECT_EQ(focusedIndex(), 0);
+    for (int i = 0; i < inSight + 5; ++i)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    EXPECT_EQ(focusedIndex(), inSight + 5);
+    EXPECT_TRUE(showsRecord(inSight + 5));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_End);
+    EXPECT_EQ(focusedIndex(), count - 1);
+    EXPECT_TRUE(showsRecord(count - 1));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_PageUp);
+    const int paged = focusedIndex();
+    EXPECT_LT(paged, count - 1);
+    EXPECT_TRUE(showsRecord(paged));
+
+    // The bin of a row built by scrolling deletes that row's record, and no other.
+    const Shared<WeightEntry> target = weighings[count - 1 - paged];
+    deleteRow(paged, true);
+    EXPECT_EQ(state->weights.size(), count - 1);
+    EXPECT_FALSE(state->weights.contains(target));
+    EXPECT_EQ(list()->count(), count - 1);
 }
 
 // The list leaves the room beside the page's column out of its scrolling area; its

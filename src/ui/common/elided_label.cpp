@@ -1,7 +1,10 @@
 #include "ui/common/elided_label.h"
 
+#include "ui/common/text_width_bound.h"
+
 #include <QEvent>
 #include <QFontMetrics>
+#include <QHash>
 #include <QResizeEvent>
 #include <QTextLayout>
 #include <QtMath>
@@ -63,28 +66,34 @@ void setWrap(QTextLayout& layout, QTextOption::WrapMode mode)
     layout.clearLayout();
 }
 
-// fitted() of `text` (on one line) at `width`, its lines broken anew in `layout`, which holds
-// the text and is open for new lines.
-QString cutIn(QTextLayout& layout, const QString& text, const QFontMetrics& metrics, int width, int maxLines)
+// Where the last line allowed begins when `text` (on one line, held by `layout`, which is
+// open for new lines) is broken at `width` at word boundaries, or anywhere in a word too long
+// for a line, into at most `maxLines` lines; -1 when the text fits in them as it is. The lines
+// before it go to `lines`.
+qsizetype lastLineStart(QTextLayout& layout, const QString& text, int width, int maxLines, QStringList* lines)
 {
     setWrap(layout, QTextOption::WrapAtWordBoundaryOrAnywhere);
-    QStringList lines;
-    int lastStart = 0;
-    bool restFits = true; // on the last line allowed
+    qsizetype made = 0;
     for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
         line.setLineWidth(width);
-        if (lines.size() == maxLines - 1) {
-            lastStart = line.textStart();
-            restFits = line.textStart() + line.textLength() >= text.size();
-            break;
-        }
-        lines.append(text.mid(line.textStart(), line.textLength()).trimmed());
-        lastStart = line.textStart() + line.textLength();
+        if (made == maxLines - 1)
+            return line.textStart() + line.textLength() >= text.size() ? -1 : line.textStart();
+        if (lines)
+            lines->append(text.mid(line.textStart(), line.textLength()).trimmed());
+        ++made;
     }
-    if (lastStart >= text.size() || restFits)
+    return -1;
+}
+
+// fitted() of `text` (on one line) at `width`, its lines broken anew in `layout`.
+QString cutIn(QTextLayout& layout, const QString& text, const QFontMetrics& metrics, int width, int maxLines)
+{
+    QStringList lines;
+    const qsizetype last = lastLineStart(layout, text, width, maxLines, &lines);
+    if (last < 0)
         return text; // it fits as it is
     // Breaks where the layout made them, so that the label wraps exactly there.
-    lines.append(metrics.elidedText(text.mid(lastStart).trimmed(), Qt::ElideRight, width));
+    lines.append(metrics.elidedText(text.mid(last).trimmed(), Qt::ElideRight, width));
     return lines.join(QLatin1Char('\n'));
 }
 
@@ -108,6 +117,24 @@ int wrappedHeight(QTextLayout& layout, int width, int flags, int box)
     else if (flags & Qt::AlignVCenter)
         top = (box - height) / 2;
     return qCeil(top + height) - qFloor(top);
+}
+
+// wrappedHeight of `lines` lines of the font's own glyphs: the same for every such text, since
+// a line's height is its font's, so it is measured once per font on single letters.
+int elidedLinesHeight(const QFont& font, int flags, int box, int lines)
+{
+    static QHash<QFont, QHash<qint64, int>> byFont; // by the flags and the number of lines
+    QHash<qint64, int>& heights = byFont[font];
+    const qint64 key = qint64(flags) << 8 | lines;
+    const auto known = heights.constFind(key);
+    if (known != heights.cend())
+        return *known;
+    QTextLayout layout(QStringList(lines, QStringLiteral("x")).join(QLatin1Char(' ')), font);
+    layout.beginLayout();
+    const int height = wrappedHeight(layout, 1, flags, box); // a letter to a line
+    layout.endLayout();
+    heights.insert(key, height);
+    return height;
 }
 
 } // namespace
@@ -141,18 +168,24 @@ int ElidedLabel::heightForWidth(int width) const
     }
     Fit& fit = fitAt(textWidth);
     if (fit.height < 0) {
-        // The whole text is measured from its kept shaping; a cut one, rarer, afresh.
+        // The whole text is measured from its kept shaping, a cut one of the font's own glyphs
+        // fills every line allowed, and any other, rarer, is measured afresh.
         const QString text = oneLine(full_);
         constexpr int box = 1 << 20;
-        if (!text.isEmpty() && isPlain(text) && fit.shown == text) {
+        const bool ownGlyphs = oneLineBound() != std::numeric_limits<int>::max();
+        if (!fit.cut && !text.isEmpty() && isPlain(text) && fit.shown == text) {
             // One line at every width from its own on: measured once for all of them.
-            const bool oneLine = textWidth >= oneLineWidth();
+            const bool oneLine = standsWhole(textWidth);
             if (oneLine && oneLineHeight_ < 0)
-                oneLineHeight_ = wrappedHeight(shaped(), oneLineWidth(), flags, box);
+                oneLineHeight_ = ownGlyphs ? elidedLinesHeight(font(), flags, box, 1)
+                                           : wrappedHeight(shaped(), oneLineWidth(), flags, box);
             fit.height = oneLine ? oneLineHeight_ : wrappedHeight(shaped(), std::max(textWidth, 1), flags, box);
-        } else
-            fit.height =
-                fontMetrics().boundingRect(QRect(0, 0, std::max(textWidth, 1), box), flags, fit.shown).height();
+        } else if (fit.cut && ownGlyphs)
+            fit.height = elidedLinesHeight(font(), flags, box, maxLines_);
+        else
+            fit.height = fontMetrics()
+                             .boundingRect(QRect(0, 0, std::max(textWidth, 1), box), flags, shownAt(textWidth))
+                             .height();
     }
     return fit.height + margins.top() + margins.bottom() + 2 * margin();
 }
@@ -160,7 +193,7 @@ int ElidedLabel::heightForWidth(int width) const
 QSize ElidedLabel::sizeHint() const
 {
     ensurePolished(); // the theme gives the font at the polish
-    const int textWidth = oneLineWidth();
+    const int textWidth = hintWidth();
     if (!wordWrap() || textWidth == std::numeric_limits<int>::max())
         return QLabel::sizeHint();
     const QMargins margins = contentsMargins();
@@ -170,7 +203,7 @@ QSize ElidedLabel::sizeHint() const
 
 QSize ElidedLabel::minimumSizeHint() const
 {
-    if (!wordWrap() || oneLineWidth() == std::numeric_limits<int>::max())
+    if (!wordWrap() || hintWidth() == std::numeric_limits<int>::max())
         return QLabel::minimumSizeHint();
     return {0, sizeHint().height()};
 }
@@ -178,13 +211,45 @@ QSize ElidedLabel::minimumSizeHint() const
 ElidedLabel::Fit& ElidedLabel::fitAt(int width) const
 {
     return fits_.at(width, [this](int w) {
+        const QString text = oneLine(full_);
+        if (w > 0 && w >= oneLineBound())
+            return Fit{.shown = text}; // surely whole: nothing to lay out
         if (maxLines_ <= 1 || w <= 0)
             return Fit{.shown = fitted(full_, font(), w, maxLines_)};
-        const QString text = oneLine(full_);
-        if (w >= oneLineWidth())
+        if (w >= oneLineWidth() || lastLineStart(shaped(), text, w, maxLines_, nullptr) < 0)
             return Fit{.shown = text};
-        return Fit{.shown = cutIn(shaped(), text, fontMetrics(), w, maxLines_)};
+        // Cut: the text itself only once shown at this width; layouts ask many widths for heights.
+        return Fit{.cut = true};
     });
+}
+
+QString ElidedLabel::shownAt(int width) const
+{
+    Fit& fit = fitAt(width);
+    if (fit.cut && fit.shown.isEmpty())
+        fit.shown = cutIn(shaped(), oneLine(full_), fontMetrics(), width, maxLines_);
+    return fit.shown;
+}
+
+int ElidedLabel::oneLineBound() const
+{
+    if (oneLineBound_ < 0) {
+        const QString text = oneLine(full_);
+        const std::optional<double> bound = isPlain(text) ? oneLineWidthBound(text, font()) : std::nullopt;
+        oneLineBound_ = bound ? int(std::ceil(*bound)) : std::numeric_limits<int>::max();
+    }
+    return oneLineBound_;
+}
+
+bool ElidedLabel::standsWhole(int width) const
+{
+    return width >= oneLineBound() || width >= oneLineWidth();
+}
+
+int ElidedLabel::hintWidth() const
+{
+    const int bound = oneLineBound();
+    return bound != std::numeric_limits<int>::max() ? bound : oneLineWidth();
 }
 
 int ElidedLabel::oneLineWidth() const
@@ -237,6 +302,7 @@ void ElidedLabel::changeEvent(QEvent* event)
 void ElidedLabel::forgetFits()
 {
     fits_.clear();
+    oneLineBound_ = -1;
     oneLineWidth_ = -1;
     oneLineHeight_ = -1;
     shaped_.reset();
@@ -244,7 +310,7 @@ void ElidedLabel::forgetFits()
 
 void ElidedLabel::refit()
 {
-    const QString shown = fitAt(contentsRect().width()).shown;
+    const QString shown = shownAt(contentsRect().width());
     if (shown != text())
         setText(shown);
 }

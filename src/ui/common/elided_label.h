@@ -42,16 +42,27 @@ private:
     void refit();
     void forgetFits();
 
-    // The text as cut for a width, and its height once a layout asked for it.
+    // How the text stands at a width: whole, or cut (the cut text made once shown there), and
+    // its height once a layout asked for it.
     struct Fit {
-        QString shown;
+        bool cut = false;
+        QString shown; // the whole text, or the cut one once made
         int height = -1;
     };
-    // fitted() for this label's text at `width`.
+    // Whether the text stands whole or cut at `width`, without cutting it.
     Fit& fitAt(int width) const;
+    // The text as shown at `width`.
+    QString shownAt(int width) const;
     // The width the text needs on one line: at that width or more it stands whole, and no
     // width needs it cut.
     int oneLineWidth() const;
+    // At least oneLineWidth(), from the advances of the characters alone, so that a text that
+    // surely fits is never laid out to find it out; int max when it cannot be bounded so.
+    int oneLineBound() const;
+    bool standsWhole(int width) const;
+    // The width the size hints give: the bound where there is one, since the hints' width
+    // serves no layout (the label takes the width it is given).
+    int hintWidth() const;
     // The text on one line, shaped once per text and font; each width breaks its lines anew
     // from the same glyphs.
     QTextLayout& shaped() const;
@@ -61,6 +72,7 @@ private:
     // until the text, the lines or the font change.
     mutable KeptByWidth<Fit> fits_;  // by the text's width
     mutable int heightFlags_ = 0;    // the alignment the heights were measured with
+    mutable int oneLineBound_ = -1;  // none found yet
     mutable int oneLineWidth_ = -1;  // none measured
     mutable int oneLineHeight_ = -1; // the height at oneLineWidth_ and wider
     mutable std::unique_ptr<QTextLayout> shaped_;

@@ -190,8 +190,14 @@ void LazyList::layoutRows()
         updateRange();
     }
     const int offset = verticalScrollBar()->value();
-    const int first = std::max(0, offset / rowHeight_ - overscan);
-    const int last = std::min(count_ - 1, (offset + viewport()->height()) / rowHeight_ + overscan);
+    // The rows in sight are built; rows built before stay until they are `overscan` rows out
+    // of it, so that scrolling back and forth does not build them again. None is built ahead:
+    // one scrolled into view is built before the view paints, and the first frame pays only
+    // for what it shows.
+    const int firstInView = std::max(0, offset / rowHeight_);
+    const int lastInView = std::min(count_ - 1, (offset + viewport()->height() - 1) / rowHeight_);
+    const int first = firstInView - overscan;
+    const int last = lastInView + overscan;
     const int focused = focusedIndex();
     for (auto it = rows_.begin(); it != rows_.end();) {
         const int index = it->first;
@@ -202,7 +208,7 @@ void LazyList::layoutRows()
     }
     // Rows are built once the list is on screen, at its real size: a page made before it is
     // pushed builds none for its default size, and none that the push would restyle again.
-    for (int i = first; i <= last && factory_ && isVisible(); ++i) {
+    for (int i = firstInView; i <= lastInView && factory_ && isVisible(); ++i) {
         if (!rows_.count(i))
             buildRow(i);
     }

@@ -1,13 +1,15 @@
 #pragma once
 // A long list (food search, weight history, recipes, history) whose rows exist only while
-// they are in view, and a few around them: a list of thousands costs what a screenful
-// does. Every row has the same height: the one given, or, without one, the height the
-// first row asks for at the list's width (so that it follows the text size). The list builds a row from its index when
-// it scrolls into view and deletes it when it has scrolled well out (never the one with the focus); setRows after a
-// change of the state rebuilds what is in view and keeps the scroll position. Given a key of what a row shows, setRows
-// keeps the built rows whose key comes again, moved to their new index, and builds only the others. A hidden list
-// builds nothing: its rows come when it is shown, at its real size (a page made before it is pushed pays for no rows
-// the push would restyle again). A factory may make its row with viewport() as parent, which saves a restyle.
+// they are in view, or were and are still near it: a list of thousands costs what a
+// screenful does. Every row has the same height: the one given, or, without one, the height
+// the first row asks for at the list's width (so that it follows the text size). The list
+// builds a row from its index when it scrolls into view (before the view paints) and deletes
+// it when it has scrolled well out (never the one with the focus); setRows after a change of
+// the state rebuilds what is in view and keeps the scroll position. Given a key of what a
+// row shows, setRows keeps the built rows whose key comes again, moved to their new index,
+// and builds only the others. A hidden list builds nothing: its rows come when it is shown,
+// at its real size (a page made before it is pushed pays for no rows the push would restyle
+// again). A factory may make its row with viewport() as parent, which saves a restyle.
 //
 // Keyboard: the list is one Tab stop; it gives the focus to the current row (the first at
 // the start). Up and Down move between rows, Home and End go to the ends, and Tab leaves
@@ -27,7 +29,7 @@ public:
     using RowFactory = std::function<QWidget*(int index)>;
     // Equal keys mean equal rows: the same texts, acting on the same record.
     using RowKey = std::function<QString(int index)>;
-    static constexpr int overscan = 3; // rows built beyond each edge of the view
+    static constexpr int overscan = 3; // rows kept beyond each edge of the view once built
 
     // A rowHeight of 0: the first row's own height, measured again on every setRows.
     explicit LazyList(int rowHeight = 0, QWidget* parent = nullptr);

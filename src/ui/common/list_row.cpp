@@ -36,6 +36,14 @@ ListRow::ListRow(const QString& title, const QString& subtitle, QWidget* parent)
     TdTheme::setTextRole(subtitle_, TdTextRole::bodyMedium);
     TdTheme::setTextTone(subtitle_, TdTextTone::muted);
     subtitle_->setVisible(!subtitle.isEmpty());
+    // The texts' own widths count in the row's size hint (the texts still take the width the
+    // row leaves them, by the stretch): at the narrow width of a hint without them, every
+    // layout pass would measure each text cut to that width, for a width no row gets.
+    for (ElidedLabel* label : {title_, subtitle_}) {
+        QSizePolicy policy = label->sizePolicy(); // keeps its height for width
+        policy.setHorizontalPolicy(QSizePolicy::Preferred);
+        label->setSizePolicy(policy);
+    }
     texts->addWidget(title_);
     texts->addWidget(subtitle_);
     layout_->addLayout(texts, 1);

@@ -31,19 +31,24 @@ public:
     QSize sizeHint() const override { return item_ ? item_->sizeHint() : QSize(); }
     QSize minimumSize() const override { return item_ ? item_->minimumSize() : QSize(); }
     bool hasHeightForWidth() const override { return item_ && item_->hasHeightForWidth(); }
-    int heightForWidth(int width) const override
-    {
-        return item_->heightForWidth(std::min(width, item_->maximumSize().width()));
-    }
+    int heightForWidth(int width) const override { return item_->heightForWidth(std::min(width, maxWidth())); }
 
     void setGeometry(const QRect& rect) override
     {
         QLayout::setGeometry(rect);
         if (item_)
-            item_->setGeometry(PageBody::columnRect(rect, item_->maximumSize().width()));
+            item_->setGeometry(PageBody::columnRect(rect, maxWidth()));
     }
 
 private:
+    // The column's own maximum: the item's would measure the whole column for its size hint
+    // first, its texts cut at the narrow width that hint gives, on every pass.
+    int maxWidth() const
+    {
+        const QWidget* column = item_->widget();
+        return column ? column->maximumWidth() : item_->maximumSize().width();
+    }
+
     QLayoutItem* item_ = nullptr;
 };
 

@@ -47,8 +47,9 @@ QWidget* weightRow(WeightHistoryScreen* screen, QWidget* parent, const Shared<We
     // Made in place: a row moved into the list afterwards would be restyled again.
     auto* row = new ListRow(texts.title, texts.subtitle, parent);
     row->setObjectName(QStringLiteral("weightRow"));
-    row->setTrailingText(texts.change);
+    // Its role before its text: shown first, the label would be styled twice.
     TdTheme::setTextRole(row->trailingTextLabel(), TdTextRole::bodySmall);
+    row->setTrailingText(texts.change);
     auto* remove = new IconButton(MaterialIcon::delete_, QStringLiteral("Delete"), row);
     remove->setObjectName(QStringLiteral("weightDelete"));
     QObject::connect(remove, &QAbstractButton::clicked, screen, [screen, entry] { screen->askDelete(entry); });
