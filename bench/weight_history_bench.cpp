@@ -1,7 +1,8 @@
 // The weight history over five years of daily weighings, on the offscreen platform: pushing
 // the screen until its first painted frame, and the rebuild after a deletion until the next
 // frame, each against a bare loop that makes the texts of every row of the history (title,
-// subtitle and change), and against the floor: the screen repainted as it stands. Prints the
+// subtitle and change), and against the floor: the screen repainted as it stands (rendered
+// whole, or every widget made dirty and painted, as the step presents itself). Prints the
 // ratios at its end.
 #include "core/theme.h"
 #include "data/app_state/app_state.h"
@@ -83,6 +84,23 @@ void PushToFirstFrame(benchmark::State& state)
 }
 BENCHMARK(PushToFirstFrame)->Unit(benchmark::kMillisecond)->Repetitions(5);
 
+// As the application shows a push: the new page makes the whole window dirty and that is
+// painted once (the line above also grabs the window after it, painting it a second time).
+void PushToFirstFrameDirty(benchmark::State& state)
+{
+    for (auto _ : state) {
+        auto* screen = new WeightHistoryScreen;
+        fixture->navigator->push(screen);
+        paintDirty();
+        state.PauseTiming();
+        screen->back();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QApplication::processEvents();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(PushToFirstFrameDirty)->Unit(benchmark::kMillisecond)->Repetitions(5);
+
 void RebuildAfterDelete(benchmark::State& state)
 {
     AppState& app = *fixture->state;
@@ -115,6 +133,20 @@ void RepaintAsItStands(benchmark::State& state)
 }
 BENCHMARK(RepaintAsItStands)->Unit(benchmark::kMillisecond)->Repetitions(5);
 
+// The floor of the line painting what the push made dirty: every widget of the window made
+// dirty and painted.
+void RepaintWholeAsItStands(benchmark::State& state)
+{
+    auto* screen = new WeightHistoryScreen;
+    fixture->navigator->push(screen);
+    renderFrame(fixture->window->window.get());
+    for (auto _ : state)
+        repaintWhole(fixture->window->window.get());
+    screen->back();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+BENCHMARK(RepaintWholeAsItStands)->Unit(benchmark::kMillisecond)->Repetitions(5);
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -141,6 +173,8 @@ int main(int argc, char** argv)
     printRatio(reporter, "RebuildAfterDelete", "BaselineRowTexts", "Rebuild after a deletion / the texts of every row");
     printFloorHeading();
     printAgainstFloor(reporter, "PushToFirstFrame", "RepaintAsItStands", "The screen pushed");
+    printAgainstFloor(reporter, "PushToFirstFrameDirty", "RepaintWholeAsItStands",
+                      "The screen pushed, what it made dirty painted (as the application paints)");
     printAgainstFloor(reporter, "RebuildAfterDelete", "RepaintAsItStands", "A weighing deleted");
     fx.window.reset();
     fx.state->dispose();
