@@ -319,8 +319,10 @@ Object::Object(const Value& object)
         std::size_t innerNotes = 0;
         const char* valueEnd = skipValue(p, limit, inner, nextEnd, innerNotes);
         const std::uint64_t bit = std::uint64_t(1) << hash;
-        m_members.append(
-            {name, Value(p, valueEnd, inner, innerNotes), m_hashes & bit ? m_lastOfHash[hash] : -1, escaped});
+        const bool hashSeen = m_hashes & bit;
+        if (hashSeen)
+            m_members[m_lastOfHash[hash]].hashRepeats = true;
+        m_members.append({name, Value(p, valueEnd, inner, innerNotes), hashSeen ? m_lastOfHash[hash] : -1, escaped});
         m_lastOfHash[hash] = std::int32_t(m_members.size() - 1);
         m_hashes |= bit;
         p = skipSpace(valueEnd);
@@ -337,6 +339,21 @@ const Value* Object::find(std::string_view key) const
 
 const Value* Object::find(const char* key) const
 {
+    // The member after the last one found, when its key is the one asked for and no later
+    // member can repeat it. A key read unescaped holds no zero byte (the check refuses
+    // control characters in texts), so the key asked for ends where the member's does.
+    if (m_nextTry < m_members.size()) {
+        const Member& next = m_members[m_nextTry];
+        if (!next.escaped && !next.hashRepeats) {
+            std::size_t i = 0;
+            while (i < next.key.size() && key[i] == next.key[i])
+                ++i;
+            if (i == next.key.size() && key[i] == '\0') {
+                ++m_nextTry;
+                return &next.value;
+            }
+        }
+    }
     // Measured and hashed in one pass.
     std::uint32_t h = 0;
     const char* end = key;
@@ -354,8 +371,10 @@ const Value* Object::find(std::string_view key, std::uint8_t hash) const
     for (std::int32_t i = m_lastOfHash[hash]; i >= 0; i = m_members[i].earlier) {
         const Member& m = m_members[i];
         if (m.escaped ? unescape(m.key.data(), m.key.data() + m.key.size()) == key
-                      : m.key.size() == key.size() && std::equal(key.begin(), key.end(), m.key.begin()))
+                      : m.key.size() == key.size() && std::equal(key.begin(), key.end(), m.key.begin())) {
+            m_nextTry = i + 1;
             return &m.value;
+        }
     }
     return nullptr;
 }

@@ -96,7 +96,9 @@ private:
 // last occurrence, as a JSON object keeps the last value. A record's readers ask for
 // each of its fields, present or not: the keys are indexed by a small hash, so that most
 // absent keys are told at once and a present one is compared with the few keys of its
-// hash only.
+// hash only. Readers mostly ask in the order the record was written in, so the member
+// after the last one found is tried first, before any hash is taken. That makes a look-up
+// change the object: an Object is read on one thread.
 class Object {
 public:
     explicit Object(const Value& object);
@@ -118,12 +120,14 @@ private:
         Value value;
         std::int32_t earlier; // the member before it whose key has the same hash, or -1
         bool escaped;
+        bool hashRepeats = false; // a later member's key has the same hash (maybe the same key)
     };
     const Value* find(std::string_view key, std::uint8_t hash) const;
     static QString keyText(const Member& m);
     QVarLengthArray<Member, 16> m_members;
     std::uint64_t m_hashes = 0;         // bit h set when some key has hash h; then:
     std::int32_t m_lastOfHash[64] = {}; // the last member whose key has hash h
+    mutable qsizetype m_nextTry = 0;    // the member after the last one found
 };
 
 class Array {

@@ -1,9 +1,31 @@
 #include "core/json_shared_texts.h"
 
+#include "core/json_scan.h"
+
+#include <algorithm>
+#include <bit>
+#include <cstring>
+
 namespace json {
 namespace {
 
 thread_local SharedTexts* sharedTextsInForce = nullptr;
+
+// A quick hash of a text's bytes, eight at a time: the table compares the bytes anyway.
+std::uint64_t sharedTextHash(std::string_view raw)
+{
+    constexpr std::uint64_t multiplier = 0x9E3779B97F4A7C15u;
+    std::uint64_t h = raw.size() * multiplier;
+    std::size_t i = 0;
+    for (; i + 8 <= raw.size(); i += 8)
+        h = (std::rotl(h, 23) ^ scan::word(raw.data() + i)) * multiplier;
+    if (i < raw.size()) {
+        std::uint64_t tail = 0;
+        std::memcpy(&tail, raw.data() + i, raw.size() - i);
+        h = (std::rotl(h, 23) ^ tail) * multiplier;
+    }
+    return h ^ (h >> 29);
+}
 
 bool isSharedKey(std::string_view shared, const char* key)
 {
@@ -31,12 +53,28 @@ SharedTexts::~SharedTexts()
 QString SharedTexts::read(const Value& value, const char* key)
 {
     if (SharedTexts* shared = sharedTextsInForce) {
-        for (std::size_t i = 0; i < shared->m_keys.size(); ++i) {
-            if (isSharedKey(shared->m_keys[i], key))
-                return shared->text(shared->m_last[qsizetype(i)], value);
-        }
+        if (const int i = shared->keyIndex(key); i >= 0)
+            return shared->text(shared->m_last[i], value);
     }
     return value.text();
+}
+
+int SharedTexts::keyIndex(const char* key)
+{
+    // Readers name their keys with literals, so the same few addresses come back for every
+    // record: the answer for an address is remembered. Should other bytes come to stand
+    // there, the worst is a text shared or not shared by mistake, never another text.
+    KeyGuess& guess = m_keyGuesses[(std::uintptr_t(key) >> 2) % std::size(m_keyGuesses)];
+    if (guess.key != key) {
+        guess = {key, -1};
+        for (std::size_t i = 0; i < m_keys.size(); ++i) {
+            if (isSharedKey(m_keys[i], key)) {
+                guess.index = int(i);
+                break;
+            }
+        }
+    }
+    return guess.index;
 }
 
 QString SharedTexts::text(Last& last, const Value& value)
@@ -44,12 +82,37 @@ QString SharedTexts::text(Last& last, const Value& value)
     const std::string_view raw = value.raw();
     if (raw == last.raw)
         return last.text;
-    const QByteArrayView bytes(raw.data(), qsizetype(raw.size()));
-    auto known = m_texts.constFind(bytes);
-    if (known == m_texts.cend())
-        known = m_texts.insert(bytes, value.text());
-    last = {raw, *known};
+    last = {raw, known(value)};
     return last.text;
+}
+
+const QString& SharedTexts::known(const Value& value)
+{
+    const std::string_view raw = value.raw();      // never empty: the quotes at least
+    if ((m_knownCount + 1) * 2 > m_known.size()) { // at most half full
+        std::vector<Known> grown(std::max<std::size_t>(64, m_known.size() * 2));
+        for (Known& k : m_known) {
+            if (k.raw.empty())
+                continue;
+            std::size_t slot = k.hash & (grown.size() - 1);
+            while (!grown[slot].raw.empty())
+                slot = (slot + 1) & (grown.size() - 1);
+            grown[slot] = std::move(k);
+        }
+        m_known = std::move(grown);
+    }
+    const std::uint64_t hash = sharedTextHash(raw);
+    std::size_t slot = hash & (m_known.size() - 1);
+    for (;; slot = (slot + 1) & (m_known.size() - 1)) {
+        Known& k = m_known[slot];
+        if (k.raw.empty()) {
+            k = {raw, hash, value.text()};
+            ++m_knownCount;
+            return k.text;
+        }
+        if (k.hash == hash && k.raw == raw)
+            return k.text;
+    }
 }
 
 } // namespace json

@@ -7,13 +7,13 @@
 
 #include "core/json_input.h"
 
-#include <QByteArrayView>
-#include <QHash>
 #include <QString>
 #include <QVarLengthArray>
 
+#include <cstdint>
 #include <span>
 #include <string_view>
+#include <vector>
 
 namespace json {
 
@@ -35,12 +35,29 @@ private:
         std::string_view raw;
         QString text;
     };
+    // A text known by its bytes as written, quotes included. A table of its own rather
+    // than a QHash: a look-up is most of the cost of a shared text, and a diary asks for
+    // several in every record.
+    struct Known {
+        std::string_view raw; // empty while the slot is free
+        std::uint64_t hash = 0;
+        QString text;
+    };
+    // Which shared key `key` is, by its address.
+    struct KeyGuess {
+        const char* key = nullptr;
+        int index = -1; // in m_keys, or -1 when not shared
+    };
+    int keyIndex(const char* key);
     QString text(Last& last, const Value& value);
+    const QString& known(const Value& value);
 
     std::span<const std::string_view> m_keys;
-    QVarLengthArray<Last, 8> m_last;        // per key: a record often repeats the one before
-    QHash<QByteArrayView, QString> m_texts; // by the bytes as written, quotes included
-    SharedTexts* m_outer;                   // the one in force before, back in force after
+    KeyGuess m_keyGuesses[16];
+    QVarLengthArray<Last, 8> m_last; // per key: a record often repeats the one before
+    std::vector<Known> m_known;      // open addressing, a power of two in size
+    std::size_t m_knownCount = 0;
+    SharedTexts* m_outer; // the one in force before, back in force after
 };
 
 } // namespace json

@@ -310,6 +310,40 @@ TEST(JsonInput, FindsEachKeyAsTheTreeDoes)
     }
 }
 
+TEST(JsonInput, KeysAskedInAnyOrderAreFoundAsTheTreeFindsThem)
+{
+    // A record's readers ask mostly in written order, and the member after the last one
+    // found is tried first: it must never give an earlier copy of a repeated key, a longer
+    // or shorter key, or an escaped key read as written.
+    struct Case {
+        const char* text;
+        std::vector<std::string> asked;
+    };
+    const Case cases[] = {
+        {R"({"a":1,"b":2,"c":3})", {"a", "b", "c", "a", "c", "b", "b"}},
+        {R"({"a":1,"b":2,"a":3})", {"a", "b", "a"}},                   // the next member is a repeat
+        {R"({"x":1,"a":2,"b":3,"a":4})", {"x", "a", "b", "a"}},        // a repeat after the next
+        {R"({"k":1,"kk":2,"k":3,"kkk":4})", {"k", "kk", "kkk", "kk"}}, // prefixes of each other
+        {R"({"id":1,"\u0069d":2,"n":3})", {"id", "n", "id"}},          // an escaped repeat
+        {R"({"p":1,"\u0071":2,"r":3})", {"p", "q", "r", "q"}},         // the next member escaped
+        {R"({"a":1,"b":2})", {"b", "a", "c", "", "a", "b", "ab"}},     // backwards, and absent keys
+        {R"({"":1,"a":2,"":3})", {"", "a", ""}},                       // the empty key repeated
+        {R"({"date":"d","meal":"m","n":{"kcal":1,"p":2},"qty":3})", {"date", "meal", "n", "qty", "unit"}},
+    };
+    for (const Case& c : cases) {
+        const Json tree = Json::parse(c.text);
+        const auto document = parse(c.text);
+        ASSERT_TRUE(document) << c.text;
+        const json::Object object(document->root());
+        for (const std::string& key : c.asked) {
+            const json::Value* found = object.find(key.c_str());
+            ASSERT_EQ(found != nullptr, tree.contains(key)) << c.text << " " << key;
+            if (found)
+                EXPECT_EQ(asTree(*found), tree[key]) << c.text << " " << key;
+        }
+    }
+}
+
 TEST(JsonInput, StepsOverLargeMembersOfRecordsAsAWalkDoes)
 {
     // Records in a list of the top object whose members are large objects and lists (one

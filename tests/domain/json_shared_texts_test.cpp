@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstring>
+#include <set>
 #include <thread>
 
 namespace {
@@ -108,4 +110,56 @@ TEST(JsonSharedTexts, SharedTextsOutliveTheirDocumentAndChangeOneAtATime)
     EXPECT_TRUE(isSameCopy(read.dates[0], read.dates[3]));
     read.names[0] += QStringLiteral(" white");
     EXPECT_EQ(read.names, QStringList({"Egg white", "Oats", "Egg", "Egg"}));
+}
+
+TEST(JsonSharedTexts, ManyDifferentTextsStayApartWhileTheirRepeatsShare)
+{
+    // Far more different texts than the table starts with, some differing only past the
+    // first eight bytes or in length, each written twice: every repeat is its first
+    // copy, and no two different texts are ever given as one.
+    QStringList written;
+    for (int i = 0; i < 500; ++i)
+        written << QStringLiteral("Food name %1").arg(i) << QStringLiteral("Food name %1 ").arg(i);
+    QByteArray text = "[";
+    for (int round = 0; round < 2; ++round) {
+        for (const QString& name : std::as_const(written))
+            text += "{\"name\":\"" + name.toUtf8() + "\"},";
+    }
+    text.chop(1);
+    text += "]";
+    const auto document = json::Document::parse(text);
+    ASSERT_TRUE(document);
+    QStringList read;
+    {
+        const json::SharedTexts shared(sharedTextKeys);
+        for (const json::Value& item : json::Array(document->root()))
+            read << json::requiredText(json::Object(item), "name");
+    }
+    ASSERT_EQ(read, written + written);
+    for (qsizetype i = 0; i < written.size(); ++i)
+        EXPECT_TRUE(isSameCopy(read[i], read[i + written.size()])) << i;
+    std::set<const QChar*> copies;
+    for (qsizetype i = 0; i < written.size(); ++i)
+        copies.insert(read[i].constData());
+    EXPECT_EQ(copies.size(), std::size_t(written.size()));
+}
+
+TEST(JsonSharedTexts, AKeyNamedFromABufferThatChangesStillReadsEachText)
+{
+    // Keys are told apart by their addresses once seen: a reader that names its keys from
+    // one buffer, rewritten in between, must still get each text as written.
+    const auto document = json::Document::parse(R"({"date":"2025-03-01","id":"x1","name":"Egg"})");
+    ASSERT_TRUE(document);
+    const json::Object record(document->root());
+    const json::SharedTexts shared(sharedTextKeys);
+    char key[8] = {};
+    const auto readUnder = [&](const char* name) {
+        std::strncpy(key, name, sizeof key - 1);
+        return json::requiredText(record, key);
+    };
+    for (int round = 0; round < 2; ++round) {
+        EXPECT_EQ(readUnder("date"), QStringLiteral("2025-03-01"));
+        EXPECT_EQ(readUnder("id"), QStringLiteral("x1"));
+        EXPECT_EQ(readUnder("name"), QStringLiteral("Egg"));
+    }
 }
