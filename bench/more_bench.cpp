@@ -6,7 +6,8 @@
 // - the nutrition details opened on a custom range of the whole five years, with the day
 //   caches cold as after a load, against one bare pass grouping the diary by day: once
 //   rendering the whole window after it, once painting what it made dirty; beside it its
-//   split: the dialog alone, from "OK" to the painted page for five years and for one day,
+//   split: the dialog alone, from "OK" to the painted page for five years (also with the
+//   caches grouped ahead) and for one day,
 //   the whole step for one day, and the statistics and calories bars of the five years bare;
 //   and two floors no such step can go under: the platform's calendar in a plain dialog, and
 //   the page in sight repainted as it stands; and the floor of the dialog: the page dimmed
@@ -256,14 +257,15 @@ void PageCustomFiveYearsDirtyGroupedAhead(benchmark::State& state)
 BENCHMARK(PageCustomFiveYearsDirtyGroupedAhead)->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(5);
 
 // From "OK" on a range first..last to the painted page.
-void customFromOk(benchmark::State& state, const QDate& first, const QDate& last)
+void customFromOk(benchmark::State& state, const QDate& first, const QDate& last,
+                  void (*reset)(ChipChoice* chips) = backOnOneDayAfterALoad)
 {
     QWidget* window = fixture->session->window();
     const DetailsPage page;
     ChipChoice* chips = page.chips;
     for (auto _ : state) {
         state.PauseTiming();
-        backOnOneDayAfterALoad(chips);
+        reset(chips);
         clickCustom(chips);
         chooseRange(window, first, last);
         state.ResumeTiming();
@@ -281,6 +283,13 @@ void PageCustomFiveYearsFromOk(benchmark::State& state)
     customFromOk(state, fiveYearsBack(), benchNow.date());
 }
 BENCHMARK(PageCustomFiveYearsFromOk)->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(5);
+
+// The same with the caches grouped ahead: what the page costs beyond the statistics.
+void PageCustomFiveYearsFromOkGroupedAhead(benchmark::State& state)
+{
+    customFromOk(state, fiveYearsBack(), benchNow.date(), backOnOneDayGroupedAhead);
+}
+BENCHMARK(PageCustomFiveYearsFromOkGroupedAhead)->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(5);
 
 void PageCustomOneDayFromOk(benchmark::State& state)
 {
@@ -660,6 +669,10 @@ int main(int argc, char** argv)
                       "  the same, dirty regions painted, caches grouped ahead");
     printAgainstFloor(reporter, "PageCustomFiveYearsFromOk", "DetailsAsItStands/Rendered",
                       "  of which from OK to the painted page");
+    printAgainstFloor(reporter, "PageCustomFiveYearsFromOkGroupedAhead", "DetailsAsItStands/Rendered",
+                      "  the same, caches grouped ahead");
+    printAgainstFloor(reporter, "PageCustomOneDayFromOk", "DetailsAsItStands/Rendered",
+                      "  from OK to the painted page for one day");
     printAgainstFloor(reporter, "PageCustomOneDay", "DetailsAsItStands/Rendered",
                       "Nutrition details, \"Custom\" over one day, window rendered");
     printAgainstFloor(reporter, "PageCustomOneDayGroupedAhead", "DetailsAsItStands/Rendered",

@@ -140,6 +140,43 @@ TEST_F(NutritionViewsTest, TableShowsRowsAndTheNote)
     EXPECT_TRUE(note->text().contains("sugar alcohols under your setting"));
 }
 
+// A row's amount measures itself once per text: its sizes must stay a plain label's, for
+// every kind of amount and after the font changes, or the rows would shift.
+TEST_F(NutritionViewsTest, AmountsMeasureAsPlainLabelsForEveryTextAndFont)
+{
+    auto* table = new NutritionTable(Nutrients({.kcal = 1}), SugarAlcoholPolicy::none, false);
+    ScreenPage page(380);
+    page.add(new SectionCard(table, QStringLiteral("Nutrition")));
+    page.settle();
+    auto* value = table->findChild<QLabel*>("nutritionValue");
+    ASSERT_TRUE(value);
+    QLabel plain;
+    plain.setTextFormat(Qt::PlainText);
+    plain.setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    TdTheme::setTextRole(&plain, TdTextRole::bodyMedium);
+    const double kcals[] = {0, 7, 1234.5, 98765, 1e7};
+    for (const int pointSize : {0, 22}) {
+        if (pointSize > 0) {
+            QFont bigger = value->font();
+            bigger.setPointSize(pointSize);
+            value->setFont(bigger);
+            plain.setFont(bigger);
+        }
+        for (const double kcal : kcals) {
+            table->setNutrients(Nutrients({.kcal = kcal}), SugarAlcoholPolicy::none);
+            plain.setText(value->text());
+            EXPECT_EQ(value->sizeHint(), plain.sizeHint()) << value->text().toStdString() << " at " << pointSize;
+            EXPECT_EQ(value->minimumSizeHint(), plain.minimumSizeHint()) << value->text().toStdString();
+        }
+    }
+    const QList<QLabel*> values = table->findChildren<QLabel*>("nutritionValue");
+    for (QLabel* other : values) { // "Not reported" and amounts in grams among them
+        plain.setFont(other->font());
+        plain.setText(other->text());
+        EXPECT_EQ(other->sizeHint(), plain.sizeHint()) << other->text().toStdString();
+    }
+}
+
 TEST_F(NutritionViewsTest, SourceChipsCarryLabelIconAndDescription)
 {
     struct Case {

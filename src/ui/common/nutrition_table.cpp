@@ -5,6 +5,7 @@
 #include "ui/common/accessible_leaf.h"
 #include "ui/common/text_label.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
@@ -32,6 +33,46 @@ QString optionalAmount(const Nutrients& n, const std::optional<double>& value, c
     return text;
 }
 
+// A row's amount, on one line at the right. A plain label measures each new text three
+// times over (its preferred, least and one-line sizes, all the same for a line that never
+// wraps), and a table shows twelve new amounts at every change of its figures: this one
+// measures a text once, as a plain label does.
+class NutritionValueLabel : public QLabel {
+public:
+    explicit NutritionValueLabel(QWidget* parent) : QLabel(parent) {}
+
+    QSize sizeHint() const override { return oneLineSize(); }
+    QSize minimumSizeHint() const override { return oneLineSize(); }
+
+protected:
+    void changeEvent(QEvent* event) override
+    {
+        if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+            measured_ = QSize();
+        QLabel::changeEvent(event);
+    }
+
+private:
+    QSize oneLineSize() const
+    {
+        ensurePolished(); // the theme gives the font at the polish
+        if (!measured_.isValid() || measuredText_ != text()) {
+            // The box a plain label lays its text out in when it prefers no width; its
+            // centring is left out, as it does, all that counts being the size.
+            const int flags = int(alignment() & ~(Qt::AlignVCenter | Qt::AlignHCenter));
+            const QSize text = fontMetrics().boundingRect(0, 0, 2000, 2000, flags, this->text()).size();
+            const QMargins m = contentsMargins();
+            measured_ = (text + QSize(2 * margin() + m.left() + m.right(), 2 * margin() + m.top() + m.bottom()))
+                            .expandedTo(minimumSize());
+            measuredText_ = this->text();
+        }
+        return measured_;
+    }
+
+    mutable QSize measured_;
+    mutable QString measuredText_;
+};
+
 // One row with its rule underneath, in outline-variant at 60 %.
 class NutritionRowView : public QWidget {
 public:
@@ -44,7 +85,7 @@ public:
         layout->addWidget(
             textLabel(row.label, row.indented ? TdTextRole::bodyMedium : TdTextRole::titleSmall, {.wrap = true}, this),
             1);
-        value_ = new QLabel(this);
+        value_ = new NutritionValueLabel(this);
         value_->setObjectName(QStringLiteral("nutritionValue"));
         value_->setTextFormat(Qt::PlainText);
         value_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
