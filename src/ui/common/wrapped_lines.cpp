@@ -20,6 +20,10 @@ WrappedLines::WrappedLines(const QString& text, const QFont& font) : font_(font)
 
 QSizeF WrappedLines::breakLines(int lineWidth, qreal stopAt)
 {
+    // All the lines end above `stopAt`, or the last one reaches it: no break would stop sooner.
+    if (lineWidth == brokenAt_ && whole_.height() <= stopAt)
+        return whole_;
+    brokenAt_ = -1;
     const qreal leading = QFontMetricsF(font_).leading();
     qreal width = 0;
     qreal height = -leading;
@@ -31,9 +35,11 @@ QSizeF WrappedLines::breakLines(int lineWidth, qreal stopAt)
         height += line.ascent() + line.descent();
         width = std::max(width, line.naturalTextWidth());
         if (height >= stopAt)
-            break;
+            return {width, height};
     }
-    return {width, height};
+    brokenAt_ = lineWidth;
+    whole_ = {width, height};
+    return whole_;
 }
 
 QSize WrappedLines::size(int lineWidth)

@@ -18,7 +18,8 @@ class WrappedLines {
 public:
     WrappedLines(const QString& text, const QFont& font);
 
-    // Breaks the lines at `lineWidth` until a line reaches `stopAt`; their bounding size.
+    // Breaks the lines at `lineWidth` until a line reaches `stopAt`; their bounding size. The
+    // lines broken last serve again where they are the same.
     QSizeF breakLines(int lineWidth, qreal stopAt = std::numeric_limits<qreal>::infinity());
     // The bounding size of all the lines broken at `lineWidth`, on whole pixels.
     QSize size(int lineWidth);
@@ -30,4 +31,6 @@ public:
 private:
     QFont font_;
     QTextLayout layout_;
+    int brokenAt_ = -1; // the width of the lines the layout holds, all of them; -1: none such
+    QSizeF whole_;      // their bounding size
 };

@@ -96,6 +96,7 @@ void AchievementCard::forget()
     titleLines_.reset();
     descriptionLines_.reset();
     heights_.clear();
+    stateSize_ = sizeHint_ = minimumSizeHint_ = QSize();
 }
 
 WrappedLines& AchievementCard::titleLines() const
@@ -120,24 +121,23 @@ QSize AchievementCard::around() const
     return frame + QSize(padding.left() + padding.right(), padding.top() + padding.bottom());
 }
 
-int AchievementCard::stateWidth() const
+QSize AchievementCard::stateSize() const
 {
-    // At least as wide as the longest state, so that every card's bar ends at the same place.
-    const QFont font = achievementFont(achievementStateRole);
-    return std::max(QFontMetrics(font).horizontalAdvance(QStringLiteral("Earned")),
-                    achievementLineSize(font, state_).width());
-}
-
-int AchievementCard::stateHeight() const
-{
-    return achievementLineSize(achievementFont(achievementStateRole), state_).height();
+    if (!stateSize_.isValid()) {
+        // At least as wide as the longest state, so that every card's bar ends at the same place.
+        const QFont font = achievementFont(achievementStateRole);
+        const QSize line = achievementLineSize(font, state_);
+        stateSize_ = {std::max(QFontMetrics(font).horizontalAdvance(QStringLiteral("Earned")), line.width()),
+                      line.height()};
+    }
+    return stateSize_;
 }
 
 int AchievementCard::textWidth(int rowWidth) const
 {
     // As the row shares a shortage: the texts column, the widest, gives first, and a word
     // longer than it is clipped.
-    return std::max(0, rowWidth - achievementIconSize - 2 * achievementRowSpacing - stateWidth());
+    return std::max(0, rowWidth - achievementIconSize - 2 * achievementRowSpacing - stateSize().width());
 }
 
 int AchievementCard::narrowestTexts() const
@@ -149,7 +149,7 @@ int AchievementCard::rowHeight(int textWidth) const
 {
     const int texts = titleLines().size(textWidth).height() + descriptionLines().size(textWidth).height() +
                       achievementBarGap + achievementBarHeight;
-    return std::max({achievementIconSize, texts, stateHeight()});
+    return std::max({achievementIconSize, texts, stateSize().height()});
 }
 
 int AchievementCard::heightForWidth(int width) const
@@ -162,21 +162,27 @@ int AchievementCard::heightForWidth(int width) const
 
 QSize AchievementCard::sizeHint() const
 {
+    if (sizeHint_.isValid())
+        return sizeHint_;
     // The texts on one line each, up to the width of a long line of text.
     const int longLine = QFontMetrics(achievementFont(achievementDescriptionRole)).averageCharWidth() * 80;
     const int texts = std::min(longLine, std::max(titleLines().size(QWIDGETSIZE_MAX).width(),
                                                   descriptionLines().size(QWIDGETSIZE_MAX).width()));
-    const int width = around().width() + achievementIconSize + 2 * achievementRowSpacing + texts + stateWidth();
-    return {width, heightForWidth(width)};
+    const int width = around().width() + achievementIconSize + 2 * achievementRowSpacing + texts + stateSize().width();
+    sizeHint_ = {width, heightForWidth(width)};
+    return sizeHint_;
 }
 
 QSize AchievementCard::minimumSizeHint() const
 {
+    if (minimumSizeHint_.isValid())
+        return minimumSizeHint_;
     // As a wrapped label's: the texts as narrow as their longest words, and as high as on one
     // line each (the layouts ask the height for the width they give).
     const int width =
-        around().width() + achievementIconSize + 2 * achievementRowSpacing + narrowestTexts() + stateWidth();
-    return {width, std::min(heightForWidth(QWIDGETSIZE_MAX), sizeHint().height())};
+        around().width() + achievementIconSize + 2 * achievementRowSpacing + narrowestTexts() + stateSize().width();
+    minimumSizeHint_ = {width, std::min(heightForWidth(QWIDGETSIZE_MAX), sizeHint().height())};
+    return minimumSizeHint_;
 }
 
 AchievementCard::Parts AchievementCard::partsIn(const QRect& rect) const
@@ -186,8 +192,8 @@ AchievementCard::Parts AchievementCard::partsIn(const QRect& rect) const
     const int texts = textWidth(row.width());
     const int titleHeight = titleLines().size(texts).height();
     const int descriptionHeight = descriptionLines().size(texts).height();
-    const int state = stateWidth();
-    const int stateHigh = stateHeight();
+    const int state = stateSize().width();
+    const int stateHigh = stateSize().height();
     const auto mirrored = [this, &row](const QRect& r) { return QStyle::visualRect(layoutDirection(), row, r); };
     return {
         .icon = mirrored(QRect(row.left(), row.top(), achievementIconSize, row.height())),

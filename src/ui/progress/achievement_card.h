@@ -47,8 +47,8 @@ private:
     Parts partsIn(const QRect& rect) const;
     // The room around the row: the frame and the padding.
     QSize around() const;
-    int stateWidth() const;
-    int stateHeight() const;
+    // The state's room: its text's size, at least the longest state's width.
+    QSize stateSize() const;
     // The texts column's width in a row `rowWidth` wide, and the row's height for it.
     int textWidth(int rowWidth) const;
     int rowHeight(int textWidth) const;
@@ -63,4 +63,5 @@ private:
     QString state_;
     mutable std::unique_ptr<WrappedLines> titleLines_, descriptionLines_;
     mutable KeptHeights heights_;
+    mutable QSize stateSize_, sizeHint_, minimumSizeHint_; // invalid: not measured yet
 };
