@@ -3,10 +3,8 @@
 #include "data/app_state/achievement.h"
 #include "kept_widgets.h"
 #include "progress_fixture.h"
-#include "ui/common/linear_progress.h"
-#include "ui/progress/achievement_cards.h"
+#include "ui/progress/achievement_card.h"
 #include "ui/progress/achievements_screen.h"
-#include "ui/progress/icon_row_card.h"
 
 #include <QAccessible>
 #include <QPointer>
@@ -32,12 +30,15 @@ protected:
     QList<Shown> shown() const
     {
         QList<Shown> cards;
-        for (IconRowCard* card : screen->findChildren<IconRowCard*>(QStringLiteral("achievementCard"))) {
-            cards.append({named(card, "achievementTitle")->text(), named(card, "achievementState")->text(),
-                          named<LinearProgress>(card, "achievementProgress")->value(),
-                          card->icon() == MaterialIcon::trophyFilled});
+        for (AchievementCard* card : cards_()) {
+            cards.append({card->achievement().title, AchievementCard::stateText(card->achievement()),
+                          card->achievement().progress, card->icon() == MaterialIcon::trophyFilled});
         }
         return cards;
+    }
+    QList<AchievementCard*> cards_() const
+    {
+        return screen->findChildren<AchievementCard*>(QStringLiteral("achievementCard"));
     }
     QStringList titles() const
     {
@@ -138,36 +139,52 @@ TEST_F(AchievementsTest, ANewDayLoggedShowsInTheCardsThereWere)
 {
     eatOn(QStringLiteral("2025-03-04"));
     openAchievements();
-    const QList<IconRowCard*> cards = screen->findChildren<IconRowCard*>(QStringLiteral("achievementCard"));
+    const QList<AchievementCard*> cards = cards_();
     ASSERT_FALSE(cards.isEmpty());
-    const QPointer<IconRowCard> first = cards.first();
+    const QPointer<AchievementCard> first = cards.first();
     const WidgetSnapshot before(screen);
     eatOn(QStringLiteral("2025-03-05"));
     settle();
     EXPECT_EQ(streak(), QStringLiteral("2 days in a row"));
-    EXPECT_EQ(screen->findChildren<IconRowCard*>(QStringLiteral("achievementCard")), cards);
-    EXPECT_EQ(named(first, "achievementState")->text(), QStringLiteral("29%")); // 2 of 7 days
+    EXPECT_EQ(cards_(), cards);
+    ASSERT_TRUE(first);
+    EXPECT_EQ(AchievementCard::stateText(first->achievement()), QStringLiteral("29%")); // 2 of 7 days
     EXPECT_EQ(before.gone(), 0);
     EXPECT_EQ(before.made(), 0);
 }
 
-TEST_F(AchievementsTest, EachCardReadsItsTextsItsBarAndItsStateInOrder)
+TEST_F(AchievementsTest, EachCardReadsItsTitleThenItsDescriptionAndState)
 {
     eatOn(QStringLiteral("2025-03-04"));
+    state->updateProfile([](Profile& p) {
+        p.goal = Goal::lose;
+        p.startWeightKg = 80;
+        p.currentWeightKg = 78; // the first 2 kg earned
+        p.goalWeightKg = 70;
+    });
     openAchievements();
-    // The trophy is drawn by the card and decorative: no node of its own.
-    QAccessibleInterface* card =
-        QAccessible::queryAccessibleInterface(screen->findChildren<IconRowCard*>(QStringLiteral("achievementCard"))[0]);
-    ASSERT_NE(card, nullptr);
-    QList<std::pair<QAccessible::Role, QString>> read;
-    for (int i = 0; i < card->childCount(); ++i)
-        read.append({card->child(i)->role(), card->child(i)->text(QAccessible::Name)});
-    const QList<std::pair<QAccessible::Role, QString>> expected{
-        {QAccessible::StaticText, QStringLiteral("7 Days Logged")},
-        {QAccessible::StaticText, QStringLiteral("Log food on 7 different days.")},
-        {QAccessible::ProgressBar, QStringLiteral("7 Days Logged progress")},
-        {QAccessible::StaticText, QStringLiteral("14%")}};
-    EXPECT_EQ(read, expected);
+    // One node a card: the trophy is decorative, and the texts, bar and state are painted.
+    const struct {
+        int card;
+        const char* name;
+        const char* description;
+    } cases[] = {{0, "7 Days Logged", "Log food on 7 different days. 14%"},
+                 {7, "First 2 kg Progress", "2 kg lost since you started. Earned"}};
+    const QList<AchievementCard*> cards = cards_();
+    ASSERT_EQ(cards.size(), 12);
+    for (const auto& c : cases) {
+        QAccessibleInterface* card = QAccessible::queryAccessibleInterface(cards[c.card]);
+        ASSERT_NE(card, nullptr);
+        EXPECT_EQ(card->role(), QAccessible::StaticText);
+        EXPECT_EQ(card->childCount(), 0);
+        EXPECT_EQ(card->text(QAccessible::Name), QString::fromUtf8(c.name));
+        EXPECT_EQ(card->text(QAccessible::Description), QString::fromUtf8(c.description));
+    }
+    // A change of the state reads anew.
+    eatOn(QStringLiteral("2025-03-05"));
+    settle();
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(cards[0])->text(QAccessible::Description),
+              QStringLiteral("Log food on 7 different days. 29%"));
 }
 
 TEST(AchievementStateText, RoundsTheShareAndKeepsItWithinZeroToHundred)
@@ -181,7 +198,7 @@ TEST(AchievementStateText, RoundsTheShareAndKeepsItWithinZeroToHundred)
                           {false, 0.995, "100%"}, {false, 1.7, "100%"}, {false, -0.2, "0%"},  {true, 0.3, "Earned"}};
     for (const Case& c : cases) {
         const Achievement a{.title = {}, .description = {}, .earned = c.earned, .progress = c.progress};
-        EXPECT_EQ(AchievementCards::stateText(a), QString::fromLatin1(c.text)) << c.progress;
+        EXPECT_EQ(AchievementCard::stateText(a), QString::fromLatin1(c.text)) << c.progress;
     }
 }
 

@@ -4,8 +4,6 @@
 #include <QFontMetrics>
 #include <QPainter>
 #include <QStyle>
-#include <QTextOption>
-#include <QtMath>
 
 #include <algorithm>
 #include <limits>
@@ -24,7 +22,7 @@ void WrappedLabel::forget() const
     measured_ = false;
     sizeHint_ = minimumSizeHint_ = QSize();
     heights_.clear();
-    layout_.reset();
+    lines_.reset();
 }
 
 void WrappedLabel::keepBasis() const
@@ -55,39 +53,11 @@ bool WrappedLabel::measuresItself() const
            std::none_of(t.begin(), t.end(), special);
 }
 
-QSizeF WrappedLabel::breakLines(int lineWidth, qreal stopAt) const
+WrappedLines& WrappedLabel::lines() const
 {
-    if (!layout_) {
-        QTextOption option;
-        option.setTextDirection(Qt::LeftToRight);
-        option.setWrapMode(QTextOption::WordWrap);
-        layout_ = std::make_unique<QTextLayout>(basis_.text, font());
-        layout_->setTextOption(option);
-        layout_->setCacheEnabled(true);
-        // Left open: a new layout would shape the text again, while lines made anew after
-        // clearLayout() break the glyphs shaped already.
-        layout_->beginLayout();
-    }
-    // Lines as a plain label stacks them: each on a whole pixel, the font's leading between.
-    const qreal leading = QFontMetricsF(font()).leading();
-    qreal width = 0;
-    qreal height = -leading;
-    layout_->clearLayout();
-    for (QTextLine line = layout_->createLine(); line.isValid(); line = layout_->createLine()) {
-        line.setLineWidth(std::max(0, lineWidth));
-        height = qCeil(height + leading);
-        line.setPosition(QPointF(0, height));
-        height += line.ascent() + line.descent();
-        width = std::max(width, line.naturalTextWidth());
-        if (height >= stopAt)
-            break;
-    }
-    return {width, height};
-}
-
-QSize WrappedLabel::textSize(int lineWidth) const
-{
-    return QRectF(QPointF(0, 0), breakLines(lineWidth, std::numeric_limits<qreal>::infinity())).toAlignedRect().size();
+    if (!lines_)
+        lines_ = std::make_unique<WrappedLines>(basis_.text, font());
+    return *lines_;
 }
 
 QSize WrappedLabel::sizeForWidth(int width) const
@@ -114,11 +84,11 @@ QSize WrappedLabel::sizeForWidth(int width) const
     if (tryWidths)
         width = std::min(metrics.averageCharWidth() * 80, maximumWidth());
     width -= hExtra + contentsExtra.width();
-    QSize text = textSize(width);
+    QSize text = lines().size(width);
     if (tryWidths && text.height() < 4 * metrics.lineSpacing() && text.width() > width / 2)
-        text = textSize(width / 2);
+        text = lines().size(width / 2);
     if (tryWidths && text.height() < 2 * metrics.lineSpacing() && text.width() > width / 4)
-        text = textSize(width / 4);
+        text = lines().size(width / 4);
     return (text + QSize(hExtra, vExtra) + contentsExtra).expandedTo(minimumSize());
 }
 
@@ -190,19 +160,6 @@ void WrappedLabel::paintEvent(QPaintEvent* event)
     QPainter painter(this);
     drawFrame(&painter);
     const QRectF area = contentsRect().adjusted(basis_.margin, basis_.margin, -basis_.margin, -basis_.margin);
-    // As a plain label lays out its text for a paint: no lines past the one that reaches the
-    // bottom, the rest centred as aligned, and clipped only when it overflows.
-    const QSizeF text = breakLines(int(area.width()), area.height());
-    const Qt::Alignment align = QStyle::visualAlignment(Qt::LeftToRight, basis_.alignment);
-    const qreal yOffset = (align & Qt::AlignVCenter) ? (area.height() - text.height()) / 2 : 0;
-    const qreal xOffset = (align & Qt::AlignHCenter) ? (area.width() - text.width()) / 2 : 0;
-    const QRectF bounds(area.x() + xOffset, area.y() + yOffset, text.width(), text.height());
-    if (!area.contains(bounds))
-        painter.setClipRect(area, Qt::IntersectClip);
     painter.setPen(QPen(palette().brush(foregroundRole()), painter.pen().widthF()));
-    for (int i = 0; i < layout_->lineCount(); ++i) {
-        const QTextLine line = layout_->lineAt(i);
-        const qreal lineOffset = (align & Qt::AlignHCenter) ? (area.width() - line.horizontalAdvance()) / 2 : 0;
-        line.draw(&painter, QPointF(area.x() + lineOffset, area.y() + yOffset));
-    }
+    lines().draw(painter, area, QStyle::visualAlignment(Qt::LeftToRight, basis_.alignment));
 }

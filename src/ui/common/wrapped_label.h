@@ -9,9 +9,9 @@
 // label's.
 
 #include "ui/common/kept_heights.h"
+#include "ui/common/wrapped_lines.h"
 
 #include <QLabel>
-#include <QTextLayout>
 
 #include <memory>
 
@@ -50,15 +50,12 @@ private:
     bool measuresItself() const;
     // A plain label's size for `width` (-1: the width it prefers), margins and indent included.
     QSize sizeForWidth(int width) const;
-    // The text's bounding size with its lines broken at `lineWidth`.
-    QSize textSize(int lineWidth) const;
-    // Breaks the kept layout's lines at `lineWidth`, each on a whole pixel, until a line
-    // reaches `stopAt`; the lines' bounding size.
-    QSizeF breakLines(int lineWidth, qreal stopAt) const;
+    // The text shaped in the current font, made at the first need.
+    WrappedLines& lines() const;
 
     mutable Basis basis_;
     mutable bool measured_ = false;
     mutable QSize sizeHint_, minimumSizeHint_;
     mutable KeptHeights heights_;
-    mutable std::unique_ptr<QTextLayout> layout_; // the text shaped in the current font
+    mutable std::unique_ptr<WrappedLines> lines_;
 };

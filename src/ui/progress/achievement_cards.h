@@ -7,15 +7,11 @@
 
 class AchievementCard;
 class QLabel;
-struct Achievement;
 
 class AchievementCards : public StateCard {
     Q_OBJECT
 public:
     explicit AchievementCards(QWidget* parent = nullptr);
-
-    // "Earned", else the progress as a rounded percentage: 0.995 reads "100%" while not earned.
-    static QString stateText(const Achievement& achievement);
 
 protected:
     QWidget* build(AppState& state) override;

@@ -35,15 +35,21 @@ void IconRowCard::setIcon(MaterialIcon icon, IconView::ColorSource color)
     update();
 }
 
+void paintRowIcon(QPainter& painter, const QRect& room, Qt::LayoutDirection direction, MaterialIcon icon, int size,
+                  const QColor& color)
+{
+    const QRect iconRect = QStyle::alignedRect(direction, Qt::AlignCenter, QSize(size, size), room);
+    painter.save();
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    painter.setFont(materialIconFont(size));
+    painter.setPen(color);
+    painter.drawText(iconRect, Qt::AlignCenter, materialIconText(icon));
+    painter.restore();
+}
+
 void IconRowCard::paintEvent(QPaintEvent* event)
 {
     SectionCard::paintEvent(event);
-    // Where the row would have placed a fixed-size icon widget centred in its room.
-    const QRect iconRect =
-        QStyle::alignedRect(layoutDirection(), Qt::AlignCenter, QSize(iconSize_, iconSize_), iconRoom_->geometry());
     QPainter p(this);
-    p.setRenderHint(QPainter::TextAntialiasing);
-    p.setFont(materialIconFont(iconSize_));
-    p.setPen(color_());
-    p.drawText(iconRect, Qt::AlignCenter, materialIconText(icon_));
+    paintRowIcon(p, iconRoom_->geometry(), layoutDirection(), icon_, iconSize_, color_());
 }

@@ -7,7 +7,13 @@
 #include "ui/common/section_card.h"
 
 class QHBoxLayout;
+class QPainter;
 class QSpacerItem;
+
+// Draws `icon` `size` pixels large, centred in `room` (the share of a card's row kept for it),
+// as a fixed-size icon view would stand there.
+void paintRowIcon(QPainter& painter, const QRect& room, Qt::LayoutDirection direction, MaterialIcon icon, int size,
+                  const QColor& color);
 
 class IconRowCard : public SectionCard {
     Q_OBJECT
