@@ -69,12 +69,13 @@ void BaselineRowTexts(benchmark::State& state)
 }
 BENCHMARK(BaselineRowTexts)->Unit(benchmark::kMillisecond)->Repetitions(5);
 
-void PushToFirstFrame(benchmark::State& state)
+// Pushes the screen and presents its first frame, each time from the page under it.
+void pushAndPresent(benchmark::State& state, void (*present)(QWidget* window))
 {
     for (auto _ : state) {
         auto* screen = new WeightHistoryScreen;
         fixture->navigator->push(screen);
-        renderFrame(fixture->window->window.get());
+        present(fixture->window->window.get());
         state.PauseTiming();
         screen->back();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -82,22 +83,18 @@ void PushToFirstFrame(benchmark::State& state)
         state.ResumeTiming();
     }
 }
+
+void PushToFirstFrame(benchmark::State& state)
+{
+    pushAndPresent(state, renderFrame);
+}
 BENCHMARK(PushToFirstFrame)->Unit(benchmark::kMillisecond)->Repetitions(5);
 
 // As the application shows a push: the new page makes the whole window dirty and that is
 // painted once (the line above also grabs the window after it, painting it a second time).
 void PushToFirstFrameDirty(benchmark::State& state)
 {
-    for (auto _ : state) {
-        auto* screen = new WeightHistoryScreen;
-        fixture->navigator->push(screen);
-        paintDirty();
-        state.PauseTiming();
-        screen->back();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QApplication::processEvents();
-        state.ResumeTiming();
-    }
+    pushAndPresent(state, [](QWidget*) { paintDirty(); });
 }
 BENCHMARK(PushToFirstFrameDirty)->Unit(benchmark::kMillisecond)->Repetitions(5);
 
@@ -121,15 +118,21 @@ void RebuildAfterDelete(benchmark::State& state)
 }
 BENCHMARK(RebuildAfterDelete)->Unit(benchmark::kMillisecond)->Repetitions(5);
 
-void RepaintAsItStands(benchmark::State& state)
+// The screen shown, presented again as it stands.
+void repaintAsItStands(benchmark::State& state, void (*present)(QWidget* window))
 {
     auto* screen = new WeightHistoryScreen;
     fixture->navigator->push(screen);
     renderFrame(fixture->window->window.get());
     for (auto _ : state)
-        renderFrame(fixture->window->window.get());
+        present(fixture->window->window.get());
     screen->back();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void RepaintAsItStands(benchmark::State& state)
+{
+    repaintAsItStands(state, renderFrame);
 }
 BENCHMARK(RepaintAsItStands)->Unit(benchmark::kMillisecond)->Repetitions(5);
 
@@ -137,13 +140,7 @@ BENCHMARK(RepaintAsItStands)->Unit(benchmark::kMillisecond)->Repetitions(5);
 // dirty and painted.
 void RepaintWholeAsItStands(benchmark::State& state)
 {
-    auto* screen = new WeightHistoryScreen;
-    fixture->navigator->push(screen);
-    renderFrame(fixture->window->window.get());
-    for (auto _ : state)
-        repaintWhole(fixture->window->window.get());
-    screen->back();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    repaintAsItStands(state, repaintWhole);
 }
 BENCHMARK(RepaintWholeAsItStands)->Unit(benchmark::kMillisecond)->Repetitions(5);
 
