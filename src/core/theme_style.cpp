@@ -190,7 +190,8 @@ QSize TdStyle::sizeFromContents(ContentsType type, const QStyleOption* option, c
         }
         break;
     case CT_Slider:
-        if (const auto* slider = qobject_cast<const QSlider*>(widget); slider && slider->orientation() == Qt::Horizontal)
+        if (const auto* slider = qobject_cast<const QSlider*>(widget);
+            slider && slider->orientation() == Qt::Horizontal)
             return contents.expandedTo(QSize(0, TdControls::sliderHeight));
         break;
     case CT_TabBarTab:
@@ -228,10 +229,10 @@ QRect TdStyle::subElementRect(SubElement element, const QStyleOption* option, co
         if (isScrollingField(widget))
             return TdFields::contents(option->rect);
         if (TdFields::isPopupList(widget))
-            return option->rect.adjusted(1, 1 + TdFields::popupVerticalPadding, -1, -1 - TdFields::popupVerticalPadding);
+            return option->rect.adjusted(1, 1 + TdFields::popupVerticalPadding, -1,
+                                         -1 - TdFields::popupVerticalPadding);
         if (const std::optional<TdComponent> container = TdContainers::containerOf(widget))
-            return visualRect(option->direction, option->rect,
-                              option->rect - TdContainers::inset(*container, widget));
+            return visualRect(option->direction, option->rect, option->rect - TdContainers::inset(*container, widget));
         break;
     case SE_CheckBoxIndicator:
         if (isSwitch(widget))

@@ -134,8 +134,9 @@ TEST(JsonInput, ReadsValuesAsTheTreeHoldsThem)
 // part of it, whatever kind of value it is.
 TEST(JsonInput, TheRootValueEndsWhereItsTokenEnds)
 {
-    const char* roots[] = {R"("a")", R"("")", R"(" a\" ")", "0", "-12.5e3", "18446744073709551616", "true",
-                           "false", "null", R"({"a":1})", "{}", "[1,\"x\"]", "[]"};
+    const char* roots[] = {R"("a")", R"("")", R"(" a\" ")", "0",          "-12.5e3", "18446744073709551616",
+                           "true",   "false", "null",       R"({"a":1})", "{}",      "[1,\"x\"]",
+                           "[]"};
     const char* around[] = {" ", "\t", "\n", "\r\n", " \t\n\r "};
     for (const char* root : roots) {
         const Json reference = Json::parse(root);

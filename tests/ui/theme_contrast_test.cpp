@@ -11,7 +11,6 @@
 
 #include <gtest/gtest.h>
 
-
 namespace {
 
 constexpr double kTextContrast = 4.5;
@@ -69,8 +68,8 @@ QList<Pair> schemePairs(const ThemeData& theme)
                 pairs.append({name + QStringLiteral(" on ") + base, it.value(), roles[base], kTextContrast});
             }
         } else if (name.startsWith(QLatin1String("inverse")) && name != QLatin1String("inverseSurface")) {
-            pairs.append({name + QStringLiteral(" on inverseSurface"), it.value(), roles[QStringLiteral("inverseSurface")],
-                          kTextContrast});
+            pairs.append({name + QStringLiteral(" on inverseSurface"), it.value(),
+                          roles[QStringLiteral("inverseSurface")], kTextContrast});
         }
         const bool accent = roles.contains(QStringLiteral("on") + name[0].toUpper() + name.mid(1)) &&
                             !name.contains(QLatin1String("Container")) && !isSurface(name);
@@ -100,10 +99,14 @@ QList<Pair> palettePairs(const ThemeData& theme)
 {
     using R = QPalette::ColorRole;
     const std::pair<R, R> roles[] = {
-        {QPalette::WindowText, QPalette::Window},     {QPalette::WindowText, QPalette::Base},
-        {QPalette::Text, QPalette::Base},             {QPalette::PlaceholderText, QPalette::Base},
-        {QPalette::ButtonText, QPalette::Button},     {QPalette::HighlightedText, QPalette::Highlight},
-        {QPalette::ToolTipText, QPalette::ToolTipBase}, {QPalette::Link, QPalette::Window},
+        {QPalette::WindowText, QPalette::Window},
+        {QPalette::WindowText, QPalette::Base},
+        {QPalette::Text, QPalette::Base},
+        {QPalette::PlaceholderText, QPalette::Base},
+        {QPalette::ButtonText, QPalette::Button},
+        {QPalette::HighlightedText, QPalette::Highlight},
+        {QPalette::ToolTipText, QPalette::ToolTipBase},
+        {QPalette::Link, QPalette::Window},
         {QPalette::Link, QPalette::Base},
     };
     const QMetaEnum names = QMetaEnum::fromType<QPalette::ColorRole>();
@@ -194,8 +197,8 @@ TEST(ThemeContrastTest, ThePairsAreTheOnesTheThemeDraws)
         EXPECT_EQ(backgrounds("warning text", theme.td.warning), (Colours{theme.pageBackground, s.surface}));
         const Colours textButton = backgrounds("text button hovered", s.primary);
         ASSERT_EQ(textButton.size(), 2);
-        const QColor layered = laidOver(QColor(s.primary.red(), s.primary.green(), s.primary.blue(), 20),
-                                        theme.pageBackground);
+        const QColor layered =
+            laidOver(QColor(s.primary.red(), s.primary.green(), s.primary.blue(), 20), theme.pageBackground);
         for (const auto channel : {&QColor::red, &QColor::green, &QColor::blue})
             EXPECT_NEAR((textButton[0].*channel)(), (layered.*channel)(), 1);
 

@@ -41,8 +41,8 @@ std::span<const std::string_view> repeatedTexts()
 // Slice `slice` of the records of a long list, records from..to-1 with the first at `at`,
 // made into its part of the block.
 template <typename T>
-void readSlice(RecordBlock<T>& block, std::size_t slice, json::Array::iterator at, std::size_t from,
-               std::size_t to, const char* key)
+void readSlice(RecordBlock<T>& block, std::size_t slice, json::Array::iterator at, std::size_t from, std::size_t to,
+               const char* key)
 {
     const json::SharedTexts texts(repeatedTexts<T>());
     block.fill(slice, from, to, [&](std::size_t i) {
@@ -64,7 +64,8 @@ SharedList<T> readInSlices(const json::Array& list, const char* key)
     // where each slice starts costs far less than keeping a list of them.
     const auto n = std::size_t(list.size());
     const std::size_t slices = std::clamp<std::size_t>(
-        n / sliceFloor, 1, std::max<std::size_t>(1, std::min<std::size_t>(mostSlices, std::thread::hardware_concurrency())));
+        n / sliceFloor, 1,
+        std::max<std::size_t>(1, std::min<std::size_t>(mostSlices, std::thread::hardware_concurrency())));
     const auto bound = [&](std::size_t slice) { return n * slice / slices; };
     std::vector<json::Array::iterator> starts;
     std::size_t i = 0;

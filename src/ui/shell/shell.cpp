@@ -345,7 +345,7 @@ void Shell::applyMode()
     // otherwise it is centred over them. Placed by its margin alone: a change of the logo's
     // alignment would be laid out only once the logo's own size changed.
     const int inner = railWidth - margins.left() - margins.right();
-    const int left = mode == NavMode::extendedRail ? 4 + 16 + 12 - appIcon_->width() / 2
-                                                   : (inner - appIcon_->width()) / 2;
+    const int left =
+        mode == NavMode::extendedRail ? 4 + 16 + 12 - appIcon_->width() / 2 : (inner - appIcon_->width()) / 2;
     iconRow_->setContentsMargins(std::max(0, left), 0, 0, 0);
 }
