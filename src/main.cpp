@@ -3,12 +3,14 @@
 #include "app/first_frame_probe.h"
 #include "app/platform_services.h"
 #include "core/theme_switcher.h"
+#include "core/units.h"
 #include "data/app_state/app_state.h"
 #include "data/app_state/state_loader.h"
 #include "data/catalog/catalog.h"
 #include "data/store/file_store.h"
 #include "data/store/oversized_writes.h"
 #include "ui/common/app_icon.h"
+#include "ui/common/first_paint.h"
 #include "ui/shell/tandelo_app.h"
 
 #include <QApplication>
@@ -38,9 +40,21 @@ int main(int argc, char** argv)
         return 1;
     }
     // The documents and the catalog are read on threads while the window system starts; the
-    // state waits for them only when the window needs it.
-    StateLoader reading(*store, StateLoader::stampFor(QDateTime::currentDateTime()));
-    std::future<Catalog> catalogReading = std::async(std::launch::async, &Catalog::load);
+    // state waits for them only when the window needs it. The first frame shows only the
+    // recent days of the diary and nothing of the catalog: the rest of the history is taken
+    // in after that frame (and before any input), and the catalog when first used.
+    const QDateTime startedAt = QDateTime::currentDateTime();
+    StateLoader reading(*store, StateLoader::stampFor(startedAt), Day::key(startedAt.addDays(-1)));
+    QString catalogProblem; // read after the catalog's thread has ended
+    const std::shared_future<std::shared_ptr<const Catalog>> catalog =
+        std::async(std::launch::async, [&catalogProblem]() -> std::shared_ptr<const Catalog> {
+            try {
+                return std::make_shared<const Catalog>(Catalog::load());
+            } catch (const std::exception& e) {
+                catalogProblem = QString::fromUtf8(e.what());
+                return std::make_shared<const Catalog>(); // until the program stops
+            }
+        }).share();
 
     QApplication app(argc, argv);
     QApplication::setApplicationDisplayName(QStringLiteral("Tandelo"));
@@ -51,15 +65,6 @@ int main(int argc, char** argv)
     // which the window and its first frame need whatever the data.
     appIconPicture();
 
-    std::shared_ptr<const Catalog> catalog;
-    try {
-        catalog = std::make_shared<const Catalog>(catalogReading.get());
-    } catch (const std::exception& e) {
-        // The catalog ships with the program; a broken one cannot be worked around.
-        qDebug().noquote() << QStringLiteral("Cannot load the built-in catalog: ") + QString::fromUtf8(e.what());
-        return 1;
-    }
-
     AppState state(catalog, std::move(*store));
     state.load(reading);
 
@@ -67,6 +72,15 @@ int main(int argc, char** argv)
     PlatformServices services(state);
     TandeloApp window(state, services.notifications(), &theme);
     services.attachTo(window);
+    // The catalog ships with the program; a broken one cannot be worked around. Told once
+    // the first frame is up, before the pages that wait for that frame use the catalog.
+    afterFirstPaint(&window, [&catalog, &catalogProblem] {
+        catalog.wait();
+        if (catalogProblem.isEmpty())
+            return;
+        qDebug().noquote() << QStringLiteral("Cannot load the built-in catalog: ") + catalogProblem;
+        QCoreApplication::exit(1);
+    });
     exitAfterFirstFrameIfAsked(window, sinceStart); // before show(), so no paint can slip past it
     window.show();
 

@@ -8,8 +8,25 @@
 #include "data/app_state/state_loader.h"
 
 #include <QDebug>
+#include <QSet>
+
+namespace {
+
+std::shared_future<std::shared_ptr<const Catalog>> atHand(std::shared_ptr<const Catalog> catalog)
+{
+    std::promise<std::shared_ptr<const Catalog>> read;
+    read.set_value(std::move(catalog));
+    return read.get_future().share();
+}
+
+} // namespace
 
 AppState::AppState(std::shared_ptr<const Catalog> catalog, FileStore store, QObject* parent)
+    : AppState(atHand(std::move(catalog)), std::move(store), parent)
+{
+}
+
+AppState::AppState(std::shared_future<std::shared_ptr<const Catalog>> catalog, FileStore store, QObject* parent)
     : QObject(parent), m_catalog(std::move(catalog)), m_store(std::move(store)),
       m_diaryText(std::make_unique<DiaryText>())
 {
@@ -58,31 +75,75 @@ void AppState::load(StateLoader& reading)
     m_recoveries = std::move(read.recoveries);
     for (const QString& name : std::as_const(read.toSaveAgain))
         markDirty(name);
-    install(std::move(read.data));
+    install(std::move(read.data), std::move(read.diaryRest));
 }
 
-void AppState::install(StateData data)
+void AppState::completeLoad()
+{
+    if (!m_diaryRest.valid())
+        return;
+    const DiaryRest rest = std::exchange(m_diaryRest, {}).get();
+    for (const QString& line : rest.log)
+        qDebug().noquote() << line;
+    m_recoveries.append(rest.recoveries);
+    for (const QString& name : rest.toSaveAgain)
+        markDirty(name);
+    const SharedList<DiaryEntry> recentDays = std::exchange(m_recentDays, {});
+    if (!rest.holdsTheRecentDays || entries == recentDays) {
+        entries = rest.entries;
+    } else {
+        // The recent days changed before the rest came (nothing the window does: it completes
+        // the load first): the older entries go before them, so that none is lost.
+        QSet<const DiaryEntry*> isRecent;
+        for (const Shared<DiaryEntry>& e : recentDays)
+            isRecent.insert(e.get());
+        SharedList<DiaryEntry> merged;
+        for (const Shared<DiaryEntry>& e : rest.entries) {
+            if (!isRecent.contains(e.get()))
+                merged.append(e);
+        }
+        merged.append(entries);
+        entries = std::move(merged);
+    }
+    dataInstalled();
+    Q_EMIT changed();
+}
+
+void AppState::install(StateData data, std::shared_future<DiaryRest> diaryRest)
 {
     StateDocuments::addDefaultReminders(data);
     StateDocuments::sortLogs(data);
     static_cast<StateData&>(*this) = std::move(data);
-    entriesByDay.clear();
-    nutrientsByDay.clear();
     allRecipes.reset();
-    m_diaryText->clear();
-    ++m_diaryRevision;
-    if (fillsDayCachesAhead)
-        fillDayCachesAhead();
-    else
-        m_dayCacheFiller->stop(); // a grouping of the previous data must not land
-    // Once the first frames are up, the diary's text is made on the writing thread.
-    m_encodeAheadTimer.start(encodeAheadDelayMs);
+    // Only load() installs a diary whose rest is still to come; anything else replaces it.
+    m_diaryRest = std::move(diaryRest);
+    m_recentDays = m_diaryRest.valid() ? entries : SharedList<DiaryEntry>();
+    dataInstalled();
     m_loaded = true;
     Q_EMIT changed();
 }
 
+void AppState::dataInstalled()
+{
+    entriesByDay.clear();
+    nutrientsByDay.clear();
+    m_diaryText->clear();
+    ++m_diaryRevision;
+    // What works ahead on the whole diary waits for it.
+    if (fillsDayCachesAhead && !loadPending())
+        fillDayCachesAhead();
+    else
+        m_dayCacheFiller->stop(); // a grouping of the previous data must not land
+    // Once the first frames are up, the diary's text is made on the writing thread.
+    if (loadPending())
+        m_encodeAheadTimer.stop();
+    else
+        m_encodeAheadTimer.start(encodeAheadDelayMs);
+}
+
 void AppState::reload()
 {
+    completeLoad(); // its fallback may still set a damaged file aside: it ends first
     discardPendingSaves();
     static_cast<StateData&>(*this) = StateData();
     entriesByDay.clear();
@@ -151,6 +212,7 @@ void AppState::saveInBackground()
     // them would replace the stored history. What is dirty stays for the first save after.
     if (!m_loaded)
         return;
+    completeLoad(); // the recent days alone are not the diary
     const QStringList names = std::exchange(m_dirty, {});
     if (names.isEmpty())
         return;

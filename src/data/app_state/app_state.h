@@ -4,6 +4,7 @@
 // hook (markChanged): the document goes into the dirty set, the one 350 ms save timer
 // restarts, and changed() is emitted at once, synchronously.
 
+#include "data/app_state/load_outcome.h"
 #include "data/app_state/state_data.h"
 #include "data/store/file_store.h"
 #include "domain/meal_engine/eat_filter.h"
@@ -16,6 +17,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <future>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -45,10 +47,12 @@ public:
     static constexpr int encodeAheadDelayMs = 1000;
 
     AppState(std::shared_ptr<const Catalog> catalog, FileStore store, QObject* parent = nullptr);
+    // With the catalog still being read: its first use waits for it.
+    AppState(std::shared_future<std::shared_ptr<const Catalog>> catalog, FileStore store, QObject* parent = nullptr);
     ~AppState() override;
 
-    const Catalog& catalog() const { return *m_catalog; }
-    std::shared_ptr<const Catalog> catalogHandle() const { return m_catalog; }
+    const Catalog& catalog() const { return *m_catalog.get(); }
+    std::shared_ptr<const Catalog> catalogHandle() const { return m_catalog.get(); }
     const FileStore& store() const { return m_store; }
 
     // "Today" and the time come from this clock (the local system time unless replaced).
@@ -57,14 +61,8 @@ public:
     QString today() const;
 
     bool loaded() const { return m_loaded; }
-    // A document that the last load could not take from its own file (each is logged too):
-    // the earlier copy it was read from instead, none when it starts empty, and where the
-    // damaged file was set aside.
-    struct LoadRecovery {
-        QString document;
-        std::optional<QString> usedCopy;
-        std::optional<QString> setAside;
-    };
+    // The documents that the last load could not take from their own files.
+    using LoadRecovery = ::LoadRecovery;
     const QList<LoadRecovery>& loadRecoveries() const { return m_recoveries; }
     // Reads the five documents (a damaged one falls back to its ".bak" and is marked to be
     // saved again, and an unreadable one is set aside and starts empty), then sets loaded
@@ -74,6 +72,18 @@ public:
     // before the window system, so that the reading overlaps it); waits for what is still
     // being read.
     void load(StateLoader& reading);
+    // A loader that reads the diary in two steps (as start-up asks, so that the first frame
+    // does not wait for the whole history) leaves load() with the entries of the recent days
+    // only: until completeLoad() the state holds no more, so nothing but the first frame may
+    // read or change the diary. Saves, backups, a restore and the clearing of data complete
+    // the load first themselves; the application completes it after the first frame and
+    // before any input.
+    bool loadPending() const { return m_diaryRest.valid(); }
+    // Waits for the rest of the diary and takes it in: the whole diary replaces the recent
+    // days (the same records, in their places), or, when the rest could not be read, the
+    // diary is read from its copy or starts empty, as a whole load would have done; then
+    // notifies. Nothing happens when the load is complete.
+    void completeLoad();
     // Empties the state and loads it again; unsaved changes are dropped.
     void reload();
     // Cancels a pending save without writing.
@@ -381,8 +391,11 @@ Q_SIGNALS:
 private:
     // The writing half of importAll, the documents' texts already read and made.
     StoreResult replaceAllWith(const QList<std::pair<QString, QByteArray>>& documents, StateData restored);
-    // Makes `data` the state, as read from the documents, and tells the views.
-    void install(StateData data);
+    // Makes `data` the state, as read from the documents, and tells the views; with
+    // `diaryRest`, its entries are the recent days' and the rest is still to come.
+    void install(StateData data, std::shared_future<DiaryRest> diaryRest = {});
+    // Drops what was kept of the diary before and starts what follows a new one.
+    void dataInstalled();
     // Logs and signals what the finished saves did.
     void takeSaveOutcomes();
     // Encodes the diary's entries ahead of the first save, on the writing thread.
@@ -391,7 +404,9 @@ private:
     void takeDayCachesAhead();
     class BackupDraft;
 
-    std::shared_ptr<const Catalog> m_catalog;
+    // The catalog, read or still being read (start-up lets the first frame, which shows none
+    // of it, go first); get() waits for it, from any thread.
+    std::shared_future<std::shared_ptr<const Catalog>> m_catalog;
     FileStore m_store;
     bool m_loaded = false;
     QStringList m_dirty;
@@ -403,5 +418,9 @@ private:
     int m_savesWriting = 0;
     std::uint64_t m_diaryRevision = 0; // counts the diary's changes, for the grouping ahead
     std::unique_ptr<DayCacheFiller> m_dayCacheFiller;
+    // The rest of a diary read in two steps, until completeLoad takes it in, and the recent
+    // days' entries that load() installed from it.
+    std::shared_future<DiaryRest> m_diaryRest;
+    SharedList<DiaryEntry> m_recentDays;
     std::unique_ptr<SaveWorker> m_writer; // last: its thread ends before the rest goes
 };

@@ -141,6 +141,7 @@ QByteArray AppState::exportText() const
 
 void AppState::exportTextInBackground(std::function<void(BackupText)> done)
 {
+    completeLoad();
     auto backup = std::make_shared<BackupDraft>(*this, m_diaryText->draft(entries));
     auto finished = std::make_shared<BackupText>();
     m_writer->run([this, backup, finished, done = std::move(done)]() mutable {
@@ -197,6 +198,7 @@ StoreResult AppState::importAll(const json::Document& backup)
 
 StoreResult AppState::replaceAllWith(const QList<std::pair<QString, QByteArray>>& documents, StateData restored)
 {
+    completeLoad(); // a failure writes the previous documents back: the whole diary among them
     waitForSaves(); // a save still being written settles first: a failed one is unsaved too
     const QStringList unsaved = m_dirty;
     // A save still waiting must not land over the restored documents.
@@ -235,6 +237,7 @@ StoreResult AppState::replaceAllWith(const QList<std::pair<QString, QByteArray>>
 
 StoreResult AppState::deleteAllData()
 {
+    completeLoad(); // its reading may still set a damaged file aside in the folder
     // A save still waiting would bring deleted data back.
     discardPendingSaves();
     const StoreResult deleted = m_store.deleteAll();
@@ -244,6 +247,7 @@ StoreResult AppState::deleteAllData()
 
 void AppState::clearHistory()
 {
+    completeLoad();
     entries.clear();
     exercise.clear();
     water.clear();

@@ -43,14 +43,16 @@ FoodPtr AppState::food(const QString& id) const
         std::find_if(customFoods.cbegin(), customFoods.cend(), [&](const Shared<Food>& f) { return f->id == id; });
     if (own != customFoods.cend())
         return *own;
-    return m_catalog ? m_catalog->food(id) : nullptr;
+    const std::shared_ptr<const Catalog>& catalog = m_catalog.get();
+    return catalog ? catalog->food(id) : nullptr;
 }
 
 QList<FoodPtr> AppState::searchFoods(const QString& query, int limit) const
 {
     const qsizetype wanted = std::max(limit, 0);
     const QList<FoodPtr> noFoods;
-    const QList<FoodPtr>& catalogFoods = m_catalog ? m_catalog->foods() : noFoods;
+    const std::shared_ptr<const Catalog>& catalog = m_catalog.get();
+    const QList<FoodPtr>& catalogFoods = catalog ? catalog->foods() : noFoods;
     const QStringList words = foodQueryWords(query);
     QList<FoodPtr> result;
 
@@ -79,7 +81,7 @@ QList<FoodPtr> AppState::searchFoods(const QString& query, int limit) const
         consider(food, food->searchText());
     // The catalog's texts side by side: only the foods found are visited.
     for (qsizetype i = 0; i < catalogFoods.size(); ++i)
-        consider(catalogFoods[i], m_catalog->searchText(i));
+        consider(catalogFoods[i], catalog->searchText(i));
 
     // Stable: equal scores keep the candidate order (own foods, then catalog order).
     std::stable_sort(matches.begin(), matches.end(),

@@ -35,8 +35,8 @@ const QList<std::shared_ptr<const Recipe>>& AppState::recipes()
 {
     if (!allRecipes) {
         QList<std::shared_ptr<const Recipe>> list;
-        if (m_catalog) {
-            for (const Catalog::RecipePtr& r : m_catalog->recipes()) {
+        if (const std::shared_ptr<const Catalog>& catalog = m_catalog.get()) {
+            for (const Catalog::RecipePtr& r : catalog->recipes()) {
                 if (!hiddenRecipes.contains(r->id))
                     list.append(r);
             }

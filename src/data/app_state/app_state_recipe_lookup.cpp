@@ -10,8 +10,8 @@ std::shared_ptr<const Recipe> AppState::recipe(const QString& id) const
             return r;
     }
     // Hidden built-in recipes are still found: entries logged from them keep their serving size.
-    if (m_catalog) {
-        for (const Catalog::RecipePtr& r : m_catalog->recipes()) {
+    if (const std::shared_ptr<const Catalog>& catalog = m_catalog.get()) {
+        for (const Catalog::RecipePtr& r : catalog->recipes()) {
             if (r->id == id)
                 return r;
         }

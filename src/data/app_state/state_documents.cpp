@@ -38,55 +38,75 @@ std::span<const std::string_view> repeatedTexts()
         return {};
 }
 
-// Slice `slice` of the records of a long list, records from..to-1 with the first at `at`,
-// made into its part of the block.
+// Slice `slice` of the records of a long list, records from..to-1 with the first at `at`
+// (position `position` in the list), made into its part of the block. The positions in
+// `skipped` (sorted), from `skip` on, are stepped over.
 template <typename T>
-void readSlice(RecordBlock<T>& block, std::size_t slice, json::Array::iterator at, std::size_t from, std::size_t to,
+void readSlice(RecordBlock<T>& block, std::size_t slice, json::Array::iterator at, std::size_t position,
+               std::size_t from, std::size_t to, std::span<const std::size_t> skipped, std::size_t skip,
                const char* key)
 {
     const json::SharedTexts texts(repeatedTexts<T>());
     block.fill(slice, from, to, [&](std::size_t i) {
-        if (i > from)
+        if (i > from) {
             ++at;
+            ++position;
+            for (; skip < skipped.size() && skipped[skip] == position; ++skip) {
+                ++at;
+                ++position;
+            }
+        }
         return T::fromJson(json::requireObject(*at, key));
     });
 }
 
 // A long list of a text read in place is read in slices on several threads. Joined in
 // order they are the records one pass gives, and a bad record fails with the error of
-// the first bad one, as one pass would.
+// the first bad one, as one pass would. The records at the positions in `skipped`
+// (sorted) are left out.
 template <typename T>
-SharedList<T> readInSlices(const json::Array& list, const char* key)
+SharedList<T> readInSlices(const json::Array& list, const char* key, std::span<const std::size_t> skipped = {})
 {
     constexpr std::size_t sliceFloor = 1024; // about a millisecond of records: far more than a thread costs
     constexpr std::size_t mostSlices = 4;
     // Stepping over a record is a look-up in the check's notes: counting them and finding
     // where each slice starts costs far less than keeping a list of them.
-    const auto n = std::size_t(list.size());
+    const auto n = std::size_t(list.size()) - skipped.size();
     const std::size_t slices = std::clamp<std::size_t>(
         n / sliceFloor, 1,
         std::max<std::size_t>(1, std::min<std::size_t>(mostSlices, std::thread::hardware_concurrency())));
     const auto bound = [&](std::size_t slice) { return n * slice / slices; };
-    std::vector<json::Array::iterator> starts;
-    std::size_t i = 0;
-    for (auto it = list.begin(); starts.size() < slices && it != list.end(); ++it, ++i) {
-        if (i == bound(starts.size()))
-            starts.push_back(it);
+    struct Start {
+        json::Array::iterator at;
+        std::size_t position; // in the list
+        std::size_t skip;     // the first of `skipped` after it
+    };
+    std::vector<Start> starts;
+    std::size_t read = 0, position = 0, skip = 0;
+    for (auto it = list.begin(); starts.size() < slices && it != list.end(); ++it, ++position) {
+        if (skip < skipped.size() && skipped[skip] == position) {
+            ++skip;
+            continue;
+        }
+        if (read == bound(starts.size()))
+            starts.push_back({it, position, skip});
+        ++read;
     }
     const auto block = std::make_shared<RecordBlock<T>>(n, slices);
-    const auto read = [&](std::size_t slice) {
-        readSlice(*block, slice, starts[slice], bound(slice), bound(slice + 1), key);
+    const auto readOne = [&](std::size_t slice) {
+        const Start& start = starts[slice];
+        readSlice(*block, slice, start.at, start.position, bound(slice), bound(slice + 1), skipped, start.skip, key);
     };
     std::vector<std::future<void>> later; // after the block: a throw waits for the slices before it goes
     for (std::size_t slice = 1; slice < starts.size(); ++slice) {
         try {
-            later.push_back(std::async(std::launch::async, read, slice));
+            later.push_back(std::async(std::launch::async, readOne, slice));
         } catch (const std::system_error&) { // no thread to be had: the slice is read here, later
-            later.push_back(std::async(std::launch::deferred, read, slice));
+            later.push_back(std::async(std::launch::deferred, readOne, slice));
         }
     }
     if (!starts.empty())
-        read(0);
+        readOne(0);
     for (std::future<void>& slice : later)
         slice.get();
     SharedList<T> out;
@@ -380,6 +400,56 @@ StateData copyWithoutDiary(const StateData& data)
     copyRecords(copy.plan);
     copyRecords(copy.checkIns);
     return copy;
+}
+
+namespace {
+
+// Whether the entry's "date", as written, is a plain day key from `quotedFrom` on (both in
+// quotes): a day key has no escapes, so its bytes compare as its text does.
+bool datedFrom(const json::Object& entry, std::string_view quotedFrom)
+{
+    const json::Value* date = entry.find("date");
+    return date && date->isText() && date->raw().size() == quotedFrom.size() && date->raw() >= quotedFrom &&
+           date->raw().find('\\') == std::string_view::npos;
+}
+
+std::optional<json::Array> entryList(const json::Document& document)
+{
+    return json::optionalArray(json::requireObject(document.root(), "document"), "entries");
+}
+
+} // namespace
+
+DiaryInTwoSteps::DiaryInTwoSteps(json::Document document, const QString& from) : m_document(std::move(document))
+{
+    const std::string quotedFrom = '"' + from.toStdString() + '"';
+    const std::optional<json::Array> list = entryList(m_document);
+    if (!list)
+        return;
+    for (const json::Value& item : *list) {
+        const json::Object entry = json::requireObject(item, "entries");
+        if (datedFrom(entry, quotedFrom)) {
+            m_recent.append(std::make_shared<DiaryEntry>(DiaryEntry::fromJson(entry)));
+            m_recentAt.push_back(m_count);
+        }
+        ++m_count;
+    }
+}
+
+SharedList<DiaryEntry> DiaryInTwoSteps::whole() const
+{
+    const std::optional<json::Array> list = entryList(m_document);
+    if (!list)
+        return {};
+    const SharedList<DiaryEntry> others = readInSlices<DiaryEntry>(*list, "entries", m_recentAt);
+    SharedList<DiaryEntry> all;
+    all.reserve(qsizetype(m_count));
+    qsizetype recent = 0, other = 0;
+    for (std::size_t position = 0; position < m_count; ++position) {
+        const bool isRecent = std::size_t(recent) < m_recentAt.size() && m_recentAt[std::size_t(recent)] == position;
+        all.append(isRecent ? m_recent[recent++] : others[other++]);
+    }
+    return all;
 }
 
 void addDefaultReminders(StateData& data)

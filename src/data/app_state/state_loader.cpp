@@ -7,65 +7,154 @@
 namespace {
 
 // Reads one document: its file, else its ".bak"; a damaged file is set aside once the
-// document is read from its copy or starts empty.
-StateLoader::Result readDocument(const FileStore& store, const QString& name, const QString& stamp,
-                                 std::mutex& settingAside)
-{
-    StateLoader::Result result;
-    const auto setAside = [&](const QString& path) {
-        const std::lock_guard<std::mutex> lock(settingAside);
-        return store.setAside(path, stamp);
-    };
-    const QString main = store.file(name);
-    const QString backup = store.backupFile(name);
-    bool mainDamaged = false;
-    for (const QString& path : {main, backup}) {
+// document is read from its copy or starts empty. With `twoSteps`, a diary read from its
+// own file is read in two steps and `twoSteps` gets the reading; the rest of it is then
+// up to finishDiary.
+class DocumentReading {
+public:
+    DocumentReading(const FileStore& store, const QString& name, const QString& stamp,
+                    std::shared_ptr<std::mutex> settingAside)
+        : m_store(store), m_name(name), m_stamp(stamp), m_settingAside(std::move(settingAside))
+    {
+    }
+
+    StateLoader::Result read(std::optional<QString> recentFrom,
+                             std::shared_ptr<StateDocuments::DiaryInTwoSteps>* twoSteps)
+    {
+        StateLoader::Result result;
+        if (readFrom(mainFile(), result, recentFrom, twoSteps))
+            return result;
+        fallBack(result);
+        return result;
+    }
+
+    // The second step of a diary read in two steps; a failure falls back as one reading would have.
+    StateLoader::DiaryRest finishDiary(const StateDocuments::DiaryInTwoSteps& twoSteps)
+    {
+        StateLoader::DiaryRest rest;
+        try {
+            rest.entries = twoSteps.whole();
+            return rest;
+        } catch (const std::exception& e) {
+            StateLoader::Result result;
+            result.log.append(QStringLiteral("Cannot read %1: %2").arg(mainFile(), QString::fromUtf8(e.what())));
+            m_mainDamaged = true;
+            fallBack(result);
+            rest.entries = std::move(result.data.entries);
+            rest.holdsTheRecentDays = false;
+            rest.recoveries = std::move(result.recoveries);
+            rest.toSaveAgain = std::move(result.toSaveAgain);
+            rest.log = std::move(result.log);
+            return rest;
+        }
+    }
+
+private:
+    QString mainFile() const { return m_store.file(m_name); }
+
+    std::optional<QString> setAside(const QString& path) const
+    {
+        const std::lock_guard<std::mutex> lock(*m_settingAside);
+        return m_store.setAside(path, m_stamp);
+    }
+
+    // Reads the document from `path` into `result`; false, with the reason logged, when it
+    // holds none.
+    bool readFrom(const QString& path, StateLoader::Result& result, const std::optional<QString>& recentFrom,
+                  std::shared_ptr<StateDocuments::DiaryInTwoSteps>* twoSteps)
+    {
         const bool exists = QFile::exists(path);
-        const FileStore::Loaded loaded = FileStore::readDocument(path);
+        FileStore::Loaded loaded = FileStore::readDocument(path);
         if (!loaded.problem.isEmpty())
             result.log.append(QStringLiteral("Cannot read %1: %2").arg(path, loaded.problem));
         if (loaded.document) {
             try {
-                StateDocuments::read(name, loaded.document->root(), result.data);
-                std::optional<QString> aside;
-                if (mainDamaged) // never let the next save copy the damaged file over this good copy
-                    aside = setAside(main);
-                if (path == backup) {
-                    result.log.append(
-                        QStringLiteral("The %1 document could not be read from %2; the earlier copy %3 was used%4")
-                            .arg(name, main, backup,
-                                 aside ? QStringLiteral("; the damaged file was set aside as ") + *aside : QString()));
-                    result.recoveries.append({name, backup, aside});
-                    result.toSaveAgain.append(name);
+                if (recentFrom && twoSteps) {
+                    *twoSteps =
+                        std::make_shared<StateDocuments::DiaryInTwoSteps>(std::move(*loaded.document), *recentFrom);
+                    result.data.entries = (*twoSteps)->recent();
+                } else {
+                    StateDocuments::read(m_name, loaded.document->root(), result.data);
                 }
-                return result;
+                return true;
             } catch (const std::exception& e) {
                 result.log.append(QStringLiteral("Cannot read %1: %2").arg(path, QString::fromUtf8(e.what())));
             }
         }
-        if (path == main && exists)
-            mainDamaged = true;
+        if (path == mainFile() && exists)
+            m_mainDamaged = true;
+        return false;
     }
-    if (mainDamaged) {
-        const auto aside = setAside(main);
-        result.log.append(
-            QStringLiteral("The %1 document could not be read and starts empty%2")
-                .arg(name, aside ? QStringLiteral("; the damaged file was kept as ") + *aside : QString()));
-        result.recoveries.append({name, std::nullopt, aside});
+
+    // The main file held no document: the ".bak" is read, else the document starts empty.
+    void fallBack(StateLoader::Result& result)
+    {
+        const QString backup = m_store.backupFile(m_name);
+        if (readFrom(backup, result, std::nullopt, nullptr)) {
+            std::optional<QString> aside;
+            if (m_mainDamaged) // never let the next save copy the damaged file over this good copy
+                aside = setAside(mainFile());
+            result.log.append(
+                QStringLiteral("The %1 document could not be read from %2; the earlier copy %3 was used%4")
+                    .arg(m_name, mainFile(), backup,
+                         aside ? QStringLiteral("; the damaged file was set aside as ") + *aside : QString()));
+            result.recoveries.append({m_name, backup, aside});
+            result.toSaveAgain.append(m_name);
+            return;
+        }
+        if (m_mainDamaged) {
+            const auto aside = setAside(mainFile());
+            result.log.append(
+                QStringLiteral("The %1 document could not be read and starts empty%2")
+                    .arg(m_name, aside ? QStringLiteral("; the damaged file was kept as ") + *aside : QString()));
+            result.recoveries.append({m_name, std::nullopt, aside});
+        }
+        StateDocuments::clear(m_name, result.data);
     }
-    StateDocuments::clear(name, result.data);
-    return result;
-}
+
+    FileStore m_store;
+    QString m_name;
+    QString m_stamp;
+    std::shared_ptr<std::mutex> m_settingAside;
+    bool m_mainDamaged = false;
+};
 
 } // namespace
 
-StateLoader::StateLoader(const FileStore& store, const QString& stamp)
+StateLoader::StateLoader(const FileStore& store, const QString& stamp, std::optional<QString> recentFrom)
 {
     for (const QString& name : StateDocuments::names) {
-        // Each thread gets its own copies of the store and the names.
-        m_documents.push_back(std::async(std::launch::async, [this, store, name, stamp] {
-            return readDocument(store, name, stamp, m_settingAside);
-        }));
+        auto reading = std::make_shared<DocumentReading>(store, name, stamp, m_settingAside);
+        if (!recentFrom || name != QLatin1String("diary")) {
+            m_documents.push_back(std::async(std::launch::async, [reading] { return reading->read({}, nullptr); }));
+            continue;
+        }
+        // The first step is handed over as soon as it is read; the same thread goes on with
+        // the second, whose outcome the first step's result carries.
+        auto firstStep = std::make_shared<std::promise<Result>>();
+        m_documents.push_back(firstStep->get_future());
+        m_diaryRest = std::async(std::launch::async, [reading, firstStep, recentFrom] {
+            std::shared_ptr<StateDocuments::DiaryInTwoSteps> twoSteps;
+            Result first;
+            try {
+                first = reading->read(recentFrom, &twoSteps);
+            } catch (...) {
+                firstStep->set_exception(std::current_exception());
+                return;
+            }
+            if (!twoSteps) { // read whole after all: from its copy, or empty
+                firstStep->set_value(std::move(first));
+                return;
+            }
+            std::promise<DiaryRest> rest;
+            first.diaryRest = rest.get_future().share();
+            firstStep->set_value(std::move(first));
+            try {
+                rest.set_value(reading->finishDiary(*twoSteps));
+            } catch (...) {
+                rest.set_exception(std::current_exception());
+            }
+        });
     }
 }
 
@@ -75,6 +164,8 @@ StateLoader::~StateLoader()
         if (document.valid())
             document.wait();
     }
+    if (m_diaryRest.valid())
+        m_diaryRest.wait();
 }
 
 StateLoader::Result StateLoader::take()
@@ -87,6 +178,8 @@ StateLoader::Result StateLoader::take()
         all.recoveries.append(one.recoveries);
         all.toSaveAgain.append(one.toSaveAgain);
         all.log.append(one.log);
+        if (one.diaryRest.valid())
+            all.diaryRest = std::move(one.diaryRest);
     }
     m_documents.clear();
     return all;

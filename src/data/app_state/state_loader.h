@@ -3,6 +3,11 @@
 // documents do not wait behind the diary. Each document falls back to its ".bak" and sets
 // a damaged file aside exactly as one reading in turn would; the log lines are kept and
 // given in document order when the result is taken.
+//
+// Asked to, the loader reads the diary in two steps (StateDocuments::DiaryInTwoSteps): the entries of the
+// recent days come with the other documents, and the rest of the history follows on the
+// same thread. Whatever the second step finds wrong is dealt with then, as one reading
+// would have: the diary is taken from its ".bak" instead, or starts empty.
 
 #include "data/app_state/app_state.h"
 #include "data/app_state/state_data.h"
@@ -13,20 +18,28 @@
 #include <QStringList>
 
 #include <future>
+#include <memory>
 #include <mutex>
+#include <optional>
 #include <vector>
 
 class StateLoader {
 public:
+    using DiaryRest = ::DiaryRest;
+
     struct Result {
         StateData data;
         QList<AppState::LoadRecovery> recoveries;
         QStringList toSaveAgain; // read from a ".bak": the next save gives them their own file again
         QStringList log;         // what went wrong, in document order
+        // The diary was read in two steps and `data.entries` are its recent days only: this
+        // gives the whole diary (see DiaryRest).
+        std::shared_future<DiaryRest> diaryRest;
     };
-
-    // Starts reading at once; `stamp` names the set-aside copies of damaged files.
-    StateLoader(const FileStore& store, const QString& stamp);
+    // Starts reading at once; `stamp` names the set-aside copies of damaged files. With
+    // `recentFrom`, a day key, the diary is read in two steps, the entries dated from that
+    // day on first.
+    StateLoader(const FileStore& store, const QString& stamp, std::optional<QString> recentFrom = std::nullopt);
     // Waits for the reads still running.
     ~StateLoader();
     StateLoader(const StateLoader&) = delete;
@@ -39,6 +52,7 @@ public:
     static QString stampFor(const QDateTime& time);
 
 private:
-    std::mutex m_settingAside;                    // one rename in the data folder at a time
+    std::shared_ptr<std::mutex> m_settingAside = std::make_shared<std::mutex>(); // one rename at a time
     std::vector<std::future<Result>> m_documents; // in document order; last, so the reads end first
+    std::future<void> m_diaryRest;                // the thread of a diary read in two steps
 };

@@ -10,11 +10,13 @@ StorageNotices::StorageNotices(AppState& state, ToastHost* toasts, QObject* pare
     connect(&state_, &AppState::saveFailed, this,
             [this](const QString&, const QString& reason) { onSaveFailed(reason); });
     connect(&state_, &AppState::saveSucceeded, this, &StorageNotices::onSaveSucceeded);
-    if (state_.loaded())
+    // The rest of a diary read in two steps may still add a recovery.
+    const auto loadedWhole = [this] { return state_.loaded() && !state_.loadPending(); };
+    if (loadedWhole())
         tellRecoveries();
     else
-        waitForLoad_ = connect(&state_, &AppState::changed, this, [this] {
-            if (state_.loaded()) {
+        waitForLoad_ = connect(&state_, &AppState::changed, this, [this, loadedWhole] {
+            if (loadedWhole()) {
                 disconnect(waitForLoad_);
                 tellRecoveries();
             }

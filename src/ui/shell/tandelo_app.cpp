@@ -9,6 +9,7 @@
 #include "ui/common/state_access.h"
 #include "ui/common/toast.h"
 #include "ui/onboarding/onboarding_flow.h"
+#include "ui/shell/load_completion.h"
 #include "ui/shell/shell.h"
 #include "ui/shell/splash_page.h"
 #include "ui/shell/storage_notices.h"
@@ -62,6 +63,7 @@ TandeloApp::TandeloApp(AppState& state, NotificationService* notifications, TdTh
 
     StateAccess::app(this, [this] { refresh(); });
     refresh();
+    completeLoadAfterFirstFrame(state_, *this); // after the pages: before what they leave for after the first frame
 }
 
 TandeloApp::~TandeloApp()
