@@ -143,6 +143,35 @@ void DiaryReadInPlace(benchmark::State& state)
 }
 BENCHMARK(DiaryReadInPlace)->Unit(benchmark::kMillisecond)->Repetitions(5);
 
+// Start-up's two steps: the check and the entries of the last two days, which the first
+// frame waits for; then the rest, which it does not.
+QString recentDaysFrom()
+{
+    return Day::addDays(Day::key(QDate::currentDate()), -1);
+}
+
+void DiaryRecentDaysFirst(benchmark::State& state)
+{
+    const QByteArray bytes = diaryBytes();
+    for (auto _ : state) {
+        StateDocuments::DiaryInTwoSteps read(*json::Document::parse(bytes), recentDaysFrom());
+        benchmark::DoNotOptimize(read.recent().size());
+    }
+}
+BENCHMARK(DiaryRecentDaysFirst)->Unit(benchmark::kMillisecond)->Repetitions(5);
+
+void DiaryRestAfterRecentDays(benchmark::State& state)
+{
+    const QByteArray bytes = diaryBytes();
+    for (auto _ : state) {
+        state.PauseTiming();
+        StateDocuments::DiaryInTwoSteps read(*json::Document::parse(bytes), recentDaysFrom());
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(read.whole().size());
+    }
+}
+BENCHMARK(DiaryRestAfterRecentDays)->Unit(benchmark::kMillisecond)->Repetitions(5);
+
 void DiaryReadThroughTree(benchmark::State& state)
 {
     const QByteArray bytes = diaryBytes();
@@ -367,7 +396,8 @@ int main(int argc, char** argv)
             "Load of the five documents / QJsonDocument::fromJson of the same files: %.2fx (%.1f ms vs %.1f ms)\n",
             reporter.ratio("LoadState", "LoadBaselineQJsonDocument"), reporter.fastest("LoadState"),
             reporter.fastest("LoadBaselineQJsonDocument"));
-    for (const char* part : {"DiaryCheckOnly", "DiaryCheckInOnePass", "DiaryReadInPlace", "DiaryReadThroughTree"}) {
+    for (const char* part : {"DiaryCheckOnly", "DiaryCheckInOnePass", "DiaryRecentDaysFirst",
+                             "DiaryRestAfterRecentDays", "DiaryReadInPlace", "DiaryReadThroughTree"}) {
         if (ran(part, "DiaryBaselineQJsonDocument"))
             std::printf("%s / QJsonDocument::fromJson of diary.json: %.2fx (%.1f ms vs %.1f ms)\n", part,
                         reporter.ratio(part, "DiaryBaselineQJsonDocument"), reporter.fastest(part),

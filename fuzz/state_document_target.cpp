@@ -21,6 +21,32 @@ QString shown(const Json& value)
     return QString::fromStdString(value.dump(1, ' ', false, Json::error_handler_t::replace));
 }
 
+// Read in two steps, from any day, a diary gives what one reading gives and refuses what it
+// refuses. `whole` is what one reading gave, none when it refused the document.
+void checkTwoSteps(const json::Document& document, const std::optional<Json>& whole)
+{
+    for (const QString& from : {QStringLiteral("0000-00-00"), QStringLiteral("2024-06-15"), QStringLiteral("~")}) {
+        StateData read;
+        try {
+            const StateDocuments::DiaryInTwoSteps steps(document, from);
+            const SharedList<DiaryEntry> recent = steps.recent();
+            read.entries = steps.whole();
+            for (const Shared<DiaryEntry>& entry : recent) {
+                if (!read.entries.contains(entry))
+                    fuzz::broken("the whole diary holds the recent days' very records", entry->id);
+            }
+        } catch (const JsonReadError&) {
+            if (whole)
+                fuzz::broken("two steps read what one reading reads", from);
+            continue;
+        }
+        if (!whole)
+            fuzz::broken("two steps refuse what one reading refuses", from);
+        else if (StateDocuments::write(QStringLiteral("diary"), read) != *whole)
+            fuzz::broken("two steps give the records of one reading", from);
+    }
+}
+
 } // namespace
 
 int fuzzStateDocument(const QString& name, const std::uint8_t* data, std::size_t size)
@@ -41,10 +67,14 @@ int fuzzStateDocument(const QString& name, const std::uint8_t* data, std::size_t
     try {
         readAsLoaded(name, loaded.document->root(), state);
     } catch (const JsonReadError&) {
+        if (name == QLatin1String("diary"))
+            checkTwoSteps(*loaded.document, std::nullopt);
         return 0;
     }
 
     const Json saved = StateDocuments::write(name, state);
+    if (name == QLatin1String("diary"))
+        checkTwoSteps(*loaded.document, saved);
     // The tree reader is the reference: it reads the same text to the same records.
     if (const std::optional<Json> tree = FileStore::readObject(path)) {
         StateData fromTree;

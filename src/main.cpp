@@ -21,6 +21,7 @@
 
 #include <future>
 #include <memory>
+#include <thread>
 
 int main(int argc, char** argv)
 {
@@ -39,15 +40,16 @@ int main(int argc, char** argv)
         qDebug().noquote() << QStringLiteral("Cannot open the data folder: ") + error;
         return 1;
     }
-    // The documents and the catalog are read on threads while the window system starts; the
-    // state waits for them only when the window needs it. The first frame shows only the
-    // recent days of the diary and nothing of the catalog: the rest of the history is taken
-    // in after that frame (and before any input), and the catalog when first used.
+    // The documents are read on threads while the window system starts; the state waits for
+    // them only when the window needs them. The first frame shows only the recent days of the
+    // diary and nothing of the catalog: the rest of the history is taken in right after that
+    // frame (and before any input), and the catalog is read then on a thread of its own,
+    // unless something needs it sooner, which then reads it.
     const QDateTime startedAt = QDateTime::currentDateTime();
     StateLoader reading(*store, StateLoader::stampFor(startedAt), Day::key(startedAt.addDays(-1)));
-    QString catalogProblem; // read after the catalog's thread has ended
+    QString catalogProblem; // set by whichever thread reads the catalog
     const std::shared_future<std::shared_ptr<const Catalog>> catalog =
-        std::async(std::launch::async, [&catalogProblem]() -> std::shared_ptr<const Catalog> {
+        std::async(std::launch::deferred, [&catalogProblem]() -> std::shared_ptr<const Catalog> {
             try {
                 return std::make_shared<const Catalog>(Catalog::load());
             } catch (const std::exception& e) {
@@ -58,6 +60,7 @@ int main(int argc, char** argv)
 
     QApplication app(argc, argv);
     QApplication::setApplicationDisplayName(QStringLiteral("Tandelo"));
+    std::jthread catalogReader; // ends before the application does: it tells the event loop
     for (const char* face : {"regular", "bold", "italic"})
         QFontDatabase::addApplicationFont(QStringLiteral(":/assets/fonts/roboto-%1.ttf").arg(QLatin1String(face)));
 
@@ -72,14 +75,20 @@ int main(int argc, char** argv)
     PlatformServices services(state);
     TandeloApp window(state, services.notifications(), &theme);
     services.attachTo(window);
-    // The catalog ships with the program; a broken one cannot be worked around. Told once
-    // the first frame is up, before the pages that wait for that frame use the catalog.
-    afterFirstPaint(&window, [&catalog, &catalogProblem] {
-        catalog.wait();
-        if (catalogProblem.isEmpty())
-            return;
-        qDebug().noquote() << QStringLiteral("Cannot load the built-in catalog: ") + catalogProblem;
-        QCoreApplication::exit(1);
+    afterFirstPaint(&window, [&] {
+        catalogReader = std::jthread([&app, &catalogProblem, catalog] {
+            catalog.wait();
+            // The catalog ships with the program; a broken one cannot be worked around.
+            QMetaObject::invokeMethod(
+                &app,
+                [&catalogProblem] {
+                    if (catalogProblem.isEmpty())
+                        return;
+                    qDebug().noquote() << QStringLiteral("Cannot load the built-in catalog: ") + catalogProblem;
+                    QCoreApplication::exit(1);
+                },
+                Qt::QueuedConnection);
+        });
     });
     exitAfterFirstFrameIfAsked(window, sinceStart); // before show(), so no paint can slip past it
     window.show();

@@ -293,43 +293,73 @@ std::string Value::textUtf8() const
     return unescape(m_begin + 1, m_end - 1);
 }
 
-Object::Object(const Value& object)
+namespace {
+
+// Walks the members of a checked object in their written order: keyByte(c) for each byte of
+// a key as it is stepped over (not those of its escapes), then member(key as written,
+// whether it has escapes, value).
+template <typename KeyByte, typename Member>
+void walkMembers(const Value& object, KeyByte&& keyByte, Member&& member)
 {
     const ContainerEnds* ends = object.containerEnds();
     std::size_t nextEnd = object.innerNotes();
     const char* limit = object.raw().data() + object.raw().size();
     const char* p = skipSpace(object.raw().data() + 1);
     while (*p == '"') {
-        // The key, hashed as it is stepped over.
         const char* key = p + 1;
-        std::uint32_t h = 0;
         bool escaped = false;
         for (p = key; *p != '"'; ++p) {
             if (*p == '\\') {
                 escaped = true;
                 ++p;
             } else {
-                h = keyHashStep(h, *p);
+                keyByte(*p);
             }
         }
         const std::string_view name(key, std::size_t(p - key));
-        const std::uint8_t hash = escaped ? keyHash(unescape(key, p)) : keyHashEnd(h, name.size());
         p = skipSpace(skipSpace(p + 1) + 1); // past the colon
         const ContainerEnds* inner = ends;
         std::size_t innerNotes = 0;
         const char* valueEnd = skipValue(p, limit, inner, nextEnd, innerNotes);
-        const std::uint64_t bit = std::uint64_t(1) << hash;
-        const bool hashSeen = m_hashes & bit;
-        if (hashSeen)
-            m_members[m_lastOfHash[hash]].hashRepeats = true;
-        m_members.append({name, Value(p, valueEnd, inner, innerNotes), hashSeen ? m_lastOfHash[hash] : -1, escaped});
-        m_lastOfHash[hash] = std::int32_t(m_members.size() - 1);
-        m_hashes |= bit;
+        member(name, escaped, Value(p, valueEnd, inner, innerNotes));
         p = skipSpace(valueEnd);
         if (*p != ',')
             break;
         p = skipSpace(p + 1);
     }
+}
+
+} // namespace
+
+Object::Object(const Value& object)
+{
+    std::uint32_t h = 0; // the key's hash, stepped as it is walked over
+    walkMembers(
+        object, [&h](char c) { h = keyHashStep(h, c); },
+        [&](std::string_view name, bool escaped, const Value& value) {
+            const std::uint8_t hash =
+                escaped ? keyHash(unescape(name.data(), name.data() + name.size())) : keyHashEnd(h, name.size());
+            h = 0;
+            const std::uint64_t bit = std::uint64_t(1) << hash;
+            const bool hashSeen = m_hashes & bit;
+            if (hashSeen)
+                m_members[m_lastOfHash[hash]].hashRepeats = true;
+            m_members.append({name, value, hashSeen ? m_lastOfHash[hash] : -1, escaped});
+            m_lastOfHash[hash] = std::int32_t(m_members.size() - 1);
+            m_hashes |= bit;
+        });
+}
+
+std::optional<Value> memberOf(const Value& object, std::string_view key)
+{
+    std::optional<Value> found;
+    walkMembers(
+        object, [](char) {},
+        [&](std::string_view name, bool escaped, const Value& value) {
+            if (escaped ? unescape(name.data(), name.data() + name.size()) == key : name == key)
+                found = value; // the last one counts, as in an Object
+        });
+    return found;
 }
 
 const Value* Object::find(std::string_view key) const

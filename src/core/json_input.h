@@ -130,6 +130,10 @@ private:
     mutable qsizetype m_nextTry = 0;    // the member after the last one found
 };
 
+// The value of `key` in a checked object (its last occurrence, as Object finds it), without
+// listing the object's members: for one key asked of many records.
+std::optional<Value> memberOf(const Value& object, std::string_view key);
+
 class Array {
 public:
     explicit Array(const Value& array);

@@ -341,6 +341,11 @@ TEST(JsonInput, KeysAskedInAnyOrderAreFoundAsTheTreeFindsThem)
             ASSERT_EQ(found != nullptr, tree.contains(key)) << c.text << " " << key;
             if (found)
                 EXPECT_EQ(asTree(*found), tree[key]) << c.text << " " << key;
+            // One key asked of the object alone finds the same.
+            const std::optional<json::Value> member = json::memberOf(document->root(), key);
+            ASSERT_EQ(member.has_value(), tree.contains(key)) << c.text << " " << key;
+            if (member)
+                EXPECT_EQ(asTree(*member), tree[key]) << c.text << " " << key;
         }
     }
 }
@@ -376,6 +381,10 @@ TEST(JsonInput, StepsOverLargeMembersOfRecordsAsAWalkDoes)
         EXPECT_EQ(json::requiredInt(record, "id"), i);
         EXPECT_EQ(record.find("after") != nullptr, i % 2 == 0) << i;
         EXPECT_EQ(record.find("z") != nullptr, i % 3 == 0) << i;
+        const std::optional<json::Value> last = json::memberOf(item, "last");
+        ASSERT_EQ(last.has_value(), i % 5 == 0) << i;
+        if (last)
+            EXPECT_EQ(asTree(*last), tree["more"][std::size_t(i)]["last"]) << i;
         if (const json::Value* n = record.find("n"))
             EXPECT_EQ(json::requiredInt(json::Object(*n), "k"), 1) << i;
         ++i;

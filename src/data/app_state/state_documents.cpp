@@ -406,9 +406,9 @@ namespace {
 
 // Whether the entry's "date", as written, is a plain day key from `quotedFrom` on (both in
 // quotes): a day key has no escapes, so its bytes compare as its text does.
-bool datedFrom(const json::Object& entry, std::string_view quotedFrom)
+bool datedFrom(const json::Value& entry, std::string_view quotedFrom)
 {
-    const json::Value* date = entry.find("date");
+    const std::optional<json::Value> date = json::memberOf(entry, "date");
     return date && date->isText() && date->raw().size() == quotedFrom.size() && date->raw() >= quotedFrom &&
            date->raw().find('\\') == std::string_view::npos;
 }
@@ -427,9 +427,10 @@ DiaryInTwoSteps::DiaryInTwoSteps(json::Document document, const QString& from) :
     if (!list)
         return;
     for (const json::Value& item : *list) {
-        const json::Object entry = json::requireObject(item, "entries");
-        if (datedFrom(entry, quotedFrom)) {
-            m_recent.append(std::make_shared<DiaryEntry>(DiaryEntry::fromJson(entry)));
+        if (!item.isObject())
+            json::requireObject(item, "entries"); // refuses it as the whole reading would
+        if (datedFrom(item, quotedFrom)) {
+            m_recent.append(std::make_shared<DiaryEntry>(DiaryEntry::fromJson(json::requireObject(item, "entries"))));
             m_recentAt.push_back(m_count);
         }
         ++m_count;

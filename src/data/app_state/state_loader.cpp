@@ -125,36 +125,19 @@ StateLoader::StateLoader(const FileStore& store, const QString& stamp, std::opti
 {
     for (const QString& name : StateDocuments::names) {
         auto reading = std::make_shared<DocumentReading>(store, name, stamp, m_settingAside);
-        if (!recentFrom || name != QLatin1String("diary")) {
-            m_documents.push_back(std::async(std::launch::async, [reading] { return reading->read({}, nullptr); }));
-            continue;
-        }
-        // The first step is handed over as soon as it is read; the same thread goes on with
-        // the second, whose outcome the first step's result carries.
-        auto firstStep = std::make_shared<std::promise<Result>>();
-        m_documents.push_back(firstStep->get_future());
-        m_diaryRest = std::async(std::launch::async, [reading, firstStep, recentFrom] {
+        const std::optional<QString> from = name == QLatin1String("diary") ? recentFrom : std::nullopt;
+        m_documents.push_back(std::async(std::launch::async, [reading, from] {
             std::shared_ptr<StateDocuments::DiaryInTwoSteps> twoSteps;
-            Result first;
-            try {
-                first = reading->read(recentFrom, &twoSteps);
-            } catch (...) {
-                firstStep->set_exception(std::current_exception());
-                return;
-            }
-            if (!twoSteps) { // read whole after all: from its copy, or empty
-                firstStep->set_value(std::move(first));
-                return;
-            }
-            std::promise<DiaryRest> rest;
-            first.diaryRest = rest.get_future().share();
-            firstStep->set_value(std::move(first));
-            try {
-                rest.set_value(reading->finishDiary(*twoSteps));
-            } catch (...) {
-                rest.set_exception(std::current_exception());
-            }
-        });
+            Result result = reading->read(from, &twoSteps);
+            // The second step waits until the rest is asked for, and is then read on the
+            // thread that asks (its slices on threads of their own): until the first frame is
+            // up, the machine's cores are the window's.
+            if (twoSteps) // else read whole after all: from its copy, or empty
+                result.diaryRest = std::async(std::launch::deferred, [reading, twoSteps] {
+                                       return reading->finishDiary(*twoSteps);
+                                   }).share();
+            return result;
+        }));
     }
 }
 
@@ -164,8 +147,6 @@ StateLoader::~StateLoader()
         if (document.valid())
             document.wait();
     }
-    if (m_diaryRest.valid())
-        m_diaryRest.wait();
 }
 
 StateLoader::Result StateLoader::take()

@@ -4,10 +4,10 @@
 // a damaged file aside exactly as one reading in turn would; the log lines are kept and
 // given in document order when the result is taken.
 //
-// Asked to, the loader reads the diary in two steps (StateDocuments::DiaryInTwoSteps): the entries of the
-// recent days come with the other documents, and the rest of the history follows on the
-// same thread. Whatever the second step finds wrong is dealt with then, as one reading
-// would have: the diary is taken from its ".bak" instead, or starts empty.
+// Asked to, the loader reads the diary in two steps (StateDocuments::DiaryInTwoSteps): the
+// entries of the recent days come with the other documents, and the rest of the history is
+// read when it is asked for. Whatever the second step finds wrong is dealt with then, as one
+// reading would have: the diary is taken from its ".bak" instead, or starts empty.
 
 #include "data/app_state/app_state.h"
 #include "data/app_state/state_data.h"
@@ -54,5 +54,4 @@ public:
 private:
     std::shared_ptr<std::mutex> m_settingAside = std::make_shared<std::mutex>(); // one rename at a time
     std::vector<std::future<Result>> m_documents; // in document order; last, so the reads end first
-    std::future<void> m_diaryRest;                // the thread of a diary read in two steps
 };
