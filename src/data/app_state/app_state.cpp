@@ -109,6 +109,12 @@ void AppState::completeLoad()
     Q_EMIT changed();
 }
 
+void AppState::dropPendingLoad()
+{
+    m_diaryRest = {};
+    m_recentDays.clear();
+}
+
 void AppState::install(StateData data, std::shared_future<DiaryRest> diaryRest)
 {
     StateDocuments::addDefaultReminders(data);
@@ -143,7 +149,7 @@ void AppState::dataInstalled()
 
 void AppState::reload()
 {
-    completeLoad(); // its fallback may still set a damaged file aside: it ends first
+    dropPendingLoad(); // read again below
     discardPendingSaves();
     static_cast<StateData&>(*this) = StateData();
     entriesByDay.clear();

@@ -75,9 +75,9 @@ public:
     // A loader that reads the diary in two steps (as start-up asks, so that the first frame
     // does not wait for the whole history) leaves load() with the entries of the recent days
     // only: until completeLoad() the state holds no more, so nothing but the first frame may
-    // read or change the diary. Saves, backups, a restore and the clearing of data complete
-    // the load first themselves; the application completes it after the first frame and
-    // before any input.
+    // read or change the diary. Saves, backups and clearing the history complete the load
+    // first themselves, and a reload, a restore and deleting all data drop what was not
+    // read; the application completes it after the first frame and before any input.
     bool loadPending() const { return m_diaryRest.valid(); }
     // Waits for the rest of the diary and takes it in: the whole diary replaces the recent
     // days (the same records, in their places), or, when the rest could not be read, the
@@ -396,6 +396,8 @@ private:
     void install(StateData data, std::shared_future<DiaryRest> diaryRest = {});
     // Drops what was kept of the diary before and starts what follows a new one.
     void dataInstalled();
+    // Forgets the rest of a diary read in two steps, unread, where nothing of it is to stay.
+    void dropPendingLoad();
     // Logs and signals what the finished saves did.
     void takeSaveOutcomes();
     // Encodes the diary's entries ahead of the first save, on the writing thread.

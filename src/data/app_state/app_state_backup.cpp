@@ -198,7 +198,6 @@ StoreResult AppState::importAll(const json::Document& backup)
 
 StoreResult AppState::replaceAllWith(const QList<std::pair<QString, QByteArray>>& documents, StateData restored)
 {
-    completeLoad(); // a failure writes the previous documents back: the whole diary among them
     waitForSaves(); // a save still being written settles first: a failed one is unsaved too
     const QStringList unsaved = m_dirty;
     // A save still waiting must not land over the restored documents.
@@ -215,6 +214,7 @@ StoreResult AppState::replaceAllWith(const QList<std::pair<QString, QByteArray>>
             onRemindersChanged();
         return {};
     }
+    completeLoad(); // what goes back is the whole diary
     // Every document is as it was unless a refused rename stopped the restore part-way: put
     // back those it replaced, and write the unsaved changes as they were. The fields still
     // hold the previous data (only a successful restore reloads them), so they give what goes
@@ -237,7 +237,7 @@ StoreResult AppState::replaceAllWith(const QList<std::pair<QString, QByteArray>>
 
 StoreResult AppState::deleteAllData()
 {
-    completeLoad(); // its reading may still set a damaged file aside in the folder
+    dropPendingLoad(); // nothing of it stays
     // A save still waiting would bring deleted data back.
     discardPendingSaves();
     const StoreResult deleted = m_store.deleteAll();
@@ -247,7 +247,7 @@ StoreResult AppState::deleteAllData()
 
 void AppState::clearHistory()
 {
-    completeLoad();
+    completeLoad(); // a damaged diary is set aside first, never to be copied over its good copy
     entries.clear();
     exercise.clear();
     water.clear();
