@@ -4,6 +4,7 @@
 #include "app_window_fixture.h"
 
 #include "data/app_state/state_loader.h"
+#include "data/catalog/catalog.h"
 #include "ui/common/first_paint.h"
 #include "ui/common/toast.h"
 #include "ui/shell/load_completion.h"
@@ -11,7 +12,9 @@
 #include <QTest>
 #include <QVBoxLayout>
 
+#include <chrono>
 #include <functional>
+#include <future>
 #include <optional>
 
 namespace {
@@ -59,10 +62,13 @@ protected:
         loader.reset();
     }
 
-    // The state loaded as start-up loads it: the days from yesterday first.
+    // The state loaded as start-up loads it: the days from yesterday first, the catalog read
+    // by whatever needs it first.
     void loadInTwoSteps()
     {
-        state = makeState();
+        catalog = std::async(std::launch::deferred, [] { return std::make_shared<const Catalog>(); }).share();
+        state = std::make_unique<AppState>(catalog, store());
+        state->clock = [this] { return clockTime; };
         loader = std::make_unique<StateLoader>(store(), QStringLiteral("stamp"), QStringLiteral("2025-03-04"));
         state->load(*loader);
         ASSERT_TRUE(state->loadPending());
@@ -70,6 +76,7 @@ protected:
     }
 
     std::unique_ptr<StateLoader> loader;
+    std::shared_future<std::shared_ptr<const Catalog>> catalog;
 };
 
 } // namespace
@@ -79,7 +86,8 @@ TEST_F(LoadCompletionTest, HomeShowsTheDayInTheFirstFrameAndTheRestComesRightAft
     loadInTwoSteps();
     theme = std::make_unique<TdThemeSwitcher>(*qApp);
     app = std::make_unique<TandeloApp>(*state, nullptr, theme.get());
-    EXPECT_TRUE(state->loadPending()); // building the window reads nothing more
+    EXPECT_TRUE(state->loadPending()); // building the window reads nothing more of the diary
+    EXPECT_EQ(catalog.wait_for(std::chrono::seconds(0)), std::future_status::deferred); // nor of the catalog
     QWidget* breakfast = app->findChild<QWidget*>(QStringLiteral("mealRow_breakfast"));
     ASSERT_TRUE(breakfast);
     EXPECT_EQ(breakfast->accessibleName(), QStringLiteral("Breakfast, Oats, 300 kcal, 46 g net"));
