@@ -3,6 +3,7 @@
 #include "core/units.h"
 #include "data/app_state/day_cache_filler.h"
 #include "data/app_state/diary_text.h"
+#include "data/app_state/logged_day_tally.h"
 #include "data/app_state/save_worker.h"
 #include "data/app_state/state_documents.h"
 #include "data/app_state/state_loader.h"
@@ -11,7 +12,7 @@
 
 AppState::AppState(std::shared_ptr<const Catalog> catalog, FileStore store, QObject* parent)
     : QObject(parent), m_catalog(std::move(catalog)), m_store(std::move(store)),
-      m_diaryText(std::make_unique<DiaryText>())
+      m_diaryText(std::make_unique<DiaryText>()), m_loggedDays(std::make_unique<LoggedDayTally>())
 {
     clock = [] { return QDateTime::currentDateTime(); };
     m_saveTimer.setSingleShot(true);
@@ -70,6 +71,7 @@ void AppState::install(StateData data)
     nutrientsByDay.clear();
     allRecipes.reset();
     m_diaryText->clear();
+    m_loggedDays->dropAll();
     ++m_diaryRevision;
     if (fillsDayCachesAhead)
         fillDayCachesAhead();
@@ -122,13 +124,12 @@ void AppState::markChanged(const QString& document, const std::optional<QString>
         if (m_dayCacheFiller->pending())
             fillDayCachesAhead(); // what it groups is out of date
         if (day) {
-            entriesByDay.remove(*day);
-            nutrientsByDay.remove(*day);
-            m_diaryText->dropDay(*day);
+            forgetDay(*day);
         } else {
             entriesByDay.clear();
             nutrientsByDay.clear();
             m_diaryText->clear();
+            m_loggedDays->dropAll();
         }
     }
     if (document == QLatin1String("library") || document == QLatin1String("profile"))
@@ -136,6 +137,14 @@ void AppState::markChanged(const QString& document, const std::optional<QString>
     markDirty(document);
     m_saveTimer.start(); // restarts a running timer
     Q_EMIT changed();
+}
+
+void AppState::forgetDay(const QString& day)
+{
+    entriesByDay.remove(day);
+    nutrientsByDay.remove(day);
+    m_diaryText->dropDay(day);
+    m_loggedDays->dropDay(day);
 }
 
 void AppState::flush()

@@ -23,6 +23,7 @@
 class Catalog;
 class DayCacheFiller;
 class DiaryText;
+class LoggedDayTally;
 class SaveWorker;
 class StateLoader;
 struct BuiltMeal;
@@ -389,6 +390,10 @@ private:
     void encodeDiaryAhead();
     // Takes the ended grouping of fillDayCachesAhead into the caches, unless it is out of date.
     void takeDayCachesAhead();
+    // Drops what is kept of the day's entries: its list, total, text and tally.
+    void forgetDay(const QString& day);
+    // The logged days as the streak and the achievements read them, brought up to date.
+    const LoggedDayTally& loggedDayTally();
     class BackupDraft;
 
     std::shared_ptr<const Catalog> m_catalog;
@@ -398,7 +403,8 @@ private:
     QStringList m_failedUnsaved; // documents whose last save failed, until one writes them
     QTimer m_saveTimer;
     QList<LoadRecovery> m_recoveries;
-    std::unique_ptr<DiaryText> m_diaryText; // a cache of what the fields encode to: a backup fills it too
+    std::unique_ptr<DiaryText> m_diaryText;       // a cache of what the fields encode to: a backup fills it too
+    std::unique_ptr<LoggedDayTally> m_loggedDays; // dropped by day with the day caches
     QTimer m_encodeAheadTimer;
     int m_savesWriting = 0;
     std::uint64_t m_diaryRevision = 0; // counts the diary's changes, for the grouping ahead
