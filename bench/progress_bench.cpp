@@ -66,13 +66,6 @@ void onboard(AppState& state)
     state.completeOnboarding(p, targets);
 }
 
-// Every per-day list and total goes, as after loading.
-void dropDayCaches(AppState& state)
-{
-    state.entriesByDay.clear();
-    state.nutrientsByDay.clear();
-}
-
 void closeTop()
 {
     fixture->navigator->popToRoot();
@@ -85,7 +78,7 @@ void openCold(benchmark::State& bench, AppState& app, const std::function<Page*(
     AppScope::install(&app);
     for (auto _ : bench) {
         bench.PauseTiming();
-        dropDayCaches(app);
+        app.dropDayCaches(); // as after loading
         bench.ResumeTiming();
         fixture->navigator->push(makePage());
         renderFrame(fixture->window);
@@ -164,7 +157,7 @@ BENCHMARK_CAPTURE(SwitchRanges, FreshUser, &freshUser)->Unit(benchmark::kMillise
 // loop (untimed where it is called; GroupDiaryAhead times it), and taken in.
 void groupDayCachesAhead(AppState& state)
 {
-    dropDayCaches(state);
+    state.dropDayCaches();
     state.fillDayCachesAhead();
     state.waitForDayCachesAhead();
 }
@@ -235,13 +228,16 @@ BENCHMARK_CAPTURE(OpenAchievementsBuiltAhead, NothingChanged, false)->Unit(bench
 BENCHMARK_CAPTURE(OpenAchievementsBuiltAhead, AnEntryBetween, true)->Unit(benchmark::kMillisecond)->Repetitions(5);
 
 // The work moved to idle time: the page built ahead and laid out hidden at the window's size,
-// with the layout requests it leaves, over the caches grouped ahead.
+// with the layout requests it leaves, over the caches grouped ahead, as the first read after
+// a load.
 void BuildAchievementsAhead(benchmark::State& bench)
 {
     AppState& app = *fixture->heavy;
     AppScope::install(&app);
-    groupDayCachesAhead(app);
     for (auto _ : bench) {
+        bench.PauseTiming();
+        groupDayCachesAhead(app);
+        bench.ResumeTiming();
         buildKeptPageAhead<AchievementsScreen>(*fixture->navigator);
         QCoreApplication::sendPostedEvents();
         bench.PauseTiming();
@@ -277,7 +273,8 @@ void OpenAchievementsGroupedAhead(benchmark::State& bench)
 BENCHMARK(OpenAchievementsGroupedAhead)->Unit(benchmark::kMillisecond)->Repetitions(5);
 
 // The split of the steps above: what the page reads of the state, bare, with the caches grouped
-// ahead, and after one entry logged or taken back; and the page opened over the fresh user,
+// ahead (the first read after a load), and after one entry logged or taken back; and the page
+// opened over the fresh user,
 // whose diary is empty (its build, layout and first frame with next to nothing read).
 void readAchievements(AppState& app)
 {
@@ -312,7 +309,9 @@ void AchievementsReadsAfterAnEntry(benchmark::State& bench)
     if (bench.iterations() % 2 == 1)
         logOrTakeBackOneEntry(app);
 }
-BENCHMARK(AchievementsReadsAfterAnEntry)->Unit(benchmark::kMillisecond)->Repetitions(5);
+// A set count: the untimed change costs far more than the timed read, and an open-ended run
+// would repeat it for as long as the reads take to add up.
+BENCHMARK(AchievementsReadsAfterAnEntry)->Unit(benchmark::kMillisecond)->Iterations(400)->Repetitions(5);
 
 void OpenAchievementsFreshUser(benchmark::State& bench)
 {
@@ -338,7 +337,7 @@ void DayCachesFilledAfterInstall(benchmark::State& bench)
     AppState& app = *fixture->heavy;
     for (auto _ : bench) {
         bench.PauseTiming();
-        dropDayCaches(app);
+        app.dropDayCaches(); // as after loading
         bench.ResumeTiming();
         app.fillDayCachesAhead();
         while (app.fillingDayCachesAhead())

@@ -107,6 +107,23 @@ TEST_F(AchievementChanges, WhatIsCountedAfterEachChangeIsWhatAFreshStateCounts)
         {"the sugar alcohol policy changed",
          [&] { state->updateProfile([](Profile& p) { p.sugarAlcohol = SugarAlcoholPolicy::erythritolPlusHalf; }); }},
         {"water logged", [&] { state->addWater(day(-3), 700); }},
+        {"water taken back", [&] { state->removeWater(*state->water.first()); }},
+        {"a walk logged",
+         [&] {
+             auto walk = std::make_shared<ExerciseEntry>();
+             walk->id = newId();
+             walk->date = day(-1);
+             walk->type = QStringLiteral("Walking");
+             walk->minutes = 30;
+             state->saveExercise(walk);
+         }},
+        {"the walk changed into a run, in place",
+         [&] {
+             auto run = std::make_shared<ExerciseEntry>(*state->exercise.last());
+             run->type = QStringLiteral("Running");
+             state->saveExercise(run);
+         }},
+        {"the water goal lowered", [&] { state->updateProfile([](Profile& p) { p.waterGoalMl = 900; }); }},
         {"a weighing",
          [&] {
              auto w = std::make_shared<WeightEntry>();
@@ -132,12 +149,15 @@ TEST_F(AchievementChanges, WhatIsCountedAfterEachChangeIsWhatAFreshStateCounts)
 
 TEST_F(AchievementChanges, ListsChangedAroundTheOperationsAreCountedAsTheyStand)
 {
-    // As the record makers of the tests put entries straight into the lists: the kept counts
+    // As the record makers of the tests put records straight into the lists: the kept counts
     // must not hide a day they did not hear of, nor one emptied with the caches.
     counted(*state);
     logFood(day(-23), {.protein = 150});
+    drink(day(-23), 2000);
+    train(day(-23), QStringLiteral("Walking"));
     const std::string appended = counted(*state);
     state->markChanged(QStringLiteral("diary"));
+    state->markChanged(QStringLiteral("logs"));
     EXPECT_EQ(appended, countedAfresh());
 
     counted(*state);

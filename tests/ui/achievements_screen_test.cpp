@@ -11,6 +11,8 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QCursor>
+#include <QImage>
 #include <QPointer>
 #include <QScrollBar>
 #include <QTest>
@@ -306,6 +308,19 @@ TEST_F(KeptAchievementsTest, BuiltAheadItIsLaidOutForTheWindowAndOpensAsLaidOut)
     EXPECT_EQ(streak(), QStringLiteral("2 days in a row"));
     settle();
     ahead.expectNoneMoved();
+
+    // It looks as a page built afresh over the same state (the pointer away from the window: a
+    // fresh page's back button, shown before it is laid out, can take a hover meant for the
+    // corner of the window).
+    QCursor::setPos(window->window->geometry().bottomRight() + QPoint(500, 500));
+    const QImage kept = window->window->grab().toImage();
+    kept.save(screenPath(QStringLiteral("achievements_kept_1000")));
+    window->navigator->popToRoot();
+    window->navigator->push(new AchievementsScreen);
+    settle();
+    const QImage fresh = window->window->grab().toImage();
+    fresh.save(screenPath(QStringLiteral("achievements_fresh_1000")));
+    EXPECT_TRUE(kept == fresh);
 }
 
 TEST(AchievementStateText, RoundsTheShareAndKeepsItWithinZeroToHundred)

@@ -113,6 +113,10 @@ void AppState::discardPendingSaves()
 
 void AppState::markDirty(const QString& document)
 {
+    // Every change of the logs marks them, the operations that mark them without the change
+    // hook (a check-in, clearing the history) included.
+    if (document == QLatin1String("logs"))
+        m_loggedDays->dropLogs();
     if (!m_dirty.contains(document))
         m_dirty.append(document);
 }

@@ -226,19 +226,28 @@ QList<Achievement> AppState::achievements()
             ++c.netCarbDays;
     }
 
-    // The days in one walk by runs: a log in day order needs no table of them.
-    const auto exerciseDays = everyDay<int>(exercise, [](int& walks, const Shared<ExerciseEntry>& e) {
-        if (e->type == QLatin1String("Walking"))
-            ++walks;
-    });
-    c.exerciseDays = int(exerciseDays.size());
-    for (const auto& day : exerciseDays)
-        c.walks += day.second;
-
-    for (const auto& day : everyDay<double>(water, [](double&ml, const Shared<WaterEntry>&w) { ml += w->ml; })) {
-        if (day.second >= profile.waterGoalMl)
-            ++c.hydratedDays;
+    const LoggedDayTally::Logs* logs = m_loggedDays->logs(water.size(), exercise.size());
+    if (!logs) {
+        // The days in one walk by runs: a log in day order needs no table of them.
+        LoggedDayTally::Logs counted{.waterRecords = water.size(), .exerciseRecords = exercise.size()};
+        const auto exerciseDays = everyDay<int>(exercise, [](int& walks, const Shared<ExerciseEntry>& e) {
+            if (e->type == QLatin1String("Walking"))
+                ++walks;
+        });
+        counted.exerciseDays = int(exerciseDays.size());
+        for (const auto& day : exerciseDays)
+            counted.walks += day.second;
+        const auto waterDays = everyDay<double>(water, [](double& ml, const Shared<WaterEntry>& w) { ml += w->ml; });
+        counted.waterByDay.reserve(waterDays.size());
+        for (const auto& day : waterDays)
+            counted.waterByDay.push_back(day.second);
+        m_loggedDays->setLogs(std::move(counted));
+        logs = m_loggedDays->logs(water.size(), exercise.size());
     }
+    c.exerciseDays = logs->exerciseDays;
+    c.walks = logs->walks;
+    c.hydratedDays = int(std::count_if(logs->waterByDay.cbegin(), logs->waterByDay.cend(),
+                                       [this](double ml) { return ml >= profile.waterGoalMl; }));
 
     if (profile.goal == Goal::lose)
         c.movedKg = profile.startWeightKg - profile.currentWeightKg;

@@ -2,7 +2,6 @@
 
 #include <QDate>
 
-#include <optional>
 #include <utility>
 
 namespace {
@@ -42,10 +41,23 @@ void LoggedDayTally::dropDay(const QString& key)
         m_dropped.insert(key);
 }
 
+void LoggedDayTally::dropLogs()
+{
+    m_logs.reset();
+}
+
 void LoggedDayTally::dropAll()
 {
     m_droppedWhole = true;
     m_dropped.clear();
+    m_logs.reset();
+}
+
+const LoggedDayTally::Logs* LoggedDayTally::logs(qsizetype waterRecords, qsizetype exerciseRecords) const
+{
+    if (!m_logs || m_logs->waterRecords != waterRecords || m_logs->exerciseRecords != exerciseRecords)
+        return nullptr;
+    return &*m_logs;
 }
 
 QSet<QString> LoggedDayTally::takeDropped()

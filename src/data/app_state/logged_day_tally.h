@@ -1,9 +1,11 @@
 #pragma once
-// What the streak and the diet achievements read of each day with diary entries: its number
-// and the amounts its achievements judge it by, kept from read to read in one compact list.
-// The change hook drops the days whose entries change (all of them when the diary is
-// replaced); the next read makes only those again, so a read after one entry was logged looks
-// again at that day alone, not at the whole diary. The state fills it (AppState::loggedDayTally).
+// What the streak and the achievements read of the logged days, kept from read to read: of
+// each day with diary entries, its number and the amounts its achievements judge it by, in one
+// compact list; and each day's water and the exercise days of the logs. The change hook drops
+// the diary days whose entries change (all of them when the diary is replaced), and the logs'
+// part when the logs change; the next read makes only those again, so a read after one entry
+// was logged looks again at that day alone, not at the whole diary or the logs. The state fills
+// it (AppState::loggedDayTally, AppState::achievements).
 
 #include "domain/nutrients.h"
 
@@ -14,6 +16,8 @@
 #include <array>
 #include <cstddef>
 #include <limits>
+#include <optional>
+#include <utility>
 #include <vector>
 
 class LoggedDayTally {
@@ -32,8 +36,17 @@ public:
     // The day (a day key) as its total or its entries give it.
     static Day of(const QString& key, qsizetype entries, const Nutrients& eaten);
 
-    // The change hook's side: the day's entries changed; the whole diary changed.
+    // The logs as the achievements read them.
+    struct Logs {
+        std::vector<double> waterByDay; // each day's water, added up in log order
+        int exerciseDays = 0;
+        int walks = 0;
+        qsizetype waterRecords = 0, exerciseRecords = 0; // what was counted
+    };
+
+    // The change hook's side: the day's entries changed; the logs changed; everything changed.
     void dropDay(const QString& key);
+    void dropLogs();
     void dropAll();
 
     // The read's side. Whether the tally must be made anew from every logged day.
@@ -50,6 +63,11 @@ public:
     // The diary entries the days hold, added up.
     qsizetype entries() const { return m_entries; }
 
+    // The logs' part counted from logs of these sizes and kept since; null when it must be
+    // counted again (dropped, or the logs were changed around the operations).
+    const Logs* logs(qsizetype waterRecords, qsizetype exerciseRecords) const;
+    void setLogs(Logs logs) { m_logs = std::move(logs); }
+
 private:
     std::vector<Day> m_days;
     std::vector<QString> m_keys; // m_keys[i] is m_days[i]'s
@@ -57,4 +75,5 @@ private:
     QSet<QString> m_dropped;
     qsizetype m_entries = 0;
     bool m_droppedWhole = true;
+    std::optional<Logs> m_logs;
 };
