@@ -1,20 +1,23 @@
 // The Progress tab over five years of daily use, on the offscreen platform at 1200 x 800,
 // against a freshly onboarded user with one weigh-in: opening the tab until its first painted
 // frame, and switching the chart's range 30 Days -> All Time -> 7 Days until it is repainted.
-// Opening the achievements with cold day caches, against one bare pass summing the diary per
-// day. Water added on Home while the Progress tab is built but hidden, against Home alone.
-// Prints the ratios at its end.
-// The achievements opened again with the caches grouped ahead, as a little after a load; the
-// grouping ahead itself, and how long after the data is installed its caches are taken in.
+// Opening the achievements as the application does (the page built ahead and kept across
+// opens), the build ahead itself, and a page built at the open with cold day caches, against
+// one bare pass summing the diary per day. Water added on Home while the Progress tab is built
+// but hidden, against Home alone. Prints the ratios at its end.
+// The grouping of the diary ahead, and how long after the data is installed its caches are
+// taken in.
 #include "data/app_state/achievement.h"
 #include "data/app_state/app_state.h"
 #include "data/app_state/day_cache_filler.h"
 #include "data/store/file_store.h"
+#include "data/store/new_id.h"
 #include "support/fastest_run_reporter.h"
 #include "support/heavy_user_session.h"
 #include "support/page_bench.h"
 #include "support/water_step.h"
 #include "ui/common/chip_choice.h"
+#include "ui/common/kept_page.h"
 #include "ui/common/navigator.h"
 #include "ui/common/state_access.h"
 #include "ui/home/home_screen.h"
@@ -63,13 +66,6 @@ void onboard(AppState& state)
     state.completeOnboarding(p, targets);
 }
 
-// Every per-day list and total goes, as after loading.
-void dropDayCaches(AppState& state)
-{
-    state.entriesByDay.clear();
-    state.nutrientsByDay.clear();
-}
-
 void closeTop()
 {
     fixture->navigator->popToRoot();
@@ -82,7 +78,7 @@ void openCold(benchmark::State& bench, AppState& app, const std::function<Page*(
     AppScope::install(&app);
     for (auto _ : bench) {
         bench.PauseTiming();
-        dropDayCaches(app);
+        app.dropDayCaches(); // as after loading
         bench.ResumeTiming();
         fixture->navigator->push(makePage());
         renderFrame(fixture->window);
@@ -157,20 +153,107 @@ void SwitchRanges(benchmark::State& bench, User user)
 BENCHMARK_CAPTURE(SwitchRanges, HeavyUser, &heavyUser)->Unit(benchmark::kMillisecond)->Repetitions(5);
 BENCHMARK_CAPTURE(SwitchRanges, FreshUser, &freshUser)->Unit(benchmark::kMillisecond)->Repetitions(5);
 
+// The caches as the application has them shortly after loading: grouped ahead, off the event
+// loop (untimed where it is called; GroupDiaryAhead times it), and taken in.
+void groupDayCachesAhead(AppState& state)
+{
+    state.dropDayCaches();
+    state.fillDayCachesAhead();
+    state.waitForDayCachesAhead();
+}
+
+// One entry logged today, and taken back by the next call: a change of the diary between two
+// opens of the achievements, each time the same.
+void logOrTakeBackOneEntry(AppState& app)
+{
+    static Shared<DiaryEntry> logged;
+    if (logged) {
+        app.deleteEntry(logged);
+        logged.reset();
+        return;
+    }
+    logged = std::make_shared<DiaryEntry>();
+    logged->id = newId();
+    logged->date = app.today();
+    logged->meal = MealType::snack;
+    logged->name = QStringLiteral("Almonds");
+    logged->quantity = 1;
+    logged->unit = QStringLiteral("serving");
+    logged->unitNutrients = Nutrients(NutrientAmounts{.kcal = 160, .protein = 6, .fat = 14, .carbs = 6, .fibre = 3});
+    app.addEntry(logged);
+}
+
+// The page the window keeps goes, so that the benchmarks after one find none.
+void dropKeptAchievements()
+{
+    delete fixture->navigator->findChild<AchievementsScreen*>(QString(), Qt::FindDirectChildrenOnly);
+    settleAndPaint();
+}
+
+// The achievements opened as the application opens them: the page was built ahead in idle
+// time (as the shell does once its tabs are built) over the caches grouped ahead, and is kept
+// across opens; it is pushed as the link pushes it, until its first painted frame. Between two
+// opens (untimed), nothing changes or one entry is logged or taken back, which the page,
+// closed, catches up with at the open.
+void openKeptAchievements(benchmark::State& bench, bool entryBetween)
+{
+    AppState& app = *fixture->heavy;
+    AppScope::install(&app);
+    groupDayCachesAhead(app);
+    buildKeptPageAhead<AchievementsScreen>(*fixture->navigator);
+    settleAndPaint();
+    for (auto _ : bench) {
+        bench.PauseTiming();
+        if (entryBetween) {
+            logOrTakeBackOneEntry(app);
+            settleAndPaint();
+        }
+        bench.ResumeTiming();
+        fixture->navigator->push(keptPage<AchievementsScreen>(fixture->window));
+        renderFrame(fixture->window);
+        bench.PauseTiming();
+        closeTop();
+        bench.ResumeTiming();
+    }
+    if (entryBetween && bench.iterations() % 2 == 1)
+        logOrTakeBackOneEntry(app); // the diary as it was
+    dropKeptAchievements();
+}
+
+void OpenAchievementsBuiltAhead(benchmark::State& bench, bool entryBetween)
+{
+    openKeptAchievements(bench, entryBetween);
+}
+BENCHMARK_CAPTURE(OpenAchievementsBuiltAhead, NothingChanged, false)->Unit(benchmark::kMillisecond)->Repetitions(5);
+BENCHMARK_CAPTURE(OpenAchievementsBuiltAhead, AnEntryBetween, true)->Unit(benchmark::kMillisecond)->Repetitions(5);
+
+// The work moved to idle time: the page built ahead and laid out hidden at the window's size,
+// with the layout requests it leaves, over the caches grouped ahead, as the first read after
+// a load.
+void BuildAchievementsAhead(benchmark::State& bench)
+{
+    AppState& app = *fixture->heavy;
+    AppScope::install(&app);
+    for (auto _ : bench) {
+        bench.PauseTiming();
+        groupDayCachesAhead(app);
+        bench.ResumeTiming();
+        buildKeptPageAhead<AchievementsScreen>(*fixture->navigator);
+        QCoreApplication::sendPostedEvents();
+        bench.PauseTiming();
+        dropKeptAchievements();
+        bench.ResumeTiming();
+    }
+}
+BENCHMARK(BuildAchievementsAhead)->Unit(benchmark::kMillisecond)->Repetitions(5);
+
+// A page built at the open, as before the build ahead has run: with cold day caches, and with
+// the caches grouped ahead.
 void OpenAchievementsColdCaches(benchmark::State& bench)
 {
     openCold(bench, *fixture->heavy, [] { return new AchievementsScreen; });
 }
 BENCHMARK(OpenAchievementsColdCaches)->Unit(benchmark::kMillisecond)->Repetitions(5);
-
-// The caches as the application has them shortly after loading: grouped ahead, off the event
-// loop (untimed where it is called; GroupDiaryAhead times it), and taken in.
-void groupDayCachesAhead(AppState& state)
-{
-    dropDayCaches(state);
-    state.fillDayCachesAhead();
-    state.waitForDayCachesAhead();
-}
 
 void OpenAchievementsGroupedAhead(benchmark::State& bench)
 {
@@ -189,9 +272,17 @@ void OpenAchievementsGroupedAhead(benchmark::State& bench)
 }
 BENCHMARK(OpenAchievementsGroupedAhead)->Unit(benchmark::kMillisecond)->Repetitions(5);
 
-// The split of the step above: what the page reads of the state, bare, with the caches grouped
-// ahead; and the page opened over the fresh user, whose diary is empty (its build, layout and
-// first frame with next to nothing read).
+// The split of the steps above: what the page reads of the state, bare, with the caches grouped
+// ahead (the first read after a load), and after one entry logged or taken back; and the page
+// opened over the fresh user,
+// whose diary is empty (its build, layout and first frame with next to nothing read).
+void readAchievements(AppState& app)
+{
+    benchmark::DoNotOptimize(app.loggingStreak());
+    benchmark::DoNotOptimize(app.totalLoggedDays());
+    benchmark::DoNotOptimize(app.achievements());
+}
+
 void AchievementsReadsGroupedAhead(benchmark::State& bench)
 {
     AppState& app = *fixture->heavy;
@@ -199,12 +290,28 @@ void AchievementsReadsGroupedAhead(benchmark::State& bench)
         bench.PauseTiming();
         groupDayCachesAhead(app);
         bench.ResumeTiming();
-        benchmark::DoNotOptimize(app.loggingStreak());
-        benchmark::DoNotOptimize(app.totalLoggedDays());
-        benchmark::DoNotOptimize(app.achievements());
+        readAchievements(app);
     }
 }
 BENCHMARK(AchievementsReadsGroupedAhead)->Unit(benchmark::kMillisecond)->Repetitions(5);
+
+void AchievementsReadsAfterAnEntry(benchmark::State& bench)
+{
+    AppState& app = *fixture->heavy;
+    groupDayCachesAhead(app);
+    readAchievements(app);
+    for (auto _ : bench) {
+        bench.PauseTiming();
+        logOrTakeBackOneEntry(app);
+        bench.ResumeTiming();
+        readAchievements(app);
+    }
+    if (bench.iterations() % 2 == 1)
+        logOrTakeBackOneEntry(app);
+}
+// A set count: the untimed change costs far more than the timed read, and an open-ended run
+// would repeat it for as long as the reads take to add up.
+BENCHMARK(AchievementsReadsAfterAnEntry)->Unit(benchmark::kMillisecond)->Iterations(400)->Repetitions(5);
 
 void OpenAchievementsFreshUser(benchmark::State& bench)
 {
@@ -230,7 +337,7 @@ void DayCachesFilledAfterInstall(benchmark::State& bench)
     AppState& app = *fixture->heavy;
     for (auto _ : bench) {
         bench.PauseTiming();
-        dropDayCaches(app);
+        app.dropDayCaches(); // as after loading
         bench.ResumeTiming();
         app.fillDayCachesAhead();
         while (app.fillingDayCachesAhead())
@@ -351,10 +458,18 @@ int main(int argc, char** argv)
     printAgainstFloor(reporter, "OpenTab/FreshUser", "RepaintTab/FreshUser", "Opening the tab, fresh user");
     printAgainstFloor(reporter, "SwitchRanges/HeavyUser", "RepaintTab/HeavyUser", "A range chip, heavy user", 3);
     printAgainstFloor(reporter, "SwitchRanges/FreshUser", "RepaintTab/FreshUser", "A range chip, fresh user", 3);
+    printAgainstFloor(reporter, "OpenAchievementsBuiltAhead/AnEntryBetween", "RepaintAchievements",
+                      "Opening the achievements, an entry logged since the last open");
+    printAgainstFloor(reporter, "OpenAchievementsBuiltAhead/NothingChanged", "RepaintAchievements",
+                      "Opening the achievements, nothing changed since the last open");
+    printAgainstFloor(reporter, "AchievementsReadsAfterAnEntry", "RepaintAchievements",
+                      "  of which the state's reads after an entry, bare");
+    printAgainstFloor(reporter, "BuildAchievementsAhead", "RepaintAchievements",
+                      "The page built ahead, in idle time (moved off the open)");
     printAgainstFloor(reporter, "OpenAchievementsColdCaches", "RepaintAchievements",
-                      "Opening the achievements, cold caches");
+                      "The page built at the open, cold caches (before the build ahead)");
     printAgainstFloor(reporter, "OpenAchievementsGroupedAhead", "RepaintAchievements",
-                      "Opening the achievements, caches grouped ahead");
+                      "The page built at the open, caches grouped ahead");
     printAgainstFloor(reporter, "AchievementsReadsGroupedAhead", "RepaintAchievements",
                       "  of which the state's reads, bare");
     printAgainstFloor(reporter, "OpenAchievementsFreshUser", "RepaintAchievements",

@@ -22,8 +22,8 @@ protected:
 
     static QString day(int offsetFromToday) { return Day::addDays(today, offsetFromToday); }
 
-    // One entry of a single unit holding `amounts`.
-    Shared<DiaryEntry> logFood(const QString& on, NutrientAmounts amounts = {.kcal = 100, .protein = 10})
+    // One entry of a single unit holding `amounts`, not stored.
+    static Shared<DiaryEntry> food(const QString& on, NutrientAmounts amounts = {.kcal = 100, .protein = 10})
     {
         auto e = std::make_shared<DiaryEntry>();
         e->id = newId();
@@ -34,6 +34,11 @@ protected:
         e->unit = QStringLiteral("serving");
         e->unitNutrients = Nutrients(std::move(amounts));
         e->kind = QStringLiteral("food");
+        return e;
+    }
+    Shared<DiaryEntry> logFood(const QString& on, NutrientAmounts amounts = {.kcal = 100, .protein = 10})
+    {
+        Shared<DiaryEntry> e = food(on, std::move(amounts));
         state->entries.append(e);
         return e;
     }

@@ -1,13 +1,21 @@
 // The achievements page: the streak lines, the rows the state gives and how each row's
 // state is written.
 #include "data/app_state/achievement.h"
+#include "geometry_snapshot.h"
 #include "kept_widgets.h"
 #include "progress_fixture.h"
+#include "ui/common/kept_page.h"
+#include "ui/common/page_body.h"
 #include "ui/progress/achievement_card.h"
 #include "ui/progress/achievements_screen.h"
 
 #include <QAccessible>
+#include <QApplication>
+#include <QCursor>
+#include <QImage>
 #include <QPointer>
+#include <QScrollBar>
+#include <QTest>
 
 #include <utility>
 
@@ -185,6 +193,134 @@ TEST_F(AchievementsTest, EachCardReadsItsTitleThenItsDescriptionAndState)
     settle();
     EXPECT_EQ(QAccessible::queryAccessibleInterface(cards[0])->text(QAccessible::Description),
               QStringLiteral("Log food on 7 different days. 29%"));
+}
+
+// The page as the Progress tab and the More hub open it: the window's one, kept across opens.
+class KeptAchievementsTest : public AchievementsTest {
+protected:
+    void SetUp() override
+    {
+        AchievementsTest::SetUp();
+        window = std::make_unique<NavigatorWindow>(QSize(600, 500));
+    }
+    // Pushed as a link pushes it, with no turn of the event loop after.
+    AchievementsScreen* openKept()
+    {
+        screen = keptPage<AchievementsScreen>(window->window.get());
+        window->navigator->push(screen);
+        return screen;
+    }
+    QScrollBar* scrollBar() const { return qobject_cast<PageBody*>(screen->body())->verticalScrollBar(); }
+    QString firstCardReads() const
+    {
+        return QAccessible::queryAccessibleInterface(cards_().first())->text(QAccessible::Description);
+    }
+};
+
+TEST_F(KeptAchievementsTest, ClosedItWaitsHiddenAndOpensAgainAsAFreshPage)
+{
+    eatOn(QStringLiteral("2025-03-04"));
+    const QPointer<AchievementsScreen> first = openKept();
+    settle();
+    EXPECT_EQ(streak(), QStringLiteral("1 day in a row"));
+    scrollBar()->setValue(scrollBar()->maximum());
+    ASSERT_GT(scrollBar()->value(), 0);
+    QTest::keyClick(screen->body(), Qt::Key_Escape);
+    settle();
+    ASSERT_TRUE(first);
+    EXPECT_EQ(window->navigator->depth(), 0);
+    EXPECT_FALSE(first->isVisible());
+    EXPECT_FALSE(first->isPushed());
+
+    // Closed, it follows no change; open again, it shows them in its first frame.
+    eatOn(today);
+    settle();
+    EXPECT_EQ(streak(), QStringLiteral("1 day in a row"));
+    EXPECT_EQ(openKept(), first);
+    EXPECT_EQ(streak(), QStringLiteral("2 days in a row"));
+    EXPECT_TRUE(total().startsWith(QStringLiteral("2 days logged")));
+    EXPECT_EQ(firstCardReads(), QStringLiteral("Log food on 7 different days. 29%"));
+    EXPECT_EQ(scrollBar()->value(), 0);
+    settle();
+    EXPECT_EQ(scrollBar()->value(), 0);
+    EXPECT_TRUE(screen->isVisible());
+    EXPECT_TRUE(screen->isPushed());
+    EXPECT_TRUE(named<QWidget>(screen, "pageBack")->isVisible());
+    EXPECT_TRUE(screen->isAncestorOf(QApplication::focusWidget()));
+    // Open, it follows the state as any page does; Back closes it again.
+    eatOn(QStringLiteral("2025-03-03"));
+    settle();
+    EXPECT_EQ(streak(), QStringLiteral("3 days in a row"));
+    QTest::mouseClick(named<QWidget>(screen, "pageBack"), Qt::LeftButton);
+    settle();
+    EXPECT_EQ(window->navigator->depth(), 0);
+    EXPECT_TRUE(first);
+}
+
+TEST_F(KeptAchievementsTest, AskedForWhileOpenAFreshPageIsGivenThatGoesWhenClosed)
+{
+    const QPointer<AchievementsScreen> kept = openKept();
+    settle();
+    const QPointer<AchievementsScreen> second = keptPage<AchievementsScreen>(window->window.get());
+    ASSERT_TRUE(second);
+    EXPECT_NE(second, kept);
+    EXPECT_FALSE(KeptPages::isKept(second));
+    window->navigator->push(second);
+    settle();
+    EXPECT_EQ(window->navigator->depth(), 2);
+    window->navigator->popToRoot();
+    settle();
+    EXPECT_FALSE(second);
+    EXPECT_TRUE(kept);
+    // Outside any window's Navigator there is nothing to keep it: the caller owns a fresh one.
+    const std::unique_ptr<AchievementsScreen> loose(keptPage<AchievementsScreen>(nullptr));
+    EXPECT_FALSE(KeptPages::isKept(loose.get()));
+    // The kept page goes with its window.
+    window.reset();
+    EXPECT_FALSE(kept);
+}
+
+TEST_F(KeptAchievementsTest, BuiltAheadItIsLaidOutForTheWindowAndOpensAsLaidOut)
+{
+    eatOn(QStringLiteral("2025-03-04"));
+    ASSERT_TRUE(buildKeptPageAhead<AchievementsScreen>(*window->navigator));
+    EXPECT_FALSE(buildKeptPageAhead<AchievementsScreen>(*window->navigator)); // one a window
+    screen = window->navigator->findChild<AchievementsScreen*>(QString(), Qt::FindDirectChildrenOnly);
+    ASSERT_NE(screen, nullptr);
+    EXPECT_FALSE(screen->isVisible());
+    EXPECT_EQ(screen->geometry(), window->navigator->rect());
+    EXPECT_FALSE(KeptPages::layOutAgain(*window->navigator)); // laid out for this size
+    const int narrowCard = cards_().first()->width();
+    ASSERT_GT(narrowCard, 0);
+
+    // A change while it waits is shown when it opens; a new window size is laid out again.
+    eatOn(today);
+    window->window->resize(1000, 500);
+    settle();
+    EXPECT_EQ(streak(), QStringLiteral("1 day in a row"));
+    EXPECT_TRUE(KeptPages::layOutAgain(*window->navigator));
+    EXPECT_FALSE(KeptPages::layOutAgain(*window->navigator));
+    EXPECT_EQ(screen->geometry(), window->navigator->rect());
+    EXPECT_GT(cards_().first()->width(), narrowCard);
+    const GeometrySnapshot ahead(screen->body());
+
+    EXPECT_EQ(openKept(), window->navigator->findChild<AchievementsScreen*>());
+    EXPECT_EQ(streak(), QStringLiteral("2 days in a row"));
+    settle();
+    ahead.expectNoneMoved();
+
+    // It looks as a page built afresh over the same state (the pointer away from the window: a
+    // fresh page's back button, shown before it is laid out, can take a hover meant for the
+    // corner of the window).
+    QCursor::setPos(window->window->geometry().bottomRight() + QPoint(500, 500));
+    const QImage kept = window->window->grab().toImage();
+    kept.save(screenPath(QStringLiteral("achievements_kept_1000")));
+    window->navigator->popToRoot();
+    window->navigator->push(new AchievementsScreen);
+    settle();
+    const QImage fresh = window->window->grab().toImage();
+    fresh.save(screenPath(QStringLiteral("achievements_fresh_1000")));
+    EXPECT_TRUE(kept == fresh);
 }
 
 TEST(AchievementStateText, RoundsTheShareAndKeepsItWithinZeroToHundred)

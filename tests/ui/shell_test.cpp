@@ -1,6 +1,7 @@
 // The shell: which navigation the window width gives, tabs that keep their state, and
 // switching tabs from anywhere, pages pushed over the shell included.
 #include "app_window_fixture.h"
+#include "geometry_snapshot.h"
 
 #include "core/units.h"
 #include "data/app_state/app_state.h"
@@ -11,6 +12,7 @@
 #include "ui/home/home_screen.h"
 #include "ui/meals/meals_screen.h"
 #include "ui/more/more_screen.h"
+#include "ui/progress/achievements_screen.h"
 #include "ui/progress/progress_screen.h"
 #include "ui/progress/weight_card.h"
 #include "ui/recipes/recipes_screen.h"
@@ -28,6 +30,8 @@
 #include <functional>
 #include <optional>
 #include <tuple>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -113,15 +117,6 @@ protected:
         ASSERT_EQ(builtCount(), Shell::tabCount);
     }
 
-    // Every widget in `view` with its geometry.
-    static QList<std::pair<QWidget*, QRect>> geometriesIn(QWidget* view)
-    {
-        QList<std::pair<QWidget*, QRect>> all;
-        for (QWidget* w : view->findChildren<QWidget*>())
-            all.append({w, w->geometry()});
-        return all;
-    }
-
     // The named widgets in sight in `view`, each with its place in it, sorted.
     static QList<std::pair<QString, QRect>> namedGeometriesIn(QWidget* view)
     {
@@ -145,17 +140,26 @@ protected:
         QWidget* view = tabStack()->widget(tab);
         EXPECT_FALSE(view->isVisible());
         EXPECT_EQ(view->geometry(), tabStack()->contentsRect());
-        const QList<std::pair<QWidget*, QRect>> ahead = geometriesIn(view);
+        const GeometrySnapshot ahead(view);
         shell()->select(tab);
         settle();
         ASSERT_TRUE(view->isVisible());
-        int moved = 0;
-        for (const auto& [widget, rect] : ahead) {
-            if (widget->geometry() != rect && ++moved <= 5)
-                ADD_FAILURE() << widget->metaObject()->className() << " '" << widget->objectName().toStdString()
-                              << "' moved on being shown";
-        }
-        EXPECT_EQ(moved, 0);
+        ahead.expectNoneMoved();
+    }
+
+    // The changes after which idle time lays out again what waits hidden: a new window size, a
+    // new text size.
+    std::vector<std::pair<const char*, std::function<void()>>> sizeAndTextChanges()
+    {
+        return {{"narrower window", [this] { resizeTo(900); }},
+                {"larger text", [this] { state->updateProfile([](Profile& p) { p.textScale = 1.5; }); }}};
+    }
+    // Lets a change of size or look hold, and the idle work after it run.
+    static void letTheRelayoutRun()
+    {
+        QTest::qWait(Shell::relayOutDelayMs + 50);
+        for (int turn = 0; turn < 20; ++turn)
+            QCoreApplication::processEvents();
     }
 
     Page* pushPage(const QString& title, int* closedWithNothing)
@@ -524,32 +528,59 @@ TEST_F(ShellTest, TheOtherTabsAreBuiltAfterTheFirstFrameOneATurnLaidOutAsTheyWil
 // again for it in idle time.
 TEST_F(ShellTest, HiddenTabsAreLaidOutAgainForANewWindowSizeOrTextSize)
 {
-    struct Case {
-        const char* change;
-        std::function<void()> make;
-    };
-    const Case cases[] = {
-        {"narrower window", [this] { resizeTo(900); }},
-        {"larger text", [this] { state->updateProfile([](Profile& p) { p.textScale = 1.5; }); }},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.change);
+    for (const auto& [change, make] : sizeAndTextChanges()) {
+        SCOPED_TRACE(change);
         openOnboarded({1200, 800});
         buildEveryTabAhead();
         for (int turn = 0; turn < 20; ++turn) // the idle work over, until the change
             QCoreApplication::processEvents();
         const QRect before = tabStack()->contentsRect();
-        c.make();
+        make();
         settle();
-        if (std::string(c.change) == "narrower window")
+        if (std::string(change) == "narrower window")
             ASSERT_NE(tabStack()->contentsRect(), before);
-        QTest::qWait(Shell::relayOutDelayMs + 50);
-        for (int turn = 0; turn < 20; ++turn)
-            QCoreApplication::processEvents();
+        letTheRelayoutRun();
         for (int i = 0; i < Shell::tabCount; ++i) {
             if (i != homeTab)
                 expectShownAsLaidOutAhead(i);
         }
+        app.reset();
+        theme.reset();
+    }
+}
+
+// After the tabs, idle time builds the achievements page, which the window keeps across
+// opens, and lays it out again for a new window size or text size; the Progress tab's link
+// opens that very page, laid out as it will be shown.
+TEST_F(ShellTest, TheKeptAchievementsAreBuiltAheadAfterTheTabsAndLaidOutAgainForANewSize)
+{
+    const auto kept = [this] {
+        return app->navigator()->findChild<AchievementsScreen*>(QString(), Qt::FindDirectChildrenOnly);
+    };
+    for (const auto& [change, make] : sizeAndTextChanges()) {
+        SCOPED_TRACE(change);
+        openOnboarded({1200, 800});
+        buildEveryTabAhead();
+        EXPECT_EQ(kept(), nullptr); // the tabs first
+        for (int turn = 0; turn < 20; ++turn)
+            QCoreApplication::processEvents();
+        AchievementsScreen* page = kept();
+        ASSERT_NE(page, nullptr);
+        EXPECT_FALSE(page->isVisible());
+        make();
+        settle();
+        letTheRelayoutRun();
+        EXPECT_EQ(page->geometry(), app->navigator()->rect());
+        const GeometrySnapshot ahead(page->body());
+
+        shell()->select(progressTab);
+        settle();
+        auto* link = tabStack()->currentWidget()->findChild<QWidget*>(QStringLiteral("achievementsLink"));
+        ASSERT_NE(link, nullptr);
+        QTest::mouseClick(link, Qt::LeftButton);
+        EXPECT_EQ(app->navigator()->top(), page);
+        settle();
+        ahead.expectNoneMoved();
         app.reset();
         theme.reset();
     }

@@ -3,6 +3,7 @@
 #include "core/units.h"
 #include "data/app_state/day_cache_filler.h"
 #include "data/app_state/diary_text.h"
+#include "data/app_state/logged_day_tally.h"
 #include "data/app_state/save_worker.h"
 #include "data/app_state/state_documents.h"
 #include "data/app_state/state_loader.h"
@@ -28,7 +29,7 @@ AppState::AppState(std::shared_ptr<const Catalog> catalog, FileStore store, QObj
 
 AppState::AppState(std::shared_future<std::shared_ptr<const Catalog>> catalog, FileStore store, QObject* parent)
     : QObject(parent), m_catalog(std::move(catalog)), m_store(std::move(store)),
-      m_diaryText(std::make_unique<DiaryText>())
+      m_diaryText(std::make_unique<DiaryText>()), m_loggedDays(std::make_unique<LoggedDayTally>())
 {
     clock = [] { return QDateTime::currentDateTime(); };
     m_saveTimer.setSingleShot(true);
@@ -134,6 +135,7 @@ void AppState::dataInstalled()
     entriesByDay.clear();
     nutrientsByDay.clear();
     m_diaryText->clear();
+    m_loggedDays->dropAll();
     ++m_diaryRevision;
     // What works ahead on the whole diary waits for it.
     if (fillsDayCachesAhead && !loadPending())
@@ -178,6 +180,10 @@ void AppState::discardPendingSaves()
 
 void AppState::markDirty(const QString& document)
 {
+    // Every change of the logs marks them, the operations that mark them without the change
+    // hook (a check-in, clearing the history) included.
+    if (document == QLatin1String("logs"))
+        m_loggedDays->dropLogs();
     if (!m_dirty.contains(document))
         m_dirty.append(document);
 }
@@ -189,13 +195,12 @@ void AppState::markChanged(const QString& document, const std::optional<QString>
         if (m_dayCacheFiller->pending())
             fillDayCachesAhead(); // what it groups is out of date
         if (day) {
-            entriesByDay.remove(*day);
-            nutrientsByDay.remove(*day);
-            m_diaryText->dropDay(*day);
+            forgetDay(*day);
         } else {
             entriesByDay.clear();
             nutrientsByDay.clear();
             m_diaryText->clear();
+            m_loggedDays->dropAll();
         }
     }
     if (document == QLatin1String("library") || document == QLatin1String("profile"))
@@ -203,6 +208,14 @@ void AppState::markChanged(const QString& document, const std::optional<QString>
     markDirty(document);
     m_saveTimer.start(); // restarts a running timer
     Q_EMIT changed();
+}
+
+void AppState::forgetDay(const QString& day)
+{
+    entriesByDay.remove(day);
+    nutrientsByDay.remove(day);
+    m_diaryText->dropDay(day);
+    m_loggedDays->dropDay(day);
 }
 
 void AppState::flush()

@@ -25,6 +25,7 @@
 class Catalog;
 class DayCacheFiller;
 class DiaryText;
+class LoggedDayTally;
 class SaveWorker;
 class StateLoader;
 struct BuiltMeal;
@@ -362,6 +363,9 @@ public:
     QHash<QString, Nutrients> nutrientsByDay;
     // Whether the kept day lists hold every diary entry: a day without one then has none.
     bool everyLoggedDayKept() const;
+    // Drops the per-day caches and what the streak and achievements keep counted, as installing
+    // data does, so that the next read starts from the records (for measuring a first read).
+    void dropDayCaches();
     // Groups the diary by day on a thread of its own, ahead of the first page that reads every
     // day; installing the data (loading, a restore) calls it. The lists and totals come back
     // through the event loop and join the caches, beside what was kept meanwhile, only if the
@@ -404,6 +408,10 @@ private:
     void encodeDiaryAhead();
     // Takes the ended grouping of fillDayCachesAhead into the caches, unless it is out of date.
     void takeDayCachesAhead();
+    // Drops what is kept of the day's entries: its list, total, text and tally.
+    void forgetDay(const QString& day);
+    // The logged days as the streak and the achievements read them, brought up to date.
+    const LoggedDayTally& loggedDayTally();
     class BackupDraft;
 
     // The catalog, read or still being read (start-up lets the first frame, which shows none
@@ -415,7 +423,8 @@ private:
     QStringList m_failedUnsaved; // documents whose last save failed, until one writes them
     QTimer m_saveTimer;
     QList<LoadRecovery> m_recoveries;
-    std::unique_ptr<DiaryText> m_diaryText; // a cache of what the fields encode to: a backup fills it too
+    std::unique_ptr<DiaryText> m_diaryText;       // a cache of what the fields encode to: a backup fills it too
+    std::unique_ptr<LoggedDayTally> m_loggedDays; // dropped by day with the day caches
     QTimer m_encodeAheadTimer;
     int m_savesWriting = 0;
     std::uint64_t m_diaryRevision = 0; // counts the diary's changes, for the grouping ahead

@@ -3,6 +3,7 @@
 #include "data/app_state/app_state.h"
 
 #include "data/app_state/day_cache_filler.h"
+#include "data/app_state/logged_day_tally.h"
 
 bool AppState::everyLoggedDayKept() const
 {
@@ -12,6 +13,13 @@ bool AppState::everyLoggedDayKept() const
     for (const SharedList<DiaryEntry>& list : entriesByDay)
         kept += list.size();
     return kept == entries.size();
+}
+
+void AppState::dropDayCaches()
+{
+    entriesByDay.clear();
+    nutrientsByDay.clear();
+    m_loggedDays->dropAll();
 }
 
 void AppState::fillDayCachesAhead()

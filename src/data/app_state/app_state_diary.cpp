@@ -290,9 +290,7 @@ void AppState::updateEntry(const Shared<DiaryEntry>& entry, const QString& day, 
     if (oldDay != day) {
         // The old day's cached list still holds the entry, its total still counts it and
         // the entry's kept text is filed under it.
-        entriesByDay.remove(oldDay);
-        nutrientsByDay.remove(oldDay);
-        m_diaryText->dropDay(oldDay);
+        forgetDay(oldDay);
     }
     markChanged(diaryDoc, day);
     if (grouping)

@@ -5,16 +5,18 @@
 #include "core/units.h"
 #include "data/app_state/achievement.h"
 #include "data/app_state/day_runs.h"
+#include "data/app_state/logged_day_tally.h"
 #include "data/app_state/range_stats.h"
 #include "domain/calc/trend_calculator.h"
 
+#include <QDate>
 #include <QHash>
-#include <QSet>
 
 #include <algorithm>
 #include <cmath>
 #include <optional>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -30,17 +32,6 @@ QList<WeightEntry> weightValues(const SharedList<WeightEntry>& weights)
 bool inRange(const QString& day, const QString& from, const QString& to)
 {
     return from <= day && day <= to;
-}
-
-// Each day's water total in one walk of the list by runs of one day (rather than one walk
-// per day, or one look-up per entry).
-QHash<QString, double> waterTotals(const SharedList<WaterEntry>& water)
-{
-    QHash<QString, double> totals;
-    walkDayRuns(
-        water, [&totals](const QString& day, qsizetype) { return &totals[day]; },
-        [](double& total, const Shared<WaterEntry>& w) { total += w->ml; });
-    return totals;
 }
 
 // The amounts the diet achievements judge a day by (protein and what net carbs are made
@@ -155,28 +146,60 @@ QStringList AppState::loggedDays()
     return days;
 }
 
+const LoggedDayTally& AppState::loggedDayTally()
+{
+    LoggedDayTally& tally = *m_loggedDays;
+    const auto tallied = [this](const QString& day, const SharedList<DiaryEntry>& list) {
+        // A kept total (as the caches filled ahead hold for every day) holds the same amounts.
+        const auto kept = std::as_const(nutrientsByDay).constFind(day);
+        return LoggedDayTally::of(day, list.size(), kept != nutrientsByDay.cend() ? *kept : dietAmounts(list));
+    };
+    if (!tally.isDroppedWhole()) {
+        for (const QString& day : tally.takeDropped()) {
+            const SharedList<DiaryEntry> list = entriesFor(day);
+            if (list.isEmpty())
+                tally.remove(day);
+            else
+                tally.set(day, tallied(day, list));
+        }
+    }
+    // Made anew from every logged day after a load or a replacement of the diary, and when the
+    // lists or the caches were changed around the operations (the sizes no longer add up, or
+    // the caches were emptied).
+    const bool cachesEmptied = entriesByDay.isEmpty() && !entries.isEmpty();
+    if (tally.isDroppedWhole() || tally.entries() != entries.size() || cachesEmptied) {
+        tally.restart();
+        keepEveryLoggedDay(*this);
+        for (auto day = entriesByDay.cbegin(); day != entriesByDay.cend(); ++day) {
+            if (!day->isEmpty())
+                tally.set(day.key(), tallied(day.key(), *day));
+        }
+    }
+    return tally;
+}
+
 int AppState::totalLoggedDays()
 {
-    keepEveryLoggedDay(*this);
-    return int(std::count_if(entriesByDay.cbegin(), entriesByDay.cend(),
-                             [](const SharedList<DiaryEntry>& list) { return !list.isEmpty(); }));
+    return int(loggedDayTally().days().size());
 }
 
 int AppState::loggingStreak()
 {
-    keepEveryLoggedDay(*this);
-    const auto logged = [this](const QDate& date) {
-        const auto kept = entriesByDay.constFind(Day::key(date));
-        return kept != entriesByDay.cend() && !kept->isEmpty();
-    };
+    const std::vector<LoggedDayTally::Day>& days = loggedDayTally().days();
+    // The streak is no longer than the number of logged days: those of as many days back from
+    // today are marked, and the streak counted back from today over the marks.
+    const qint64 today = Day::parse(this->today()).toJulianDay();
+    std::vector<char> logged(days.size() + 1, 0); // logged[n]: n days before today
+    for (const LoggedDayTally::Day& day : days) {
+        if (day.number != LoggedDayTally::noDay && day.number <= today && today - day.number < qint64(logged.size()))
+            logged[std::size_t(today - day.number)] = 1;
+    }
     // Today without entries yet does not break the streak until the day is over.
-    QDate date = Day::parse(today());
-    if (!logged(date))
-        date = date.addDays(-1);
+    std::size_t daysBack = logged[0] ? 0 : 1;
     int streak = 0;
-    while (logged(date)) {
+    while (daysBack < logged.size() && logged[daysBack]) {
         ++streak;
-        date = date.addDays(-1);
+        ++daysBack;
     }
     return streak;
 }
@@ -195,38 +218,36 @@ QList<Achievement> AppState::achievements()
 {
     const Targets goal = targets();
     AchievementCounts c;
-    keepEveryLoggedDay(*this);
-    for (auto day = entriesByDay.cbegin(); day != entriesByDay.cend(); ++day) {
-        if (day->isEmpty())
-            continue;
+    for (const LoggedDayTally::Day& day : loggedDayTally().days()) {
         ++c.loggedDays;
-        // A kept total (as the caches filled ahead hold for every day) holds the same amounts.
-        const auto kept = std::as_const(nutrientsByDay).constFind(day.key());
-        const Nutrients eaten = kept != nutrientsByDay.cend() ? *kept : dietAmounts(*day);
-        if (eaten.protein() >= 0.9 * goal.protein)
+        if (day.protein >= 0.9 * goal.protein)
             ++c.proteinDays;
-        if (eaten.netCarbs(profile.sugarAlcohol) <= goal.netCarbs)
+        if (day.netCarbsUnder(profile.sugarAlcohol) <= goal.netCarbs)
             ++c.netCarbDays;
     }
 
-    // The set of days is looked up once a day, not once an entry.
-    QSet<QString> exerciseDays;
-    walkDayRuns(
-        exercise,
-        [&](const QString& day, qsizetype) {
-            exerciseDays.insert(day);
-            return &c;
-        },
-        [](AchievementCounts& counts, const Shared<ExerciseEntry>& e) {
+    const LoggedDayTally::Logs* logs = m_loggedDays->logs(water.size(), exercise.size());
+    if (!logs) {
+        // The days in one walk by runs: a log in day order needs no table of them.
+        LoggedDayTally::Logs counted{.waterRecords = water.size(), .exerciseRecords = exercise.size()};
+        const auto exerciseDays = everyDay<int>(exercise, [](int& walks, const Shared<ExerciseEntry>& e) {
             if (e->type == QLatin1String("Walking"))
-                ++counts.walks;
+                ++walks;
         });
-    c.exerciseDays = int(exerciseDays.size());
-
-    for (const double ml : waterTotals(water)) {
-        if (ml >= profile.waterGoalMl)
-            ++c.hydratedDays;
+        counted.exerciseDays = int(exerciseDays.size());
+        for (const auto& day : exerciseDays)
+            counted.walks += day.second;
+        const auto waterDays = everyDay<double>(water, [](double& ml, const Shared<WaterEntry>& w) { ml += w->ml; });
+        counted.waterByDay.reserve(waterDays.size());
+        for (const auto& day : waterDays)
+            counted.waterByDay.push_back(day.second);
+        m_loggedDays->setLogs(std::move(counted));
+        logs = m_loggedDays->logs(water.size(), exercise.size());
     }
+    c.exerciseDays = logs->exerciseDays;
+    c.walks = logs->walks;
+    c.hydratedDays = int(std::count_if(logs->waterByDay.cbegin(), logs->waterByDay.cend(),
+                                       [this](double ml) { return ml >= profile.waterGoalMl; }));
 
     if (profile.goal == Goal::lose)
         c.movedKg = profile.startWeightKg - profile.currentWeightKg;

@@ -5,10 +5,12 @@
 
 #include "data/app_state/state_data.h"
 
+#include <QHash>
 #include <QString>
 
 #include <algorithm>
 #include <cstring>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -42,37 +44,57 @@ void walkDayRuns(const SharedList<T>& records, Find&& find, Add&& add)
     }
 }
 
-// The distinct days of `records` from `from` to `to` (both ends included), each with what
-// `add(value, record)` gathered from its records in list order, in one walk by runs. A list
-// in day order needs neither a table nor a sort; in any other order the values of one day's
-// runs are added up (value += value), the earlier run first, and the days come sorted.
+// The distinct days of `records` that `keep(day)` keeps, first day first, each with what
+// `add(value, record)` gathered from its records in list order, in one walk by runs. A list in
+// day order needs neither a table nor a sort; once a run comes out of day order, a table of
+// where each day's value stands lets a later run of a day go on adding to its value (so a sum
+// is the one a walk of the day's records gives), and the days are sorted at the end.
+template <class V, class T, class Keep, class Add>
+std::vector<std::pair<QString, V>> daysKept(const SharedList<T>& records, Keep&& keep, Add&& add)
+{
+    std::vector<std::pair<QString, V>> days;
+    std::optional<QHash<QString, std::size_t>> at;
+    walkDayRuns(
+        records,
+        [&](const QString& day, qsizetype) -> V* {
+            if (!keep(day))
+                return nullptr;
+            if (!at && (days.empty() || days.back().first < day)) {
+                days.emplace_back(day, V{});
+                return &days.back().second;
+            }
+            if (!at) {
+                at.emplace();
+                at->reserve(qsizetype(days.size()) + 1);
+                for (std::size_t i = 0; i < days.size(); ++i)
+                    at->insert(days[i].first, i);
+            }
+            auto where = at->find(day);
+            if (where == at->end()) {
+                where = at->insert(day, days.size());
+                days.emplace_back(day, V{});
+            }
+            return &days[*where].second;
+        },
+        add);
+    if (at)
+        std::sort(days.begin(), days.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    return days;
+}
+
+// daysKept of the days from `from` to `to`, both ends included.
 template <class V, class T, class Add>
 std::vector<std::pair<QString, V>> daysInRange(const SharedList<T>& records, const QString& from, const QString& to,
                                                Add&& add)
 {
-    std::vector<std::pair<QString, V>> days;
-    bool ascending = true;
-    walkDayRuns(
-        records,
-        [&](const QString& day, qsizetype) -> V* {
-            if (day < from || to < day)
-                return nullptr;
-            if (!days.empty() && !(days.back().first < day))
-                ascending = false;
-            days.emplace_back(day, V{});
-            return &days.back().second;
-        },
-        add);
-    if (ascending)
-        return days;
-    std::stable_sort(days.begin(), days.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-    std::size_t kept = 0;
-    for (std::size_t i = 0; i < days.size(); ++i) {
-        if (kept > 0 && days[kept - 1].first == days[i].first)
-            days[kept - 1].second += days[i].second;
-        else if (kept++ != i)
-            days[kept - 1] = std::move(days[i]);
-    }
-    days.resize(kept);
-    return days;
+    return daysKept<V>(
+        records, [&](const QString& day) { return !(day < from || to < day); }, std::forward<Add>(add));
+}
+
+// daysKept of every day.
+template <class V, class T, class Add>
+std::vector<std::pair<QString, V>> everyDay(const SharedList<T>& records, Add&& add)
+{
+    return daysKept<V>(
+        records, [](const QString&) { return true; }, std::forward<Add>(add));
 }

@@ -1,5 +1,6 @@
 #include "ui/common/navigator.h"
 
+#include "ui/common/kept_page.h"
 #include "ui/common/page.h"
 #include "ui/common/window_lookup.h"
 
@@ -86,7 +87,9 @@ void Navigator::close(Page* page, std::optional<std::any> value)
     stack_->removeWidget(page);
     page->setPushed(false);
     page->hide();
-    page->deleteLater();
+    // A kept page stays, hidden, for its next open (kept_page.h).
+    if (!KeptPages::isKept(page))
+        page->deleteLater();
     showTop();
     if (entry.focusBefore)
         entry.focusBefore->setFocus(Qt::OtherFocusReason);

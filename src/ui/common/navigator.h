@@ -1,7 +1,8 @@
 #pragma once
 // The window-level stack of pages over the shell. The root (the shell) stays at the bottom;
 // push() shows a page over it, and the opener is called back once, when that page closes:
-// with the value it closed with, or with nothing (Back, Esc, popToRoot). Only a ResultPage
+// with the value it closed with, or with nothing (Back, Esc, popToRoot), and the page is
+// deleted (a kept page, kept_page.h, is hidden for its next open instead). Only a ResultPage
 // closes with a value, and the callback must take exactly its Result type: anything else
 // does not compile. Pages below the top keep their state. Nothing here runs a nested event
 // loop.

@@ -58,6 +58,17 @@ public:
         });
     }
 
+    // A change held while the view was hidden is shown now rather than on the turn after
+    // its show event.
+    void catchUp()
+    {
+        if (!m_stale)
+            return;
+        m_view->removeEventFilter(this);
+        m_stale = false;
+        m_refresh();
+    }
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
@@ -117,6 +128,16 @@ AppState& app(QWidget* view, std::function<void()> refresh)
 void refreshWhenShown(QWidget* container)
 {
     container->setProperty(kRefreshWhenShown, true);
+}
+
+void refreshHeldNow(QWidget* container)
+{
+    // Parents before children, as the views were subscribed. The relay has no meta-object of
+    // its own, so it is told from the other objects by its type.
+    for (QObject* child : container->findChildren<QObject*>()) {
+        if (auto* relay = dynamic_cast<RefreshRelay*>(child))
+            relay->catchUp();
+    }
 }
 
 int windowWidth(const QWidget* view)

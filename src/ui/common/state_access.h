@@ -35,6 +35,9 @@ AppState& app(QWidget* view, std::function<void()> refresh);
 AppState& appRead();
 // Marks `container` as one whose views refresh only while it is shown (see above).
 void refreshWhenShown(QWidget* container);
+// The views in `container` that put a refresh off while it was hidden refresh now, so that it
+// shows the state in its first frame when it is shown.
+void refreshHeldNow(QWidget* container);
 
 // The width of the view's window: the layout breakpoints follow the window, not the view.
 int windowWidth(const QWidget* view);

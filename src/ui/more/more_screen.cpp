@@ -1,6 +1,7 @@
 #include "ui/more/more_screen.h"
 
 #include "ui/checkin/check_in_history_screen.h"
+#include "ui/common/kept_page.h"
 #include "ui/common/navigator.h"
 #include "ui/common/page_body.h"
 #include "ui/common/responsive_grid.h"
@@ -29,39 +30,43 @@ struct Tile {
     MaterialIcon icon;
     const char* title;
     const char* subtitle;
-    std::function<Page*()> make;
+    std::function<Page*(const QWidget* opener)> make;
 };
 
 const QList<Tile>& tiles()
 {
     static const QList<Tile> list{
         {MaterialIcon::lightbulb, "What Can I Eat?", "Meals that fit what you have left",
-         [] { return new WhatCanIEatScreen; }},
+         [](const QWidget*) -> Page* { return new WhatCanIEatScreen; }},
         {MaterialIcon::search, "Search", "Recipes, foods, ingredients, exercises and articles",
-         [] { return new SearchScreen; }},
+         [](const QWidget*) -> Page* { return new SearchScreen; }},
         {MaterialIcon::calendarViewWeek, "Weekly Meal Planner", "Plan Monday to Sunday",
-         [] { return new PlannerScreen; }},
+         [](const QWidget*) -> Page* { return new PlannerScreen; }},
         {MaterialIcon::shoppingCart, "Shopping List", "Ingredients grouped by aisle",
-         [] { return new ShoppingScreen; }},
-        {MaterialIcon::waterDrop, "Water Tracker", "Log and review hydration", [] { return new WaterScreen; }},
-        {MaterialIcon::calendarMonth, "Daily History", "Review or edit any day", [] { return new HistoryScreen; }},
+         [](const QWidget*) -> Page* { return new ShoppingScreen; }},
+        {MaterialIcon::waterDrop, "Water Tracker", "Log and review hydration",
+         [](const QWidget*) -> Page* { return new WaterScreen; }},
+        {MaterialIcon::calendarMonth, "Daily History", "Review or edit any day",
+         [](const QWidget*) -> Page* { return new HistoryScreen; }},
         {MaterialIcon::pieChart, "Nutrition Details", "Full breakdown for any period",
-         [] { return new NutritionDetailsScreen; }},
+         [](const QWidget*) -> Page* { return new NutritionDetailsScreen; }},
         {MaterialIcon::scale, "Weight Tracker", "Weight, waist and body fat records",
-         [] { return new WeightHistoryScreen; }},
+         [](const QWidget*) -> Page* { return new WeightHistoryScreen; }},
         {MaterialIcon::checklist, "Progress Check-In", "Review and recalculate targets",
-         [] { return new CheckInHistoryScreen; }},
+         [](const QWidget*) -> Page* { return new CheckInHistoryScreen; }},
         {MaterialIcon::favorite, "Favourites & Recent", "Recipes, foods, meals and exercises",
-         [] { return new FavouritesScreen; }},
-        {MaterialIcon::school, "Learn", "Nutrition and healthy-fat education", [] { return new EducationScreen; }},
+         [](const QWidget*) -> Page* { return new FavouritesScreen; }},
+        {MaterialIcon::school, "Learn", "Nutrition and healthy-fat education",
+         [](const QWidget*) -> Page* { return new EducationScreen; }},
         {MaterialIcon::swapHoriz, "Substitutions", "Low-carb and allergy-friendly swaps",
-         [] { return new SubstitutionsScreen; }},
+         [](const QWidget*) -> Page* { return new SubstitutionsScreen; }},
         {MaterialIcon::trophy, "Streaks & Achievements", "Milestones without penalties",
-         [] { return new AchievementsScreen; }},
+         [](const QWidget* opener) -> Page* { return keptPage<AchievementsScreen>(opener); }},
         {MaterialIcon::settings, "Settings", "Profile, targets, units, data and privacy",
-         [] { return new SettingsScreen; }},
-        {MaterialIcon::help, "Help", "How things work", [] { return new HelpScreen; }},
-        {MaterialIcon::info, "About", "Version, credits and disclaimer", [] { return new AboutScreen; }},
+         [](const QWidget*) -> Page* { return new SettingsScreen; }},
+        {MaterialIcon::help, "Help", "How things work", [](const QWidget*) -> Page* { return new HelpScreen; }},
+        {MaterialIcon::info, "About", "Version, credits and disclaimer",
+         [](const QWidget*) -> Page* { return new AboutScreen; }},
     };
     return list;
 }
@@ -77,10 +82,10 @@ MoreScreen::MoreScreen(QWidget* parent) : Page(QStringLiteral("More"), parent)
     grid->setObjectName(QStringLiteral("moreGrid"));
     for (const Tile& tile : tiles()) {
         auto* view = new MoreTile(tile.icon, QString::fromUtf8(tile.title), QString::fromUtf8(tile.subtitle));
-        const std::function<Page*()> make = tile.make;
+        const std::function<Page*(const QWidget*)> make = tile.make;
         connect(view, &SectionCard::tapped, this, [this, make] {
             if (Navigator* navigator = Navigator::of(this))
-                navigator->push(make());
+                navigator->push(make(this));
         });
         grid->addWidget(view);
     }

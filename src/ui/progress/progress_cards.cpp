@@ -8,6 +8,7 @@
 #include "ui/common/bar_chart.h"
 #include "ui/common/flow_layout.h"
 #include "ui/common/icon_view.h"
+#include "ui/common/kept_page.h"
 #include "ui/common/list_row.h"
 #include "ui/common/navigator.h"
 #include "ui/common/section_card.h"
@@ -233,7 +234,7 @@ QWidget* makeProgressLinksCard(QWidget* parent)
     link(QStringLiteral("Weekly Progress Summary"), QStringLiteral("weeklySummaryLink"),
          [] { return new WeeklySummaryScreen; });
     link(QStringLiteral("Streaks & Achievements"), QStringLiteral("achievementsLink"),
-         [] { return new AchievementsScreen; });
+         [rows] { return keptPage<AchievementsScreen>(rows); });
     card->setChild(rows);
     return card;
 }

@@ -3,6 +3,8 @@
 #include "core/theme.h"
 #include "ui/common/app_icon.h"
 #include "ui/common/first_paint.h"
+#include "ui/common/kept_page.h"
+#include "ui/common/lay_out_hidden.h"
 #include "ui/common/navigator.h"
 #include "ui/common/state_access.h"
 #include "ui/common/toast.h"
@@ -10,13 +12,12 @@
 #include "ui/home/home_screen.h"
 #include "ui/meals/meals_screen.h"
 #include "ui/more/more_screen.h"
+#include "ui/progress/achievements_screen.h"
 #include "ui/progress/progress_screen.h"
 #include "ui/recipes/recipes_screen.h"
 #include "ui/shell/nav_destination.h"
 
-#include <QCoreApplication>
 #include <QHBoxLayout>
-#include <QImage>
 #include <QLabel>
 #include <QPainter>
 #include <QStackedWidget>
@@ -68,33 +69,6 @@ QWidget* makeTab(int index, QWidget* parent)
     QWidget* view = makeTabView(index, parent);
     StateAccess::refreshWhenShown(view);
     return view;
-}
-
-// Gives a tab built hidden its place in the stack and lays it out there as showing it would:
-// a hidden view is laid out only when it is shown. Painting it off screen sends its views
-// their sizes (the nested layouts set, each wrapped text measured at its width) and fills
-// what its first paint keeps (the cards' faces); what the views change when they get their
-// sizes (a bar's margins following its body, a scroll area's content) is laid out on the
-// next turn once shown, so here in a second pass, whose paint sends the sizes that changed.
-// Showing the tab then finds all of that done.
-void prepareHiddenTab(QWidget* view, const QRect& place)
-{
-    view->setGeometry(place);
-    // In the fonts the style gives each kind of widget, which it gives them when polishing.
-    view->ensurePolished();
-    QImage offScreen(place.size() * view->devicePixelRatio(), QImage::Format_ARGB32_Premultiplied);
-    offScreen.setDevicePixelRatio(view->devicePixelRatio());
-    for (int pass = 0; pass < 2; ++pass) {
-        view->render(&offScreen);
-        // Scroll areas take their layout requests now; layouts put theirs off while hidden,
-        // so they are activated here.
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-        const QList<QWidget*> inside = view->findChildren<QWidget*>(); // parents before children
-        for (QWidget* widget : inside) {
-            if (QLayout* layout = widget->layout(); layout && widget->isVisibleTo(view))
-                layout->activate();
-        }
-    }
 }
 
 // A plain area in one colour of the current scheme, read at paint time so that a change
@@ -249,12 +223,18 @@ void Shell::workAhead()
         buildAhead(int(next - built_.cbegin()));
         return;
     }
+    // Then the pages opened again and again from them, kept across opens.
+    Navigator* navigator = Navigator::of(this);
+    if (navigator && buildKeptPageAhead<AchievementsScreen>(*navigator, looks_))
+        return;
     for (int i = 0; i < tabCount; ++i) {
         if (needsLayingOutAgain(i)) {
             layOutAhead(i);
             return;
         }
     }
+    if (navigator && KeptPages::layOutAgain(*navigator, looks_))
+        return;
     idleTurns_->stop();
 }
 
@@ -284,7 +264,7 @@ void Shell::buildAhead(int index)
 void Shell::layOutAhead(int index)
 {
     laidOut_[index] = current();
-    prepareHiddenTab(tabs_->widget(index), tabs_->contentsRect());
+    layOutHidden(tabs_->widget(index), tabs_->contentsRect());
 }
 
 void Shell::select(int index)

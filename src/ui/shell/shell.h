@@ -3,9 +3,10 @@
 // when the window is at least 720 wide (extended, labels beside the icons, at 1100), and a
 // bottom bar below that. The tab shown is built before the first frame; the others are
 // built after it in idle time, one per event-loop turn, laid out and painted off screen at
-// the stack's size, so that choosing one only shows it (refreshed if the state changed).
-// Once a new window size or theme has held for a moment, the hidden tabs are laid out
-// again the same way.
+// the stack's size, so that choosing one only shows it (refreshed if the state changed);
+// then the pages kept across opens (kept_page.h) the same way.
+// Once a new window size or theme has held for a moment, the hidden tabs and kept pages are
+// laid out again the same way.
 #include "ui/common/shell_nav.h"
 
 #include <QList>
