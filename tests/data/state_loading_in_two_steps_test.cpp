@@ -8,6 +8,7 @@
 #include "data/catalog/catalog.h"
 #include "data/services/backup.h"
 #include "data/store/file_store.h"
+#include "support/diary_text.h"
 #include "support/log_capture.h"
 #include "support/qt_printers.h"
 #include "support/state_fixture.h"
@@ -40,27 +41,10 @@ QString historyDate(int i)
     return QDate(2020, 1, 1).addDays(i / 8).toString(Qt::ISODate);
 }
 
-QByteArray historyEntry(int i, const QString& date)
-{
-    return QStringLiteral(R"({"id":"e%1","date":"%2","meal":"lunch","name":"Food %1","qty":%3,"unit":"g",)"
-                          R"("n":{"kcal":%4,"protein":1.5}})")
-        .arg(i)
-        .arg(date)
-        .arg(10 + i % 90)
-        .arg(1 + i % 7)
-        .toUtf8();
-}
-
 // The diary's text, with `replaced` records in place of the good ones at their indexes.
 QByteArray historyText(int count, const QHash<int, QByteArray>& replaced = {})
 {
-    QByteArray text = R"({"entries":[)";
-    for (int i = 0; i < count; ++i) {
-        if (i)
-            text += ',';
-        text += replaced.value(i, historyEntry(i, historyDate(i)));
-    }
-    return text + "]}";
+    return testing_diary::diaryText(count, replaced, historyDate);
 }
 
 QStringList historyIds(const SharedList<DiaryEntry>& entries)

@@ -4,6 +4,7 @@
 #include "data/app_state/app_state.h"
 #include "data/app_state/state_documents.h"
 #include "data/app_state/state_loader.h"
+#include "support/diary_text.h"
 #include "support/log_capture.h"
 #include "support/qt_printers.h"
 #include "support/state_fixture.h"
@@ -19,29 +20,7 @@ namespace {
 // Enough entries that the diary is read in several slices.
 constexpr int kLongDiary = 4096;
 
-QByteArray entryText(int i)
-{
-    const QDate day = QDate(2020, 1, 1).addDays(i / 8);
-    return QStringLiteral(R"({"id":"e%1","date":"%2","meal":"lunch","name":"Food %1","qty":%3,"unit":"g",)"
-                          R"("n":{"kcal":%4,"protein":1.5}})")
-        .arg(i)
-        .arg(day.toString(Qt::ISODate))
-        .arg(10 + i % 90)
-        .arg(1 + i % 7)
-        .toUtf8();
-}
-
-// The diary's text with `bad` records put in place of the good ones at their indexes.
-QByteArray diaryText(int count, const QHash<int, QByteArray>& bad = {})
-{
-    QByteArray text = R"({"entries":[)";
-    for (int i = 0; i < count; ++i) {
-        if (i)
-            text += ',';
-        text += bad.value(i, entryText(i));
-    }
-    return text + "]}";
-}
+using testing_diary::diaryText;
 
 QByteArray loadedFileBytes(const QString& path)
 {
