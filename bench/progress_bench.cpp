@@ -227,10 +227,10 @@ void OpenAchievementsBuiltAhead(benchmark::State& bench, bool entryBetween)
 BENCHMARK_CAPTURE(OpenAchievementsBuiltAhead, NothingChanged, false)->Unit(benchmark::kMillisecond)->Repetitions(5);
 BENCHMARK_CAPTURE(OpenAchievementsBuiltAhead, AnEntryBetween, true)->Unit(benchmark::kMillisecond)->Repetitions(5);
 
-// The work moved to idle time: the page built ahead and laid out hidden at the window's size,
-// with the layout requests it leaves, over the caches grouped ahead, as the first read after
-// a load.
-void BuildAchievementsAhead(benchmark::State& bench)
+// `step` timed over the heavy user with the caches grouped ahead before each run, as the first
+// read after a load; `undo` (untimed) leaves the window as it was.
+template <typename Step, typename Undo>
+void afterGroupingAhead(benchmark::State& bench, Step step, Undo undo)
 {
     AppState& app = *fixture->heavy;
     AppScope::install(&app);
@@ -238,12 +238,25 @@ void BuildAchievementsAhead(benchmark::State& bench)
         bench.PauseTiming();
         groupDayCachesAhead(app);
         bench.ResumeTiming();
-        buildKeptPageAhead<AchievementsScreen>(*fixture->navigator);
-        QCoreApplication::sendPostedEvents();
+        step();
         bench.PauseTiming();
-        dropKeptAchievements();
+        undo();
         bench.ResumeTiming();
     }
+}
+
+// The work moved to idle time: the page built ahead and laid out hidden at the window's size,
+// with the layout requests it leaves, over the caches grouped ahead, as the first read after
+// a load.
+void BuildAchievementsAhead(benchmark::State& bench)
+{
+    afterGroupingAhead(
+        bench,
+        [] {
+            buildKeptPageAhead<AchievementsScreen>(*fixture->navigator);
+            QCoreApplication::sendPostedEvents();
+        },
+        dropKeptAchievements);
 }
 BENCHMARK(BuildAchievementsAhead)->Unit(benchmark::kMillisecond)->Repetitions(5);
 
@@ -257,18 +270,13 @@ BENCHMARK(OpenAchievementsColdCaches)->Unit(benchmark::kMillisecond)->Repetition
 
 void OpenAchievementsGroupedAhead(benchmark::State& bench)
 {
-    AppState& app = *fixture->heavy;
-    AppScope::install(&app);
-    for (auto _ : bench) {
-        bench.PauseTiming();
-        groupDayCachesAhead(app);
-        bench.ResumeTiming();
-        fixture->navigator->push(new AchievementsScreen);
-        renderFrame(fixture->window);
-        bench.PauseTiming();
-        closeTop();
-        bench.ResumeTiming();
-    }
+    afterGroupingAhead(
+        bench,
+        [] {
+            fixture->navigator->push(new AchievementsScreen);
+            renderFrame(fixture->window);
+        },
+        closeTop);
 }
 BENCHMARK(OpenAchievementsGroupedAhead)->Unit(benchmark::kMillisecond)->Repetitions(5);
 
