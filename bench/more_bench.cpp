@@ -454,8 +454,8 @@ BENCHMARK_CAPTURE(DetailsAsItStands, ThirtyDaysRepainted, showThirtyDays, repain
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(5);
 
-// What the cards read of the state for the five years, bare, after `reload` (untimed): the
-// statistics and the calories bars.
+// What the cards read of the state for the five years, bare, after `reload` (untimed): each
+// day's total, once, for the statistics and the calories bars.
 void bareStatsFiveYears(benchmark::State& state, void (*reload)())
 {
     AppState& app = *fixture->state;
@@ -467,8 +467,9 @@ void bareStatsFiveYears(benchmark::State& state, void (*reload)())
         settleAndPaint();
         state.ResumeTiming();
 
-        benchmark::DoNotOptimize(app.stats(from, to));
-        benchmark::DoNotOptimize(calorieBars(app, from, to));
+        const std::vector<const Nutrients*> days = app.loggedDayTotals(from, to);
+        benchmark::DoNotOptimize(nutritionStats(days));
+        benchmark::DoNotOptimize(calorieBars(days, from, to));
     }
 }
 

@@ -5,6 +5,7 @@
 #include "ui/common/chip_choice.h"
 #include "ui/common/macro_bar.h"
 #include "ui/common/section_card.h"
+#include "ui/more/calorie_bars.h"
 #include "ui/more/nutrition_details_screen.h"
 
 #include <QCalendarWidget>
@@ -361,6 +362,18 @@ TEST_F(NutritionDetailsTest, FiveYearsFitTheWindowInMonthlyBars)
         window->window->resize(width, 2000); // tall enough for every card
         saveScreen(window->window.get(), QStringLiteral("nutrition_details_five_years_%1").arg(width));
     }
+}
+
+TEST(CalorieBarsTest, ADaysListOfAnotherLengthThanTheRangeGivesNoBars)
+{
+    const Nutrients day({.kcal = 500});
+    const std::vector<const Nutrients*> twoDays{&day, nullptr};
+    const CalorieBars bars = calorieBars(twoDays, QStringLiteral("2025-03-01"), QStringLiteral("2025-03-02"));
+    EXPECT_EQ(bars.values, (QList<double>{500, 0}));
+    // One day short or one over: nothing is read past the list.
+    EXPECT_TRUE(calorieBars({&day}, QStringLiteral("2025-03-01"), QStringLiteral("2025-03-02")).values.empty());
+    EXPECT_TRUE(
+        calorieBars({&day, nullptr, &day}, QStringLiteral("2025-03-01"), QStringLiteral("2025-03-02")).values.empty());
 }
 
 } // namespace

@@ -6,12 +6,13 @@
 // a long range changes only numbers and bars, and the texts that stay keep their measured
 // sizes.
 
+#include "ui/more/calorie_bars.h"
+
 #include <QString>
 #include <QWidget>
 
 #include <vector>
 
-class AppState;
 class BarChart;
 class MacroBar;
 class NutritionTable;
@@ -29,7 +30,7 @@ public:
 private:
     void refresh();
     // Calories per day, for a range of several days.
-    void showCalories(AppState& state, double target);
+    void showCalories(CalorieBars bars, double target);
 
     QString from_;
     QString to_;
