@@ -290,6 +290,32 @@ TEST_F(NutritionDetailsTest, KeptCardsAndDialogShowEachRangeAndChange)
     EXPECT_EQ(bars()->values, (QList<double>{600, 300}));
 }
 
+// Once the page is painted, what its first range of several days needs is made ahead: the
+// range dialog waits hidden for "Custom", and the cards the day hides stand laid out at the
+// size they are shown at.
+TEST_F(NutritionDetailsTest, TheDialogAndTheHiddenCardsAreReadyOnceThePageIsPainted)
+{
+    lunch(QStringLiteral("2025-03-04"), 600);
+    openDetails();
+    settle(); // the turn after the first paint
+    QDialog* ahead = picker();
+    ASSERT_TRUE(ahead);
+    EXPECT_TRUE(ahead->isHidden());
+    QWidget* total = named<QWidget>(screen, "nutritionTotalCard");
+    ASSERT_TRUE(total);
+    EXPECT_FALSE(total->isVisibleTo(screen));
+    const QSize laidOut = total->size();
+
+    tap(Period::days7);
+    ASSERT_EQ(cardNamed("nutritionTotalCard"), total);
+    EXPECT_EQ(total->size(), laidOut);
+    EXPECT_EQ(total->width(), cardNamed("nutritionAverageCard")->width());
+    tap(Period::custom);
+    EXPECT_EQ(picker(), ahead);
+    EXPECT_TRUE(ahead->isVisible());
+    answerPicker("rangePickerCancel");
+}
+
 TEST_F(NutritionDetailsTest, LongRangesShowOneBarAWeekOrAMonthAveragedOverTheLoggedDays)
 {
     struct Case {

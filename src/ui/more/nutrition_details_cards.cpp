@@ -143,6 +143,19 @@ void NutritionDetailsCards::setRange(const QString& from, const QString& to)
     refresh();
 }
 
+void NutritionDetailsCards::layOutHiddenAhead()
+{
+    const int width = contentsRect().width();
+    for (SectionCard* card : {emptyCard_, averageCard_, totalCard_, caloriesCard_, targetsCard_}) {
+        if (!card->isHidden())
+            continue;
+        card->ensurePolished(); // the theme gives the fonts at the polish
+        card->resize(width, card->heightForWidth(width));
+        if (QLayout* layout = card->layout())
+            layout->activate();
+    }
+}
+
 void NutritionDetailsCards::refresh()
 {
     // The cards a range shows or hides are laid out together, once.

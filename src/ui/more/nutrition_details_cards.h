@@ -26,6 +26,9 @@ public:
     NutritionDetailsCards(const QString& from, const QString& to, QWidget* parent = nullptr);
 
     void setRange(const QString& from, const QString& to);
+    // Polishes and lays out the cards the range in force hides, at the width they would get,
+    // so that the first range to show them finds their fixed texts measured.
+    void layOutHiddenAhead();
 
 private:
     void refresh();
