@@ -133,11 +133,13 @@ void backOnOneDayGroupedAhead(ChipChoice* chips)
     settleAndPaint();
 }
 
-// The nutrition details pushed and painted for the life of a benchmark.
+// The nutrition details pushed and painted for the life of a benchmark, and settled: the turn
+// after its first paint, on which it makes the range dialog ahead (afterFirstPaint), has run.
 struct DetailsPage {
     DetailsPage()
     {
         fixture->session->navigator().push(screen);
+        settleAndPaint();
         settleAndPaint();
     }
     ~DetailsPage()
