@@ -133,11 +133,13 @@ void backOnOneDayGroupedAhead(ChipChoice* chips)
     settleAndPaint();
 }
 
-// The nutrition details pushed and painted for the life of a benchmark.
+// The nutrition details pushed and painted for the life of a benchmark, and settled: the turn
+// after its first paint, on which it makes the range dialog ahead (afterFirstPaint), has run.
 struct DetailsPage {
     DetailsPage()
     {
         fixture->session->navigator().push(screen);
+        settleAndPaint();
         settleAndPaint();
     }
     ~DetailsPage()
@@ -454,8 +456,8 @@ BENCHMARK_CAPTURE(DetailsAsItStands, ThirtyDaysRepainted, showThirtyDays, repain
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(5);
 
-// What the cards read of the state for the five years, bare, after `reload` (untimed): the
-// statistics and the calories bars.
+// What the cards read of the state for the five years, bare, after `reload` (untimed): each
+// day's total, once, for the statistics and the calories bars.
 void bareStatsFiveYears(benchmark::State& state, void (*reload)())
 {
     AppState& app = *fixture->state;
@@ -467,8 +469,9 @@ void bareStatsFiveYears(benchmark::State& state, void (*reload)())
         settleAndPaint();
         state.ResumeTiming();
 
-        benchmark::DoNotOptimize(app.stats(from, to));
-        benchmark::DoNotOptimize(calorieBars(app, from, to));
+        const std::vector<const Nutrients*> days = app.loggedDayTotals(from, to);
+        benchmark::DoNotOptimize(nutritionStats(days));
+        benchmark::DoNotOptimize(calorieBars(days, from, to));
     }
 }
 

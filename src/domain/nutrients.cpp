@@ -20,20 +20,35 @@ const std::array<OptionalField, 6> kOptional{{
     {QStringLiteral("polyFat"), "poly", &NutrientAmounts::polyFat},
 }};
 
+// The same members as constants, so that the sums read them at fixed places.
+constexpr std::array<std::optional<double> NutrientAmounts::*, 6> kOptionalMembers{
+    &NutrientAmounts::sugar,  &NutrientAmounts::sodium,  &NutrientAmounts::potassium,
+    &NutrientAmounts::satFat, &NutrientAmounts::monoFat, &NutrientAmounts::polyFat,
+};
+
 // The optional amounts a value has, one bit each in kOptional's order.
 unsigned presentBits(const NutrientAmounts& a)
 {
     unsigned bits = 0;
-    for (std::size_t i = 0; i < kOptional.size(); ++i)
-        bits |= unsigned((a.*kOptional[i].member).has_value()) << i;
+    for (std::size_t i = 0; i < kOptionalMembers.size(); ++i)
+        bits |= unsigned((a.*kOptionalMembers[i]).has_value()) << i;
     return bits;
 }
 
-// A total's names are mostly the very texts of kOptional: those match by their address
-// before any characters are compared.
-bool sameName(const QString& kept, const QString& name)
+// The place in kOptional of the name `name` stands for, or -1. The names of a sum are the
+// very texts of kOptional and match by their address; a text read from a file is compared.
+int optionalIndex(const QString& name)
 {
-    return (kept.constData() == name.constData() && kept.size() == name.size()) || kept == name;
+    for (std::size_t i = 0; i < kOptional.size(); ++i) {
+        const QString& known = kOptional[i].name;
+        if (known.constData() == name.constData() && known.size() == name.size())
+            return int(i);
+    }
+    for (std::size_t i = 0; i < kOptional.size(); ++i) {
+        if (kOptional[i].name == name)
+            return int(i);
+    }
+    return -1;
 }
 
 // The kOptional names the list holds, one bit each as presentBits gives them.
@@ -41,20 +56,63 @@ unsigned listedBits(const QStringList& names)
 {
     unsigned bits = 0;
     for (const QString& name : names) {
-        for (std::size_t i = 0; i < kOptional.size(); ++i) {
-            if (sameName(name, kOptional[i].name)) {
-                bits |= 1u << i;
-                break;
-            }
-        }
+        if (const int i = optionalIndex(name); i >= 0)
+            bits |= 1u << i;
     }
     return bits;
 }
 
-void addOnce(QStringList& set, const QString& name)
+void appendName(QStringList& names, const QString& name)
 {
-    if (std::none_of(set.cbegin(), set.cend(), [&name](const QString& kept) { return sameName(kept, name); }))
-        set.append(name);
+    // Room for every optional name at once: a day's total gains them an entry at a time.
+    if (names.capacity() < qsizetype(kOptional.size()))
+        names.reserve(std::max(names.size() + 1, qsizetype(kOptional.size())));
+    names.append(name);
+}
+
+// The names of the optional amounts of `bits`, in kOptional's order: one list for each set,
+// shared by every sum that starts with it, so that a day's total makes no list of its own
+// until its names differ.
+const QStringList& namesOf(unsigned bits)
+{
+    static const std::array<QStringList, 1u << kOptionalMembers.size()> lists = [] {
+        std::array<QStringList, 1u << kOptionalMembers.size()> all;
+        for (unsigned set = 0; set < all.size(); ++set) {
+            for (std::size_t i = 0; i < kOptional.size(); ++i) {
+                if (set & (1u << i))
+                    all[set].append(kOptional[i].name);
+            }
+        }
+        return all;
+    }();
+    return lists[bits];
+}
+
+// Adds the part's names not listed yet, then those of the `missing` amounts, in kOptional's
+// order; `listed` holds the optional names listed, before and after. An optional amount's
+// name is added as kOptional's text, so that the sum's names match by their address.
+void addNames(QStringList& names, unsigned& listed, const QStringList& partNames, unsigned missing)
+{
+    if (names.isEmpty() && partNames.isEmpty()) {
+        names = namesOf(missing);
+        listed = missing;
+        return;
+    }
+    for (const QString& name : partNames) {
+        if (const int i = optionalIndex(name); i >= 0) {
+            if (!(listed & (1u << i)))
+                appendName(names, kOptional[std::size_t(i)].name);
+            listed |= 1u << i;
+        } else if (!names.contains(name)) {
+            appendName(names, name);
+        }
+    }
+    const unsigned unlisted = missing & ~listed;
+    for (std::size_t i = 0; i < kOptional.size(); ++i) {
+        if (unlisted & (1u << i))
+            appendName(names, kOptional[i].name);
+    }
+    listed |= unlisted;
 }
 
 } // namespace
@@ -125,7 +183,7 @@ DataSource parseDataSource(const std::optional<QString>& name)
     return enumParse(name, DataSource::userEntered);
 }
 
-Nutrients::Nutrients(NutrientAmounts amounts) : m(std::move(amounts)) {}
+Nutrients::Nutrients(NutrientAmounts amounts) : m(std::move(amounts)), m_listed(listedBits(m.incomplete)) {}
 
 const Nutrients& Nutrients::zero()
 {
@@ -169,19 +227,16 @@ void Nutrients::addScaled(const Nutrients& part, double factor)
     const double bFibre = b.fibre * factor;
     const bool bEmpty = bPresent == 0 && bKcal == 0 && bProtein == 0 && bFat == 0 && bCarbs == 0 && bFibre == 0;
 
-    for (const QString& name : b.incomplete)
-        addOnce(a.incomplete, name);
     // An amount is missing from the sum when a non-empty side lacks it; the names are
     // recorded once each, in kOptional's order after the part's own names.
     constexpr unsigned all = (1u << kOptional.size()) - 1;
     const unsigned missing = all & ~((aEmpty ? all : aPresent) & (bEmpty ? all : bPresent));
-    if (missing != 0) {
-        const unsigned unlisted = missing & ~listedBits(a.incomplete);
-        for (std::size_t i = 0; i < kOptional.size(); ++i) {
-            if (unlisted & (1u << i))
-                a.incomplete.append(kOptional[i].name);
-        }
-    }
+    // Each of the part's names is listed already when all are optional amounts' (once each)
+    // and listed in the sum.
+    const bool partListed = b.incomplete.isEmpty() || (qsizetype(std::popcount(part.m_listed)) == b.incomplete.size() &&
+                                                       (part.m_listed & ~m_listed) == 0);
+    if (!partListed || (missing & ~m_listed) != 0)
+        addNames(a.incomplete, m_listed, b.incomplete, missing);
 
     a.kcal += bKcal;
     a.protein += bProtein;
@@ -191,9 +246,9 @@ void Nutrients::addScaled(const Nutrients& part, double factor)
     a.sugarAlcohols += b.sugarAlcohols * factor;
     a.erythritol += b.erythritol * factor;
 
-    for (const OptionalField& f : kOptional) {
-        auto& av = a.*f.member;
-        const auto& bv = b.*f.member;
+    for (const auto member : kOptionalMembers) {
+        auto& av = a.*member;
+        const auto& bv = b.*member;
         if (av || bv)
             av = av.value_or(0) + (bv ? *bv * factor : 0);
     }
@@ -203,7 +258,8 @@ void Nutrients::addScaled(const Nutrients& part, double factor)
 
 Nutrients Nutrients::scale(double factor) const
 {
-    NutrientAmounts r = m; // QStringList is shared, not copied
+    Nutrients scaled = *this; // QStringList is shared, not copied; the same names stay listed
+    NutrientAmounts& r = scaled.m;
     r.kcal *= factor;
     r.protein *= factor;
     r.fat *= factor;
@@ -211,11 +267,11 @@ Nutrients Nutrients::scale(double factor) const
     r.fibre *= factor;
     r.sugarAlcohols *= factor;
     r.erythritol *= factor;
-    for (const OptionalField& f : kOptional) {
-        if (auto& v = r.*f.member)
+    for (const auto member : kOptionalMembers) {
+        if (auto& v = r.*member)
             *v *= factor;
     }
-    return Nutrients(std::move(r));
+    return scaled;
 }
 
 double Nutrients::netCarbs(SugarAlcoholPolicy policy) const

@@ -88,6 +88,37 @@ TEST_F(ProgressOps, StatsCountOnlyTheDaysOfTheRange)
     EXPECT_TRUE(state->dirtyDocuments().isEmpty());
 }
 
+TEST(NutritionStats, CountEveryDayAndAddUpTheLoggedOnesInDayOrder)
+{
+    // The second day has nothing logged; the first lacks the sodium the third has.
+    const NutrientAmounts all{.kcal = 100,
+                              .protein = 40,
+                              .sugar = 1,
+                              .sodium = 200,
+                              .potassium = 300,
+                              .satFat = 2,
+                              .monoFat = 3,
+                              .polyFat = 4};
+    NutrientAmounts noSodium = all;
+    noSodium.kcal = 300;
+    noSodium.protein = 20;
+    noSodium.sodium.reset();
+    const Nutrients first(noSodium), third(all);
+    const RangeStats s = nutritionStats({&first, nullptr, &third});
+
+    EXPECT_EQ(s.days, 3);
+    EXPECT_EQ(s.loggedDays, 2);
+    EXPECT_EQ(s.total, Nutrients::sum(QList<Nutrients>{first, third}));
+    EXPECT_EQ(s.avg, Averages::dailyAverage({first, third}));
+    EXPECT_DOUBLE_EQ(s.avg.kcal(), 200);
+    EXPECT_EQ(s.total.incomplete(), QStringList{QStringLiteral("sodium")});
+
+    const RangeStats none = nutritionStats({nullptr, nullptr});
+    EXPECT_EQ(none.days, 2);
+    EXPECT_EQ(none.loggedDays, 0);
+    EXPECT_EQ(none.avg, Nutrients::zero());
+}
+
 TEST_F(ProgressOps, WaterOfADayLoggedBetweenOtherDaysAddsUp)
 {
     // The first day's water comes in three runs, between the last day's and days outside.

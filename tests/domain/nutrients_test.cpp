@@ -202,6 +202,47 @@ TEST(Nutrients, AddScaledAmountsAndMissingNames)
     }
 }
 
+// Day totals that begin with the same missing amounts start from one list of names; each
+// keeps its own names once they differ, and a copy or a scaled total adds as the total does.
+TEST(Nutrients, SumsKeepTheirOwnNamesFromTheSameStart)
+{
+    const Nutrients lacksSugar =
+        food({.kcal = 10, .sodium = 1, .potassium = 1, .satFat = 1, .monoFat = 1, .polyFat = 1});
+    const Nutrients lacksSodium =
+        food({.kcal = 20, .sugar = 1, .potassium = 1, .satFat = 1, .monoFat = 1, .polyFat = 1});
+    const Nutrients lacksFive = food({.kcal = 50, .sodium = 20});
+    Nutrients first;
+    Nutrients second;
+    first.addScaled(lacksSugar, 1);
+    second.addScaled(lacksSugar, 2);
+    first.addScaled(lacksSodium, 1);
+    first.addScaled(lacksSodium, 1); // each name once
+    EXPECT_EQ(first.incomplete(), QStringList({"sugar", "sodium"}));
+    EXPECT_EQ(second.incomplete(), QStringList({"sugar"}));
+
+    Nutrients copy = first;
+    Nutrients halved = first.scale(0.5);
+    copy.addScaled(lacksFive, 1);
+    halved.addScaled(lacksFive, 1);
+    const QStringList all{"sugar", "sodium", "potassium", "satFat", "monoFat", "polyFat"};
+    EXPECT_EQ(copy.incomplete(), all);
+    EXPECT_EQ(halved.incomplete(), all);
+    EXPECT_EQ(first.incomplete(), QStringList({"sugar", "sodium"}));
+    EXPECT_EQ(second.incomplete(), QStringList({"sugar"}));
+
+    // A total of totals (a range's sum of its days) lists each name once, in first-seen order;
+    // a part whose names are read from a file counts as one with the same names.
+    Nutrients range;
+    range.addScaled(second, 1);
+    range.addScaled(copy, 1);
+    range.addScaled(first, 1);
+    EXPECT_EQ(range.incomplete(), all);
+    Nutrients fromFile = second;
+    fromFile.addScaled(
+        Nutrients::fromJson(parse(R"({"kcal":5,"na":1,"k":1,"sat":1,"mono":1,"poly":1,"unk":["sugar","sodium"]})")), 1);
+    EXPECT_EQ(fromFile.incomplete(), QStringList({"sugar", "sodium"}));
+}
+
 TEST(Nutrients, NetCarbsByPolicy)
 {
     struct Case {

@@ -5,6 +5,7 @@
 #include "ui/common/chip_choice.h"
 #include "ui/common/macro_bar.h"
 #include "ui/common/section_card.h"
+#include "ui/more/calorie_bars.h"
 #include "ui/more/nutrition_details_screen.h"
 
 #include <QCalendarWidget>
@@ -289,6 +290,32 @@ TEST_F(NutritionDetailsTest, KeptCardsAndDialogShowEachRangeAndChange)
     EXPECT_EQ(bars()->values, (QList<double>{600, 300}));
 }
 
+// Once the page is painted, what its first range of several days needs is made ahead: the
+// range dialog waits hidden for "Custom", and the cards the day hides stand laid out at the
+// size they are shown at.
+TEST_F(NutritionDetailsTest, TheDialogAndTheHiddenCardsAreReadyOnceThePageIsPainted)
+{
+    lunch(QStringLiteral("2025-03-04"), 600);
+    openDetails();
+    settle(); // the turn after the first paint
+    QDialog* ahead = picker();
+    ASSERT_TRUE(ahead);
+    EXPECT_TRUE(ahead->isHidden());
+    QWidget* total = named<QWidget>(screen, "nutritionTotalCard");
+    ASSERT_TRUE(total);
+    EXPECT_FALSE(total->isVisibleTo(screen));
+    const QSize laidOut = total->size();
+
+    tap(Period::days7);
+    ASSERT_EQ(cardNamed("nutritionTotalCard"), total);
+    EXPECT_EQ(total->size(), laidOut);
+    EXPECT_EQ(total->width(), cardNamed("nutritionAverageCard")->width());
+    tap(Period::custom);
+    EXPECT_EQ(picker(), ahead);
+    EXPECT_TRUE(ahead->isVisible());
+    answerPicker("rangePickerCancel");
+}
+
 TEST_F(NutritionDetailsTest, LongRangesShowOneBarAWeekOrAMonthAveragedOverTheLoggedDays)
 {
     struct Case {
@@ -361,6 +388,18 @@ TEST_F(NutritionDetailsTest, FiveYearsFitTheWindowInMonthlyBars)
         window->window->resize(width, 2000); // tall enough for every card
         saveScreen(window->window.get(), QStringLiteral("nutrition_details_five_years_%1").arg(width));
     }
+}
+
+TEST(CalorieBarsTest, ADaysListOfAnotherLengthThanTheRangeGivesNoBars)
+{
+    const Nutrients day({.kcal = 500});
+    const std::vector<const Nutrients*> twoDays{&day, nullptr};
+    const CalorieBars bars = calorieBars(twoDays, QStringLiteral("2025-03-01"), QStringLiteral("2025-03-02"));
+    EXPECT_EQ(bars.values, (QList<double>{500, 0}));
+    // One day short or one over: nothing is read past the list.
+    EXPECT_TRUE(calorieBars({&day}, QStringLiteral("2025-03-01"), QStringLiteral("2025-03-02")).values.empty());
+    EXPECT_TRUE(
+        calorieBars({&day, nullptr, &day}, QStringLiteral("2025-03-01"), QStringLiteral("2025-03-02")).values.empty());
 }
 
 } // namespace

@@ -316,6 +316,33 @@ TEST_F(DateRangePickerTest, EachAskShowsItsRangeInTheSameDialogAndAnswersOnce)
     EXPECT_FALSE(dialog);
 }
 
+// A dialog made ahead waits hidden, answering nothing, and is the one the first ask shows,
+// with that ask's range and days.
+TEST_F(DateRangePickerTest, ADialogMadeAheadIsTheOneTheFirstAskShows)
+{
+    picker->buildAhead(QDate(2025, 3, 5));
+    picker->buildAhead(QDate(2025, 3, 5)); // no second dialog
+    const QList<QDialog*> made = window->findChildren<QDialog*>(QStringLiteral("rangePickerDialog"));
+    ASSERT_EQ(made.size(), 1);
+    QDialog* ahead = made.first();
+    EXPECT_TRUE(ahead->isHidden());
+    QApplication::processEvents();
+    EXPECT_TRUE(answers.empty());
+
+    ask({QDate(2025, 2, 10), QDate(2025, 2, 20)}, QDate(2025, 3, 6));
+    EXPECT_EQ(dialog, ahead);
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_EQ(calendar->maximumDate(), QDate(2025, 3, 6));
+    EXPECT_EQ(calendar->selectedDate(), QDate(2025, 2, 10));
+    EXPECT_EQ(find("rangePickerEnd")->text(), QStringLiteral("End: Feb 20, 2025"));
+    EXPECT_EQ(dialog->focusWidget(), calendar->findChild<QAbstractItemView*>());
+    QTest::mouseClick(find("rangePickerOk"), Qt::LeftButton);
+    ASSERT_EQ(answers.size(), 1u);
+    ASSERT_TRUE(answers[0]);
+    EXPECT_EQ(answers[0]->first, QDate(2025, 2, 10));
+    EXPECT_EQ(answers[0]->last, QDate(2025, 2, 20));
+}
+
 TEST_F(DateRangePickerTest, AKeptDialogFollowsTheThemeAndTheTextSize)
 {
     ask({QDate(2025, 3, 1), QDate(2025, 3, 3)}, QDate(2025, 3, 5));

@@ -82,17 +82,13 @@ void keepEveryLoggedDay(AppState& state)
 
 } // namespace
 
-RangeStats AppState::stats(const QString& from, const QString& to)
+RangeStats nutritionStats(const std::vector<const Nutrients*>& dayTotals)
 {
     RangeStats s;
-    const int n = Day::diff(from, to);
-    s.days = n + 1;
-    if (n < 0)
-        return s;
-
+    s.days = int(dayTotals.size());
     // The logged days' totals added up in day order, in place: the same sum and average as
     // Nutrients::sum and Averages::dailyAverage of the list of them, without the list.
-    for (const Nutrients* day : loggedDayTotals(from, to)) {
+    for (const Nutrients* day : dayTotals) {
         if (day) {
             ++s.loggedDays;
             s.total.addScaled(*day, 1); // as total = total + day
@@ -100,6 +96,19 @@ RangeStats AppState::stats(const QString& from, const QString& to)
     }
     if (s.loggedDays > 0)
         s.avg = s.total.scale(1.0 / double(s.loggedDays));
+    return s;
+}
+
+RangeStats AppState::stats(const QString& from, const QString& to)
+{
+    const int n = Day::diff(from, to);
+    if (n < 0) {
+        RangeStats s;
+        s.days = n + 1;
+        return s;
+    }
+    RangeStats s = nutritionStats(loggedDayTotals(from, to));
+    s.days = n + 1;
 
     const auto exerciseDays = daysInRange<int>(exercise, from, to, [&s](int& sessions, const Shared<ExerciseEntry>& e) {
         ++sessions;

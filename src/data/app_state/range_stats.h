@@ -5,6 +5,7 @@
 #include "domain/nutrients.h"
 
 #include <optional>
+#include <vector>
 
 struct RangeStats {
     int days = 0;       // both ends counted; 0 or less when the range is reversed
@@ -18,3 +19,8 @@ struct RangeStats {
     double avgWater = 0;            // mL, mean over the days whose water total is above 0
     std::optional<double> avgSteps; // mean over the days that have a steps value
 };
+
+// The days, the logged days, the total and the daily average of a range from each of its
+// days' total, first day first, null for a day with nothing logged (as
+// AppState::loggedDayTotals gives them); exercise, water and steps are left out.
+RangeStats nutritionStats(const std::vector<const Nutrients*>& dayTotals);

@@ -45,15 +45,19 @@ const MacroBar::Texts& MacroBar::texts() const
         Texts t;
         t.value = MacroText::barValueText(fields_.value, fields_.target, fields_.unit);
         t.valueWidth = paintedTextWidth(barValueStyle(), t.value);
-        t.labelWidth = paintedTextWidth(barLabelStyle(), fields_.label);
+        if (!labelWidth_)
+            labelWidth_ = paintedTextWidth(barLabelStyle(), fields_.label);
+        t.labelWidth = *labelWidth_;
         texts_ = std::move(t);
     }
     return *texts_;
 }
 
-void MacroBar::forgetMeasures()
+void MacroBar::forgetMeasures(bool labelChanged)
 {
     texts_.reset();
+    if (labelChanged)
+        labelWidth_.reset();
     layouts_.clear();
 }
 
@@ -97,8 +101,9 @@ void MacroBar::setFields(Fields fields)
 {
     if (fields == fields_)
         return;
+    const bool labelChanged = fields.label != fields_.label;
     fields_ = std::move(fields);
-    forgetMeasures();
+    forgetMeasures(labelChanged);
     setAccessibleName(MacroText::barSpokenLabel(fields_.label, fields_.value, fields_.target, fields_.unit));
     updateGeometry();
     update();

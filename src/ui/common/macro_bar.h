@@ -52,8 +52,10 @@ private:
         qreal valueWidth = 0;
         qreal labelWidth = 0;
     };
+    // Forgets what the texts measured; the label's width stays while the label does (a
+    // view that follows the state shows new values under the same labels).
+    void forgetMeasures(bool labelChanged = true);
     void onThemeChanged();
-    void forgetMeasures();
     const Texts& texts() const;
     BarLayout layOut(qreal width) const;
     BarLayout layoutAt(int width) const;
@@ -62,5 +64,6 @@ private:
     // Layouts ask for the sizes and heights over and over, and each paint for the layout at
     // the width shown; the texts are measured once until the fields or the theme change.
     mutable std::optional<Texts> texts_;
+    mutable std::optional<qreal> labelWidth_;
     mutable KeptByWidth<BarLayout> layouts_;
 };

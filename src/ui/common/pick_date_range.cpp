@@ -170,16 +170,25 @@ DateRangePicker::~DateRangePicker()
     delete dialog_.data();
 }
 
+QDialog* DateRangePicker::kept(const DayRange& offered)
+{
+    if (!dialog_) {
+        dialog_ = new RangeDialog(owner_, offered);
+        dialog_->setAttribute(Qt::WA_DeleteOnClose, false); // hidden until the next ask
+    }
+    return dialog_;
+}
+
 QDialog* DateRangePicker::ask(const DayRange& initial, std::function<void(std::optional<DayRange>)> onResult,
                               std::optional<QDate> today)
 {
     const DayRange offered = offeredOn(today);
-    auto* dialog = static_cast<RangeDialog*>(dialog_.data());
-    if (!dialog) {
-        dialog = new RangeDialog(owner_, offered);
-        dialog->setAttribute(Qt::WA_DeleteOnClose, false); // hidden until the next ask
-        dialog_ = dialog;
-    }
+    auto* dialog = static_cast<RangeDialog*>(kept(offered));
     dialog->ask(owner_, initial, offered, std::move(onResult));
     return dialog;
+}
+
+void DateRangePicker::buildAhead(std::optional<QDate> today)
+{
+    kept(offeredOn(today))->ensurePolished();
 }

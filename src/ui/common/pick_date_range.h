@@ -38,8 +38,14 @@ public:
 
     QDialog* ask(const DayRange& initial, std::function<void(std::optional<DayRange>)> onResult,
                  std::optional<QDate> today = std::nullopt);
+    // Makes the dialog ahead of the first ask, hidden and polished, so that the ask only
+    // shows it: for a view to call once its page is painted (see afterFirstPaint).
+    void buildAhead(std::optional<QDate> today = std::nullopt);
 
 private:
+    // The kept dialog, made at the first need.
+    QDialog* kept(const DayRange& offered);
+
     QWidget* owner_;
     QPointer<QDialog> dialog_;
 };

@@ -1,7 +1,7 @@
 #include "ui/more/calorie_bars.h"
 
 #include "core/units.h"
-#include "data/app_state/app_state.h"
+#include "domain/nutrients.h"
 
 #include <algorithm>
 #include <vector>
@@ -50,16 +50,15 @@ QString barLabel(const QDate& start, Span span)
 
 } // namespace
 
-CalorieBars calorieBars(AppState& state, const QString& from, const QString& to)
+CalorieBars calorieBars(const std::vector<const Nutrients*>& dayTotals, const QString& from, const QString& to)
 {
     CalorieBars bars;
     const QDate first = Day::parse(from);
     const QDate last = Day::parse(to);
-    if (first > last)
+    if (first > last || std::size_t(first.daysTo(last) + 1) != dayTotals.size())
         return bars;
     bars.span = spanFor(first, last);
-    const std::vector<const Nutrients*> days = state.loggedDayTotals(from, to);
-    std::size_t index = 0; // of the bar's first day in `days`
+    std::size_t index = 0; // of the bar's first day in `dayTotals`
     for (QDate start = first; start <= last;) {
         const QDate next = std::min(nextBarStart(start, bars.span), last.addDays(1));
         const std::size_t end = index + std::size_t(start.daysTo(next));
@@ -67,7 +66,7 @@ CalorieBars calorieBars(AppState& state, const QString& from, const QString& to)
         int logged = 0;
         for (; index < end; ++index) {
             // A day bar counts its day logged or not; an empty day adds 0 as its total would.
-            const Nutrients* day = days[index];
+            const Nutrients* day = dayTotals[index];
             if (bars.span == Span::day || day) {
                 kcal += day ? day->kcal() : 0.0;
                 ++logged;

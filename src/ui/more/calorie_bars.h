@@ -8,7 +8,9 @@
 #include <QString>
 #include <QStringList>
 
-class AppState;
+#include <vector>
+
+class Nutrients;
 
 struct CalorieBars {
     enum class Span { day, week, month };
@@ -19,4 +21,6 @@ struct CalorieBars {
     QStringList labels;   // the day of the month, the week's first day ("Mar 3") or the month ("Mar ’20")
 };
 
-CalorieBars calorieBars(AppState& state, const QString& from, const QString& to);
+// `dayTotals` holds each day's total from `from` on, null for a day with nothing logged, as
+// AppState::loggedDayTotals gives them.
+CalorieBars calorieBars(const std::vector<const Nutrients*>& dayTotals, const QString& from, const QString& to);

@@ -16,6 +16,8 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include <optional>
+
 namespace {
 
 constexpr int kDetailsCardGap = 12;
@@ -141,15 +143,33 @@ void NutritionDetailsCards::setRange(const QString& from, const QString& to)
     refresh();
 }
 
+void NutritionDetailsCards::layOutHiddenAhead()
+{
+    const int width = contentsRect().width();
+    for (SectionCard* card : {emptyCard_, averageCard_, totalCard_, caloriesCard_, targetsCard_}) {
+        if (!card->isHidden())
+            continue;
+        card->ensurePolished(); // the theme gives the fonts at the polish
+        card->resize(width, card->heightForWidth(width));
+        if (QLayout* layout = card->layout())
+            layout->activate();
+    }
+}
+
 void NutritionDetailsCards::refresh()
 {
     // The cards a range shows or hides are laid out together, once.
     const LayoutHold hold(this);
     AppState& state = StateAccess::appRead();
-    const RangeStats stats = state.stats(from_, to_);
+    // The days are read once for the figures and the bars, before any view changes.
+    const std::vector<const Nutrients*> dayTotals = state.loggedDayTotals(from_, to_);
+    const RangeStats stats = nutritionStats(dayTotals);
     const SugarAlcoholPolicy policy = state.profile.sugarAlcohol;
     const bool oneDay = from_ == to_;
     const bool logged = stats.loggedDays > 0;
+    std::optional<CalorieBars> bars;
+    if (logged && !oneDay)
+        bars = calorieBars(dayTotals, from_, to_);
 
     rangeLine_->setText(rangeLine(from_, to_, stats));
     emptyCard_->setVisible(!logged);
@@ -163,18 +183,17 @@ void NutritionDetailsCards::refresh()
     const Targets targets = state.targets();
     averageCard_->setTitle(oneDay ? QStringLiteral("Daily total") : QStringLiteral("Daily average"));
     averageTable_->setNutrients(stats.avg, policy);
-    if (!oneDay) {
+    if (bars) {
         totalTable_->setNutrients(stats.total, policy);
-        showCalories(state, targets.kcal);
+        showCalories(std::move(*bars), targets.kcal);
     }
     const std::vector<MacroBar::Fields> fields = targetFields(stats.avg, targets, policy);
     for (std::size_t i = 0; i < fields.size(); ++i)
         targetBars_[i]->setFields(fields[i]);
 }
 
-void NutritionDetailsCards::showCalories(AppState& state, double target)
+void NutritionDetailsCards::showCalories(CalorieBars bars, double target)
 {
-    CalorieBars bars = calorieBars(state, from_, to_);
     caloriesCard_->setTitle(caloriesTitle(bars.span));
     caloriesChart_->setFields(caloriesFields(std::move(bars), target));
 }

@@ -6,12 +6,13 @@
 // a long range changes only numbers and bars, and the texts that stay keep their measured
 // sizes.
 
+#include "ui/more/calorie_bars.h"
+
 #include <QString>
 #include <QWidget>
 
 #include <vector>
 
-class AppState;
 class BarChart;
 class MacroBar;
 class NutritionTable;
@@ -25,11 +26,14 @@ public:
     NutritionDetailsCards(const QString& from, const QString& to, QWidget* parent = nullptr);
 
     void setRange(const QString& from, const QString& to);
+    // Polishes and lays out the cards the range in force hides, at the width they would get,
+    // so that the first range to show them finds their fixed texts measured.
+    void layOutHiddenAhead();
 
 private:
     void refresh();
     // Calories per day, for a range of several days.
-    void showCalories(AppState& state, double target);
+    void showCalories(CalorieBars bars, double target);
 
     QString from_;
     QString to_;

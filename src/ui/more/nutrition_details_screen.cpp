@@ -3,6 +3,7 @@
 #include "core/units.h"
 #include "data/app_state/app_state.h"
 #include "ui/common/chip_choice.h"
+#include "ui/common/first_paint.h"
 #include "ui/common/guarded.h"
 #include "ui/common/page_body.h"
 #include "ui/common/pick_date_range.h"
@@ -32,6 +33,12 @@ NutritionDetailsScreen::NutritionDetailsScreen(QWidget* parent) : Page(tr("Nutri
     setBody(body);
     setFocusProxy(chips_);
     rangePicker_ = new DateRangePicker(this);
+    // The range dialog takes longer to make than the page to show: it is made once the page
+    // is painted, so that "Custom" only shows it.
+    afterFirstPaint(this, [this] {
+        rangePicker_->buildAhead(StateAccess::appRead().now().date());
+        cards_->layOutHiddenAhead();
+    });
 }
 
 std::pair<QString, QString> NutritionDetailsScreen::range() const
