@@ -52,6 +52,25 @@ bool isWhole(double x)
     return std::trunc(x) == x;
 }
 
+// The day a text in exactly the form Day::key writes names, read digit by digit with nothing
+// copied out of it; none for any other text, or one naming no real day.
+std::optional<QDate> exactKeyDay(const QString& key)
+{
+    if (key.size() != 10 || key[4] != QLatin1Char('-') || key[7] != QLatin1Char('-'))
+        return std::nullopt;
+    std::array<int, 3> parts{0, 0, 0}; // year, month, day
+    for (int i : {0, 1, 2, 3, 5, 6, 8, 9}) {
+        const int digit = key[i].unicode() - '0';
+        if (digit < 0 || digit > 9)
+            return std::nullopt;
+        int& part = parts[i < 4 ? 0 : i < 7 ? 1 : 2];
+        part = part * 10 + digit;
+    }
+    if (!QDate::isValid(parts[0], parts[1], parts[2]))
+        return std::nullopt;
+    return QDate(parts[0], parts[1], parts[2]);
+}
+
 } // namespace
 
 DayKeyError::DayKeyError(const QString& key) : std::invalid_argument(("not a day key: " + key.left(40)).toStdString())
@@ -89,6 +108,10 @@ QString Day::key(const QDateTime& dateTime)
 
 std::optional<QDate> Day::tryParse(const QString& key)
 {
+    // A key as key() writes it, naming a real day, is read in place: ranges of days and the
+    // weight trend read hundreds of keys at a time. Any other text takes the lenient reading.
+    if (const std::optional<QDate> exact = exactKeyDay(key))
+        return exact;
     const QStringList parts = key.split(QLatin1Char('-'));
     if (parts.size() < 3)
         return std::nullopt;
@@ -119,18 +142,7 @@ QDate Day::parse(const QString& key)
 
 bool Day::isValidKey(const QString& key)
 {
-    if (key.size() != 10 || key[4] != QLatin1Char('-') || key[7] != QLatin1Char('-'))
-        return false;
-    // Read digit by digit: every stored record holds a day key, so no part is copied out.
-    int parts[3] = {0, 0, 0}; // year, month, day
-    for (int i : {0, 1, 2, 3, 5, 6, 8, 9}) {
-        const int digit = key[i].unicode() - '0';
-        if (digit < 0 || digit > 9)
-            return false;
-        int& part = parts[i < 4 ? 0 : i < 7 ? 1 : 2];
-        part = part * 10 + digit;
-    }
-    return QDate::isValid(parts[0], parts[1], parts[2]);
+    return exactKeyDay(key).has_value();
 }
 
 QString Day::addDays(const QString& k, int days)

@@ -520,6 +520,51 @@ TEST_F(ProgressOps, TrendAndPlateauReadTheWeightsAsOfToday)
     EXPECT_FALSE(state->plateau());
 }
 
+TEST_F(ProgressOps, TrendPlateauAndDailyWeightsReadTheSharedWeighingsAsACopyOfThem)
+{
+    // The state reads its records in place; the figures are those of the same log copied, in
+    // day order and out of it, with two weighings on one day, one tomorrow and a long history.
+    state->profile.goal = Goal::lose;
+    for (int i = 400; i >= 0; i -= 2)
+        weigh(day(-i), 80 + (i > 20 ? i * 0.01 : 0.02 * (i % 3)));
+    const auto copied = [this] {
+        QList<WeightEntry> log;
+        for (const Shared<WeightEntry>& w : state->weights)
+            log.append(*w);
+        return log;
+    };
+    const auto expectTheCopysFigures = [&] {
+        const QList<WeightEntry> log = copied();
+        EXPECT_EQ(state->dailyWeights(), TrendCalculator::daily(log));
+        EXPECT_EQ(state->trend(), TrendCalculator::analyse(log, today));
+        EXPECT_EQ(state->plateau(), TrendCalculator::isPlateau(log, today, Goal::lose));
+    };
+    {
+        SCOPED_TRACE("in day order, level for three weeks");
+        EXPECT_TRUE(state->plateau());
+        expectTheCopysFigures();
+    }
+    auto late = std::make_shared<WeightEntry>();
+    late->id = newId();
+    late->date = day(-1);
+    late->kg = 78;
+    auto again = std::make_shared<WeightEntry>(*late);
+    again->id = newId();
+    again->kg = 77.5;
+    auto tomorrow = std::make_shared<WeightEntry>(*late);
+    tomorrow->id = newId();
+    tomorrow->date = day(1);
+    state->weights.prepend(tomorrow);
+    state->weights.insert(100, late);
+    state->weights.append(again);
+    {
+        SCOPED_TRACE("out of order, moving");
+        EXPECT_FALSE(state->plateau());
+        ASSERT_TRUE(state->trend().slope14.has_value());
+        expectTheCopysFigures();
+    }
+}
+
 TEST_F(ProgressOps, DayTotalsOfARangeAreEachDaysLoggedTotalHoweverMuchIsKept)
 {
     // day(-4) to day(-1): one day in two runs around another, a day without entries, a day

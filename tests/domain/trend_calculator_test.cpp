@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 const QString today = QStringLiteral("2024-03-31");
@@ -38,11 +40,68 @@ QList<TrendPoint> points(const QList<WeightEntry>& entries)
 
 TEST(TrendCalculator, DailyKeepsTheLastWeightOfADayInDayOrder)
 {
-    const QList<WeightEntry> entries{weight("2024-03-05", 81), weight("2024-03-01", 82), weight("2024-03-05", 80.4),
-                                     weight("2024-02-28", 83)};
-    const QList<TrendPoint> expected{{"2024-02-28", 83}, {"2024-03-01", 82}, {"2024-03-05", 80.4}};
-    EXPECT_EQ(TrendCalculator::daily(entries), expected);
+    // In day order (as the state keeps the log), and out of it: of two weights on 5 March the
+    // later in the list wins either way.
+    const struct {
+        const char* name;
+        QList<WeightEntry> entries;
+        double fifth;
+    } cases[] = {
+        {"out of order",
+         {weight("2024-03-05", 81), weight("2024-03-01", 82), weight("2024-03-05", 80.4), weight("2024-02-28", 83)},
+         80.4},
+        {"in day order",
+         {weight("2024-02-28", 83), weight("2024-03-01", 82), weight("2024-03-05", 81), weight("2024-03-05", 80.4)},
+         80.4},
+        {"latest first",
+         {weight("2024-03-05", 80.4), weight("2024-03-05", 81), weight("2024-03-01", 82), weight("2024-02-28", 83)},
+         81},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QList<TrendPoint> expected{{"2024-02-28", 83}, {"2024-03-01", 82}, {"2024-03-05", c.fifth}};
+        EXPECT_EQ(TrendCalculator::daily(c.entries), expected);
+    }
     EXPECT_TRUE(TrendCalculator::daily({}).isEmpty());
+}
+
+TEST(TrendCalculator, TheTrendOfALongLogIsThatOfItsLastThirtyDays)
+{
+    // Three years of daily weights with a wobble, a weighing planned ahead, and the list
+    // turned so that it is not in day order: every figure must still come from today and the
+    // 29 days before it, exactly.
+    QList<WeightEntry> entries;
+    const auto kgDaysAgo = [](int ago) { return 70 + 0.01 * ago + (ago % 4 == 0 ? 0.6 : -0.2); };
+    for (int ago = 3 * 365; ago >= 0; --ago)
+        entries.append(weight(Day::addDays(today, -ago), kgDaysAgo(ago)));
+    entries.append(weight(Day::addDays(today, 2), 50));
+    std::rotate(entries.begin(), entries.begin() + 400, entries.end());
+
+    const auto meanOf = [&](int fromAgo, int toAgo) {
+        double sum = 0;
+        for (int ago = fromAgo; ago >= toAgo; --ago)
+            sum += kgDaysAgo(ago);
+        return sum / (fromAgo - toAgo + 1);
+    };
+    const WeightTrend t = TrendCalculator::analyse(entries, today);
+    ASSERT_TRUE(t.avg7 && t.avgPrev7 && t.slope14 && t.slope30);
+    EXPECT_NEAR(*t.avg7, meanOf(6, 0), 1e-9);
+    EXPECT_NEAR(*t.avgPrev7, meanOf(13, 7), 1e-9);
+    EXPECT_EQ(t.points30, 30);
+    const QList<TrendPoint> all = points(entries);
+    EXPECT_EQ(*t.slope14, *TrendCalculator::slopePerWeek(all, today, 14));
+    EXPECT_EQ(*t.slope30, *TrendCalculator::slopePerWeek(all, today, 30));
+
+    // Level over the last three weeks after a steep loss: a plateau, whatever came before.
+    QList<WeightEntry> levelled;
+    for (int ago = 3 * 365; ago >= 0; --ago)
+        levelled.append(weight(Day::addDays(today, -ago), ago > 20 ? 70 + 0.05 * ago : 70));
+    EXPECT_TRUE(TrendCalculator::isPlateau(levelled, today, Goal::lose));
+    // One more level day before the window changes nothing; a drop on its first day does.
+    levelled[levelled.size() - 22].kg = 70;
+    EXPECT_TRUE(TrendCalculator::isPlateau(levelled, today, Goal::lose));
+    levelled[levelled.size() - 21].kg = 74;
+    EXPECT_FALSE(TrendCalculator::isPlateau(levelled, today, Goal::lose));
 }
 
 TEST(TrendCalculator, MovingAverageOverSevenCalendarDays)

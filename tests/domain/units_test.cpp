@@ -50,7 +50,18 @@ TEST(Day, ParseRollsOverAndRoundTrips)
     EXPECT_EQ(Day::parse("2024-02-30"), QDate(2024, 3, 1));
     EXPECT_EQ(Day::parse("2024-13-01"), QDate(2025, 1, 1));
     EXPECT_EQ(Day::parse("2024-03-00"), QDate(2024, 2, 29));
+    EXPECT_EQ(Day::parse("2023-02-29"), QDate(2023, 3, 1));
+    EXPECT_EQ(Day::parse("1900-02-29"), QDate(1900, 3, 1));
+    EXPECT_EQ(Day::parse("2024-3-5"), QDate(2024, 3, 5));
     EXPECT_EQ(Day::key(Day::parse("0987-06-01")), "0987-06-01");
+    // Every day of the turns of the years and the ends of February around leap days,
+    // century years among them, back to the day it names.
+    for (const int year : {1900, 2000, 2023, 2024, 2100}) {
+        for (QDate d(year - 1, 12, 20); d <= QDate(year, 3, 10); d = d.addDays(1)) {
+            ASSERT_EQ(Day::parse(Day::key(d)), d) << Day::key(d).toStdString();
+            ASSERT_EQ(Day::tryParse(Day::key(d)), d) << Day::key(d).toStdString();
+        }
+    }
 }
 
 TEST(Day, RelativeTexts)

@@ -132,6 +132,8 @@ TEST_F(WrappedLabelTest, PaintsWhatAPlainLabelPaints)
         {"as made", [](QLabel&) {}},
         {"centred", [](QLabel& l) { l.setAlignment(Qt::AlignCenter); }},
         {"at the top", [](QLabel& l) { l.setAlignment(Qt::AlignLeft | Qt::AlignTop); }},
+        {"at the bottom", [](QLabel& l) { l.setAlignment(Qt::AlignLeft | Qt::AlignBottom); }},
+        {"centred at the bottom", [](QLabel& l) { l.setAlignment(Qt::AlignHCenter | Qt::AlignBottom); }},
         {"at the right", [](QLabel& l) { l.setAlignment(Qt::AlignRight | Qt::AlignVCenter); }},
         {"with a margin", [](QLabel& l) { l.setMargin(5); }},
         {"with contents margins", [](QLabel& l) { l.setContentsMargins(7, 2, 3, 4); }},

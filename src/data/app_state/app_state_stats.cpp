@@ -20,13 +20,14 @@
 
 namespace {
 
-QList<WeightEntry> weightValues(const SharedList<WeightEntry>& weights)
+// The weighings read in place: a long log is not copied for each figure made from it.
+TrendCalculator::Records weightRecords(const SharedList<WeightEntry>& weights)
 {
-    QList<WeightEntry> values;
-    values.reserve(weights.size());
+    TrendCalculator::Records records;
+    records.reserve(weights.size());
     for (const Shared<WeightEntry>& w : weights)
-        values.append(*w);
-    return values;
+        records.append(w.get());
+    return records;
 }
 
 bool inRange(const QString& day, const QString& from, const QString& to)
@@ -268,15 +269,15 @@ QList<Achievement> AppState::achievements()
 
 WeightTrend AppState::trend() const
 {
-    return TrendCalculator::analyse(weightValues(weights), today());
+    return TrendCalculator::analyseOf(weightRecords(weights), today());
 }
 
 QList<TrendPoint> AppState::dailyWeights() const
 {
-    return TrendCalculator::daily(weightValues(weights));
+    return TrendCalculator::dailyOf(weightRecords(weights));
 }
 
 bool AppState::plateau() const
 {
-    return TrendCalculator::isPlateau(weightValues(weights), today(), profile.goal);
+    return TrendCalculator::isPlateauOf(weightRecords(weights), today(), profile.goal);
 }

@@ -2,11 +2,11 @@
 
 #include "core/units.h"
 
-#include <QMap>
-
 #include <algorithm>
 
 #include <cmath>
+#include <optional>
+#include <utility>
 
 namespace {
 
@@ -36,18 +36,50 @@ std::optional<double> avgBetween(const QList<TrendPoint>& points, const QString&
     return meanWeight(pointsBetween(points, from, to));
 }
 
+TrendCalculator::Records recordsOf(const QList<WeightEntry>& entries)
+{
+    TrendCalculator::Records records;
+    records.reserve(entries.size());
+    for (const WeightEntry& e : entries)
+        records.append(&e);
+    return records;
+}
+
+// One point per day for the weights whose day lies in `days` (every day when absent), in day
+// order, the last of a day's weights in list order winning. A log in day order (as the state
+// keeps it) takes one pass; one out of order is put in order first.
+QList<TrendPoint> pointsOf(const TrendCalculator::Records& entries, std::optional<std::pair<QString, QString>> days)
+{
+    TrendCalculator::Records inside;
+    inside.reserve(entries.size());
+    for (const WeightEntry* e : entries) {
+        if (!days || (e->date >= days->first && e->date <= days->second))
+            inside.append(e);
+    }
+    const auto earlier = [](const WeightEntry* a, const WeightEntry* b) { return a->date < b->date; };
+    if (!std::is_sorted(inside.cbegin(), inside.cend(), earlier))
+        std::stable_sort(inside.begin(), inside.end(), earlier);
+    QList<TrendPoint> points;
+    points.reserve(inside.size());
+    for (const WeightEntry* e : inside) {
+        if (!points.isEmpty() && points.last().day == e->date)
+            points.last().kg = e->kg;
+        else
+            points.append({e->date, e->kg});
+    }
+    return points;
+}
+
 } // namespace
 
 QList<TrendPoint> TrendCalculator::daily(const QList<WeightEntry>& entries)
 {
-    QMap<QString, double> byDay; // ordered by key, which is day order
-    for (const WeightEntry& e : entries)
-        byDay.insert(e.date, e.kg);
-    QList<TrendPoint> points;
-    points.reserve(byDay.size());
-    for (auto it = byDay.cbegin(); it != byDay.cend(); ++it)
-        points.append({it.key(), it.value()});
-    return points;
+    return dailyOf(recordsOf(entries));
+}
+
+QList<TrendPoint> TrendCalculator::dailyOf(const Records& entries)
+{
+    return pointsOf(entries, {});
 }
 
 QList<TrendPoint> TrendCalculator::movingAverage(const QList<TrendPoint>& points)
@@ -109,7 +141,13 @@ std::optional<double> TrendCalculator::slopePerWeek(const QList<TrendPoint>& poi
 
 WeightTrend TrendCalculator::analyse(const QList<WeightEntry>& entries, const QString& today)
 {
-    const QList<TrendPoint> points = daily(entries);
+    return analyseOf(recordsOf(entries), today);
+}
+
+WeightTrend TrendCalculator::analyseOf(const Records& entries, const QString& today)
+{
+    // Every figure reads the last 30 days only: the points of the rest of a long log are not made.
+    const QList<TrendPoint> points = pointsOf(entries, std::pair(Day::addDays(today, -29), today));
     WeightTrend t;
     t.avg7 = avgBetween(points, Day::addDays(today, -6), today);
     t.avgPrev7 = avgBetween(points, Day::addDays(today, -13), Day::addDays(today, -7));
@@ -121,15 +159,19 @@ WeightTrend TrendCalculator::analyse(const QList<WeightEntry>& entries, const QS
 
 bool TrendCalculator::isPlateau(const QList<WeightEntry>& entries, const QString& today, Goal goal)
 {
+    return isPlateauOf(recordsOf(entries), today, goal);
+}
+
+bool TrendCalculator::isPlateauOf(const Records& entries, const QString& today, Goal goal)
+{
     if (goal == Goal::maintain)
         return false;
-    const QList<TrendPoint> points = daily(entries);
-    const QList<TrendPoint> recent = pointsBetween(points, Day::addDays(today, -20), today);
+    const QList<TrendPoint> recent = pointsOf(entries, std::pair(Day::addDays(today, -20), today));
     if (recent.size() <= 5)
         return false;
     if (Day::diff(recent.first().day, recent.last().day) <= 16)
         return false;
-    const std::optional<double> slope = slopePerWeek(points, today, 21);
+    const std::optional<double> slope = slopePerWeek(recent, today, 21);
     return slope && std::fabs(*slope) < 0.1;
 }
 

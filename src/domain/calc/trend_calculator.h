@@ -29,8 +29,13 @@ struct WeightTrend {
 
 class TrendCalculator {
 public:
+    // A log as records kept elsewhere, each by its address, in list order: the state reads its
+    // shared records in place rather than copy every weighing of a long log.
+    using Records = QList<const WeightEntry*>;
+
     // One point per day in day order; of several weights on a day the last in list order wins.
     static QList<TrendPoint> daily(const QList<WeightEntry>& entries);
+    static QList<TrendPoint> dailyOf(const Records& entries);
     static constexpr int averageWindowDays = 7;
     // Trailing mean over seven calendar days of however many points they hold; `points`
     // sorted by day, one per day.
@@ -40,11 +45,13 @@ public:
     // a long log costs its own days only.
     static QList<TrendPoint> movingAverageFrom(const QList<TrendPoint>& points, const QString& start);
     static WeightTrend analyse(const QList<WeightEntry>& entries, const QString& today);
+    static WeightTrend analyseOf(const Records& entries, const QString& today);
     // Least-squares slope of the points of the last `days` days, times 7; absent with fewer
     // than three points, a span under half the window, or no spread of days.
     static std::optional<double> slopePerWeek(const QList<TrendPoint>& points, const QString& today, int days);
     // Six or more weights over at least 17 of the last 21 days, moving less than 0.1 kg a week.
     static bool isPlateau(const QList<WeightEntry>& entries, const QString& today, Goal goal);
+    static bool isPlateauOf(const Records& entries, const QString& today, Goal goal);
     // The average weekly change a check-in shows and records: the longest slope the trend
     // has, else the change between the two latest 7-day means.
     static std::optional<double> weeklyChange(const WeightTrend& trend);

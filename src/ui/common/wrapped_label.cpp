@@ -43,14 +43,15 @@ void WrappedLabel::keepBasis() const
 bool WrappedLabel::measuresItself() const
 {
     // Left out: what a plain label lays out otherwise (rich or selectable text, tabs, line
-    // breaks, mnemonics, right-to-left text) and what it places off the left or top edge.
+    // breaks, mnemonics, right-to-left text) and what it places off the left edge. The height
+    // it is placed at does not change its size (text at the bottom too taller than its room,
+    // placed off the top edge, is left to the plain label's paint).
     const QString& t = basis_.text;
     const Qt::Alignment visual = QStyle::visualAlignment(Qt::LeftToRight, basis_.alignment);
     const auto special = [](QChar c) { return c == u'\t' || c == u'\r' || c == u'\n' || c == QChar(0x9c); };
     return basis_.format == Qt::PlainText && basis_.wordWrap && !t.isEmpty() && !t.isRightToLeft() && !buddy() &&
            !(textInteractionFlags() & (Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard)) &&
-           !(visual & (Qt::AlignRight | Qt::AlignBottom | Qt::AlignJustify)) &&
-           std::none_of(t.begin(), t.end(), special);
+           !(visual & (Qt::AlignRight | Qt::AlignJustify)) && std::none_of(t.begin(), t.end(), special);
 }
 
 WrappedLines& WrappedLabel::lines() const
@@ -157,9 +158,13 @@ void WrappedLabel::paintEvent(QPaintEvent* event)
         QLabel::paintEvent(event);
         return;
     }
+    const QRectF area = contentsRect().adjusted(basis_.margin, basis_.margin, -basis_.margin, -basis_.margin);
+    if ((basis_.alignment & Qt::AlignBottom) && lines().breakLines(int(area.width())).height() > area.height()) {
+        QLabel::paintEvent(event);
+        return;
+    }
     QPainter painter(this);
     drawFrame(&painter);
-    const QRectF area = contentsRect().adjusted(basis_.margin, basis_.margin, -basis_.margin, -basis_.margin);
     painter.setPen(QPen(palette().brush(foregroundRole()), painter.pen().widthF()));
     lines().draw(painter, area, QStyle::visualAlignment(Qt::LeftToRight, basis_.alignment));
 }

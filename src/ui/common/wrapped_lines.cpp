@@ -50,7 +50,10 @@ QSize WrappedLines::size(int lineWidth)
 void WrappedLines::draw(QPainter& painter, const QRectF& area, Qt::Alignment visualAlignment)
 {
     const QSizeF text = breakLines(int(area.width()), area.height());
-    const qreal yOffset = (visualAlignment & Qt::AlignVCenter) ? (area.height() - text.height()) / 2 : 0;
+    const qreal room = area.height() - text.height();
+    const qreal yOffset = (visualAlignment & Qt::AlignVCenter)  ? room / 2
+                          : (visualAlignment & Qt::AlignBottom) ? room
+                                                                : 0;
     const qreal xOffset = (visualAlignment & Qt::AlignHCenter) ? (area.width() - text.width()) / 2 : 0;
     const QRectF bounds(area.x() + xOffset, area.y() + yOffset, text.width(), text.height());
     const bool clip = !area.contains(bounds);

@@ -24,8 +24,8 @@ public:
     // The bounding size of all the lines broken at `lineWidth`, on whole pixels.
     QSize size(int lineWidth);
     // Draws the text as a plain label paints it into `area` with the painter's pen: no lines
-    // past the one that reaches the bottom, centred as `visualAlignment` says, clipped only
-    // when it overflows.
+    // past the one that reaches the bottom, centred or at the bottom as `visualAlignment`
+    // says, clipped only when it overflows.
     void draw(QPainter& painter, const QRectF& area, Qt::Alignment visualAlignment);
 
 private:

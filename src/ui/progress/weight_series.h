@@ -25,7 +25,8 @@ public:
     };
 
     // Makes the series again when the state's weights differ from those they were made from,
-    // and says whether it did; checking costs one comparison per weighing.
+    // and says whether it did; checking costs one comparison per weighing. A log in day order
+    // that changed from one weighing on (today's, say) keeps the points of the days before it.
     bool update(const AppState& state);
 
     // One point per weighed day, by day.
@@ -39,9 +40,12 @@ private:
         QString date;
         double kg = 0;
     };
-    bool madeFrom(const SharedList<WeightEntry>& weights) const;
+    void remake(const AppState& state);
+    // The series of `weights`, which are in day order and alike those kept before `first`.
+    void updateFrom(const SharedList<WeightEntry>& weights, qsizetype first);
 
     QList<Weighing> weighings_; // what the series were made from, in list order
+    bool inDayOrder_ = true;    // weighings_ lies in day order
     QList<TrendPoint> daily_;
     QList<qint64> dayNumbers_; // the Julian day of each daily point from numberedFrom_ on
     qsizetype numberedFrom_ = 0;
