@@ -52,9 +52,9 @@ bool isWhole(double x)
     return std::trunc(x) == x;
 }
 
-// The day a text in exactly the form Day::key writes names, read digit by digit with nothing
-// copied out of it; none for any other text, or one naming no real day.
-std::optional<QDate> exactKeyDay(const QString& key)
+} // namespace
+
+std::optional<QDate> Day::exactKey(const QString& key)
 {
     if (key.size() != 10 || key[4] != QLatin1Char('-') || key[7] != QLatin1Char('-'))
         return std::nullopt;
@@ -70,8 +70,6 @@ std::optional<QDate> exactKeyDay(const QString& key)
         return std::nullopt;
     return QDate(parts[0], parts[1], parts[2]);
 }
-
-} // namespace
 
 DayKeyError::DayKeyError(const QString& key) : std::invalid_argument(("not a day key: " + key.left(40)).toStdString())
 {
@@ -110,7 +108,7 @@ std::optional<QDate> Day::tryParse(const QString& key)
 {
     // A key as key() writes it, naming a real day, is read in place: ranges of days and the
     // weight trend read hundreds of keys at a time. Any other text takes the lenient reading.
-    if (const std::optional<QDate> exact = exactKeyDay(key))
+    if (const std::optional<QDate> exact = exactKey(key))
         return exact;
     const QStringList parts = key.split(QLatin1Char('-'));
     if (parts.size() < 3)
@@ -142,7 +140,7 @@ QDate Day::parse(const QString& key)
 
 bool Day::isValidKey(const QString& key)
 {
-    return exactKeyDay(key).has_value();
+    return exactKey(key).has_value();
 }
 
 QString Day::addDays(const QString& k, int days)

@@ -45,6 +45,8 @@ struct Day {
     static std::optional<QDate> tryParse(const QString& key);
     // Exactly the form key() writes, naming a real calendar day.
     static bool isValidKey(const QString& key);
+    // The day such a key names, read digit by digit with nothing copied out; none for any other text.
+    static std::optional<QDate> exactKey(const QString& key);
 
     static QString addDays(const QString& key, int days);
     static int diff(const QString& a, const QString& b);

@@ -1,5 +1,7 @@
 #include "data/app_state/logged_day_tally.h"
 
+#include "core/units.h"
+
 #include <QDate>
 
 #include <utility>
@@ -7,21 +9,11 @@
 namespace {
 
 // The number of the day a canonical key ("2025-03-05", as Day::key writes it) names; none for
-// any other text, which no day's key equals. Read digit by digit, with no part copied out.
+// any other text, which no day's key equals.
 qint64 numberOfDayKey(const QString& key)
 {
-    if (key.size() != 10 || key[4] != QLatin1Char('-') || key[7] != QLatin1Char('-'))
-        return LoggedDayTally::noDay;
-    int parts[3] = {0, 0, 0}; // year, month, day
-    for (int i : {0, 1, 2, 3, 5, 6, 8, 9}) {
-        const int digit = key[i].unicode() - '0';
-        if (digit < 0 || digit > 9)
-            return LoggedDayTally::noDay;
-        int& part = parts[i < 4 ? 0 : i < 7 ? 1 : 2];
-        part = part * 10 + digit;
-    }
-    const QDate date(parts[0], parts[1], parts[2]);
-    return date.isValid() ? date.toJulianDay() : LoggedDayTally::noDay;
+    const std::optional<QDate> date = ::Day::exactKey(key);
+    return date ? date->toJulianDay() : LoggedDayTally::noDay;
 }
 
 } // namespace
