@@ -9,6 +9,7 @@
 #include "data/services/backup.h"
 #include "data/services/export_service.h"
 #include "data/services/file_dialogs.h"
+#include "data/services/file_writes.h"
 #include "support/fastest_run_reporter.h"
 #include "support/heavy_user.h"
 
@@ -28,8 +29,8 @@ namespace {
 
 const QDate lastDay(2025, 3, 5);
 
-// The dialogs of a user who always picks the same file: a save writes it durably, an open
-// reads it back.
+// The dialogs of a user who always picks the same file: a save writes it durably off the
+// event loop, as the application's dialogs do, an open reads it back.
 class OneFileDialogs final : public FileDialogs {
 public:
     explicit OneFileDialogs(QString path) : m_path(std::move(path)) {}
@@ -37,10 +38,16 @@ public:
     void save(const FileDialogRequest&, const QString&, const QByteArray& bytes,
               std::function<void(SaveOutcome)> done) override
     {
-        QString error;
-        done(FileOps::system()->writeDurably(m_path, bytes, &error) ? SaveOutcome::written(m_path)
-                                                                    : SaveOutcome::failure(error));
+        m_writes.run(
+            [path = m_path, bytes] {
+                QString error;
+                return FileOps::system()->writeDurably(path, bytes, &error) ? QString() : error;
+            },
+            [path = m_path, done = std::move(done)](const QString& error) {
+                done(error.isEmpty() ? SaveOutcome::written(path) : SaveOutcome::failure(error));
+            });
     }
+    void waitForWrites() { m_writes.waitForDone(); }
     void open(const FileDialogRequest&, qint64 maxBytes, std::function<void(OpenOutcome)> done) override
     {
         QFile file(m_path);
@@ -57,7 +64,9 @@ public:
 
 private:
     QString m_path;
+    FileWrites m_writes;
 };
+OneFileDialogs* dialogs = nullptr;
 
 struct Fixture {
     std::shared_ptr<const Catalog> catalog;
@@ -84,8 +93,9 @@ void LoadDocuments(benchmark::State& state)
 BENCHMARK(LoadDocuments)->Unit(benchmark::kMillisecond)->Repetitions(5);
 
 // The backup as the Data page makes it, timed where it holds up the window: the call, which
-// copies the records, and the delivery of the made file to the dialog, which writes it. The
-// time in between, on the writing thread, is the counter "madeMs".
+// copies the records, the delivery of the made file to the dialog, which hands it to its
+// writing thread, and the outcome told. The making, on the state's writing thread, is the
+// counter "madeMs"; the file's write, on the dialog's, is "writtenMs".
 void backUp(AppState& loaded, benchmark::State& state)
 {
     bool saved = false;
@@ -95,15 +105,22 @@ void backUp(AppState& loaded, benchmark::State& state)
     const qint64 called = clock.nsecsElapsed();
     loaded.waitForSaves(); // until the file is made and handed back
     const qint64 made = clock.nsecsElapsed();
-    QCoreApplication::sendPostedEvents();
-    const qint64 delivered = clock.nsecsElapsed() - made;
+    QCoreApplication::sendPostedEvents(); // hands it to the dialog's writing thread
+    const qint64 handedOver = clock.nsecsElapsed() - made;
+    dialogs->waitForWrites();
+    const qint64 written = clock.nsecsElapsed();
+    QCoreApplication::sendPostedEvents(); // tells the outcome
+    const qint64 told = clock.nsecsElapsed() - written;
     if (!saved)
         state.SkipWithError("the backup was not saved");
-    state.SetIterationTime(double(called + delivered) / 1e9);
+    state.SetIterationTime(double(called + handedOver + told) / 1e9);
     state.counters["madeMs"] = benchmark::Counter(double(made - called) / 1e6, benchmark::Counter::kAvgIterations);
+    state.counters["writtenMs"] =
+        benchmark::Counter(double(written - made - handedOver) / 1e6, benchmark::Counter::kAvgIterations);
 }
 
-// The same file made whole on the event loop and written through the same seam.
+// The same file made whole on the event loop and written through the same seam, the write
+// waited for as if it were done there too: the whole backup before either thread.
 void backUpOnTheLoop(const AppState& loaded, benchmark::State& state)
 {
     bool saved = false;
@@ -111,6 +128,8 @@ void backUpOnTheLoop(const AppState& loaded, benchmark::State& state)
     clock.start();
     const QString name = Backup::fileName(loaded.now());
     ExportService::saveBytes(name, loaded.exportText(), [&saved](SaveOutcome outcome) { saved = outcome.saved; });
+    dialogs->waitForWrites();
+    QCoreApplication::sendPostedEvents();
     if (!saved)
         state.SkipWithError("the backup was not saved");
     state.SetIterationTime(double(clock.nsecsElapsed()) / 1e9);
@@ -196,9 +215,13 @@ int main(int argc, char** argv)
     QDir().mkpath(fx.restoreFolder);
     fx.state = loadState(fx.folder);
     const QString backupFile = tmp.path() + QStringLiteral("/backup.json");
-    FileDialogs::install(std::make_shared<OneFileDialogs>(backupFile));
+    auto oneFile = std::make_shared<OneFileDialogs>(backupFile);
+    dialogs = oneFile.get();
+    FileDialogs::install(oneFile);
     ExportService::saveBackup(*fx.state, [](SaveOutcome) {}); // the file the restores pick
     fx.state->waitForSaves();
+    QCoreApplication::sendPostedEvents();
+    dialogs->waitForWrites();
     QCoreApplication::sendPostedEvents();
     std::printf("heavy user of %d years: a backup of %lld bytes\n", years, QFile(backupFile).size());
 
@@ -206,7 +229,7 @@ int main(int argc, char** argv)
     runBenchmarks(argc, argv, reporter);
     std::printf("\n");
     printRatio(reporter, "BackupToFile", "LoadDocuments",
-               "Backup, on the event loop (made on the writing thread) / loading the same documents");
+               "Backup, on the event loop (made and written on writing threads) / loading the same documents");
     printRatio(reporter, "BackupRightAfterLoad", "LoadDocuments",
                "Backup right after loading, no diary text kept yet, on the event loop / loading the same documents");
     printRatio(reporter, "BackupToFileOnTheLoop", "LoadDocuments",

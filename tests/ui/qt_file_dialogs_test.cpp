@@ -65,7 +65,8 @@ TEST(QtFileDialogs, SaveWritesTheBytesToTheChosenPathOrReportsCancel)
     dialog->selectFile(path);
     static_cast<QDialog*>(dialog)->accept(); // QFileDialog::accept, through the public slot
 
-    ASSERT_TRUE(outcome);
+    EXPECT_FALSE(outcome) << "the file is written off the event loop, and told on it afterwards";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return outcome.has_value(); }));
     EXPECT_TRUE(outcome->saved) << outcome->error.toStdString();
     EXPECT_EQ(outcome->path, path);
     QFile written(path);
@@ -79,6 +80,33 @@ TEST(QtFileDialogs, SaveWritesTheBytesToTheChosenPathOrReportsCancel)
     ASSERT_TRUE(outcome);
     EXPECT_FALSE(outcome->saved);
     EXPECT_FALSE(outcome->failed());
+}
+
+TEST(QtFileDialogs, SavesStillBeingWrittenWhenTheDialogsGoAreWrittenWhole)
+{
+    // Dialogs replaced (as at quit) while writes are queued wait for them, and tell nothing
+    // afterwards.
+    QTemporaryDir dir;
+    const std::pair<QString, QByteArray> saves[] = {{dir.filePath("large.json"), QByteArray(8 << 20, 'x')},
+                                                    {dir.filePath("small.json"), QByteArray("last")}};
+    int told = 0;
+    {
+        QtFileDialogs dialogs;
+        for (const auto& [path, bytes] : saves) {
+            dialogs.save(backupIn(dir.path()), "Tandelo-backup.json", bytes, [&](SaveOutcome) { ++told; });
+            QFileDialog* dialog = openDialog();
+            ASSERT_NE(dialog, nullptr);
+            dialog->selectFile(path);
+            static_cast<QDialog*>(dialog)->accept(); // QFileDialog::accept, through the public slot
+        }
+    }
+    for (const auto& [path, bytes] : saves) {
+        QFile written(path);
+        ASSERT_TRUE(written.open(QIODevice::ReadOnly)) << path.toStdString();
+        EXPECT_EQ(written.readAll(), bytes);
+    }
+    QCoreApplication::processEvents();
+    EXPECT_EQ(told, 0);
 }
 
 TEST(QtFileDialogs, OpenGivesTheChosenFilesBytesOrNothing)
@@ -201,7 +229,7 @@ TEST(QtFileDialogs, ANameTypedWithoutTheExtensionIsSavedWithIt)
         QTest::keyClicks(name, QString::fromLatin1(c.typed));
         QTest::keyClick(name, Qt::Key_Return);
 
-        ASSERT_TRUE(outcome);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return outcome.has_value(); }));
         EXPECT_TRUE(outcome->saved) << outcome->error.toStdString();
         EXPECT_EQ(outcome->path, dir.filePath(QString::fromLatin1(c.written)));
         EXPECT_TRUE(QFileInfo::exists(dir.filePath(QString::fromLatin1(c.written))));

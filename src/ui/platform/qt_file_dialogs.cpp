@@ -73,15 +73,21 @@ void QtFileDialogs::save(const FileDialogRequest& request, const QString& sugges
     QFileDialog* dialog = makeDialog(parentWindow(), QFileDialog::AcceptSave, request);
     dialog->setFileMode(QFileDialog::AnyFile);
     dialog->selectFile(suggestedName);
-    QObject::connect(dialog, &QDialog::finished, dialog, [dialog, bytes, done = std::move(done)](int result) {
+    const std::weak_ptr<FileWrites> writes = m_writes;
+    QObject::connect(dialog, &QDialog::finished, dialog, [dialog, writes, bytes, done = std::move(done)](int result) {
         const std::optional<QString> path = chosenPath(dialog, result);
         if (!path) {
             done(SaveOutcome::cancelled());
             return;
         }
-        const QString error = writeFile(*path, bytes);
-        done(error.isEmpty() ? SaveOutcome::written(*path)
-                             : SaveOutcome::failure(QStringLiteral("Cannot write %1: %2").arg(*path, error)));
+        const auto report = [path = *path, done](const QString& error) {
+            done(error.isEmpty() ? SaveOutcome::written(path)
+                                 : SaveOutcome::failure(QStringLiteral("Cannot write %1: %2").arg(path, error)));
+        };
+        if (const std::shared_ptr<FileWrites> writer = writes.lock())
+            writer->run([path = *path, bytes] { return writeFile(path, bytes); }, report);
+        else
+            report(writeFile(*path, bytes)); // the dialogs were replaced while this one was open
     });
     dialog->open();
 }

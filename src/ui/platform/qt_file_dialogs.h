@@ -1,16 +1,20 @@
 #pragma once
 // The system's save and open dialogs through QFileDialog, opened with open() (never a
-// nested event loop); the result comes back through the callback when the dialog closes.
+// nested event loop). An open's result comes back through the callback when the dialog
+// closes; a save's once the chosen file is written, which happens off the event loop.
 
 #include "data/services/file_dialogs.h"
+#include "data/services/file_writes.h"
 
 #include <QPointer>
 #include <QWidget>
 
+#include <memory>
+
 class QtFileDialogs : public FileDialogs {
 public:
     // Dialogs are shown over `parent`, or over the active window when it is null or gone.
-    explicit QtFileDialogs(QWidget* parent = nullptr) : m_parent(parent) {}
+    explicit QtFileDialogs(QWidget* parent = nullptr) : m_parent(parent), m_writes(std::make_shared<FileWrites>()) {}
 
     void save(const FileDialogRequest& request, const QString& suggestedName, const QByteArray& bytes,
               std::function<void(SaveOutcome)> done) override;
@@ -22,4 +26,6 @@ public:
 private:
     QWidget* parentWindow() const;
     QPointer<QWidget> m_parent;
+    // Shared with the dialogs still open, which may outlive this object.
+    std::shared_ptr<FileWrites> m_writes;
 };
