@@ -5,26 +5,25 @@
 
 namespace {
 
-// The six optional amounts in their fixed order, by field name and JSON key.
-struct OptionalField {
-    QString name; // static text: a total's list of names shares it rather than making copies
-    const char* key;
-    std::optional<double> NutrientAmounts::*member;
-};
-const std::array<OptionalField, 6> kOptional{{
-    {QStringLiteral("sugar"), "sug", &NutrientAmounts::sugar},
-    {QStringLiteral("sodium"), "na", &NutrientAmounts::sodium},
-    {QStringLiteral("potassium"), "k", &NutrientAmounts::potassium},
-    {QStringLiteral("satFat"), "sat", &NutrientAmounts::satFat},
-    {QStringLiteral("monoFat"), "mono", &NutrientAmounts::monoFat},
-    {QStringLiteral("polyFat"), "poly", &NutrientAmounts::polyFat},
-}};
-
-// The same members as constants, so that the sums read them at fixed places.
+// The six optional amounts in their fixed order: their members, as constants so that the sums
+// read them at fixed places, and below, in the same order, their field names and JSON keys.
 constexpr std::array<std::optional<double> NutrientAmounts::*, 6> kOptionalMembers{
     &NutrientAmounts::sugar,  &NutrientAmounts::sodium,  &NutrientAmounts::potassium,
     &NutrientAmounts::satFat, &NutrientAmounts::monoFat, &NutrientAmounts::polyFat,
 };
+
+struct OptionalField {
+    QString name; // static text: a total's list of names shares it rather than making copies
+    const char* key;
+};
+const std::array<OptionalField, kOptionalMembers.size()> kOptional{{
+    {QStringLiteral("sugar"), "sug"},
+    {QStringLiteral("sodium"), "na"},
+    {QStringLiteral("potassium"), "k"},
+    {QStringLiteral("satFat"), "sat"},
+    {QStringLiteral("monoFat"), "mono"},
+    {QStringLiteral("polyFat"), "poly"},
+}};
 
 // The optional amounts a value has, one bit each in kOptional's order.
 unsigned presentBits(const NutrientAmounts& a)
@@ -196,8 +195,7 @@ bool Nutrients::isEmpty() const
     // NaN compares unequal to 0, so a NaN amount makes a value non-empty.
     if (!(m.kcal == 0 && m.protein == 0 && m.fat == 0 && m.carbs == 0 && m.fibre == 0))
         return false;
-    return std::none_of(kOptional.begin(), kOptional.end(),
-                        [this](const OptionalField& f) { return (m.*f.member).has_value(); });
+    return presentBits(m) == 0;
 }
 
 Nutrients Nutrients::operator+(const Nutrients& other) const
@@ -300,9 +298,9 @@ Json Nutrients::toJson() const
     j["f"] = json::number(m.fat);
     j["c"] = json::number(m.carbs);
     j["fib"] = json::number(m.fibre);
-    for (const OptionalField& f : kOptional) {
-        if (const auto& v = m.*f.member)
-            j[f.key] = json::number(*v);
+    for (std::size_t i = 0; i < kOptional.size(); ++i) {
+        if (const auto& v = m.*kOptionalMembers[i])
+            j[kOptional[i].key] = json::number(*v);
     }
     if (m.sugarAlcohols != 0)
         j["sa"] = json::number(m.sugarAlcohols);
@@ -325,8 +323,8 @@ Nutrients Nutrients::fromJson(const J& j)
     r.fat = json::numberOr(j, "f", 0);
     r.carbs = json::numberOr(j, "c", 0);
     r.fibre = json::numberOr(j, "fib", 0);
-    for (const OptionalField& f : kOptional)
-        r.*f.member = json::optionalNumber(j, f.key);
+    for (std::size_t i = 0; i < kOptional.size(); ++i)
+        r.*kOptionalMembers[i] = json::optionalNumber(j, kOptional[i].key);
     r.sugarAlcohols = json::numberOr(j, "sa", 0);
     r.erythritol = json::numberOr(j, "ery", 0);
     r.fibreKnown = json::boolOr(j, "fibKnown", true);

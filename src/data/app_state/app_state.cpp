@@ -132,10 +132,8 @@ void AppState::install(StateData data, std::shared_future<DiaryRest> diaryRest)
 
 void AppState::dataInstalled()
 {
-    entriesByDay.clear();
-    nutrientsByDay.clear();
+    dropDayCaches();
     m_diaryText->clear();
-    m_loggedDays->dropAll();
     ++m_diaryRevision;
     // What works ahead on the whole diary waits for it.
     if (fillsDayCachesAhead && !loadPending())
@@ -154,8 +152,7 @@ void AppState::reload()
     dropPendingLoad(); // read again below
     discardPendingSaves();
     static_cast<StateData&>(*this) = StateData();
-    entriesByDay.clear();
-    nutrientsByDay.clear();
+    dropDayCaches();
     allRecipes.reset();
     load();
     if (onRemindersChanged)
@@ -197,10 +194,8 @@ void AppState::markChanged(const QString& document, const std::optional<QString>
         if (day) {
             forgetDay(*day);
         } else {
-            entriesByDay.clear();
-            nutrientsByDay.clear();
+            dropDayCaches();
             m_diaryText->clear();
-            m_loggedDays->dropAll();
         }
     }
     if (document == QLatin1String("library") || document == QLatin1String("profile"))

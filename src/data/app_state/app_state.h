@@ -363,8 +363,8 @@ public:
     QHash<QString, Nutrients> nutrientsByDay;
     // Whether the kept day lists hold every diary entry: a day without one then has none.
     bool everyLoggedDayKept() const;
-    // Drops the per-day caches and what the streak and achievements keep counted, as installing
-    // data does, so that the next read starts from the records (for measuring a first read).
+    // Drops the per-day caches and what the streak and achievements keep counted, so that the
+    // next read starts from the records: installing data and a change of the whole diary do.
     void dropDayCaches();
     // Groups the diary by day on a thread of its own, ahead of the first page that reads every
     // day; installing the data (loading, a restore) calls it. The lists and totals come back
