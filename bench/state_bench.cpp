@@ -160,6 +160,29 @@ void DiaryRecentDaysFirst(benchmark::State& state)
 }
 BENCHMARK(DiaryRecentDaysFirst)->Unit(benchmark::kMillisecond)->Repetitions(5);
 
+// The first step as start-up takes it: from the text before it is checked.
+void DiaryRecentDaysSkimmed(benchmark::State& state)
+{
+    const QByteArray bytes = diaryBytes();
+    for (auto _ : state) {
+        const auto read = StateDocuments::DiaryInTwoSteps::skimmed(bytes, recentDaysFrom());
+        benchmark::DoNotOptimize(read->recent().size());
+    }
+}
+BENCHMARK(DiaryRecentDaysSkimmed)->Unit(benchmark::kMillisecond)->Repetitions(5);
+
+void DiaryRestAfterSkimmedDays(benchmark::State& state)
+{
+    const QByteArray bytes = diaryBytes();
+    for (auto _ : state) {
+        state.PauseTiming();
+        const auto read = StateDocuments::DiaryInTwoSteps::skimmed(bytes, recentDaysFrom());
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(read->whole().size());
+    }
+}
+BENCHMARK(DiaryRestAfterSkimmedDays)->Unit(benchmark::kMillisecond)->Repetitions(5);
+
 void DiaryRestAfterRecentDays(benchmark::State& state)
 {
     const QByteArray bytes = diaryBytes();
@@ -397,7 +420,7 @@ int main(int argc, char** argv)
             reporter.ratio("LoadState", "LoadBaselineQJsonDocument"), reporter.fastest("LoadState"),
             reporter.fastest("LoadBaselineQJsonDocument"));
     for (const char* part : {"DiaryCheckOnly", "DiaryCheckInOnePass", "DiaryRecentDaysFirst",
-                             "DiaryRestAfterRecentDays", "DiaryReadInPlace", "DiaryReadThroughTree"}) {
+                             "DiaryRecentDaysSkimmed", "DiaryRestAfterRecentDays", "DiaryRestAfterSkimmedDays", "DiaryReadInPlace", "DiaryReadThroughTree"}) {
         if (ran(part, "DiaryBaselineQJsonDocument"))
             std::printf("%s / QJsonDocument::fromJson of diary.json: %.2fx (%.1f ms vs %.1f ms)\n", part,
                         reporter.ratio(part, "DiaryBaselineQJsonDocument"), reporter.fastest(part),

@@ -6,6 +6,9 @@
 
 #include <QFile>
 
+#include <functional>
+#include <optional>
+
 namespace {
 
 template <typename D>
@@ -22,15 +25,20 @@ QString shown(const Json& value)
 }
 
 // Read in two steps, from any day, a diary gives what one reading gives and refuses what it
-// refuses. `whole` is what one reading gave, none when it refused the document.
-void checkTwoSteps(const json::Document& document, const std::optional<Json>& whole)
+// refuses, whether the first step is taken from the checked text or from the text unchecked
+// (where it may give up, and the text is checked first). `whole` is what one reading gave,
+// none when it refused the document.
+void checkTwoSteps(const std::function<std::optional<StateDocuments::DiaryInTwoSteps>(const QString&)>& firstStep,
+                   const std::optional<Json>& whole)
 {
     for (const QString& from : {QStringLiteral("0000-00-00"), QStringLiteral("2024-06-15"), QStringLiteral("~")}) {
         StateData read;
         try {
-            const StateDocuments::DiaryInTwoSteps steps(document, from);
-            const SharedList<DiaryEntry> recent = steps.recent();
-            read.entries = steps.whole();
+            const std::optional<StateDocuments::DiaryInTwoSteps> steps = firstStep(from);
+            if (!steps)
+                continue;
+            const SharedList<DiaryEntry> recent = steps->recent();
+            read.entries = steps->whole();
             for (const Shared<DiaryEntry>& entry : recent) {
                 if (!read.entries.contains(entry))
                     fuzz::broken("the whole diary holds the recent days' very records", entry->id);
@@ -39,12 +47,25 @@ void checkTwoSteps(const json::Document& document, const std::optional<Json>& wh
             if (whole)
                 fuzz::broken("two steps read what one reading reads", from);
             continue;
+        } catch (const StateDocuments::DiaryTextRefused&) {
+            if (whole)
+                fuzz::broken("two steps accept the text one reading accepts", from);
+            continue;
         }
         if (!whole)
             fuzz::broken("two steps refuse what one reading refuses", from);
         else if (StateDocuments::write(QStringLiteral("diary"), read) != *whole)
             fuzz::broken("two steps give the records of one reading", from);
     }
+}
+
+void checkTwoSteps(const QByteArray& text, const std::optional<json::Document>& checked,
+                   const std::optional<Json>& whole)
+{
+    checkTwoSteps([&](const QString& from) { return StateDocuments::DiaryInTwoSteps::skimmed(text, from); }, whole);
+    if (checked)
+        checkTwoSteps([&](const QString& from) { return std::optional(StateDocuments::DiaryInTwoSteps(*checked, from)); },
+                      whole);
 }
 
 } // namespace
@@ -60,21 +81,25 @@ int fuzzStateDocument(const QString& name, const std::uint8_t* data, std::size_t
         file.write(fuzz::bytes(data, size));
     }
     const FileStore::Loaded loaded = FileStore::readDocument(path);
-    if (!loaded.document)
+    const bool isDiary = name == QLatin1String("diary");
+    if (!loaded.document) {
+        if (isDiary)
+            checkTwoSteps(fuzz::bytes(data, size), std::nullopt, std::nullopt);
         return 0;
+    }
 
     StateData state;
     try {
         readAsLoaded(name, loaded.document->root(), state);
     } catch (const JsonReadError&) {
-        if (name == QLatin1String("diary"))
-            checkTwoSteps(*loaded.document, std::nullopt);
+        if (isDiary)
+            checkTwoSteps(fuzz::bytes(data, size), loaded.document, std::nullopt);
         return 0;
     }
 
     const Json saved = StateDocuments::write(name, state);
-    if (name == QLatin1String("diary"))
-        checkTwoSteps(*loaded.document, saved);
+    if (isDiary)
+        checkTwoSteps(fuzz::bytes(data, size), loaded.document, saved);
     // The tree reader is the reference: it reads the same text to the same records.
     if (const std::optional<Json> tree = FileStore::readObject(path)) {
         StateData fromTree;

@@ -147,35 +147,54 @@ TEST_F(StateLoadingInTwoSteps, ADateWrittenWithEscapesWaitsForTheRestAndReadsAsI
 }
 
 // A fault only the rest finds: the diary then comes from its copy, or starts empty with the
-// damaged file set aside, exactly as a whole load of the same files does.
+// damaged file set aside, exactly as a whole load of the same files does, and says so alike.
+// The first step takes the text unchecked, so a fault of the text itself is one of those.
 TEST_F(StateLoadingInTwoSteps, AFaultInTheRestFallsBackAsOneReadingWould)
 {
-    const QByteArray badOld = R"({"id":"bad","date":"2020-01-01","name":"X","unit":"g","n":{}})"; // no "qty"
-    for (const bool withCopy : {true, false}) {
-        SCOPED_TRACE(withCopy ? "with a copy" : "without a copy");
-        QDir(dataFolder()).removeRecursively();
-        writeFile("diary.json", historyText(kHistory, {{kHistory - 10, badOld}}));
-        if (withCopy)
-            writeFile("diary.json.bak", historyText(5));
-        const auto whole = loadWholeCopy();
-        const QStringList wholeFiles = QDir(whole->store().dir()).entryList(QDir::Files);
+    const struct {
+        const char* what;
+        QByteArray oldEntry;
+    } faults[] = {
+        {"a record without its quantity", R"({"id":"bad","date":"2020-01-01","name":"X","unit":"g","n":{}})"},
+        {"an escape JSON does not have", R"({"id":"bad","date":"2020-01-01","name":"X\q","qty":1,"unit":"g","n":{}})"},
+        {"a number of two points", R"({"id":"bad","date":"2020-01-01","name":"X","qty":1.2.3,"unit":"g","n":{}})"},
+        {"a text that is no UTF-8", "{\"id\":\"bad\",\"date\":\"2020-01-01\",\"name\":\"\xC0\",\"qty\":1,\"unit\":\"g\",\"n\":{}}"},
+    };
+    for (const auto& fault : faults) {
+        for (const bool withCopy : {true, false}) {
+            SCOPED_TRACE(std::string(fault.what) + (withCopy ? ", with a copy" : ", without a copy"));
+            QDir(dataFolder()).removeRecursively();
+            writeFile("diary.json", historyText(kHistory, {{kHistory - 10, fault.oldEntry}}));
+            if (withCopy)
+                writeFile("diary.json.bak", historyText(5));
+            std::unique_ptr<AppState> whole;
+            QStringList wholeLog;
+            {
+                LogCapture log;
+                whole = loadWholeCopy();
+                wholeLog = log.lines().filter("Cannot read ");
+            }
+            const QStringList wholeFiles = QDir(whole->store().dir()).entryList(QDir::Files);
 
-        auto state = loadInTwoSteps();
-        ASSERT_TRUE(state->loadPending());
-        EXPECT_FALSE(state->entries.isEmpty()); // the recent days of the damaged file, for the first frame
-        LogCapture log;
-        state->completeLoad();
-        EXPECT_EQ(historyIds(state->entries), historyIds(whole->entries));
-        ASSERT_EQ(state->loadRecoveries().size(), 1);
-        const LoadRecovery& recovery = state->loadRecoveries().first();
-        const LoadRecovery& expected = whole->loadRecoveries().first();
-        EXPECT_EQ(recovery.document, "diary");
-        EXPECT_EQ(recovery.usedCopy.has_value(), expected.usedCopy.has_value());
-        EXPECT_EQ(recovery.setAside.has_value(), expected.setAside.has_value());
-        EXPECT_EQ(state->dirtyDocuments(), whole->dirtyDocuments());
-        EXPECT_EQ(QDir(dataFolder()).entryList(QDir::Files), wholeFiles); // the damaged file set aside alike
-        EXPECT_TRUE(log.lines().filter("Cannot read " + dataFolder() + "/diary.json: ").size() == 1)
-            << log.lines().join('\n').toStdString();
+            auto state = loadInTwoSteps();
+            ASSERT_TRUE(state->loadPending());
+            EXPECT_FALSE(state->entries.isEmpty()); // the recent days of the damaged file, for the first frame
+            LogCapture log;
+            state->completeLoad();
+            EXPECT_EQ(historyIds(state->entries), historyIds(whole->entries));
+            ASSERT_EQ(state->loadRecoveries().size(), 1);
+            const LoadRecovery& recovery = state->loadRecoveries().first();
+            const LoadRecovery& expected = whole->loadRecoveries().first();
+            EXPECT_EQ(recovery.document, "diary");
+            EXPECT_EQ(recovery.usedCopy.has_value(), expected.usedCopy.has_value());
+            EXPECT_EQ(recovery.setAside.has_value(), expected.setAside.has_value());
+            EXPECT_EQ(state->dirtyDocuments(), whole->dirtyDocuments());
+            EXPECT_EQ(QDir(dataFolder()).entryList(QDir::Files), wholeFiles); // the damaged file set aside alike
+            const QStringList told = log.lines().filter("Cannot read " + dataFolder() + "/diary.json: ");
+            ASSERT_EQ(told.size(), 1) << log.lines().join('\n').toStdString();
+            ASSERT_EQ(wholeLog.size(), 1);
+            EXPECT_EQ(told.first().section(": ", 1), wholeLog.first().section(": ", 1)); // the same reason
+        }
     }
 }
 

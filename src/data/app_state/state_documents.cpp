@@ -3,6 +3,8 @@
 #include "core/json_shared_texts.h"
 #include "data/app_state/record_block.h"
 #include "data/app_state/reminder_tables.h"
+#include "data/store/file_store.h"
+#include "core/json_skim.h"
 
 #include <algorithm>
 #include <future>
@@ -404,13 +406,18 @@ StateData copyWithoutDiary(const StateData& data)
 
 namespace {
 
-// Whether the entry's "date", as written, is a plain day key from `quotedFrom` on (both in
-// quotes): a day key has no escapes, so its bytes compare as its text does.
+// Whether a "date" as written is a plain day key from `quotedFrom` on (both in quotes): a
+// day key has no escapes, so its bytes compare as its text does.
+bool isDayFrom(std::string_view raw, std::string_view quotedFrom)
+{
+    return raw.size() == quotedFrom.size() && raw.starts_with('"') && raw >= quotedFrom &&
+           raw.find('\\') == std::string_view::npos;
+}
+
 bool datedFrom(const json::Value& entry, std::string_view quotedFrom)
 {
     const std::optional<json::Value> date = json::memberOf(entry, "date");
-    return date && date->isText() && date->raw().size() == quotedFrom.size() && date->raw() >= quotedFrom &&
-           date->raw().find('\\') == std::string_view::npos;
+    return date && date->isText() && isDayFrom(date->raw(), quotedFrom);
 }
 
 std::optional<json::Array> entryList(const json::Document& document)
@@ -420,10 +427,10 @@ std::optional<json::Array> entryList(const json::Document& document)
 
 } // namespace
 
-DiaryInTwoSteps::DiaryInTwoSteps(json::Document document, const QString& from) : m_document(std::move(document))
+DiaryInTwoSteps::DiaryInTwoSteps(json::Document document, const QString& from) : m_checked(std::move(document))
 {
     const std::string quotedFrom = '"' + from.toStdString() + '"';
-    const std::optional<json::Array> list = entryList(m_document);
+    const std::optional<json::Array> list = entryList(*m_checked);
     if (!list)
         return;
     for (const json::Value& item : *list) {
@@ -437,9 +444,49 @@ DiaryInTwoSteps::DiaryInTwoSteps(json::Document document, const QString& from) :
     }
 }
 
+std::optional<DiaryInTwoSteps> DiaryInTwoSteps::skimmed(const QByteArray& text, const QString& from)
+{
+    const std::string quotedFrom = '"' + from.toStdString() + '"';
+    const std::optional<json::SkimmedList> list =
+        json::skimList(std::string_view(text.constData(), std::size_t(text.size())), "entries", "date",
+                       [&](std::string_view date) { return isDayFrom(date, quotedFrom); });
+    if (!list)
+        return std::nullopt;
+    DiaryInTwoSteps steps;
+    steps.m_unchecked = text;
+    steps.m_count = list->count;
+    // Each recent entry is checked on its own, at the depth it has under the list.
+    constexpr int depthAboveAnEntry = 2;
+    for (const json::SkimmedList::Record& record : list->picked) {
+        const std::optional<json::Document> entry = json::Document::parse(
+            QByteArray(record.raw.data(), qsizetype(record.raw.size())),
+            json::Document::defaultMaxDepth - depthAboveAnEntry);
+        if (!entry)
+            return std::nullopt;
+        try {
+            steps.m_recent.append(
+                std::make_shared<DiaryEntry>(DiaryEntry::fromJson(json::requireObject(entry->root(), "entries"))));
+        } catch (const JsonReadError&) {
+            return std::nullopt;
+        }
+        steps.m_recentAt.push_back(record.position);
+    }
+    return steps;
+}
+
 SharedList<DiaryEntry> DiaryInTwoSteps::whole() const
 {
-    const std::optional<json::Array> list = entryList(m_document);
+    if (m_checked)
+        return wholeFrom(*m_checked);
+    FileStore::Loaded loaded = FileStore::checkDocument(m_unchecked);
+    if (!loaded.document)
+        throw DiaryTextRefused(json::toUtf8(loaded.problem));
+    return wholeFrom(*loaded.document);
+}
+
+SharedList<DiaryEntry> DiaryInTwoSteps::wholeFrom(const json::Document& document) const
+{
+    const std::optional<json::Array> list = entryList(document);
     if (!list)
         return {};
     const SharedList<DiaryEntry> others = readInSlices<DiaryEntry>(*list, "entries", m_recentAt);

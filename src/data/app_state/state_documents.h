@@ -8,6 +8,8 @@
 
 #include <QStringList>
 
+#include <optional>
+#include <stdexcept>
 #include <vector>
 
 namespace StateDocuments {
@@ -40,19 +42,36 @@ public:
     // The first step, from a checked diary document; throws JsonReadError for a document or
     // list that is not one, an entry that is no object, or a bad entry dated from `from` on.
     DiaryInTwoSteps(json::Document document, const QString& from);
+    // The first step from the diary's text before it is checked, which costs a fraction of
+    // the check: the entries are found by a quick look over the text (core/json_skim.h) and
+    // the recent ones checked and read on their own; the whole text is checked in the second
+    // step. Nothing where the look gives up or a recent entry cannot be read: the text is
+    // then to be checked first, which tells why.
+    static std::optional<DiaryInTwoSteps> skimmed(const QByteArray& text, const QString& from);
 
     // The entries dated from `from` on. An entry whose date is not written as a plain day
     // key is left to the second step.
     const SharedList<DiaryEntry>& recent() const { return m_recent; }
     // The second step: every entry in diary order; throws JsonReadError for a bad entry
-    // among the others. Called once.
+    // among the others, and DiaryTextRefused when a text taken unchecked fails the check.
+    // Called once.
     SharedList<DiaryEntry> whole() const;
 
 private:
-    json::Document m_document;
+    DiaryInTwoSteps() = default;
+    SharedList<DiaryEntry> wholeFrom(const json::Document& document) const;
+
+    std::optional<json::Document> m_checked;
+    QByteArray m_unchecked; // the text of a first step that skimmed it
     SharedList<DiaryEntry> m_recent;
     std::vector<std::size_t> m_recentAt; // where each recent entry stands in the list, in order
     std::size_t m_count = 0;             // the entries in the list
+};
+
+// What the check of a diary's text found wrong, as reading the file tells it.
+class DiaryTextRefused : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
 };
 
 // Adds each of the eight reminder kinds that is missing, off, at its default time.

@@ -64,7 +64,18 @@ private:
                   std::shared_ptr<StateDocuments::DiaryInTwoSteps>* twoSteps)
     {
         const bool exists = QFile::exists(path);
-        FileStore::Loaded loaded = FileStore::readDocument(path);
+        FileStore::Text text = FileStore::readText(path);
+        if (text.bytes && recentFrom && twoSteps) {
+            // The recent days first, from a quick look: the check waits for the second step.
+            if (std::optional<StateDocuments::DiaryInTwoSteps> skimmed =
+                    StateDocuments::DiaryInTwoSteps::skimmed(*text.bytes, *recentFrom)) {
+                *twoSteps = std::make_shared<StateDocuments::DiaryInTwoSteps>(std::move(*skimmed));
+                result.data.entries = (*twoSteps)->recent();
+                return true;
+            }
+        }
+        FileStore::Loaded loaded = text.bytes ? FileStore::checkDocument(std::move(*text.bytes))
+                                              : FileStore::Loaded{std::nullopt, text.problem};
         if (!loaded.problem.isEmpty())
             result.log.append(QStringLiteral("Cannot read %1: %2").arg(path, loaded.problem));
         if (loaded.document) {

@@ -43,20 +43,23 @@ QString FileStore::backupFile(const QString& document) const
     return file(document) + QStringLiteral(".bak");
 }
 
-FileStore::Loaded FileStore::readDocument(const QString& path)
+FileStore::Text FileStore::readText(const QString& path)
 {
-    Loaded loaded;
+    Text text;
     QFile f(path);
     if (!f.exists())
-        return loaded;
+        return text;
     if (!f.open(QIODevice::ReadOnly)) {
-        loaded.problem = f.errorString();
-        return loaded;
+        text.problem = f.errorString();
+        return text;
     }
-    std::optional<QByteArray> read = readWholeFile(f, &loaded.problem);
-    if (!read)
-        return loaded;
-    QByteArray bytes = std::move(*read);
+    text.bytes = readWholeFile(f, &text.problem);
+    return text;
+}
+
+FileStore::Loaded FileStore::checkDocument(QByteArray bytes)
+{
+    Loaded loaded;
     if (QByteArrayView(bytes).trimmed().isEmpty()) // a view: no copy of a large text
         return loaded;
     json::ParseError error;
@@ -69,6 +72,14 @@ FileStore::Loaded FileStore::readDocument(const QString& path)
     else
         loaded.document = std::move(document);
     return loaded;
+}
+
+FileStore::Loaded FileStore::readDocument(const QString& path)
+{
+    Text text = readText(path);
+    if (!text.bytes)
+        return {std::nullopt, text.problem};
+    return checkDocument(std::move(*text.bytes));
 }
 
 std::optional<Json> FileStore::readObject(const QString& path)

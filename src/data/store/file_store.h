@@ -47,6 +47,14 @@ public:
         QString problem; // set when the file exists but holds no readable object
     };
     static Loaded readDocument(const QString& path);
+    // readDocument in its two halves: the file's bytes (none when it is missing, else the
+    // reason when it cannot be read), and the check of bytes read.
+    struct Text {
+        std::optional<QByteArray> bytes;
+        QString problem;
+    };
+    static Text readText(const QString& path);
+    static Loaded checkDocument(QByteArray bytes);
 
     // Replaces the document; on failure the previous document file is untouched.
     StoreResult write(const QString& document, const Json& object) const;
