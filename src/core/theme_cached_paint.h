@@ -4,6 +4,7 @@
 // fill: the raster engine even hands large fills to helper threads, which costs more than
 // the fill itself for a shape this small. A copy of a kept pixmap is a plain blend.
 
+#include <QMargins>
 #include <QString>
 
 #include <functional>
@@ -17,4 +18,12 @@ class QSize;
 // a painting in place gives (whole device pixels, no scaling, nothing blended into layers),
 // else in place. `look` names everything the drawing depends on besides the size.
 void paintCached(QPainter* p, const QRect& rect, const QString& look,
+                 const std::function<void(QPainter* painter, const QSize& size)>& paint);
+
+// The same for a shape whose rows and columns are all alike but within `margins` of its
+// edges (a rounded face with a shadow below): painted once at the least size the margins
+// leave, whatever the size asked for, and copied piece by piece, the corners as painted and
+// the edges and the middle stretched from the one line or pixel between the margins. The
+// first paint of many sizes is one small drawing, and each copy blends only the edges.
+void paintSliced(QPainter* p, const QRect& rect, const QMargins& margins, const QString& look,
                  const std::function<void(QPainter* painter, const QSize& size)>& paint);

@@ -9,12 +9,20 @@
 
 namespace {
 
-// The card's face and shadow filling `rect`.
-void paintCard(const QRectF& rect, QPainter* p)
+constexpr int cardRadius = 20;
+constexpr int shadowDepth = 2;
+// Past the rounded corners (and their antialiased edge) and the shadow below them, a card's
+// rows are all alike, and so are its columns.
+const QMargins cardSlices(cardRadius + 2, cardRadius + 2, cardRadius + 2, cardRadius + shadowDepth + 2);
+
+} // namespace
+
+namespace TdCardSwitch {
+
+void paintCardFace(const QRectF& rect, QPainter* p)
 {
     const ThemeData& theme = TdTheme::current();
-    constexpr qreal radius = 20;
-    constexpr qreal shadowDepth = 2;
+    constexpr qreal radius = cardRadius;
     QRectF body = rect;
 
     p->save();
@@ -34,10 +42,6 @@ void paintCard(const QRectF& rect, QPainter* p)
     p->drawRoundedRect(body.adjusted(width / 2, width / 2, -width / 2, -width / 2), radius, radius);
     p->restore();
 }
-
-} // namespace
-
-namespace TdCardSwitch {
 
 void drawSwitch(const QStyleOption* option, QPainter* p)
 {
@@ -68,9 +72,9 @@ void drawSwitch(const QStyleOption* option, QPainter* p)
     p->restore();
 }
 
-// A page shows many cards of one size and paints them again at every repaint; each of the
-// card's three antialiased shapes is costly to fill, so a face is painted once per size and
-// look and copied from then on.
+// A page shows many cards and paints them again at every repaint; each of the card's three
+// antialiased shapes is costly to fill, so one small face is painted per look and copied
+// piece by piece to every card's size.
 void drawCard(const QStyleOption* option, QPainter* p)
 {
     const ThemeData& theme = TdTheme::current();
@@ -78,8 +82,8 @@ void drawCard(const QStyleOption* option, QPainter* p)
                              .arg(theme.cardElevation)
                              .arg(theme.cardBorderWidth)
                              .arg(theme.td.border.rgba());
-    paintCached(p, option->rect, look,
-                [](QPainter* painter, const QSize& size) { paintCard(QRectF(QPointF(0, 0), size), painter); });
+    paintSliced(p, option->rect, cardSlices, look,
+                [](QPainter* painter, const QSize& size) { paintCardFace(QRectF(QPointF(0, 0), size), painter); });
 }
 
 } // namespace TdCardSwitch

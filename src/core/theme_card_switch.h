@@ -4,6 +4,7 @@
 // thumb that grows and moves to the end when it is on).
 
 class QPainter;
+class QRectF;
 class QStyleOption;
 
 namespace TdCardSwitch {
@@ -16,5 +17,7 @@ inline constexpr int switchSpacing = 12;
 
 void drawSwitch(const QStyleOption* option, QPainter* painter);
 void drawCard(const QStyleOption* option, QPainter* painter);
+// The card's face and shadow filling `rect`, painted in place (drawCard copies it).
+void paintCardFace(const QRectF& rect, QPainter* painter);
 
 } // namespace TdCardSwitch

@@ -3,11 +3,13 @@
 // place would, whatever the clip and the pixel ratio.
 #include "core/theme.h"
 #include "core/theme_cached_paint.h"
+#include "core/theme_card_switch.h"
 #include "support/ui_fixture.h"
 #include "ui/common/section_card.h"
 
 #include <QImage>
 #include <QPainter>
+#include <QStyleOption>
 
 #include <cstdlib>
 
@@ -112,6 +114,48 @@ TEST_F(CardFaceTest, ACopyLandsWhereAPaintingInPlaceWould)
         EXPECT_LE(largestDifference(barImage(ratio, shorter, grey, true), barImage(ratio, shorter, grey, false)), 1);
         const QColor blue(20, 60, 200, 150);
         EXPECT_LE(largestDifference(barImage(ratio, bar, blue, true), barImage(ratio, bar, blue, false)), 1);
+    }
+}
+
+// A card copied piece by piece from one small face gives the pixels of a face painted
+// whole at the card's own size and copied, for sizes from the least the pieces allow to a
+// tall one, at both pixel ratios and in both schemes (with and without the shadow). A card
+// too large to keep whole was painted in place, its translucent shadow layers blended one
+// by one rather than once into the face: there the two differ by rounding alone.
+TEST_F(CardFaceTest, ACardCopiedInPiecesIsTheCardPaintedWhole)
+{
+    const struct {
+        QSize size;
+        int largestDifference;
+    } cards[] = {{{45, 47}, 0}, {{46, 48}, 0}, {{300, 80}, 0}, {{61, 900}, 0}, {{1136, 333}, 2}};
+    for (const bool contrast : {false, true}) {
+        applyTheme(*qApp, buildTheme(contrast));
+        for (const int ratio : {1, 2}) {
+            for (const auto& card : cards) {
+                const QSize size = card.size;
+                SCOPED_TRACE(testing::Message() << (contrast ? "contrast " : "normal ") << ratio << "x "
+                                                << size.width() << "x" << size.height());
+                const auto image = [&](bool whole) {
+                    QImage out((size + QSize(6, 6)) * ratio, QImage::Format_ARGB32_Premultiplied);
+                    out.setDevicePixelRatio(ratio);
+                    out.fill(QColor(0xf3, 0xf1, 0xee));
+                    QPainter p(&out);
+                    const QRect rect(QPoint(3, 3), size);
+                    if (whole) {
+                        paintCached(&p, rect, QStringLiteral("wholeCard:%1").arg(contrast),
+                                    [](QPainter* painter, const QSize& faceSize) {
+                                        TdCardSwitch::paintCardFace(QRectF(QPointF(0, 0), faceSize), painter);
+                                    });
+                    } else {
+                        QStyleOption option;
+                        option.rect = rect;
+                        TdCardSwitch::drawCard(&option, &p);
+                    }
+                    return out;
+                };
+                EXPECT_LE(largestDifference(image(false), image(true)), card.largestDifference);
+            }
+        }
     }
 }
 
