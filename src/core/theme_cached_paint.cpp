@@ -1,5 +1,7 @@
 #include "core/theme_cached_paint.h"
 
+#include <QHash>
+#include <QImage>
 #include <QPainter>
 #include <QPixmap>
 #include <QPixmapCache>
@@ -29,21 +31,31 @@ bool fitsTheCache(const QSize& size, int ratio)
     return bytes <= qint64(QPixmapCache::cacheLimit()) * 1024 / 8;
 }
 
-// Copies `source` (device pixels of `face`) to `target` (logical), stretched where it is
-// smaller, a band of rows at a time. Under a clip of several rectangles the raster engine
-// blends a copy span by span, and from about a hundred spans on it shares them out to helper
-// threads, which costs far more than the copy; a band of 32 rows stays below that even where
-// the clip cuts each row in three.
+// Copies `source` (device pixels of `face`, of `target`'s size) to `target` (logical), a band
+// of rows at a time. Under a clip of several rectangles the raster engine blends a copy span
+// by span, and from about a hundred spans on it shares them out to helper threads, which
+// costs far more than the copy; a band of 32 rows stays below that even where the clip cuts
+// each row in three.
 void copyInBands(QPainter* p, const QRect& target, const QPixmap& face, const QRect& source, int ratio)
 {
     constexpr int bandRows = 32; // device rows
-    const bool stretched = source.height() < target.height() * ratio;
+    const int rows = source.height();
+    for (int top = 0; top < rows; top += bandRows) {
+        const int height = std::min(bandRows, rows - top);
+        p->drawPixmap(QPointF(target.left(), target.top() + qreal(top) / ratio), face,
+                      QRectF(source.left(), source.top() + top, source.width(), height));
+    }
+}
+
+// Fills `target` with `colour` a band of rows at a time, for the reason above.
+void fillInBands(QPainter* p, const QRect& target, const QColor& colour, int ratio)
+{
+    constexpr int bandRows = 32; // device rows
     const int rows = target.height() * ratio;
     for (int top = 0; top < rows; top += bandRows) {
         const int height = std::min(bandRows, rows - top);
-        const QRectF band(target.left(), target.top() + qreal(top) / ratio, target.width(), qreal(height) / ratio);
-        p->drawPixmap(band, face,
-                      stretched ? QRectF(source) : QRectF(source.left(), source.top() + top, source.width(), height));
+        p->fillRect(QRectF(target.left(), target.top() + qreal(top) / ratio, target.width(), qreal(height) / ratio),
+                    colour);
     }
 }
 
@@ -83,6 +95,9 @@ void paintCached(QPainter* p, const QRect& rect, const QString& look,
 void paintSliced(QPainter* p, const QRect& rect, const QMargins& margins, const QString& look,
                  const std::function<void(QPainter* painter, const QSize& size)>& paint)
 {
+    // The face's middle, as long as the pieces copied from it: the edges are copied in
+    // pieces of that length, never stretched (a stretched copy costs many times a plain one).
+    constexpr int middle = 128;
     const QSize least(margins.left() + 1 + margins.right(), margins.top() + 1 + margins.bottom());
     if (!copiesExactly(rect, p) || rect.width() < least.width() || rect.height() < least.height()) {
         paintCached(p, rect, look, paint);
@@ -90,26 +105,43 @@ void paintSliced(QPainter* p, const QRect& rect, const QMargins& margins, const 
     }
     const int ratio = qRound(p->device()->devicePixelRatio());
     const QString key = QStringLiteral("%1:sliced@%2").arg(look).arg(ratio);
+    // The middle's one colour, when it is opaque: the middle is then filled, cheaper still
+    // than a copy. Kept apart from the face, which the pixmap cache may drop.
+    static QHash<QString, QColor> middleColours;
     QPixmap face;
     if (!QPixmapCache::find(key, &face)) {
-        face = paintedFace(least, ratio, paint);
+        face = paintedFace(QSize(margins.left() + middle + margins.right(), margins.top() + middle + margins.bottom()),
+                           ratio, paint);
         QPixmapCache::insert(key, face);
+        middleColours.insert(key, face.toImage().pixelColor(margins.left() * ratio, margins.top() * ratio));
     }
+    const QColor middleColour = middleColours.value(key);
     // The three columns and rows of pieces: the margins and the middle between them, on the
-    // target and on the face (where the middle is one line).
+    // target and on the face.
     const int targetX[] = {rect.left(), rect.left() + margins.left(), rect.right() + 1 - margins.right(),
                            rect.right() + 1};
     const int targetY[] = {rect.top(), rect.top() + margins.top(), rect.bottom() + 1 - margins.bottom(),
                            rect.bottom() + 1};
-    const int faceX[] = {0, margins.left(), margins.left() + 1, least.width()};
-    const int faceY[] = {0, margins.top(), margins.top() + 1, least.height()};
+    const int faceX[] = {0, margins.left(), margins.left() + middle};
+    const int faceY[] = {0, margins.top(), margins.top() + middle};
     for (int row = 0; row < 3; ++row) {
         for (int column = 0; column < 3; ++column) {
-            const QRect target(targetX[column], targetY[row], targetX[column + 1] - targetX[column],
-                               targetY[row + 1] - targetY[row]);
-            const QRect source(faceX[column] * ratio, faceY[row] * ratio, (faceX[column + 1] - faceX[column]) * ratio,
-                               (faceY[row + 1] - faceY[row]) * ratio);
-            copyInBands(p, target, face, source, ratio);
+            if (row == 1 && column == 1 && middleColour.alpha() == 255) {
+                fillInBands(p, QRect(QPoint(targetX[1], targetY[1]), QPoint(targetX[2] - 1, targetY[2] - 1)),
+                            middleColour, ratio);
+                continue;
+            }
+            // A margin is one piece; the middle, as many as its length takes.
+            const int pieceWidth = column == 1 ? middle : targetX[column + 1] - targetX[column];
+            const int pieceHeight = row == 1 ? middle : targetY[row + 1] - targetY[row];
+            for (int y = targetY[row]; y < targetY[row + 1]; y += pieceHeight) {
+                for (int x = targetX[column]; x < targetX[column + 1]; x += pieceWidth) {
+                    const QRect target(x, y, std::min(pieceWidth, targetX[column + 1] - x),
+                                       std::min(pieceHeight, targetY[row + 1] - y));
+                    const QRect source(QPoint(faceX[column], faceY[row]) * ratio, target.size() * ratio);
+                    copyInBands(p, target, face, source, ratio);
+                }
+            }
         }
     }
 }

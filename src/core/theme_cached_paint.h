@@ -21,9 +21,9 @@ void paintCached(QPainter* p, const QRect& rect, const QString& look,
                  const std::function<void(QPainter* painter, const QSize& size)>& paint);
 
 // The same for a shape whose rows and columns are all alike but within `margins` of its
-// edges (a rounded face with a shadow below): painted once at the least size the margins
-// leave, whatever the size asked for, and copied piece by piece, the corners as painted and
-// the edges and the middle stretched from the one line or pixel between the margins. The
-// first paint of many sizes is one small drawing, and each copy blends only the edges.
+// edges (a rounded face with a shadow below): painted once at a small size, whatever the size
+// asked for, and copied piece by piece, the corners as painted and the edges repeated from
+// the face's middle; an opaque middle is filled with its colour. The first paint of many
+// sizes is one small drawing, and each copy blends only the edges.
 void paintSliced(QPainter* p, const QRect& rect, const QMargins& margins, const QString& look,
                  const std::function<void(QPainter* painter, const QSize& size)>& paint);
