@@ -1,10 +1,10 @@
 #include "data/app_state/state_documents.h"
 
 #include "core/json_shared_texts.h"
+#include "core/json_skim.h"
 #include "data/app_state/record_block.h"
 #include "data/app_state/reminder_tables.h"
 #include "data/store/file_store.h"
-#include "core/json_skim.h"
 
 #include <algorithm>
 #include <future>
