@@ -419,8 +419,9 @@ int main(int argc, char** argv)
             "Load of the five documents / QJsonDocument::fromJson of the same files: %.2fx (%.1f ms vs %.1f ms)\n",
             reporter.ratio("LoadState", "LoadBaselineQJsonDocument"), reporter.fastest("LoadState"),
             reporter.fastest("LoadBaselineQJsonDocument"));
-    for (const char* part : {"DiaryCheckOnly", "DiaryCheckInOnePass", "DiaryRecentDaysFirst",
-                             "DiaryRecentDaysSkimmed", "DiaryRestAfterRecentDays", "DiaryRestAfterSkimmedDays", "DiaryReadInPlace", "DiaryReadThroughTree"}) {
+    for (const char* part :
+         {"DiaryCheckOnly", "DiaryCheckInOnePass", "DiaryRecentDaysFirst", "DiaryRecentDaysSkimmed",
+          "DiaryRestAfterRecentDays", "DiaryRestAfterSkimmedDays", "DiaryReadInPlace", "DiaryReadThroughTree"}) {
         if (ran(part, "DiaryBaselineQJsonDocument"))
             std::printf("%s / QJsonDocument::fromJson of diary.json: %.2fx (%.1f ms vs %.1f ms)\n", part,
                         reporter.ratio(part, "DiaryBaselineQJsonDocument"), reporter.fastest(part),

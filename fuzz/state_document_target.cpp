@@ -64,8 +64,8 @@ void checkTwoSteps(const QByteArray& text, const std::optional<json::Document>& 
 {
     checkTwoSteps([&](const QString& from) { return StateDocuments::DiaryInTwoSteps::skimmed(text, from); }, whole);
     if (checked)
-        checkTwoSteps([&](const QString& from) { return std::optional(StateDocuments::DiaryInTwoSteps(*checked, from)); },
-                      whole);
+        checkTwoSteps(
+            [&](const QString& from) { return std::optional(StateDocuments::DiaryInTwoSteps(*checked, from)); }, whole);
 }
 
 } // namespace

@@ -91,8 +91,8 @@ private:
                     const std::uint64_t w = word(m_p);
                     // With the 0x20 bit set, '[' reads as '{' and ']' as '}', and no other byte does.
                     const std::uint64_t folded = w | (ones * 0x20);
-                    if (const std::uint64_t found = scan::bytesEqual(w, '"') | scan::bytesEqual(folded, '{') |
-                                                    scan::bytesEqual(folded, '}')) {
+                    if (const std::uint64_t found =
+                            scan::bytesEqual(w, '"') | scan::bytesEqual(folded, '{') | scan::bytesEqual(folded, '}')) {
                         m_p += firstFlagged(found);
                         break;
                     }

@@ -158,7 +158,8 @@ TEST_F(StateLoadingInTwoSteps, AFaultInTheRestFallsBackAsOneReadingWould)
         {"a record without its quantity", R"({"id":"bad","date":"2020-01-01","name":"X","unit":"g","n":{}})"},
         {"an escape JSON does not have", R"({"id":"bad","date":"2020-01-01","name":"X\q","qty":1,"unit":"g","n":{}})"},
         {"a number of two points", R"({"id":"bad","date":"2020-01-01","name":"X","qty":1.2.3,"unit":"g","n":{}})"},
-        {"a text that is no UTF-8", "{\"id\":\"bad\",\"date\":\"2020-01-01\",\"name\":\"\xC0\",\"qty\":1,\"unit\":\"g\",\"n\":{}}"},
+        {"a text that is no UTF-8",
+         "{\"id\":\"bad\",\"date\":\"2020-01-01\",\"name\":\"\xC0\",\"qty\":1,\"unit\":\"g\",\"n\":{}}"},
     };
     for (const auto& fault : faults) {
         for (const bool withCopy : {true, false}) {

@@ -11,7 +11,7 @@ namespace {
 
 struct Found {
     std::size_t count = 0;
-    std::vector<std::string> members;                 // each record's, in order
+    std::vector<std::string> members;                        // each record's, in order
     std::vector<std::pair<std::size_t, std::string>> picked; // position and raw record
 };
 
@@ -41,19 +41,36 @@ TEST(JsonSkim, FindsTheRecordsAndTheirMemberAsAReaderDoes)
         std::vector<std::string> members;
         std::vector<std::pair<std::size_t, std::string>> picked;
     } cases[] = {
-        {"plain", R"({"a":1,"l":[{"d":"no"},{"x":2,"d":"yes"}],"b":[true]})", 2, {R"("no")", R"("yes")"},
+        {"plain",
+         R"({"a":1,"l":[{"d":"no"},{"x":2,"d":"yes"}],"b":[true]})",
+         2,
+         {R"("no")", R"("yes")"},
          {{1, R"({"x":2,"d":"yes"})"}}},
-        {"spaced, with a byte-order mark", "\xEF\xBB\xBF \n{ \"l\" : [ { \"d\" : \"yes\" } , {} ] } ", 2,
-         {R"("yes")", ""}, {{0, R"({ "d" : "yes" })"}}},
+        {"spaced, with a byte-order mark",
+         "\xEF\xBB\xBF \n{ \"l\" : [ { \"d\" : \"yes\" } , {} ] } ",
+         2,
+         {R"("yes")", ""},
+         {{0, R"({ "d" : "yes" })"}}},
         {"quotes, brackets and backslashes inside texts",
-         R"({"l":[{"s":"a\"]}[{","d":"yes","t":"\\"},{"d":[1,{"y":"}]"}],"z":"\\\""}]})", 2,
-         {R"("yes")", R"([1,{"y":"}]"}])"}, {{0, R"({"s":"a\"]}[{","d":"yes","t":"\\"})"}}},
-        {"nested lists and objects stepped over", R"({"l":[{"n":{"k":[[{}],[]],"d":"no"},"d":"yes"}]})", 1,
-         {R"("yes")"}, {{0, R"({"n":{"k":[[{}],[]],"d":"no"},"d":"yes"})"}}},
-        {"a repeated member counts at its last", R"({"l":[{"d":"yes","d":"no"},{"d":"no","d":"yes"}]})", 2,
-         {R"("no")", R"("yes")"}, {{1, R"({"d":"no","d":"yes"})"}}},
-        {"a repeated list counts at its last", R"({"l":[{"d":"yes"}],"l":[{},{"d":"yes"}]})", 2,
-         {R"("yes")", "", R"("yes")"}, {{1, R"({"d":"yes"})"}}},
+         R"({"l":[{"s":"a\"]}[{","d":"yes","t":"\\"},{"d":[1,{"y":"}]"}],"z":"\\\""}]})",
+         2,
+         {R"("yes")", R"([1,{"y":"}]"}])"},
+         {{0, R"({"s":"a\"]}[{","d":"yes","t":"\\"})"}}},
+        {"nested lists and objects stepped over",
+         R"({"l":[{"n":{"k":[[{}],[]],"d":"no"},"d":"yes"}]})",
+         1,
+         {R"("yes")"},
+         {{0, R"({"n":{"k":[[{}],[]],"d":"no"},"d":"yes"})"}}},
+        {"a repeated member counts at its last",
+         R"({"l":[{"d":"yes","d":"no"},{"d":"no","d":"yes"}]})",
+         2,
+         {R"("no")", R"("yes")"},
+         {{1, R"({"d":"no","d":"yes"})"}}},
+        {"a repeated list counts at its last",
+         R"({"l":[{"d":"yes"}],"l":[{},{"d":"yes"}]})",
+         2,
+         {R"("yes")", "", R"("yes")"},
+         {{1, R"({"d":"yes"})"}}},
         {"an empty list", R"({"l":[]})", 0, {}, {}},
     };
     for (const auto& c : cases) {

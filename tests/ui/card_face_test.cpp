@@ -133,8 +133,8 @@ TEST_F(CardFaceTest, ACardCopiedInPiecesIsTheCardPaintedWhole)
         for (const int ratio : {1, 2}) {
             for (const auto& card : cards) {
                 const QSize size = card.size;
-                SCOPED_TRACE(testing::Message() << (contrast ? "contrast " : "normal ") << ratio << "x "
-                                                << size.width() << "x" << size.height());
+                SCOPED_TRACE(testing::Message() << (contrast ? "contrast " : "normal ") << ratio << "x " << size.width()
+                                                << "x" << size.height());
                 const auto image = [&](bool whole) {
                     QImage out((size + QSize(6, 6)) * ratio, QImage::Format_ARGB32_Premultiplied);
                     out.setDevicePixelRatio(ratio);

@@ -458,9 +458,9 @@ std::optional<DiaryInTwoSteps> DiaryInTwoSteps::skimmed(const QByteArray& text, 
     // Each recent entry is checked on its own, at the depth it has under the list.
     constexpr int depthAboveAnEntry = 2;
     for (const json::SkimmedList::Record& record : list->picked) {
-        const std::optional<json::Document> entry = json::Document::parse(
-            QByteArray(record.raw.data(), qsizetype(record.raw.size())),
-            json::Document::defaultMaxDepth - depthAboveAnEntry);
+        const std::optional<json::Document> entry =
+            json::Document::parse(QByteArray(record.raw.data(), qsizetype(record.raw.size())),
+                                  json::Document::defaultMaxDepth - depthAboveAnEntry);
         if (!entry)
             return std::nullopt;
         try {
