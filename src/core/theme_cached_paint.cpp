@@ -31,32 +31,33 @@ bool fitsTheCache(const QSize& size, int ratio)
     return bytes <= qint64(QPixmapCache::cacheLimit()) * 1024 / 8;
 }
 
-// Copies `source` (device pixels of `face`, of `target`'s size) to `target` (logical), a band
-// of rows at a time. Under a clip of several rectangles the raster engine blends a copy span
-// by span, and from about a hundred spans on it shares them out to helper threads, which
-// costs far more than the copy; a band of 32 rows stays below that even where the clip cuts
-// each row in three.
-void copyInBands(QPainter* p, const QRect& target, const QPixmap& face, const QRect& source, int ratio)
-{
-    constexpr int bandRows = 32; // device rows
-    const int rows = source.height();
-    for (int top = 0; top < rows; top += bandRows) {
-        const int height = std::min(bandRows, rows - top);
-        p->drawPixmap(QPointF(target.left(), target.top() + qreal(top) / ratio), face,
-                      QRectF(source.left(), source.top() + top, source.width(), height));
-    }
-}
-
-// Fills `target` with `colour` a band of rows at a time, for the reason above.
-void fillInBands(QPainter* p, const QRect& target, const QColor& colour, int ratio)
+// Calls `paint` for `target` (logical) a band of rows at a time, with the band and where it
+// starts among the target's device rows. Under a clip of several rectangles the raster engine
+// blends a copy or a fill span by span, and from about a hundred spans on it shares them out
+// to helper threads, which costs far more than the work itself; a band of 32 rows stays below
+// that even where the clip cuts each row in three.
+void inBands(const QRect& target, int ratio, const std::function<void(const QRectF& band, int top, int rows)>& paint)
 {
     constexpr int bandRows = 32; // device rows
     const int rows = target.height() * ratio;
     for (int top = 0; top < rows; top += bandRows) {
         const int height = std::min(bandRows, rows - top);
-        p->fillRect(QRectF(target.left(), target.top() + qreal(top) / ratio, target.width(), qreal(height) / ratio),
-                    colour);
+        paint(QRectF(target.left(), target.top() + qreal(top) / ratio, target.width(), qreal(height) / ratio), top,
+              height);
     }
+}
+
+// Copies `source` (device pixels of `face`, of `target`'s size) to `target`.
+void copyInBands(QPainter* p, const QRect& target, const QPixmap& face, const QRect& source, int ratio)
+{
+    inBands(target, ratio, [&](const QRectF& band, int top, int rows) {
+        p->drawPixmap(band.topLeft(), face, QRectF(source.left(), source.top() + top, source.width(), rows));
+    });
+}
+
+void fillInBands(QPainter* p, const QRect& target, const QColor& colour, int ratio)
+{
+    inBands(target, ratio, [&](const QRectF& band, int, int) { p->fillRect(band, colour); });
 }
 
 QPixmap paintedFace(const QSize& size, int ratio, const std::function<void(QPainter*, const QSize&)>& paint)
