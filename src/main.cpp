@@ -9,6 +9,7 @@
 #include "data/catalog/catalog.h"
 #include "data/store/file_store.h"
 #include "data/store/oversized_writes.h"
+#include "ui/common/accessible_interfaces.h"
 #include "ui/common/app_icon.h"
 #include "ui/common/first_paint.h"
 #include "ui/shell/tandelo_app.h"
@@ -60,6 +61,7 @@ int main(int argc, char** argv)
 
     QApplication app(argc, argv);
     QApplication::setApplicationDisplayName(QStringLiteral("Tandelo"));
+    installAccessibleInterfaces();
     std::jthread catalogReader; // ends before the application does: it tells the event loop
     for (const char* face : {"regular", "bold", "italic"})
         QFontDatabase::addApplicationFont(QStringLiteral(":/assets/fonts/roboto-%1.ttf").arg(QLatin1String(face)));

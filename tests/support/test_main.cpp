@@ -2,6 +2,7 @@
 // as the program's own start-up sets it up, and never touches the user's real data folder
 // or settings.
 #include "data/store/oversized_writes.h"
+#include "ui/common/accessible_interfaces.h"
 
 #include <QApplication>
 #include <QFontDatabase>
@@ -36,6 +37,7 @@ int main(int argc, char** argv)
     for (const char* face : {"regular", "bold", "italic"})
         QFontDatabase::addApplicationFont(QStringLiteral(":/assets/fonts/roboto-%1.ttf").arg(QLatin1String(face)));
     QApplication::setFont(QFont(QStringLiteral("Roboto")));
+    installAccessibleInterfaces(); // as the program installs them
 
     ::testing::InitGoogleTest(&argc, argv);
     ::testing::UnitTest::GetInstance()->listeners().Append(new EmptySettingsForEachTest);

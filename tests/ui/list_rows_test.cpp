@@ -111,8 +111,7 @@ TEST_F(ListRowsTest, ControlsThatActOnTheirOwnAreTheRowsChildren)
 {
     ListRow row(QStringLiteral("Oat bowl"), QStringLiteral("1 meal: 40 g Oats"));
     auto* options = new IconButton(MaterialIcon::moreVert, QStringLiteral("Meal options"));
-    exposeInLeaf(options);
-    row.setTrailing(options);
+    row.setTrailing(options); // a control that takes the focus: the row keeps it reachable
     row.setLeadingIcon(MaterialIcon::restaurantMenu);
     row.resize(400, 72);
     row.show();
@@ -274,6 +273,7 @@ TEST_F(ListRowsTest, SwitchRowTogglesFromAnywhereAndReportsOnlyTheUsersChanges)
     QSignalSpy toggled(&row, &SwitchRow::toggled);
     EXPECT_EQ(accessible(&row)->role(), QAccessible::CheckBox);
     EXPECT_EQ(row.switchControl()->focusPolicy(), Qt::NoFocus);
+    EXPECT_EQ(accessible(&row)->childCount(), 0); // the switch is the row's, not a node of its own
 
     QTest::mouseClick(&row, Qt::LeftButton, {}, QPoint(20, 20)); // on the title
     EXPECT_TRUE(row.isChecked());

@@ -3,6 +3,7 @@
 
 #include "support/ui_fixture.h"
 
+#include <QAccessible>
 #include <QLabel>
 #include <QSignalSpy>
 #include <QSlider>
@@ -81,6 +82,47 @@ TEST_F(ValueSliderTest, ListenerHearsTheLabelAndValueOrTheSpokenForm)
     share.slider()->setValue(share.slider()->value() + 1);
     EXPECT_EQ(share.value(), 35);
     EXPECT_EQ(share.slider()->accessibleName(), QStringLiteral("Lunch 35 percent"));
+}
+
+TEST_F(ValueSliderTest, AListenerIsToldTheValueNotTheStepNumber)
+{
+    // The text size, told as the percent the page shows; the meal split in percent already.
+    ValueSlider textSize(0.9, 1.6, 7);
+    textSize.setSpokenFormat([](double) { return QStringLiteral("Text size"); });
+    textSize.setSpokenValueScale(100);
+    textSize.setValue(1.0);
+    ValueSlider share(5, 90, 17);
+    share.setSpokenFormat([](double v) { return QStringLiteral("Lunch %1 percent").arg(qRound(v)); });
+    share.setValue(30);
+
+    const struct {
+        ValueSlider* slider;
+        const char* name;
+        double value, minimum, maximum, step;
+    } cases[] = {
+        {&textSize, "Text size", 100, 90, 160, 10},
+        {&share, "Lunch 30 percent", 30, 5, 90, 5},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QAccessibleInterface* node = QAccessible::queryAccessibleInterface(c.slider->slider());
+        ASSERT_TRUE(node);
+        EXPECT_EQ(node->role(), QAccessible::Slider);
+        EXPECT_EQ(node->text(QAccessible::Name), QString::fromUtf8(c.name));
+        QAccessibleValueInterface* value = node->valueInterface();
+        ASSERT_TRUE(value);
+        EXPECT_DOUBLE_EQ(value->currentValue().toDouble(), c.value);
+        EXPECT_DOUBLE_EQ(value->minimumValue().toDouble(), c.minimum);
+        EXPECT_DOUBLE_EQ(value->maximumValue().toDouble(), c.maximum);
+        EXPECT_DOUBLE_EQ(value->minimumStepSize().toDouble(), c.step);
+    }
+
+    // Set by assistive technology in the told unit, it moves as a drag would.
+    QSignalSpy moved(&textSize, &ValueSlider::moved);
+    QAccessible::queryAccessibleInterface(textSize.slider())->valueInterface()->setCurrentValue(120);
+    EXPECT_DOUBLE_EQ(textSize.value(), 1.2);
+    ASSERT_EQ(moved.count(), 1);
+    EXPECT_DOUBLE_EQ(moved[0][0].toDouble(), 1.2);
 }
 
 TEST_F(ValueSliderTest, Pictures)

@@ -1,7 +1,9 @@
 #include "ui/common/accessible_leaf.h"
 
+#include "ui/common/accessible_interfaces.h"
+#include "ui/common/listed_children_accessible.h"
+
 #include <QAbstractButton>
-#include <QAccessibleWidget>
 #include <QLabel>
 #include <QMetaMethod>
 
@@ -10,9 +12,9 @@ namespace {
 constexpr const char* kRoleProperty = "tdAccessibleLeafRole";
 constexpr const char* kExposedProperty = "tdAccessibleInLeaf";
 
-class LeafAccessible : public QAccessibleWidget {
+class LeafAccessible : public ListedChildrenAccessible {
 public:
-    explicit LeafAccessible(QWidget* widget) : QAccessibleWidget(widget, roleOf(widget)) {}
+    explicit LeafAccessible(QWidget* widget) : ListedChildrenAccessible(widget, roleOf(widget)) {}
 
     static QAccessible::Role roleOf(const QWidget* widget)
     {
@@ -20,24 +22,6 @@ public:
     }
 
     QAccessible::Role role() const override { return roleOf(widget()); }
-    int childCount() const override { return int(exposed().size()); }
-    QAccessibleInterface* child(int index) const override
-    {
-        const QList<QWidget*> controls = exposed();
-        return index >= 0 && index < controls.size() ? QAccessible::queryAccessibleInterface(controls[index]) : nullptr;
-    }
-    int indexOfChild(const QAccessibleInterface* child) const override
-    {
-        return child ? int(exposed().indexOf(qobject_cast<QWidget*>(child->object()))) : -1;
-    }
-    QAccessibleInterface* childAt(int x, int y) const override
-    {
-        for (QWidget* control : exposed()) {
-            if (control->isVisible() && QRect(control->mapToGlobal(QPoint(0, 0)), control->size()).contains(x, y))
-                return QAccessible::queryAccessibleInterface(control);
-        }
-        return nullptr;
-    }
 
     QString text(QAccessible::Text t) const override
     {
@@ -84,34 +68,49 @@ public:
         QAccessibleWidget::doAction(name);
     }
 
-private:
-    QList<QWidget*> exposed() const
+protected:
+    // The controls that act on their own, and only those.
+    QList<QWidget*> listed() const override
     {
         QList<QWidget*> controls = widget()->findChildren<QWidget*>();
         controls.removeIf([](const QWidget* w) { return !w->property(kExposedProperty).toBool(); });
         return controls;
     }
-    // Buttons, and views that offer a click() slot (tappable cards).
-    bool canPress() const { return widget()->isEnabled() && widget()->metaObject()->indexOfMethod("click()") >= 0; }
+
+private:
+    // Buttons, and views that offer a click() slot (tappable cards), in the role of a control:
+    // a picture or a text does not press.
+    bool canPress() const
+    {
+        static const QList<QAccessible::Role> pressed{QAccessible::Button,      QAccessible::CheckBox,
+                                                      QAccessible::RadioButton, QAccessible::Link,
+                                                      QAccessible::PageTab,     QAccessible::MenuItem};
+        return widget()->isEnabled() && pressed.contains(role()) &&
+               widget()->metaObject()->indexOfMethod("click()") >= 0;
+    }
 };
 
-QAccessibleInterface* leafFactory(const QString&, QObject* object)
+} // namespace
+
+QAccessibleInterface* accessibleLeafInterface(QObject* object)
 {
     if (!object || !object->isWidgetType() || !object->property(kRoleProperty).isValid())
         return nullptr;
     return new LeafAccessible(static_cast<QWidget*>(object));
 }
 
-} // namespace
-
 void makeAccessibleLeaf(QWidget* widget, QAccessible::Role role)
 {
-    static const bool installed = [] {
-        QAccessible::installFactory(&leafFactory);
-        return true;
-    }();
-    Q_UNUSED(installed);
+    installAccessibleInterfaces();
     widget->setProperty(kRoleProperty, static_cast<int>(role));
+    // Qt keeps the first interface it makes for a widget, and makes one as soon as a text or a
+    // name is set while a screen reader listens: one made before the widget became a leaf is
+    // dropped, so that the next query makes the leaf. Until something asks, there is none.
+    if (!accessibleInterfacesAsked())
+        return;
+    QAccessibleInterface* cached = QAccessible::queryAccessibleInterface(widget);
+    if (cached && !dynamic_cast<LeafAccessible*>(cached))
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(cached));
 }
 
 void exposeInLeaf(QWidget* control)

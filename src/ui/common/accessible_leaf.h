@@ -1,6 +1,7 @@
 #pragma once
 // Composite figures and cards are read by assistive technology as ONE node: one role, one
-// name, no inner texts read separately. Call before the widget is first shown.
+// name, no inner texts read separately. It may be called before or after the widget's text
+// or name is set, and again to change the role.
 //
 // The node's name is the widget's accessibleName; a label without one speaks its text and
 // a button its text. A button leaf is pressable and reports its checked state, as does a
@@ -8,6 +9,7 @@
 
 #include <QAccessible>
 
+class QObject;
 class QWidget;
 
 void makeAccessibleLeaf(QWidget* widget, QAccessible::Role role);
@@ -15,6 +17,10 @@ void makeAccessibleLeaf(QWidget* widget, QAccessible::Role role);
 // A control inside a leaf that acts on its own (a row's menu button or check mark): the
 // leaf lists it as its one kind of child, so that it can still be reached and named.
 void exposeInLeaf(QWidget* control);
+
+// The leaf's interface, for the program's accessible-interface factory; null for a widget
+// that is no leaf.
+QAccessibleInterface* accessibleLeafInterface(QObject* object);
 
 // A label marked as a heading for assistive technology.
 inline void markHeading(QWidget* label)

@@ -115,6 +115,7 @@ void ListRow::setLeadingIcon(MaterialIcon icon, IconView::ColorSource color)
 void ListRow::setLeading(QWidget* view)
 {
     replace(leading_, view, 0);
+    exposeIfControl(view);
 }
 
 void ListRow::setTrailingText(const QString& text)
@@ -127,6 +128,15 @@ void ListRow::setTrailingText(const QString& text)
 void ListRow::setTrailing(QWidget* control)
 {
     replace(trailing_, control, trailingIcon_ ? layout_->indexOf(trailingIcon_) : layout_->count());
+    exposeIfControl(control);
+}
+
+void ListRow::exposeIfControl(QWidget* view)
+{
+    // The row is one node; a control of its own (a remove button) stays reachable in it. One
+    // that takes no focus (a switch the row toggles) is part of the row.
+    if (view && view->focusPolicy() != Qt::NoFocus)
+        exposeInLeaf(view);
 }
 
 void ListRow::setTrailingIcon(std::optional<MaterialIcon> icon)

@@ -7,7 +7,8 @@
 //
 // A row is tappable unless told otherwise: it takes the focus and emits tapped() on a click,
 // Enter or Space. Assistive technology reads it as one node named "title, subtitle, trailing
-// text"; the setters keep that name up to date.
+// text"; the setters keep that name up to date. A leading or trailing control that takes the
+// focus (a remove button) is a node of its own inside it.
 
 #include "ui/common/icon_view.h"
 #include "ui/common/tap_surface.h"
@@ -62,6 +63,7 @@ public:
 
 private:
     void replace(QPointer<QWidget>& slot, QWidget* view, int index);
+    static void exposeIfControl(QWidget* view);
     void updateSpokenName();
 
     QHBoxLayout* layout_;

@@ -1,6 +1,7 @@
 #include "ui/common/search_field.h"
 
 #include "core/theme.h"
+#include "ui/common/field_icon.h"
 #include "ui/common/glyph_icon.h"
 
 #include <QAction>
@@ -12,7 +13,7 @@ SearchField::SearchField(const QString& hint, QWidget* parent) : QLineEdit(paren
     setAccessibleName(hint);
     setInputMethodHints(Qt::ImhNoPredictiveText);
     const QColor glyph = TdTheme::colors().onSurfaceVariant;
-    addAction(glyphIcon(MaterialIcon::search, 20, glyph), QLineEdit::LeadingPosition);
+    addLeadingFieldIcon(this, MaterialIcon::search, tr("Search"));
 
     clear_ = addAction(glyphIcon(MaterialIcon::close, 20, glyph), QLineEdit::TrailingPosition);
     clear_->setObjectName(QStringLiteral("searchClear"));

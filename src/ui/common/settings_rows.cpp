@@ -24,6 +24,13 @@ SwitchRow::SwitchRow(const QString& title, const QString& subtitle, bool checked
     });
     // A click on the switch itself toggles it without reaching the row.
     connect(switch_, &QCheckBox::clicked, this, [this](bool on) { Q_EMIT toggled(on); });
+    // The switch is no part of what assistive technology reads: the row tells of its change.
+    connect(switch_, &QCheckBox::toggled, this, [this] {
+        QAccessible::State changed;
+        changed.checked = true;
+        QAccessibleStateChangeEvent event(this, changed);
+        QAccessible::updateAccessibility(&event);
+    });
 }
 
 bool SwitchRow::isChecked() const

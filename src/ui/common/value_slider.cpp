@@ -3,6 +3,7 @@
 #include "core/theme.h"
 #include "ui/common/wheel_needs_focus.h"
 
+#include <QAccessibleWidget>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QSlider>
@@ -11,6 +12,40 @@
 #include <cmath>
 
 namespace {
+
+// A slider whose value is the one it stands for, in the unit its name says, rather than the
+// step number Qt's slider tells.
+class ValueSliderAccessible : public QAccessibleWidget, public QAccessibleValueInterface {
+public:
+    ValueSliderAccessible(QSlider* slider, ValueSlider* owner)
+        : QAccessibleWidget(slider, QAccessible::Slider), owner_(owner)
+    {
+    }
+
+    void* interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::ValueInterface)
+            return static_cast<QAccessibleValueInterface*>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+
+    QVariant currentValue() const override { return told(owner_->value()); }
+    void setCurrentValue(const QVariant& value) override
+    {
+        const double range = owner_->maximum() - owner_->minimum();
+        const double share =
+            range > 0 ? (value.toDouble() / owner_->spokenValueScale() - owner_->minimum()) / range : 0;
+        owner_->slider()->setValue(int(std::lround(std::clamp(share, 0.0, 1.0) * owner_->divisions())));
+    }
+    QVariant maximumValue() const override { return told(owner_->maximum()); }
+    QVariant minimumValue() const override { return told(owner_->minimum()); }
+    QVariant minimumStepSize() const override { return told(owner_->stepValue(1)) - told(owner_->stepValue(0)); }
+
+private:
+    double told(double value) const { return std::round(value * owner_->spokenValueScale() * 1e6) / 1e6; }
+
+    ValueSlider* owner_;
+};
 
 QLabel* rowText(QWidget* parent, const QString& name)
 {
@@ -87,6 +122,18 @@ void ValueSlider::setSpokenFormat(Format format)
 {
     spoken_ = std::move(format);
     refresh();
+}
+
+void ValueSlider::setSpokenValueScale(double scale)
+{
+    spokenScale_ = scale;
+}
+
+QAccessibleInterface* valueSliderInterface(QObject* object)
+{
+    auto* slider = qobject_cast<QSlider*>(object);
+    auto* owner = slider ? qobject_cast<ValueSlider*>(slider->parentWidget()) : nullptr;
+    return owner && owner->slider() == slider ? new ValueSliderAccessible(slider, owner) : nullptr;
 }
 
 QString ValueSlider::valueText() const

@@ -5,14 +5,17 @@
 // The value may lie outside the range (a stored 90 days on a 3 to 60 slider): the value text
 // shows it and the handle sits at the nearest end. Moving the handle (drag, click, arrow and
 // page keys, Home, End) takes the value of its step and emits moved(). Assistive technology
-// hears the label and the value text, or the spoken form the screen gives.
+// hears the label and the value text, or the spoken form the screen gives, as the slider's
+// name, and the value itself (not the step's number) as its value.
 
 #include <QString>
 #include <QWidget>
 
 #include <functional>
 
+class QAccessibleInterface;
 class QLabel;
+class QObject;
 class QSlider;
 
 class ValueSlider : public QWidget {
@@ -32,6 +35,14 @@ public:
     void setValueFormat(Format format, int width = 0);
     // What assistive technology hears; without it the label and the value text.
     void setSpokenFormat(Format format);
+    // The value assistive technology is told is the value times `scale` (1 unless set): a
+    // text scale of 1.2 is told as 120, a percent.
+    void setSpokenValueScale(double scale);
+    double spokenValueScale() const { return spokenScale_; }
+
+    double minimum() const { return min_; }
+    double maximum() const { return max_; }
+    int divisions() const { return divisions_; }
 
     QSlider* slider() const { return slider_; }
     QString valueText() const;
@@ -50,8 +61,13 @@ private:
     double value_;
     Format format_;
     Format spoken_;
+    double spokenScale_ = 1.0;
     QLabel* label_;
     QSlider* slider_;
     QLabel* valueLabel_;
     bool placing_ = false;
 };
+
+// The interface of a ValueSlider's slider, for the program's accessible-interface factory;
+// null for any other object.
+QAccessibleInterface* valueSliderInterface(QObject* object);

@@ -3,8 +3,8 @@
 #include "core/theme.h"
 #include "data/app_state/app_state.h"
 #include "data/catalog/catalog.h"
+#include "ui/common/field_icon.h"
 #include "ui/common/filter_chips.h"
-#include "ui/common/glyph_icon.h"
 #include "ui/common/page_body.h"
 #include "ui/common/page_column.h"
 #include "ui/common/removable_chips.h"
@@ -42,8 +42,8 @@ PantryScreen::PantryScreen(QWidget* parent) : Page(QStringLiteral("Ingredients I
     field_ = new QLineEdit;
     field_->setObjectName(QStringLiteral("pantryField"));
     field_->setPlaceholderText(QStringLiteral("Search or add an ingredient"));
-    field_->addAction(glyphIcon(MaterialIcon::search, 20, TdTheme::colors().onSurfaceVariant),
-                      QLineEdit::LeadingPosition);
+    field_->setAccessibleName(field_->placeholderText());
+    addLeadingFieldIcon(field_, MaterialIcon::search, QStringLiteral("Search"));
     fieldRow->addWidget(field_, 1);
     add_ = new QPushButton(QStringLiteral("Add"));
     add_->setObjectName(QStringLiteral("pantryAdd"));

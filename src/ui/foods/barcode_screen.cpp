@@ -5,8 +5,8 @@
 #include "data/services/barcode_service.h"
 #include "data/services/http_client.h"
 #include "ui/common/button_glyph.h"
+#include "ui/common/field_icon.h"
 #include "ui/common/field_label.h"
-#include "ui/common/glyph_icon.h"
 #include "ui/common/guarded.h"
 #include "ui/common/info_banner.h"
 #include "ui/common/navigator.h"
@@ -52,8 +52,7 @@ BarcodeScreen::BarcodeScreen(QWidget* parent) : ResultPage(QStringLiteral("Scan 
     code_->setObjectName(QStringLiteral("barcodeCode"));
     // Only a hint: letters must get in, so that the lookup can refuse them with its message.
     code_->setInputMethodHints(Qt::ImhDigitsOnly);
-    code_->addAction(glyphIcon(MaterialIcon::barcode, 20, TdTheme::colors().onSurfaceVariant),
-                     QLineEdit::LeadingPosition);
+    addLeadingFieldIcon(code_, MaterialIcon::barcode, QStringLiteral("Barcode"));
     fieldColumn->addWidget(makeFieldLabel(QStringLiteral("Barcode number"), code_, field));
     fieldColumn->addWidget(code_);
     body->addWidget(field);

@@ -1,9 +1,9 @@
 #include "ui/more/search_section.h"
 
 #include "ui/common/list_row.h"
+#include "ui/common/listed_children_accessible.h"
 #include "ui/common/section_header.h"
 
-#include <QAccessibleWidget>
 #include <QApplication>
 #include <QVBoxLayout>
 
@@ -14,27 +14,16 @@ namespace {
 
 // Assistive technology reads the header and the shown rows; the rows kept hidden for reuse
 // are no part of what the page says.
-class SectionAccessible : public QAccessibleWidget {
+class SectionAccessible : public ListedChildrenAccessible {
 public:
-    explicit SectionAccessible(QWidget* widget) : QAccessibleWidget(widget) {}
+    explicit SectionAccessible(QWidget* widget) : ListedChildrenAccessible(widget) {}
 
-    int childCount() const override { return int(listed().size()); }
-    QAccessibleInterface* child(int index) const override
+protected:
+    QList<QWidget*> listed() const override
     {
-        const QList<QWidget*> children = listed();
-        return index >= 0 && index < children.size() ? QAccessible::queryAccessibleInterface(children[index]) : nullptr;
-    }
-    int indexOfChild(const QAccessibleInterface* child) const override
-    {
-        return child ? int(listed().indexOf(qobject_cast<QWidget*>(child->object()))) : -1;
-    }
-
-private:
-    QList<QWidget*> listed() const
-    {
-        QList<QWidget*> children = widget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
-        children.removeIf([](const QWidget* w) { return w->isWindow() || w->isHidden(); });
-        return children;
+        QList<QWidget*> views = childViews();
+        views.removeIf([](const QWidget* w) { return w->isHidden(); });
+        return views;
     }
 };
 

@@ -1,0 +1,84 @@
+#include "ui/common/accessible_interfaces.h"
+
+#include "ui/common/accessible_leaf.h"
+#include "ui/common/bottom_sheet.h"
+#include "ui/common/listed_children_accessible.h"
+#include "ui/common/value_slider.h"
+
+#include <QAccessibleWidget>
+#include <QFrame>
+
+namespace {
+
+bool asked = false;
+
+// A window that leaves out of its children what an open sheet covers. (A view made without a
+// parent may be asked while it is a window of its own: once in its place, it holds no sheet
+// and is a plain view.)
+class WindowAccessible : public ListedChildrenAccessible {
+public:
+    explicit WindowAccessible(QWidget* window) : ListedChildrenAccessible(window) {}
+
+protected:
+    QList<QWidget*> listed() const override
+    {
+        QList<QWidget*> views = childViews();
+        BottomSheet* sheet = BottomSheet::topOf(widget());
+        if (sheet) // what comes before the sheet lies under it
+            views.remove(0, views.indexOf(sheet));
+        return views;
+    }
+};
+
+// A frame in a window is a grouping (a line, a separator). Read when asked rather than when
+// made: a card is often made without a parent, and put in its place afterwards.
+class FrameAccessible : public QAccessibleWidget {
+public:
+    explicit FrameAccessible(QFrame* frame) : QAccessibleWidget(frame, QAccessible::Grouping) {}
+
+    QAccessible::Role role() const override
+    {
+        const auto* frame = static_cast<const QFrame*>(widget());
+        if (frame->isWindow())
+            return QAccessible::Window;
+        const QFrame::Shape shape = frame->frameShape();
+        return shape == QFrame::HLine || shape == QFrame::VLine ? QAccessible::Separator : QAccessible::Grouping;
+    }
+};
+
+QAccessibleInterface* factory(const QString& className, QObject* object)
+{
+    asked = true;
+    if (!object || !object->isWidgetType())
+        return nullptr;
+    auto* widget = static_cast<QWidget*>(object);
+    if (QAccessibleInterface* leaf = accessibleLeafInterface(object))
+        return leaf;
+    if (className == QLatin1String("QSlider")) {
+        if (QAccessibleInterface* slider = valueSliderInterface(object))
+            return slider;
+    }
+    if (className == QLatin1String("BottomSheet"))
+        return new QAccessibleWidget(widget, QAccessible::Dialog);
+    if (className == QLatin1String("QFrame"))
+        return new FrameAccessible(static_cast<QFrame*>(widget));
+    if (className == QLatin1String("QWidget") && widget->isWindow())
+        return new WindowAccessible(widget);
+    return nullptr;
+}
+
+} // namespace
+
+void installAccessibleInterfaces()
+{
+    static const bool installed = [] {
+        QAccessible::installFactory(&factory);
+        return true;
+    }();
+    Q_UNUSED(installed);
+}
+
+bool accessibleInterfacesAsked()
+{
+    return asked;
+}
