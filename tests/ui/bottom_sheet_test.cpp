@@ -1,17 +1,21 @@
 // The bottom sheet: scrolling content over actions that stay in view, its heights and
-// drag, and closing only the top sheet.
+// drag, closing only the top sheet, and what a screen reader and the keyboard meet while it
+// is open: a dialog named by its title, Tab going round it, the page behind left out.
 #include "ui/common/bottom_sheet.h"
 
 #include "ui/common/toast.h"
 
+#include "support/accessible_tree.h"
 #include "support/ui_fixture.h"
 
 #include <QAbstractScrollArea>
+#include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <memory>
@@ -56,6 +60,11 @@ protected:
         UiTest::SetUp();
         window = std::make_unique<QWidget>();
         window->resize(600, 500);
+        // The page the sheets open over.
+        auto* page = new QVBoxLayout(window.get());
+        behind = new QPushButton(QStringLiteral("Behind"), window.get());
+        behind->setObjectName(QStringLiteral("pageButton"));
+        page->addWidget(behind);
         host = new ToastHost(window.get());
         window->show();
         QApplication::setActiveWindow(window.get());
@@ -69,7 +78,19 @@ protected:
         return sheet;
     }
 
+    // The names of the buttons a screen reader finds in the window.
+    QStringList buttonsShown() const
+    {
+        QStringList names;
+        for (const AccessibleNode& at : shownNodes(window.get())) {
+            if (at.node->role() == QAccessible::Button)
+                names << at.node->text(QAccessible::Name);
+        }
+        return names;
+    }
+
     std::unique_ptr<QWidget> window;
+    QPushButton* behind = nullptr;
     ToastHost* host = nullptr;
     int closed = 0;
 };
@@ -160,6 +181,66 @@ TEST_F(BottomSheetTest, EscAndTheScrimCloseOnlyTheTopSheet)
     EXPECT_EQ(closed, 3);
     EXPECT_FALSE(upper->isVisible());
     EXPECT_TRUE(lower->isVisible());
+}
+
+TEST_F(BottomSheetTest, IsADialogNamedByItsTitleAndThePageBehindIsLeftOut)
+{
+    EXPECT_EQ(buttonsShown(), QStringList{QStringLiteral("Behind")});
+    QPointer<BottomSheet> sheet =
+        open(makeContent(1), {.title = QStringLiteral("Log Weight"), .actions = makeAction()});
+    QAccessibleInterface* dialog = QAccessible::queryAccessibleInterface(sheet.data());
+    EXPECT_EQ(dialog->role(), QAccessible::Dialog);
+    EXPECT_EQ(dialog->text(QAccessible::Name), QStringLiteral("Log Weight"));
+    EXPECT_EQ(buttonsShown(), QStringList{QStringLiteral("Save")});
+    // A toast shows above the sheet, and is heard with it.
+    toast(window.get(), QStringLiteral("Saved."));
+    QStringList notices;
+    for (const AccessibleNode& at : shownNodes(window.get())) {
+        if (at.node->role() == QAccessible::Notification)
+            notices << at.node->text(QAccessible::Name);
+    }
+    EXPECT_EQ(notices, QStringList{QStringLiteral("Saved.")});
+
+    sheet->dismiss();
+    EXPECT_EQ(buttonsShown(), QStringList{QStringLiteral("Behind")});
+}
+
+TEST_F(BottomSheetTest, TabGoesRoundTheSheetAndNeverReachesThePageBehind)
+{
+    QWidget* content = makeContent(1);
+    auto* check = new QCheckBox(QStringLiteral("Remember"), content);
+    content->layout()->addWidget(check);
+    QPointer<BottomSheet> sheet = open(content, {.title = QStringLiteral("Form"), .actions = makeAction()});
+    auto* field = content->findChild<QLineEdit*>(QStringLiteral("sheetField"));
+    auto* save = sheet->findChild<QPushButton*>(QStringLiteral("sheetSave"));
+    // Views added while it is open: one to the page, after the sheet; then one to the sheet.
+    auto* later = new QPushButton(QStringLiteral("Later behind"), window.get());
+    later->show();
+    auto* more = new QLineEdit(content);
+    content->layout()->addWidget(more);
+    more->show();
+    QApplication::processEvents();
+    ASSERT_EQ(QApplication::focusWidget(), field);
+
+    // From the last stop on to the first, and back, in the sheet's own order.
+    const QList<QWidget*> forward{check, save, more, field, check};
+    for (QWidget* expected : forward) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), expected) << QApplication::focusWidget()->objectName().toStdString();
+    }
+    const QList<QWidget*> backward{field, more, save};
+    for (QWidget* expected : backward) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+        EXPECT_EQ(QApplication::focusWidget(), expected) << QApplication::focusWidget()->objectName().toStdString();
+    }
+    // Space acts on the sheet's control in focus, not on the page.
+    QSignalSpy saved(save, &QPushButton::clicked);
+    QSignalSpy pressedBehind(behind, &QPushButton::clicked);
+    ASSERT_EQ(QApplication::focusWidget(), save);
+    QTest::keyClick(save, Qt::Key_Space);
+    EXPECT_EQ(saved.count(), 1);
+    EXPECT_EQ(pressedBehind.count(), 0);
+    EXPECT_NE(QApplication::focusWidget(), later);
 }
 
 } // namespace

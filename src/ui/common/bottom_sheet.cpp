@@ -5,6 +5,7 @@
 #include "ui/common/scrim.h"
 #include "ui/common/toast.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QEvent>
 #include <QFrame>
@@ -50,6 +51,15 @@ public:
     }
     QSize minimumSizeHint() const override { return {widget()->minimumSizeHint().width(), 0}; }
 };
+
+// What the window shows assistive technology changes with a sheet on top.
+void tellChildrenChanged(QWidget* window)
+{
+    if (!window)
+        return;
+    QAccessibleEvent changed(window, QAccessible::ObjectReorder);
+    QAccessible::updateAccessibility(&changed);
+}
 
 } // namespace
 
@@ -104,6 +114,7 @@ BottomSheet* BottomSheet::open(QWidget* context, QWidget* content, std::function
     sheet->show();
     sheet->raise();
     sheet->keepToastsClear();
+    tellChildrenChanged(window);
     // The first field, else the sheet itself, so that Esc reaches it.
     QWidget* first = firstTabStop(content);
     (first ? first : static_cast<QWidget*>(sheet))->setFocus(Qt::TabFocusReason);
@@ -138,6 +149,7 @@ BottomSheet::BottomSheet(QWidget* window, QWidget* content, std::function<void()
       focusBefore_(QApplication::focusWidget())
 {
     setObjectName(QStringLiteral("bottomSheet"));
+    setAccessibleName(options_.title);
     setAttribute(Qt::WA_DeleteOnClose);
     setFocusPolicy(Qt::StrongFocus);
     auto* panel = new QFrame(this);
@@ -251,6 +263,32 @@ bool BottomSheet::eventFilter(QObject* watched, QEvent* event)
     return QWidget::eventFilter(watched, event);
 }
 
+QList<QWidget*> BottomSheet::tabStops() const
+{
+    // The window's whole chain: views added to the sheet later sit after the window's others.
+    QList<QWidget*> stops;
+    for (QWidget* w = nextInFocusChain(); w && w != this; w = w->nextInFocusChain()) {
+        if (isAncestorOf(w) && (w->focusPolicy() & Qt::TabFocus) && !w->focusProxy() && w->isVisible() &&
+            w->isEnabled())
+            stops.append(w);
+    }
+    return stops;
+}
+
+bool BottomSheet::focusNextPrevChild(bool next)
+{
+    // The page behind is covered: Tab goes from the sheet's last control to its first and
+    // Shift+Tab the other way, so that no key acts on what the sheet covers.
+    const QList<QWidget*> stops = tabStops();
+    if (stops.isEmpty())
+        return true;
+    const int count = int(stops.size());
+    const int at = int(stops.indexOf(window()->focusWidget())); // the window's, active or not
+    const int to = at < 0 ? (next ? 0 : count - 1) : (at + (next ? 1 : count - 1)) % count;
+    stops[to]->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    return true;
+}
+
 void BottomSheet::keyPressEvent(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_Escape) {
@@ -288,6 +326,7 @@ void BottomSheet::dismiss()
         else
             host->setOverlayInset(0);
     }
+    tellChildrenChanged(window);
     if (focusBefore_)
         focusBefore_->setFocus(Qt::OtherFocusReason);
     auto done = std::move(onClosed_);

@@ -8,7 +8,12 @@
 // button) stay in view under it. The sheet opens as tall as its content, or at the height
 // the options ask, up to 90 % of the window; a resizable sheet's top edge drags up to 95 %.
 // While a sheet with actions is open, toasts show above those actions.
+//
+// A sheet is a dialog to assistive technology, named by its title; Tab and Shift+Tab go
+// round its own controls while it is open, and the page behind is no part of what the
+// window shows (accessible_interfaces.h).
 #include <QPointer>
+#include <QString>
 #include <QWidget>
 
 #include <functional>
@@ -19,6 +24,7 @@ class SheetGrip;
 class ToastHost;
 
 struct SheetOptions {
+    QString title;              // the heading the content shows: the dialog's name
     QWidget* actions = nullptr; // kept in view under the content; the sheet owns it
     double startHeight = 0;     // share of the window's height to open at; 0: the content's height
     bool resizable = false;     // the top edge drags between a quarter and 95 % of the window
@@ -52,6 +58,7 @@ public:
 protected:
     bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
     void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
@@ -61,6 +68,7 @@ private:
     void place();
     int naturalHeight(int width) const;
     void keepToastsClear();
+    QList<QWidget*> tabStops() const;
 
     QWidget* panel_;
     QVBoxLayout* panelLayout_;

@@ -30,11 +30,12 @@ BottomSheet* openIngredientSheet(QWidget* context, const Recipe& recipe, int ser
     auto* column = new QVBoxLayout(content);
     column->setContentsMargins(24, 8, 24, 24);
     column->setSpacing(10);
-    column->addWidget(textLabel(QObject::tr("Ingredients · serves %1").arg(servings), TdTextRole::titleLarge,
-                                {.wrap = true, .objectName = QStringLiteral("ingredientTitle")}));
+    const QString title = QObject::tr("Ingredients · serves %1").arg(servings);
+    column->addWidget(
+        textLabel(title, TdTextRole::titleLarge, {.wrap = true, .objectName = QStringLiteral("ingredientTitle")}));
     const auto lines = RecipeScaler::scale(recipe.ingredients, RecipeScaler::factorFor(recipe, servings));
     for (const IngredientLine& line : lines)
         column->addWidget(ingredientLabel(line));
     column->addStretch(1);
-    return BottomSheet::open(context, content, {}, {.startHeight = startShare, .resizable = true});
+    return BottomSheet::open(context, content, {}, {.title = title, .startHeight = startShare, .resizable = true});
 }

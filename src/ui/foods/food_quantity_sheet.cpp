@@ -21,7 +21,7 @@ void showFoodQuantitySheet(QWidget* context, const Food& food, const QString& da
                                                if (onClosed)
                                                    onClosed(*built);
                                            },
-                                           {.actions = form->confirmButton()});
+                                           {.title = food.name, .actions = form->confirmButton()});
     // The window outlives the sheet, so the toast still has somewhere to go.
     QPointer<QWidget> window = sheet->parentWidget();
     QObject::connect(form, &FoodQuantityForm::confirmed, sheet,

@@ -3,7 +3,9 @@
 #include "core/theme.h"
 #include "data/app_state/app_state.h"
 #include "domain/calc/day_energy.h"
+#include "ui/common/accessible_leaf.h"
 #include "ui/common/bottom_sheet.h"
+#include "ui/common/state_access.h"
 #include "ui/common/state_card.h"
 #include "ui/common/text_label.h"
 
@@ -13,6 +15,12 @@
 #include <QVBoxLayout>
 
 namespace {
+
+// "Today", "Yesterday" or the day's date: the sheet's heading.
+QString summaryTitle(const AppState& state, const QString& day)
+{
+    return Day::relative(day, state.today());
+}
 
 void addRows(QVBoxLayout* column, const QList<HomeTexts::SummaryRow>& rows)
 {
@@ -31,6 +39,7 @@ void addRows(QVBoxLayout* column, const QList<HomeTexts::SummaryRow>& rows)
         layout->addWidget(label, 1);
         layout->addWidget(value);
         row->setAccessibleName(r.label + QStringLiteral(": ") + r.value);
+        makeAccessibleLeaf(row, QAccessible::StaticText);
         column->addWidget(row);
     }
 }
@@ -53,7 +62,7 @@ protected:
         auto* column = new QVBoxLayout(body);
         column->setContentsMargins(0, 0, 0, 0);
         column->setSpacing(0);
-        auto* title = textLabel(Day::relative(day, state.today()), TdTextRole::headlineSmall, {.wrap = true});
+        auto* title = textLabel(summaryTitle(state, day), TdTextRole::headlineSmall, {.wrap = true});
         title->setObjectName(QStringLiteral("summaryTitle"));
         column->addWidget(title);
         auto* longDate = textLabel(Day::longText(day), TdTextRole::bodyMedium, {.wrap = true});
@@ -108,5 +117,6 @@ HomeTexts::DaySummaryFigures daySummaryFigures(AppState& state, const QString& d
 
 void showDailySummary(QWidget* context, const QString& day, std::function<void()> onClosed)
 {
-    BottomSheet::open(context, new DailySummaryContent(day), std::move(onClosed));
+    BottomSheet::open(context, new DailySummaryContent(day), std::move(onClosed),
+                      {.title = summaryTitle(StateAccess::appRead(), day)});
 }

@@ -14,7 +14,8 @@
 void showEntrySheet(QWidget* context, Shared<DiaryEntry> entry, std::function<void()> onClosed)
 {
     auto* form = new EntryForm(entry);
-    BottomSheet* sheet = BottomSheet::open(context, form, std::move(onClosed), {.actions = form->actions()});
+    BottomSheet* sheet =
+        BottomSheet::open(context, form, std::move(onClosed), {.title = entry->name, .actions = form->actions()});
     // The window outlives the sheet, so the toast still has somewhere to go.
     QPointer<QWidget> window = sheet->parentWidget();
     auto finished = std::make_shared<bool>(false);

@@ -11,6 +11,7 @@ constexpr double kStartShare = 0.75;
 
 void showFavouritesSheet(QWidget* context, MealType meal, const QString& day, std::function<void()> onClosed)
 {
-    BottomSheet::open(context, new QuickAddList(meal, day), std::move(onClosed),
-                      {.startHeight = kStartShare, .resizable = true});
+    auto* list = new QuickAddList(meal, day);
+    BottomSheet::open(context, list, std::move(onClosed),
+                      {.title = list->title(), .startHeight = kStartShare, .resizable = true});
 }

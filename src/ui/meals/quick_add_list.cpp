@@ -83,6 +83,11 @@ QuickAddList::QuickAddList(MealType meal, const QString& day, QWidget* parent) :
     rebuild();
 }
 
+QString QuickAddList::title() const
+{
+    return tr("Add to ") + label(meal_);
+}
+
 QWidget* QuickAddList::build(AppState& state)
 {
     const QuickAddLists lists = quickAddLists(state);
@@ -91,8 +96,8 @@ QWidget* QuickAddList::build(AppState& state)
     auto* column = new QVBoxLayout(body);
     column->setContentsMargins(0, 0, 0, 24);
     column->setSpacing(16);
-    column->addWidget(textLabel(tr("Add to ") + label(meal_), TdTextRole::titleLarge,
-                                {.wrap = true, .objectName = QStringLiteral("quickAddHeading")}));
+    column->addWidget(
+        textLabel(title(), TdTextRole::titleLarge, {.wrap = true, .objectName = QStringLiteral("quickAddHeading")}));
     if (lists.empty()) {
         column->addWidget(new EmptyState(
             MaterialIcon::favorite, tr("No favourites yet"),
@@ -140,6 +145,7 @@ QWidget* QuickAddList::mealTile(const Shared<SavedMeal>& meal, SugarAlcoholPolic
             tr("Delete meal"), this, [this, meal] { confirmDelete(meal); }, Qt::QueuedConnection);
     });
     options->setObjectName(QStringLiteral("mealOptions:") + meal->id);
+    options->setAccessibleName(tr("Meal options: ") + meal->name);
     exposeInLeaf(options);
     tile->setTrailing(options);
 

@@ -32,6 +32,9 @@ public:
 
     QuickAddList(MealType meal, const QString& day, QWidget* parent = nullptr);
 
+    // The list's heading ("Add to Lunch").
+    QString title() const;
+
 protected:
     QWidget* build(AppState& state) override;
 

@@ -56,7 +56,7 @@ void showAddRecipeSheet(QWidget* context, const Recipe& recipe, std::optional<Lo
                                                if (onResult)
                                                    onResult(*result);
                                            },
-                                           {.actions = form->confirmButton()});
+                                           {.title = recipe.name, .actions = form->confirmButton()});
     QObject::connect(form, &AddRecipeSheet::confirmed, sheet, [sheet, result](DiaryResult entry) {
         *result = std::move(entry);
         sheet->dismiss();

@@ -64,7 +64,8 @@ BottomSheet* showRecipeFilterSheet(QWidget* context, RecipeFilter& filter, std::
     auto* content = new RecipeFilterSheet(filter, std::move(onChanged));
     auto* show = new QPushButton(QStringLiteral("Show recipes"));
     show->setObjectName(QStringLiteral("showRecipes"));
-    BottomSheet* sheet = BottomSheet::open(context, content, {}, {.actions = show});
+    BottomSheet* sheet =
+        BottomSheet::open(context, content, {}, {.title = RecipeFilterSheet::title(), .actions = show});
     QObject::connect(show, &QPushButton::clicked, sheet, &BottomSheet::dismiss);
     return sheet;
 }
@@ -78,7 +79,7 @@ RecipeFilterSheet::RecipeFilterSheet(RecipeFilter& filter, std::function<void()>
     column->setSpacing(8);
 
     auto* heading = new QHBoxLayout;
-    heading->addWidget(textLabel(QStringLiteral("Filters"), TdTextRole::titleLarge, {.heading = true}), 1);
+    heading->addWidget(textLabel(title(), TdTextRole::titleLarge, {.heading = true}), 1);
     reset_ = new QPushButton(QStringLiteral("Reset"));
     reset_->setObjectName(QStringLiteral("resetFilters"));
     TdTheme::setComponent(reset_, TdComponent::textButton);
@@ -107,7 +108,10 @@ RecipeFilterSheet::RecipeFilterSheet(RecipeFilter& filter, std::function<void()>
         column->addLayout(line);
         const int divisions = int(std::lround((limit.to - limit.from) / limit.step));
         row.slider = new ValueSlider(limit.from, limit.to, divisions);
-        row.slider->setSpokenFormat([this, i](double) { return limitText(limits()[i], limits()[i].get(filter_)); });
+        row.slider->setSpokenFormat([this, i](double) {
+            const Limit& shown = limits()[i];
+            return shown.label + QLatin1Char(' ') + limitText(shown, shown.get(filter_));
+        });
         connect(row.slider, &ValueSlider::moved, this, [this, i](double value) {
             limits()[i].set(filter_, value);
             changed();

@@ -28,6 +28,8 @@ public:
 
     RecipeFilterSheet(RecipeFilter& filter, std::function<void()> onChanged, QWidget* parent = nullptr);
 
+    static QString title() { return QStringLiteral("Filters"); }
+
     QPushButton* resetButton() const { return reset_; }
     ValueSlider* slider(int row) const { return rows_[size_t(row)].slider; }
     QLabel* valueLabel(int row) const { return rows_[size_t(row)].value; }

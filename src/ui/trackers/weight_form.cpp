@@ -11,7 +11,8 @@ void showWeightForm(QWidget* context, std::shared_ptr<WeightEntry> entry, std::f
 {
     auto* form = new WeightForm(std::move(entry));
     // Save stays in view under the fields however low the window is.
-    BottomSheet* sheet = BottomSheet::open(context, form, std::move(onClosed), {.actions = form->saveButton()});
+    BottomSheet* sheet =
+        BottomSheet::open(context, form, std::move(onClosed), {.title = form->title(), .actions = form->saveButton()});
     // The window outlives the sheet, so the toast still has somewhere to go.
     QPointer<QWidget> window = sheet->parentWidget();
     QObject::connect(form, &WeightForm::saved, sheet, [sheet, window] {

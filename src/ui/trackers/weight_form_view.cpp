@@ -100,6 +100,11 @@ WeightForm::WeightForm(std::shared_ptr<const WeightEntry> entry, QWidget* parent
     refresh();
 }
 
+QString WeightForm::title() const
+{
+    return title_->text();
+}
+
 QString WeightForm::day() const
 {
     if (pickedDay_)

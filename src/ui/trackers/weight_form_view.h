@@ -36,6 +36,7 @@ public:
     bool save();
     // The main button; the form does not place it (the sheet keeps it in view).
     QPushButton* saveButton() const { return save_; }
+    QString title() const;
 
 Q_SIGNALS:
     void saved();
