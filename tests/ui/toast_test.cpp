@@ -1,6 +1,7 @@
 // Toasts: one per window, replaced by the next, timed or kept until used.
 #include "ui/common/toast.h"
 
+#include "support/accessible_tree.h"
 #include "support/ui_fixture.h"
 
 #include <QFrame>
@@ -49,6 +50,31 @@ TEST_F(ToastTest, FoundFromAnyViewOfTheWindow)
     EXPECT_EQ(ToastHost::of(&stray), nullptr);
     toast(&stray, QStringLiteral("Nowhere")); // no host: nothing happens
     EXPECT_FALSE(host->currentBar());
+}
+
+TEST_F(ToastTest, IsOneNotificationNamedByItsMessageWithItsButtonsInside)
+{
+    toast(content, QStringLiteral("Removed Oat bowl."), {.actionLabel = QStringLiteral("Undo"), .onAction = [] {}});
+    QList<QAccessibleInterface*> notices;
+    for (const AccessibleNode& at : shownNodes(window.get())) {
+        if (at.node->role() == QAccessible::Notification)
+            notices << at.node;
+    }
+    ASSERT_EQ(notices.size(), 1); // in the window's tree, where a screen reader finds it
+    QAccessibleInterface* notice = notices.first();
+    EXPECT_EQ(notice->object(), host->currentBar());
+    EXPECT_EQ(notice->text(QAccessible::Name), QStringLiteral("Removed Oat bowl."));
+    // The message is its name, not a text of its own; its buttons are reached inside it.
+    QStringList inside;
+    for (int i = 0; i < notice->childCount(); ++i)
+        inside << notice->child(i)->text(QAccessible::Name);
+    EXPECT_EQ(inside, (QStringList{QStringLiteral("Undo"), QStringLiteral("Dismiss")}));
+
+    toast(content, QStringLiteral("Added to Lunch."));
+    QAccessibleInterface* next = QAccessible::queryAccessibleInterface(host->currentBar());
+    EXPECT_EQ(next->role(), QAccessible::Notification);
+    EXPECT_EQ(next->text(QAccessible::Name), QStringLiteral("Added to Lunch."));
+    EXPECT_EQ(next->childCount(), 0);
 }
 
 TEST_F(ToastTest, PlainToastClosesItselfAfterThreeSeconds)

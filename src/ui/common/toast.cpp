@@ -1,6 +1,7 @@
 #include "ui/common/toast.h"
 
 #include "core/theme.h"
+#include "ui/common/accessible_leaf.h"
 #include "ui/common/icon_button.h"
 #include "ui/common/window_lookup.h"
 
@@ -34,8 +35,8 @@ public:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         const QEvent::Type type = event->type();
-        if (watched == view_ && (type == QEvent::Show || type == QEvent::Hide || type == QEvent::Move ||
-                                 type == QEvent::Resize))
+        if (watched == view_ &&
+            (type == QEvent::Show || type == QEvent::Hide || type == QEvent::Move || type == QEvent::Resize))
             tellHost();
         return false;
     }
@@ -93,6 +94,9 @@ void ToastHost::showToast(const QString& message, ToastOptions options)
     auto* bar = new QFrame(this);
     bar->setObjectName(QStringLiteral("toastBar"));
     TdTheme::setComponent(bar, TdComponent::snackBar);
+    // One notification node named by the message, which a screen reader speaks when it shows;
+    // the buttons stay reachable inside it.
+    makeAccessibleLeaf(bar, QAccessible::Notification);
     bar->setAccessibleName(message);
     auto* row = new QHBoxLayout(bar);
     row->setContentsMargins(0, 0, 0, 0);
@@ -111,6 +115,7 @@ void ToastHost::showToast(const QString& message, ToastOptions options)
         auto* action = new QPushButton(options.actionLabel, bar);
         action->setObjectName(QStringLiteral("toastAction"));
         TdTheme::setComponent(action, TdComponent::snackBarAction);
+        exposeInLeaf(action);
         connect(action, &QPushButton::clicked, this, [this, bar, onAction = std::move(options.onAction)] {
             // Only the showing bar acts: one on its way out (dismissed, replaced, pressed
             // already) runs nothing. Hidden first, since the callback may show the next toast.
@@ -128,6 +133,7 @@ void ToastHost::showToast(const QString& message, ToastOptions options)
         close->setObjectName(QStringLiteral("toastDismiss"));
         close->setMetrics(40, 20);
         close->setColorSource([] { return TdTheme::colors().inverseOnSurface; });
+        exposeInLeaf(close);
         connect(close, &QAbstractButton::clicked, this, &ToastHost::dismiss);
         row->addWidget(close);
     }
@@ -140,6 +146,8 @@ void ToastHost::showToast(const QString& message, ToastOptions options)
     if (!persistent)
         timer_->start(plainDurationMs);
 
+    // Showing the bar announces it where the bridge tells of shown notifications (AT-SPI);
+    // the alert is for the bridges that forward alerts.
     QAccessibleEvent announce(bar, QAccessible::Alert);
     QAccessible::updateAccessibility(&announce);
 }
