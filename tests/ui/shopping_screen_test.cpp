@@ -147,7 +147,7 @@ TEST_F(ShoppingScreenTest, AislesInTheirOrderAndItemsInListOrder)
     QAccessibleInterface* node = QAccessible::queryAccessibleInterface(row(spinach));
     ASSERT_EQ(node->childCount(), 2);
     EXPECT_EQ(node->child(0)->text(QAccessible::Name), QStringLiteral("Purchased: 2 cups Spinach"));
-    EXPECT_EQ(node->child(1)->text(QAccessible::Name), QStringLiteral("Item options"));
+    EXPECT_EQ(node->child(1)->text(QAccessible::Name), QStringLiteral("Item options: 2 cups Spinach"));
     EXPECT_EQ(summary(), QStringLiteral("0 of 5 purchased"));
 
     tick(spinach);

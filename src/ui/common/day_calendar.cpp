@@ -166,6 +166,10 @@ private:
             locale().standaloneMonthName(monthShown()) + QLatin1Char(' ') + QString::number(yearShown());
         monthLabel_->setText(shown);
         month_->setAccessibleName(shown + QStringLiteral(", ") + month_->toolTip());
+        // The calendar and its grid of days, named apart for assistive technology.
+        setAccessibleName(QStringLiteral("Calendar"));
+        if (auto* grid = findChild<QAbstractItemView*>())
+            grid->setAccessibleName(QStringLiteral("Days of ") + shown);
     }
 
     // The months offered, by year, the latest first.

@@ -48,6 +48,7 @@ TagEditor::TagEditor(const QString& label, const QStringList& tags, const QStrin
     row->addWidget(field_, 1);
     add_ = new IconButton(MaterialIcon::addCircle, tr("Add"), this);
     add_->setObjectName(QStringLiteral("tagAdd"));
+    add_->setAccessibleName(tr("Add to %1").arg(label)); // a form may hold several lists
     add_->setColorSource([] { return TdTheme::colors().primary; });
     row->addWidget(add_);
     column->addLayout(row);

@@ -35,6 +35,7 @@ public:
     SidewaysRow(QWidget* content, QWidget* parent) : QScrollArea(parent)
     {
         setObjectName(QStringLiteral("foodSearchChips"));
+        setFocusPolicy(Qt::NoFocus); // its chips are the stops
         setFrameShape(QFrame::NoFrame);
         setWidgetResizable(true);
         setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -91,6 +92,7 @@ FoodSearchScreen::FoodSearchScreen(MealType meal, QString date, bool returnOnly,
     auto* results = new QWidget(column);
     results_ = new QStackedLayout(results);
     list_ = new FoodSearchList(results);
+    list_->setAccessibleName(tr("Foods"));
     connect(list_, &FoodSearchList::chosen, this, [this](const std::shared_ptr<const Food>& food) { choose(*food); });
     connect(list_, &FoodSearchList::editRequested, this, &FoodSearchScreen::editFood);
     connect(list_, &FoodSearchList::favouriteToggled, this,

@@ -239,5 +239,12 @@ QWidget* MealCard::buttonRow(QWidget* parent)
     flow->addWidget(favourite);
     for (QPushButton* button : {addFood, addRecipe, create, copy, favourite})
         button->setAutoDefault(false);
+    // Four cards show the same buttons: each is named for its meal.
+    const QString meal = label(meal_);
+    addFood->setAccessibleName(QStringLiteral("Add food to ") + meal);
+    addRecipe->setAccessibleName(QStringLiteral("Add recipe to ") + meal);
+    create->setAccessibleName(QStringLiteral("Create meal for ") + meal);
+    copy->setAccessibleName(QStringLiteral("Copy previous meal to ") + meal);
+    favourite->setAccessibleName(QStringLiteral("Add favourite to ") + meal);
     return buttons;
 }

@@ -16,6 +16,7 @@ FavouritesScreen::FavouritesScreen(QWidget* parent) : Page(tr("Favourites & Rece
     setObjectName(QStringLiteral("favouritesScreen"));
     tabs_ = new QTabBar;
     tabs_->setObjectName(QStringLiteral("favouritesTabs"));
+    tabs_->setAccessibleName(tr("Favourites and recent")); // not the name of the tab chosen
     tabs_->addTab(tr("Favourites"));
     tabs_->addTab(tr("Recent"));
     tabs_->setExpanding(true);

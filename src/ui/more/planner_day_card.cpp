@@ -46,6 +46,7 @@ PlannerDayCard::PlannerDayCard(AppState& state, const QString& day, QWidget* par
                 tr("Add ingredients to shopping list"), this, [this] { Q_EMIT shopRequested(); }, Qt::QueuedConnection);
         });
         options_->setObjectName(QStringLiteral("plannerDayOptions:") + day);
+        options_->setAccessibleName(tr("Day options: %1").arg(spokenDay())); // one for each day of the week
         setTrailing(options_);
 
         auto* divider = new QFrame;
@@ -70,6 +71,11 @@ PlannerDayCard::PlannerDayCard(AppState& state, const QString& day, QWidget* par
     setChild(content);
 }
 
+QString PlannerDayCard::spokenDay() const
+{
+    return Day::weekdayLong(Day::parse(day_).dayOfWeek()) + QStringLiteral(" ") + Day::shortText(day_);
+}
+
 void PlannerDayCard::addMeal(QVBoxLayout* column, const AppState& state, MealType meal, bool active)
 {
     auto* heading = new QWidget;
@@ -79,7 +85,7 @@ void PlannerDayCard::addMeal(QVBoxLayout* column, const AppState& state, MealTyp
     if (active) {
         auto* add = new QPushButton(tr("Add"));
         add->setObjectName(QStringLiteral("plannerAdd:") + day_ + QLatin1Char(':') + enumName(meal));
-        add->setAccessibleName(tr("Add to %1").arg(label(meal)));
+        add->setAccessibleName(tr("Add to %1, %2").arg(label(meal), spokenDay()));
         add->setAutoDefault(true); // Enter presses it once it has the focus
         TdTheme::setComponent(add, TdComponent::textButton);
         setButtonGlyph(add, MaterialIcon::add, 18, &TdColorScheme::primary);

@@ -33,6 +33,8 @@ Q_SIGNALS:
 
 private:
     void addMeal(QVBoxLayout* column, const AppState& state, MealType meal, bool active);
+    // The day as a listener hears it beside the buttons of each day ("Wednesday Mar 5").
+    QString spokenDay() const;
 
     QString day_;
     MenuButton* options_ = nullptr;

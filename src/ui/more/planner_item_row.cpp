@@ -14,6 +14,7 @@ PlannerItemRow::PlannerItemRow(Shared<PlanItem> item, std::shared_ptr<const Reci
     setLeading(new RecipeImage(*recipe_, 44, 44, 8));
     remove_ = new IconButton(MaterialIcon::close, tr("Remove from plan"));
     remove_->setObjectName(QStringLiteral("plannerRemove:") + item_->id);
+    remove_->setAccessibleName(tr("Remove %1 from plan").arg(recipe_->name));
     connect(remove_, &QAbstractButton::clicked, this, &PlannerItemRow::removeRequested);
     exposeInLeaf(remove_);
     setTrailing(remove_);

@@ -34,6 +34,7 @@ ShoppingRow::ShoppingRow(Shared<ShoppingItem> item, QWidget* parent)
             tr("Delete"), this, [this] { Q_EMIT deleteRequested(); }, Qt::QueuedConnection);
     });
     menu_->setObjectName(QStringLiteral("shoppingOptions:") + item_->id);
+    menu_->setAccessibleName(tr("Item options: ") + shoppingTitle(*item_));
     exposeInLeaf(menu_);
     setTrailing(menu_);
     syncDone();

@@ -4,6 +4,7 @@
 #include "data/app_state/app_state.h"
 #include "domain/calc/trend_calculator.h"
 #include "ui/checkin/check_in_flow.h"
+#include "ui/common/accessible_leaf.h"
 #include "ui/common/chip_choice.h"
 #include "ui/common/flow_layout.h"
 #include "ui/common/linear_progress.h"
@@ -88,6 +89,7 @@ WeightCard::StatCell WeightCard::statCell(const QString& name, QWidget* parent)
     StatCell made;
     made.cell = new QWidget(parent);
     made.cell->setObjectName(name);
+    makeAccessibleLeaf(made.cell, QAccessible::StaticText); // read as "Current: 78.4 kg"
     auto* column = new QVBoxLayout(made.cell);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(2);

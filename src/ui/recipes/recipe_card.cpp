@@ -43,12 +43,33 @@ int RecipeCard::tileHeight()
            lineHeight(TdTextRole::bodySmall) + textBottom;
 }
 
+namespace {
+
+// The net carbs and, when known, the total time.
+QStringList carbsAndTime(const Recipe& recipe, SugarAlcoholPolicy sugarAlcohol)
+{
+    QStringList parts{Fmt::g(recipe.nutrients.netCarbs(sugarAlcohol)) + QStringLiteral(" g Net Carbs")};
+    if (recipe.total)
+        parts.append(Fmt::minutes(*recipe.total));
+    return parts;
+}
+
+QString cardKcalText(const Recipe& recipe)
+{
+    return Fmt::thousands(recipe.nutrients.kcal()) + QStringLiteral(" kcal");
+}
+
+} // namespace
+
 QString recipeCardCarbsText(const Recipe& recipe, SugarAlcoholPolicy sugarAlcohol)
 {
-    QString text = Fmt::g(recipe.nutrients.netCarbs(sugarAlcohol)) + QStringLiteral(" g Net Carbs");
-    if (recipe.total)
-        text += QStringLiteral(" · ") + Fmt::minutes(*recipe.total);
-    return text;
+    return carbsAndTime(recipe, sugarAlcohol).join(QStringLiteral(" · "));
+}
+
+QString recipeCardSpokenText(const Recipe& recipe, SugarAlcoholPolicy sugarAlcohol)
+{
+    return (QStringList{recipe.name, cardKcalText(recipe)} + carbsAndTime(recipe, sugarAlcohol))
+        .join(QStringLiteral(", "));
 }
 
 RecipeCard::RecipeCard(std::shared_ptr<const Recipe> recipe, SugarAlcoholPolicy sugarAlcohol,
@@ -56,7 +77,7 @@ RecipeCard::RecipeCard(std::shared_ptr<const Recipe> recipe, SugarAlcoholPolicy 
     : TapSurface(cornerRadius, parent), recipe_(std::move(recipe)), sugarAlcohol_(sugarAlcohol)
 {
     setObjectName(QStringLiteral("recipeCard"));
-    setAccessibleName(recipe_->name);
+    setAccessibleName(recipeCardSpokenText(*recipe_, sugarAlcohol_));
     setMaximumWidth(maxWidth);
     TdTheme::setComponent(this, TdComponent::card);
     setAttribute(Qt::WA_StyledBackground, true);
@@ -74,8 +95,8 @@ RecipeCard::RecipeCard(std::shared_ptr<const Recipe> recipe, SugarAlcoholPolicy 
     TdTheme::setTextRole(name_, TdTextRole::titleSmall);
     name_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     text->addWidget(name_);
-    text->addWidget(textLabel(Fmt::thousands(recipe_->nutrients.kcal()) + QStringLiteral(" kcal"),
-                              TdTextRole::bodyMedium, {.objectName = QStringLiteral("recipeCardKcal")}));
+    text->addWidget(
+        textLabel(cardKcalText(*recipe_), TdTextRole::bodyMedium, {.objectName = QStringLiteral("recipeCardKcal")}));
     auto* carbs = new ElidedLabel(recipeCardCarbsText(*recipe_, sugarAlcohol_), 1);
     carbs->setObjectName(QStringLiteral("recipeCardCarbs"));
     TdTheme::setTextRole(carbs, TdTextRole::bodySmall);
@@ -125,7 +146,9 @@ void RecipeCard::showFavourite()
     heart_->setColorSource(favourite_ ? IconView::ColorSource([] { return TdTheme::colors().error; })
                                       : IconView::ColorSource());
     heart_->setToolTip(favourite_ ? QStringLiteral("Remove from favourites") : QStringLiteral("Add to favourites"));
-    heart_->setAccessibleName(heart_->toolTip());
+    // Every card has a heart: each is named for its recipe.
+    heart_->setAccessibleName(favourite_ ? QStringLiteral("Remove %1 from favourites").arg(recipe_->name)
+                                         : QStringLiteral("Add %1 to favourites").arg(recipe_->name));
 }
 
 void RecipeCard::setSugarAlcohol(SugarAlcoholPolicy sugarAlcohol)
@@ -134,6 +157,7 @@ void RecipeCard::setSugarAlcohol(SugarAlcoholPolicy sugarAlcohol)
         return;
     sugarAlcohol_ = sugarAlcohol;
     netCarbs_->setFullText(recipeCardCarbsText(*recipe_, sugarAlcohol_));
+    setAccessibleName(recipeCardSpokenText(*recipe_, sugarAlcohol_));
 }
 
 QString RecipeCard::netCarbsText() const

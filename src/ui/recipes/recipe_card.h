@@ -50,3 +50,5 @@ private:
 
 // The net-carbs line of a tile: "12 g Net Carbs · 35 min", or without the time when unknown.
 QString recipeCardCarbsText(const Recipe& recipe, SugarAlcoholPolicy sugarAlcohol);
+// What assistive technology reads for the card: "Name, 1,050 kcal, 12 g Net Carbs, 35 min".
+QString recipeCardSpokenText(const Recipe& recipe, SugarAlcoholPolicy sugarAlcohol);

@@ -1,6 +1,7 @@
 #include "ui/recipes/recipe_detail_parts.h"
 
 #include "core/theme.h"
+#include "ui/common/accessible_leaf.h"
 #include "ui/common/button_glyph.h"
 #include "ui/common/icon_view.h"
 #include "ui/common/text_label.h"
@@ -20,6 +21,7 @@ RecipePill::RecipePill(MaterialIcon icon, const QString& label, QWidget* parent)
     label_ = textLabel(label, TdTextRole::labelLarge, {}, this);
     row->addWidget(label_);
     setAccessibleName(label);
+    makeAccessibleLeaf(this, QAccessible::StaticText);
 }
 
 QString RecipePill::text() const
@@ -54,6 +56,8 @@ RecipeFact::RecipeFact(MaterialIcon icon, const QString& title, const QString& t
     column->addWidget(title_);
     column->addWidget(text_);
     row->addLayout(column, 1);
+    setAccessibleName(title + QStringLiteral(": ") + text);
+    makeAccessibleLeaf(this, QAccessible::StaticText);
 }
 
 QString RecipeFact::title() const

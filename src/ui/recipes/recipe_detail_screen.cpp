@@ -326,6 +326,7 @@ QWidget* RecipeDetailScreen::ingredientsCard()
                              1);
         auto* add = new IconButton(MaterialIcon::addCircle, QStringLiteral("Add to shopping list"));
         add->setObjectName(QStringLiteral("recipeIngredientAdd%1").arg(index));
+        add->setAccessibleName(QStringLiteral("Add %1 to shopping list").arg(line.text)); // one for each line
         add->setColorSource([] { return TdTheme::colors().primary; });
         add->setMetrics(40, 22);
         connect(add, &IconButton::clicked, this, [this, text = line.text] { addIngredientToShopping(text); });

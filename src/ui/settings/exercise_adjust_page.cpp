@@ -71,6 +71,7 @@ ExerciseAdjustPage::ExerciseAdjustPage(QWidget* parent)
     slider_ = new ValueSlider(5, 100, 19, view);
     slider_->setObjectName(QStringLiteral("exerciseSlider"));
     slider_->setValueFormat(Fmt::pct, 48);
+    slider_->setSpokenFormat([](double) { return tr("Custom share of exercise calories, percent"); });
     connect(slider_, &ValueSlider::moved, this, [this](double value) {
         pct_ = std::round(value);
         refresh();

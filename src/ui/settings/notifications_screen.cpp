@@ -51,6 +51,7 @@ NotificationsScreen::NotificationsScreen(QWidget* parent) : Page(tr("Notificatio
         auto* clock = new IconButton(MaterialIcon::schedule, tr("Change time"));
         clock->setObjectName(QStringLiteral("reminderTime_") + kind);
         clock->setToolTip(tr("Change time"));
+        clock->setAccessibleName(tr("Change time of %1").arg(row->title())); // one for each reminder
         connect(clock, &QAbstractButton::clicked, this, [this, kind] { changeTime(kind); });
         row->setLeading(clock);
         connect(row, &SwitchRow::toggled, this, [this, kind](bool on) { switchReminder(kind, on); });

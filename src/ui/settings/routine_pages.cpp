@@ -77,6 +77,9 @@ EditPage::Content textSizeContent(Profile& draft, std::function<void()> onChange
     auto* slider = new ValueSlider(0.9, 1.6, 7, view);
     slider->setObjectName(QStringLiteral("textSizeSlider"));
     slider->setValueFormat(scalePct, 56);
+    // Named for what it sets; its value is told as the percent the page shows.
+    slider->setSpokenFormat([](double) { return QObject::tr("Text size"); });
+    slider->setSpokenValueScale(100);
     slider->setValue(draft.textScale);
     QObject::connect(slider, &ValueSlider::moved, slider, [&draft, onChanged](double value) {
         draft.textScale = std::round(value * 10) / 10;

@@ -44,23 +44,25 @@ public:
         setObjectName(QStringLiteral("waterRecord"));
         setLeadingIcon(MaterialIcon::waterDrop, [] { return TdTheme::td().water; });
         setTappable(false);
-        auto* remove = new IconButton(MaterialIcon::close, QStringLiteral("Remove"));
-        remove->setObjectName(QStringLiteral("waterRemove"));
-        connect(remove, &QAbstractButton::clicked, this, [this] {
+        remove_ = new IconButton(MaterialIcon::close, QStringLiteral("Remove"));
+        remove_->setObjectName(QStringLiteral("waterRemove"));
+        connect(remove_, &QAbstractButton::clicked, this, [this] {
             if (entry_)
                 StateAccess::appRead().removeWater(*entry_);
         });
-        setTrailing(remove);
+        setTrailing(remove_);
     }
 
     void showRecord(const Shared<WaterEntry>& entry, UnitSystem units)
     {
         entry_ = entry;
         setTitle(Fmt::water(units, entry->ml));
+        remove_->setAccessibleName(QStringLiteral("Remove ") + title());
     }
 
 private:
     Shared<WaterEntry> entry_;
+    IconButton* remove_;
 };
 
 // Everything under the day bar, shown in place for the day: the ring and what is left, the
@@ -164,6 +166,7 @@ private:
         for (int i = 0; i < amounts.size(); ++i) {
             QPushButton* button = makeTonalButton(amounts[i].label);
             button->setObjectName(QStringLiteral("waterQuick%1").arg(i));
+            button->setAccessibleName(QStringLiteral("Add ") + amounts[i].label); // beside records of the amount
             // The day is read at the press: the view follows the day shown.
             connect(button, &QPushButton::clicked, this,
                     [this, ml = amounts[i].ml] { StateAccess::appRead().addWater(date(), ml); });

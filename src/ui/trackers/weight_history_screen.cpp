@@ -52,6 +52,7 @@ QWidget* weightRow(WeightHistoryScreen* screen, QWidget* parent, const Shared<We
     row->setTrailingText(texts.change);
     auto* remove = new IconButton(MaterialIcon::delete_, QStringLiteral("Delete"), row);
     remove->setObjectName(QStringLiteral("weightDelete"));
+    remove->setAccessibleName(QStringLiteral("Delete ") + texts.title + QStringLiteral(", ") + texts.subtitle);
     QObject::connect(remove, &QAbstractButton::clicked, screen, [screen, entry] { screen->askDelete(entry); });
     row->setTrailing(remove);
     QObject::connect(row, &ListRow::tapped, row, [row, entry] { showWeightForm(row, entry); });
@@ -108,6 +109,7 @@ void WeightHistoryScreen::refresh()
         if (!list) {
             list = new ColumnList;
             list->setObjectName(QStringLiteral("weightList"));
+            list->setAccessibleName(tr("Weigh-ins"));
             setBody(list);
         }
         // Newest first: row i is the record stored i places from the end.
