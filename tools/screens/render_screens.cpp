@@ -16,21 +16,16 @@
 // screen opens over a fresh window on a fresh copy of that data. A picture is named
 // <screen>_<width>_<1x|2x>_<normal|contrast>.png; beside it a .txt lists every shown widget
 // with its place, sizes, font and colours (compare two folders' lists with diff).
-#include "screen_list.h"
+#include "screen_stage.h"
 
 #include "core/theme_switcher.h"
 #include "data/app_state/app_state.h"
-#include "data/catalog/catalog.h"
-#include "data/store/file_store.h"
-#include "data/store/new_id.h"
-#include "support/heavy_user.h"
-#include "ui/common/state_access.h"
+#include "ui/common/accessible_interfaces.h"
 #include "ui/shell/tandelo_app.h"
 
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
-#include <QDirIterator>
 #include <QFontDatabase>
 #include <QPainter>
 #include <QSettings>
@@ -40,11 +35,8 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <memory>
 
 namespace {
-
-const QDateTime kNow(QDate(2025, 3, 5), QTime(9, 30));
 
 struct Variant {
     int width;
@@ -58,35 +50,6 @@ struct Variant {
                  highContrast ? QStringLiteral("contrast") : QStringLiteral("normal"));
     }
 };
-
-void settle()
-{
-    for (int i = 0; i < 4; ++i) {
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QCoreApplication::sendPostedEvents();
-        QApplication::processEvents();
-    }
-}
-
-void copyFolder(const QString& from, const QString& to)
-{
-    QDir().mkpath(to);
-    for (QDirIterator it(from, QDir::Files); it.hasNext();) {
-        const QFileInfo file = it.nextFileInfo();
-        QFile::copy(file.filePath(), to + QLatin1Char('/') + file.fileName());
-    }
-}
-
-// The dialog the screen opened: the one it returned, else any dialog shown.
-QDialog* shownDialog(QDialog* returned)
-{
-    if (returned && returned->isVisible())
-        return returned;
-    for (QWidget* window : QApplication::topLevelWidgets())
-        if (auto* dialog = qobject_cast<QDialog*>(window); dialog && dialog->isVisible())
-            return dialog;
-    return nullptr;
-}
 
 // One line for each shown widget of `root`'s tree, indented by depth: what sizes, places,
 // writes and colours it, so that two builds' layouts can be compared line by line.
@@ -131,67 +94,43 @@ public:
     Renderer(QString out, int height, bool switchAfterOpening)
         : out_(std::move(out)), height_(height), switch_(switchAfterOpening)
     {
-        catalog_ = std::make_shared<const Catalog>(Catalog::load());
-        quint32 next = 0;
-        setIdSources([&next] { return ++next; }, [] { return kNow.toMSecsSinceEpoch() * 1000; });
-        writeHeavyUser(heavy(), catalog_, kNow.date(), 1);
-        setIdSources({}, {});
     }
 
     void render(const ScreenEntry& screen, const Variant& variant)
     {
-        QTemporaryDir data;
-        if (!screen.firstRun)
-            copyFolder(heavy(), data.path());
-        auto state = std::make_unique<AppState>(catalog_, *FileStore::openAt(data.path()));
-        state->clock = [] { return kNow; };
-        state->load();
-        state->profile.textScale = switch_ ? 1.0 : variant.textScale;
-        state->profile.highContrast = switch_ ? false : variant.highContrast;
-        {
-            TdThemeSwitcher theme(*qApp);
-            TandeloApp app(*state, nullptr, &theme);
-            app.resize(variant.width, height_);
-            app.show();
-            settle();
-            ScreenScene scene{*state, app};
-            QDialog* dialog = shownDialog(screen.open(scene));
-            settle();
+        StageSize size{variant.width, height_, variant.textScale, variant.highContrast};
+        if (switch_) {
+            size.textScale = 1.0;
+            size.highContrast = false;
+        }
+        stage_.show(screen, size, [&](StagedScreen& shown) {
             if (switch_) {
-                state->updateProfile([&variant](Profile& p) {
+                shown.state.updateProfile([&variant](Profile& p) {
                     p.textScale = variant.textScale;
                     p.highContrast = variant.highContrast;
                 });
-                settle();
-                theme.seek(1.0); // the change of scheme fades; the picture is of its end
-                settle();
+                ScreenStage::settle();
+                shown.theme.seek(1.0); // the change of scheme fades; the picture is of its end
+                ScreenStage::settle();
             }
             const QString path = out_ + QLatin1Char('/') + screen.name + variant.suffix() + QStringLiteral(".png");
-            if (!picture(app, dialog).save(path))
+            if (!picture(shown.app, shown.dialog).save(path))
                 std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
             QFile widgets(path.chopped(4) + QStringLiteral(".txt"));
             if (widgets.open(QIODevice::WriteOnly)) {
                 QTextStream out(&widgets);
-                describe(out, &app, &app, 0);
-                if (dialog)
-                    describe(out, dialog, dialog, 0);
+                describe(out, &shown.app, &shown.app, 0);
+                if (shown.dialog)
+                    describe(out, shown.dialog, shown.dialog, 0);
             }
-            if (dialog)
-                dialog->reject();
-            settle();
-        }
-        state->dispose();
-        AppScope::install(nullptr);
+        });
     }
 
 private:
-    QString heavy() const { return folder_.path() + QStringLiteral("/heavy"); }
-
     QString out_;
     int height_;
     bool switch_;
-    QTemporaryDir folder_;
-    std::shared_ptr<const Catalog> catalog_;
+    ScreenStage stage_;
 };
 
 } // namespace
@@ -211,6 +150,7 @@ int main(int argc, char** argv)
     for (const char* face : {"regular", "bold", "italic"})
         QFontDatabase::addApplicationFont(QStringLiteral(":/assets/fonts/roboto-%1.ttf").arg(QLatin1String(face)));
     QApplication::setFont(QFont(QStringLiteral("Roboto")));
+    installAccessibleInterfaces();
 
     QString out, only;
     QStringList skip;

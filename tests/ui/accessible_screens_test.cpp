@@ -1,0 +1,197 @@
+// Every screen the picture tool opens, as a screen reader meets it: no container that it
+// would take for a window, and every control named, by a name that is no icon's and that
+// tells it apart from the screen's other controls.
+#include "ui/common/material_icon_generated.h"
+#include "ui/shell/tandelo_app.h"
+
+#include "support/accessible_tree.h"
+#include "support/staged_screens.h"
+
+#include <QDialog>
+#include <QMetaEnum>
+#include <QRegularExpression>
+#include <QSet>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+// Controls that share a name and do the same thing: the day's water records of one amount
+// are alike, and removing any of them leaves the same day.
+struct SameAction {
+    const char* screen;
+    const char* name; // a pattern over the whole name
+};
+
+const SameAction kSameAction[] = {
+    {"more_water", R"(Remove \d+ mL)"},
+};
+
+bool sameAction(const QString& screen, const QString& name)
+{
+    for (const SameAction& s : kSameAction) {
+        if (screen == QLatin1String(s.screen) &&
+            QRegularExpression(QRegularExpression::anchoredPattern(QString::fromUtf8(s.name))).match(name).hasMatch())
+            return true;
+    }
+    return false;
+}
+
+// Still to come with the keyboard work: a page's scroll area is a Tab stop of its own,
+// nameless, until it gives its stop up.
+bool pageScrollStop(QAccessibleInterface* node)
+{
+    const QWidget* widget = widgetOf(node);
+    return widget && widget->inherits("PageBody");
+}
+
+QString camel(const QString& snake)
+{
+    const QStringList words = snake.split(QLatin1Char('_'));
+    QString out = words.first();
+    for (qsizetype i = 1; i < words.size(); ++i)
+        out += words[i].left(1).toUpper() + words[i].mid(1);
+    return out;
+}
+
+// The icons' names as they could leak into a name: as listed, in camelCase, and filled.
+const QSet<QString>& iconNames()
+{
+    static const QSet<QString> names = [] {
+        QSet<QString> all;
+        for (const MaterialIconName& icon : kMaterialIconNames) {
+            QString base = QString::fromLatin1(icon.name.data(), qsizetype(icon.name.size()));
+            const bool filled = base.endsWith(QLatin1String(".fill"));
+            if (filled)
+                base.chop(5);
+            all << base << camel(base);
+            if (filled)
+                all << base + QStringLiteral("_filled") << camel(base) + QStringLiteral("Filled");
+        }
+        return all;
+    }();
+    return names;
+}
+
+// Why `name` tells a listener nothing; empty when it is a name.
+QString unusable(const QString& name)
+{
+    const QString n = name.trimmed();
+    if (n.isEmpty())
+        return QStringLiteral("no name");
+    bool letters = false;
+    for (const QChar c : n) {
+        if (c.unicode() >= 0xE000 && c.unicode() <= 0xF8FF)
+            return QStringLiteral("an icon glyph");
+        letters = letters || c.isLetterOrNumber();
+    }
+    if (!letters)
+        return QStringLiteral("only punctuation");
+    if (iconNames().contains(n))
+        return QStringLiteral("an icon's name");
+    return {};
+}
+
+// What a user operates: a control's role, an action beside taking the focus, or the focus.
+// (An item of a list that does neither is a text.)
+bool operated(QAccessibleInterface* node)
+{
+    static const QSet<QAccessible::Role> controls{
+        QAccessible::PushButton,   QAccessible::CheckBox,      QAccessible::RadioButton, QAccessible::ComboBox,
+        QAccessible::EditableText, QAccessible::SpinBox,       QAccessible::Slider,      QAccessible::PageTab,
+        QAccessible::MenuItem,     QAccessible::Link,          QAccessible::Cell,        QAccessible::TreeItem,
+        QAccessible::ButtonMenu,   QAccessible::ButtonDropDown};
+    if (controls.contains(node->role()) || node->state().focusable)
+        return true;
+    if (QAccessibleActionInterface* actions = node->actionInterface()) {
+        for (const QString& action : actions->actionNames()) {
+            if (action != QAccessibleActionInterface::setFocusAction())
+                return true;
+        }
+    }
+    return false;
+}
+
+// The name as a screen reader speaks it: after the labels the node is labelled by (a field's
+// label, which Qt tells as a relation rather than in the name).
+QString spokenName(QAccessibleInterface* node)
+{
+    QStringList parts;
+    for (const auto& [label, relation] : node->relations(QAccessible::Label)) {
+        if (label)
+            parts << label->text(QAccessible::Name);
+    }
+    parts << node->text(QAccessible::Name);
+    parts.removeAll(QString());
+    return parts.join(QLatin1Char(' ')).trimmed();
+}
+
+QString describe(QAccessibleInterface* node)
+{
+    const QWidget* widget = widgetOf(node);
+    return QStringLiteral("%1 '%2' (%3 %4)")
+        .arg(QString::fromLatin1(QMetaEnum::fromType<QAccessible::Role>().valueToKey(node->role())),
+             node->text(QAccessible::Name), widget ? QString::fromLatin1(widget->metaObject()->className()) : QString(),
+             widget ? widget->objectName() : QString());
+}
+
+struct Findings {
+    QStringList windowsInside;
+    QStringList unnamed;
+    QStringList shared;
+};
+
+void look(const QString& screen, QWidget* window, Findings& found)
+{
+    QHash<QString, QStringList> byName;
+    for (const AccessibleNode& at : shownNodes(window)) {
+        const QAccessible::Role role = at.node->role();
+        if (at.depth > 0 && (role == QAccessible::Window || role == QAccessible::Border))
+            found.windowsInside << describe(at.node);
+        if (!operated(at.node))
+            continue;
+        const QString name = spokenName(at.node);
+        if (const QString why = unusable(name); !why.isEmpty()) {
+            if (!pageScrollStop(at.node))
+                found.unnamed << describe(at.node) + QStringLiteral(": ") + why;
+        } else if (role != QAccessible::Cell && role != QAccessible::PageTabList) {
+            // (A table's cells are told apart by their row and column; Qt names a list of
+            // tabs by its chosen tab.)
+            byName[name] << describe(at.node);
+        }
+    }
+    for (auto it = byName.cbegin(); it != byName.cend(); ++it) {
+        if (it.value().size() > 1 && !sameAction(screen, it.key()))
+            found.shared << QStringLiteral("%1x '%2': %3")
+                                .arg(it.value().size())
+                                .arg(it.key(), it.value().join(QStringLiteral("; ")));
+    }
+}
+
+using AccessibleScreensTest = StagedScreensTest<size_t>;
+
+TEST_P(AccessibleScreensTest, NoWindowInsideAndEveryControlNamedApart)
+{
+    const ScreenEntry& screen = screenList()[GetParam()];
+    for (const int width : {1200, 600}) {
+        SCOPED_TRACE(width);
+        Findings found;
+        stage()->show(screen, {.width = width}, [&](StagedScreen& shown) {
+            look(screen.name, &shown.app, found);
+            if (shown.dialog)
+                look(screen.name, shown.dialog, found);
+        });
+        EXPECT_TRUE(found.windowsInside.isEmpty()) << found.windowsInside.join(QLatin1Char('\n')).toStdString();
+        EXPECT_TRUE(found.unnamed.isEmpty()) << found.unnamed.join(QLatin1Char('\n')).toStdString();
+        EXPECT_TRUE(found.shared.isEmpty()) << found.shared.join(QLatin1Char('\n')).toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryScreen, AccessibleScreensTest, ::testing::Range(size_t(0), screenList().size()),
+                         [](const ::testing::TestParamInfo<size_t>& info) {
+                             return screenList()[info.param].name.toStdString();
+                         });
+
+} // namespace
