@@ -96,7 +96,7 @@ TEST_F(AccessibleInterfacesTest, ALeafTakesANewRoleAndOnlyControlsArePressed)
     EXPECT_EQ(clicked.count(), 1);
 }
 
-TEST_F(AccessibleInterfacesTest, FramesInAWindowAreGroupingsThatKeepTheirChildren)
+TEST_F(AccessibleInterfacesTest, TheWindowIsAWindowAndItsFramesAreGroupingsThatKeepTheirChildren)
 {
     QWidget window;
     auto* column = new QVBoxLayout(&window);
@@ -114,6 +114,7 @@ TEST_F(AccessibleInterfacesTest, FramesInAWindowAreGroupingsThatKeepTheirChildre
     column->addWidget(label);
     window.show();
 
+    EXPECT_EQ(node(&window)->role(), QAccessible::Window); // the one window is heard as one
     EXPECT_EQ(node(card)->role(), QAccessible::Grouping);
     EXPECT_EQ(node(footer)->role(), QAccessible::Grouping);
     EXPECT_EQ(node(line)->role(), QAccessible::Separator);

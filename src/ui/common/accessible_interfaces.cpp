@@ -12,12 +12,14 @@ namespace {
 
 bool asked = false;
 
-// A window that leaves out of its children what an open sheet covers. (A view made without a
-// parent may be asked while it is a window of its own: once in its place, it holds no sheet
-// and is a plain view.)
+// A window, heard as one, that leaves out of its children what an open sheet covers. (A view
+// made without a parent may be asked while it is a window of its own: once in its place, it
+// holds no sheet and is a plain view.)
 class WindowAccessible : public ListedChildrenAccessible {
 public:
     explicit WindowAccessible(QWidget* window) : ListedChildrenAccessible(window) {}
+
+    QAccessible::Role role() const override { return widget()->isWindow() ? QAccessible::Window : QAccessible::Client; }
 
 protected:
     QList<QWidget*> listed() const override
