@@ -47,6 +47,8 @@ const Composite kComposites[] = {
     {"page_recipe_detail", "SourceChip", QAccessible::StaticText, R"(.+)"},
     {"sheet_daily_summary", "summaryRow", QAccessible::StaticText, R"([^:]+: .+)"},
     {"first_run_step2", "stepProgressBox", QAccessible::ProgressBar, R"(Step \d+ of 12)"},
+    {"first_run_welcome", "appPicture", QAccessible::Graphic, R"(Tandelo)"},
+    {"more_about", "appPicture", QAccessible::Graphic, R"(Tandelo)"},
 };
 
 bool isView(const QWidget* widget, const char* view)

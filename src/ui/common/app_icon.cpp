@@ -1,5 +1,7 @@
 #include "ui/common/app_icon.h"
 
+#include "ui/common/accessible_leaf.h"
+
 #include <QPainter>
 #include <QPainterPath>
 
@@ -32,6 +34,8 @@ QImage appIconPicture()
 AppIcon* makeAppIcon(int size, int cornerRadius, QWidget* parent)
 {
     auto* icon = new AppIcon(size, cornerRadius, parent);
+    icon->setObjectName(QStringLiteral("appPicture"));
     icon->setAccessibleName(QStringLiteral("Tandelo"));
+    makeAccessibleLeaf(icon, QAccessible::Graphic);
     return icon;
 }

@@ -22,6 +22,6 @@ private:
 // shared by the window icon and every AppIcon. Safe to call first from any thread.
 QImage appIconPicture();
 
-// The icon as a picture of its own (the splash, the welcome page, About), named "Tandelo" for
-// assistive technology.
+// The icon as a picture of its own (the splash, the welcome page, About), a picture named
+// "Tandelo" for assistive technology.
 AppIcon* makeAppIcon(int size, int cornerRadius, QWidget* parent = nullptr);
