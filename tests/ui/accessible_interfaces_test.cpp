@@ -1,6 +1,7 @@
 // The program's own accessible interfaces: a composite is one leaf whatever the order in
 // which it is named and made a leaf, frames in a window are groupings that keep their
-// children, and a field's icon is a picture rather than a nameless button.
+// children, a scroll bar says what it scrolls, and a field's icon is a picture rather than a
+// nameless button.
 #include "ui/common/accessible_interfaces.h"
 #include "ui/common/accessible_leaf.h"
 #include "ui/common/icon_button.h"
@@ -14,6 +15,8 @@
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -131,6 +134,32 @@ TEST_F(AccessibleInterfacesTest, TheWindowIsAWindowAndItsFramesAreGroupingsThatK
             buttons << at.node->text(QAccessible::Name);
     }
     EXPECT_EQ(buttons, (QStringList{QStringLiteral("Log Weight"), QStringLiteral("Save")}));
+}
+
+TEST_F(AccessibleInterfacesTest, AScrollBarIsNamedByWhatItScrollsAndMovesToAValueItIsGiven)
+{
+    QScrollArea area;
+    auto* tall = new QWidget;
+    tall->setFixedSize(600, 2000);
+    area.setWidget(tall);
+    area.resize(300, 300);
+    area.show();
+    QAccessibleInterface* down = node(area.verticalScrollBar());
+    QAccessibleInterface* across = node(area.horizontalScrollBar());
+    EXPECT_EQ(down->role(), QAccessible::ScrollBar);
+    EXPECT_EQ(down->text(QAccessible::Name), QStringLiteral("Scroll up and down"));
+    EXPECT_EQ(across->text(QAccessible::Name), QStringLiteral("Scroll sideways"));
+    area.setAccessibleName(QStringLiteral("Foods"));
+    EXPECT_EQ(across->text(QAccessible::Name), QStringLiteral("Scroll Foods"));
+    area.horizontalScrollBar()->setAccessibleName(QStringLiteral("Foods, sideways"));
+    EXPECT_EQ(across->text(QAccessible::Name), QStringLiteral("Foods, sideways"));
+
+    QAccessibleValueInterface* value = down->valueInterface();
+    ASSERT_NE(value, nullptr);
+    EXPECT_EQ(value->maximumValue().toInt(), area.verticalScrollBar()->maximum());
+    value->setCurrentValue(120);
+    EXPECT_EQ(area.verticalScrollBar()->value(), 120);
+    EXPECT_EQ(value->currentValue().toInt(), 120);
 }
 
 TEST_F(AccessibleInterfacesTest, ASearchFieldsIconIsAPictureAndItsClearButtonIsNamed)

@@ -94,8 +94,8 @@ QString unusable(const QString& name)
     return {};
 }
 
-// What a user operates: a control's role, an action beside taking the focus, or the focus.
-// (An item of a list that does neither is a text.)
+// What a user operates: a control's role, a value to set, an action beside taking the focus,
+// or the focus. (An item of a list that does none of these is a text.)
 bool operated(QAccessibleInterface* node)
 {
     static const QSet<QAccessible::Role> controls{
@@ -103,7 +103,7 @@ bool operated(QAccessibleInterface* node)
         QAccessible::EditableText, QAccessible::SpinBox,       QAccessible::Slider,      QAccessible::PageTab,
         QAccessible::MenuItem,     QAccessible::Link,          QAccessible::Cell,        QAccessible::TreeItem,
         QAccessible::ButtonMenu,   QAccessible::ButtonDropDown};
-    if (controls.contains(node->role()) || node->state().focusable)
+    if (controls.contains(node->role()) || node->state().focusable || node->valueInterface())
         return true;
     if (QAccessibleActionInterface* actions = node->actionInterface()) {
         for (const QString& action : actions->actionNames()) {

@@ -5,8 +5,11 @@
 #include "ui/common/listed_children_accessible.h"
 #include "ui/common/value_slider.h"
 
+#include <QAbstractScrollArea>
 #include <QAccessibleWidget>
+#include <QCoreApplication>
 #include <QFrame>
+#include <QScrollBar>
 
 namespace {
 
@@ -48,6 +51,41 @@ public:
     }
 };
 
+// A scroll bar is named by what it scrolls: its area's name, else the way it goes.
+class ScrollBarAccessible : public QAccessibleWidget, public QAccessibleValueInterface {
+public:
+    explicit ScrollBarAccessible(QScrollBar* bar) : QAccessibleWidget(bar, QAccessible::ScrollBar) {}
+
+    void* interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::ValueInterface)
+            return static_cast<QAccessibleValueInterface*>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t != QAccessible::Name || !bar()->accessibleName().isEmpty())
+            return QAccessibleWidget::text(t);
+        // The bar sits in a container of the area's.
+        const QWidget* container = bar()->parentWidget();
+        const auto* area = container ? qobject_cast<const QAbstractScrollArea*>(container->parentWidget()) : nullptr;
+        if (area && !area->accessibleName().isEmpty())
+            return QCoreApplication::translate("ScrollBar", "Scroll %1").arg(area->accessibleName());
+        return bar()->orientation() == Qt::Vertical ? QCoreApplication::translate("ScrollBar", "Scroll up and down")
+                                                    : QCoreApplication::translate("ScrollBar", "Scroll sideways");
+    }
+
+    QVariant currentValue() const override { return bar()->value(); }
+    void setCurrentValue(const QVariant& value) override { bar()->setValue(value.toInt()); }
+    QVariant maximumValue() const override { return bar()->maximum(); }
+    QVariant minimumValue() const override { return bar()->minimum(); }
+    QVariant minimumStepSize() const override { return bar()->singleStep(); }
+
+private:
+    QScrollBar* bar() const { return static_cast<QScrollBar*>(widget()); }
+};
+
 QAccessibleInterface* factory(const QString& className, QObject* object)
 {
     asked = true;
@@ -60,6 +98,8 @@ QAccessibleInterface* factory(const QString& className, QObject* object)
         if (QAccessibleInterface* slider = valueSliderInterface(object))
             return slider;
     }
+    if (className == QLatin1String("QScrollBar"))
+        return new ScrollBarAccessible(static_cast<QScrollBar*>(widget));
     if (className == QLatin1String("BottomSheet"))
         return new QAccessibleWidget(widget, QAccessible::Dialog);
     if (className == QLatin1String("QFrame"))

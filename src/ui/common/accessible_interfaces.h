@@ -5,6 +5,7 @@
 // - a frame that is not a window (a card, an app bar, the rail, a footer) is a grouping that
 //   keeps its children: Qt shows it as a "frame", which screen readers take for a window of
 //   its own and whose focus events they drop while it is not active;
+// - a scroll bar is named by what it scrolls;
 // - a bottom sheet is a dialog named by its title, and while one is open the window shows
 //   only the sheet (and what is above it, the toasts): the page behind is no part of it.
 //
