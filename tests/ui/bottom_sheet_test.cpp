@@ -183,7 +183,7 @@ TEST_F(BottomSheetTest, EscAndTheScrimCloseOnlyTheTopSheet)
     EXPECT_TRUE(lower->isVisible());
 }
 
-TEST_F(BottomSheetTest, IsADialogNamedByItsTitleAndThePageBehindIsLeftOut)
+TEST_F(BottomSheetTest, IsTheActiveDialogNamedByItsTitleAndThePageBehindIsLeftOut)
 {
     EXPECT_EQ(buttonsShown(), QStringList{QStringLiteral("Behind")});
     QPointer<BottomSheet> sheet =
@@ -192,6 +192,14 @@ TEST_F(BottomSheetTest, IsADialogNamedByItsTitleAndThePageBehindIsLeftOut)
     EXPECT_EQ(dialog->role(), QAccessible::Dialog);
     EXPECT_EQ(dialog->text(QAccessible::Name), QStringLiteral("Log Weight"));
     EXPECT_EQ(buttonsShown(), QStringList{QStringLiteral("Save")});
+    // The sheet on top is the active dialog; one under it waits.
+    EXPECT_TRUE(dialog->state().active);
+    QPointer<BottomSheet> upper = open(makeContent(1), {.title = QStringLiteral("Pick a day")});
+    EXPECT_FALSE(dialog->state().active);
+    EXPECT_TRUE(QAccessible::queryAccessibleInterface(upper.data())->state().active);
+    upper->dismiss();
+    QApplication::processEvents();
+    EXPECT_TRUE(dialog->state().active);
     // A toast shows above the sheet, and is heard with it.
     toast(window.get(), QStringLiteral("Saved."));
     QStringList notices;

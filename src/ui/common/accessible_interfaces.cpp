@@ -51,6 +51,21 @@ public:
     }
 };
 
+// A sheet is a dialog, and the active one while it is on top of the active window: a screen
+// reader counts a dialog that is not active as one the user has yet to answer.
+class SheetAccessible : public QAccessibleWidget {
+public:
+    explicit SheetAccessible(QWidget* sheet) : QAccessibleWidget(sheet, QAccessible::Dialog) {}
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State s = QAccessibleWidget::state();
+        const QWidget* window = widget()->window();
+        s.active = window->isActiveWindow() && BottomSheet::topOf(window) == widget();
+        return s;
+    }
+};
+
 // A scroll bar is named by what it scrolls: its area's name, else the way it goes.
 class ScrollBarAccessible : public QAccessibleWidget, public QAccessibleValueInterface {
 public:
@@ -101,7 +116,7 @@ QAccessibleInterface* factory(const QString& className, QObject* object)
     if (className == QLatin1String("QScrollBar"))
         return new ScrollBarAccessible(static_cast<QScrollBar*>(widget));
     if (className == QLatin1String("BottomSheet"))
-        return new QAccessibleWidget(widget, QAccessible::Dialog);
+        return new SheetAccessible(widget);
     if (className == QLatin1String("QFrame"))
         return new FrameAccessible(static_cast<QFrame*>(widget));
     if (className == QLatin1String("QWidget") && widget->isWindow())
