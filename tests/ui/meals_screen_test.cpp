@@ -96,7 +96,12 @@ protected:
         QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("promptSave")), Qt::LeftButton);
         settle();
     }
-    QString noteButton() const { return window->findChild<QPushButton*>(QStringLiteral("mealsNoteEdit"))->text(); }
+    // The note button's text, then what a screen reader hears.
+    QString noteButton() const
+    {
+        const auto* button = window->findChild<QPushButton*>(QStringLiteral("mealsNoteEdit"));
+        return button->text() + QStringLiteral(" / ") + button->accessibleName();
+    }
     // The note, or the word that there is none: the label of the two that is shown.
     QString noteText() const
     {
@@ -280,7 +285,7 @@ TEST_F(MealsScreenTest, TheNoteIsSavedTrimmedAndSpacesRemoveIt)
 {
     openTab();
     EXPECT_EQ(noteText(), QStringLiteral("No notes for this day."));
-    EXPECT_EQ(noteButton(), QStringLiteral("Add"));
+    EXPECT_EQ(noteButton(), QStringLiteral("Add / Add note"));
     QTest::mouseClick(window->findChild<QPushButton*>(QStringLiteral("mealsNoteEdit")), Qt::LeftButton);
     settle();
     EXPECT_EQ(window->findChild<QDialog*>(QStringLiteral("promptDialog"))
@@ -293,7 +298,7 @@ TEST_F(MealsScreenTest, TheNoteIsSavedTrimmedAndSpacesRemoveIt)
     saveNote(QStringLiteral("  Slept badly  "));
     EXPECT_EQ(*state->notes.find(today), QStringLiteral("Slept badly"));
     EXPECT_EQ(noteText(), QStringLiteral("Slept badly"));
-    EXPECT_EQ(noteButton(), QStringLiteral("Edit"));
+    EXPECT_EQ(noteButton(), QStringLiteral("Edit / Edit note"));
 
     QTest::mouseClick(window->findChild<QPushButton*>(QStringLiteral("mealsNoteEdit")), Qt::LeftButton);
     settle();
@@ -302,7 +307,7 @@ TEST_F(MealsScreenTest, TheNoteIsSavedTrimmedAndSpacesRemoveIt)
     saveNote(QStringLiteral("   "));
     EXPECT_FALSE(state->notes.find(today));
     EXPECT_EQ(noteText(), QStringLiteral("No notes for this day."));
-    EXPECT_EQ(noteButton(), QStringLiteral("Add"));
+    EXPECT_EQ(noteButton(), QStringLiteral("Add / Add note"));
 }
 
 TEST_F(MealsScreenTest, LogAFoodThenChangeAndDeleteItFromItsRow)

@@ -120,6 +120,7 @@ public:
         text_->setVisible(note);
         none_->setVisible(!note);
         edit_->setText(note ? QStringLiteral("Edit") : QStringLiteral("Add"));
+        edit_->setAccessibleName(note ? QStringLiteral("Edit note") : QStringLiteral("Add note"));
     }
 
 private:
