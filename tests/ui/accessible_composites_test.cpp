@@ -45,6 +45,7 @@ const Composite kComposites[] = {
     {"page_recipe_detail", "RecipeFact", QAccessible::StaticText,
      R"((Storage|Leftovers|Equipment|Cooking temperature): .+)"},
     {"page_recipe_detail", "SourceChip", QAccessible::StaticText, R"(.+)"},
+    {"page_recipe_detail", "StepNumber", QAccessible::StaticText, R"(Step \d+)"},
     {"sheet_daily_summary", "summaryRow", QAccessible::StaticText, R"([^:]+: .+)"},
     {"first_run_step2", "stepProgressBox", QAccessible::ProgressBar, R"(Step \d+ of 12)"},
     {"first_run_welcome", "appPicture", QAccessible::Graphic, R"(Tandelo)"},

@@ -165,6 +165,9 @@ TEST_F(RecipeDetailTest, ServingChipsJoinTheRecipesOwnCount)
         auto* chips = child<ChipChoice>(QStringLiteral("recipeServingsChips"));
         ASSERT_TRUE(chips->value());
         EXPECT_EQ(chipLabels()[*chips->value()], QString::number(std::max(c.servings, 1)));
+        // Heard with what the figure counts.
+        EXPECT_EQ(chips->chip(0)->accessibleName(), QStringLiteral("1 serving"));
+        EXPECT_EQ(chips->chip(chips->count() - 1)->accessibleName(), c.chips.last() + QStringLiteral(" servings"));
         EXPECT_FALSE(child(QStringLiteral("recipeScaledNote")));
         screen->back();
         settle();

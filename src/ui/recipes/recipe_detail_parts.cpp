@@ -74,7 +74,8 @@ StepNumber::StepNumber(int number, QWidget* parent)
     : QWidget(parent), number_(number), diameter_(glyphSizeForText(diameter))
 {
     setFixedSize(diameter_, diameter_);
-    setAccessibleName(QString::number(number));
+    setAccessibleName(QStringLiteral("Step ") + QString::number(number));
+    makeAccessibleLeaf(this, QAccessible::StaticText);
 }
 
 QSize StepNumber::sizeHint() const

@@ -37,7 +37,8 @@ private:
     QLabel* text_;
 };
 
-// A filled circle in the primary colour with the number in bold on-primary figures.
+// A filled circle in the primary colour with the number in bold on-primary figures, heard as
+// "Step 2".
 class StepNumber : public QWidget {
     Q_OBJECT
 public:

@@ -297,6 +297,9 @@ QWidget* RecipeDetailScreen::ingredientsCard()
     auto* chips = new ChipChoice(labels, options.contains(servings_) ? std::optional(int(options.indexOf(servings_)))
                                                                      : std::nullopt);
     chips->setObjectName(QStringLiteral("recipeServingsChips"));
+    for (int i = 0; i < chips->count(); ++i) // a bare figure tells a listener nothing
+        chips->chip(i)->setAccessibleName(options[i] == 1 ? QStringLiteral("1 serving")
+                                                          : QString::number(options[i]) + QStringLiteral(" servings"));
     connect(chips, &ChipChoice::chosen, this, [this, options](int index) { setServings(options.value(index)); });
     layout->addWidget(chips);
 
