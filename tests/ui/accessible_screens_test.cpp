@@ -1,6 +1,6 @@
-// Every screen the picture tool opens, as a screen reader meets it: no container that it
-// would take for a window, and every control named, by a name that is no icon's and that
-// tells it apart from the screen's other controls.
+// Every screen the picture tool opens, with the heavy user's data and with a new user's, as a
+// screen reader meets it: no container that it would take for a window, and every control
+// named, by a name that is no icon's and that tells it apart from the screen's other controls.
 #include "ui/common/material_icon_generated.h"
 #include "ui/shell/tandelo_app.h"
 
@@ -9,31 +9,39 @@
 
 #include <QDialog>
 #include <QMetaEnum>
-#include <QRegularExpression>
 #include <QSet>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <tuple>
+#include <vector>
 
 namespace {
 
-// Controls that share a name and do the same thing: the day's water records of one amount
-// are alike, and removing any of them leaves the same day.
+// Controls that share a name because they do the same thing: the day's water records of one
+// amount (removing any of them leaves the same day), and the same recipe at the same portion
+// suggested under two headings (it opens and adds the same).
 struct SameAction {
     const char* screen;
-    const char* name; // a pattern over the whole name
+    const char* view; // the controls' object name
 };
 
 const SameAction kSameAction[] = {
-    {"more_water", R"(Remove \d+ mL)"},
+    {"more_water", "waterRemove"},
+    {"more_what_can_i_eat", "suggestionRecipe"},
+    {"more_what_can_i_eat", "suggestionAdd"},
 };
 
-bool sameAction(const QString& screen, const QString& name)
+bool sameAction(const QString& screen, const QList<QAccessibleInterface*>& nodes)
 {
     for (const SameAction& s : kSameAction) {
-        if (screen == QLatin1String(s.screen) &&
-            QRegularExpression(QRegularExpression::anchoredPattern(QString::fromUtf8(s.name))).match(name).hasMatch())
+        const auto isView = [&s](QAccessibleInterface* node) {
+            const QWidget* widget = widgetOf(node);
+            return widget && widget->objectName() == QLatin1String(s.view);
+        };
+        if (screen == QLatin1String(s.screen) && std::all_of(nodes.begin(), nodes.end(), isView))
             return true;
     }
     return false;
@@ -145,7 +153,7 @@ struct Findings {
 
 void look(const QString& screen, QWidget* window, Findings& found)
 {
-    QHash<QString, QStringList> byName;
+    QHash<QString, QList<QAccessibleInterface*>> byName;
     for (const AccessibleNode& at : shownNodes(window)) {
         const QAccessible::Role role = at.node->role();
         if (at.depth > 0 && (role == QAccessible::Window || role == QAccessible::Border))
@@ -159,39 +167,63 @@ void look(const QString& screen, QWidget* window, Findings& found)
         } else if (role != QAccessible::Cell && role != QAccessible::PageTabList) {
             // (A table's cells are told apart by their row and column; Qt names a list of
             // tabs by its chosen tab.)
-            byName[name] << describe(at.node);
+            byName[name] << at.node;
         }
     }
     for (auto it = byName.cbegin(); it != byName.cend(); ++it) {
-        if (it.value().size() > 1 && !sameAction(screen, it.key()))
-            found.shared << QStringLiteral("%1x '%2': %3")
-                                .arg(it.value().size())
-                                .arg(it.key(), it.value().join(QStringLiteral("; ")));
+        if (it.value().size() < 2 || sameAction(screen, it.value()))
+            continue;
+        QStringList described;
+        for (QAccessibleInterface* node : it.value())
+            described << describe(node);
+        found.shared << QStringLiteral("%1x '%2': %3")
+                            .arg(it.value().size())
+                            .arg(it.key(), described.join(QStringLiteral("; ")));
     }
 }
 
-using AccessibleScreensTest = StagedScreensTest<size_t>;
+using AccessibleScreensTest = StagedScreensTest<std::tuple<size_t, StageUser>>;
 
 TEST_P(AccessibleScreensTest, NoWindowInsideAndEveryControlNamedApart)
 {
-    const ScreenEntry& screen = screenList()[GetParam()];
+    const auto& [index, user] = GetParam();
+    const ScreenEntry& screen = screenList()[index];
     for (const int width : {1200, 600}) {
         SCOPED_TRACE(width);
         Findings found;
-        stage()->show(screen, {.width = width}, [&](StagedScreen& shown) {
-            look(screen.name, &shown.app, found);
-            if (shown.dialog)
-                look(screen.name, shown.dialog, found);
-        });
+        stage()->show(
+            screen, {.width = width},
+            [&](StagedScreen& shown) {
+                look(screen.name, &shown.app, found);
+                if (shown.dialog)
+                    look(screen.name, shown.dialog, found);
+            },
+            user);
         EXPECT_TRUE(found.windowsInside.isEmpty()) << found.windowsInside.join(QLatin1Char('\n')).toStdString();
         EXPECT_TRUE(found.unnamed.isEmpty()) << found.unnamed.join(QLatin1Char('\n')).toStdString();
         EXPECT_TRUE(found.shared.isEmpty()) << found.shared.join(QLatin1Char('\n')).toStdString();
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryScreen, AccessibleScreensTest, ::testing::Range(size_t(0), screenList().size()),
-                         [](const ::testing::TestParamInfo<size_t>& info) {
-                             return screenList()[info.param].name.toStdString();
+// Every screen over the heavy user's year, and again over a new user's empty states, but for
+// the screens that open one of the user's records.
+std::vector<std::tuple<size_t, StageUser>> screensAndUsers()
+{
+    static const QSet<QString> openARecord{QStringLiteral("page_check_in_detail"), QStringLiteral("sheet_entry"),
+                                           QStringLiteral("dialog_shopping_item")};
+    std::vector<std::tuple<size_t, StageUser>> out;
+    for (size_t i = 0; i < screenList().size(); ++i) {
+        out.emplace_back(i, StageUser::heavy);
+        if (!screenList()[i].firstRun && !openARecord.contains(screenList()[i].name))
+            out.emplace_back(i, StageUser::newcomer);
+    }
+    return out;
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryScreen, AccessibleScreensTest, ::testing::ValuesIn(screensAndUsers()),
+                         [](const ::testing::TestParamInfo<std::tuple<size_t, StageUser>>& info) {
+                             return screenList()[std::get<0>(info.param)].name.toStdString() +
+                                    (std::get<1>(info.param) == StageUser::newcomer ? "_newcomer" : "");
                          });
 
 } // namespace

@@ -16,12 +16,14 @@
 
 namespace {
 
-void copyFolder(const QString& from, const QString& to)
+// Copies the folder's documents, or only those named in `only` when it is not empty.
+void copyFolder(const QString& from, const QString& to, const QStringList& only = {})
 {
     QDir().mkpath(to);
     for (QDirIterator it(from, QDir::Files); it.hasNext();) {
         const QFileInfo file = it.nextFileInfo();
-        QFile::copy(file.filePath(), to + QLatin1Char('/') + file.fileName());
+        if (only.isEmpty() || only.contains(file.fileName()))
+            QFile::copy(file.filePath(), to + QLatin1Char('/') + file.fileName());
     }
 }
 
@@ -65,11 +67,13 @@ void ScreenStage::settle()
     }
 }
 
-void ScreenStage::show(const ScreenEntry& screen, const StageSize& size, const std::function<void(StagedScreen&)>& look)
+void ScreenStage::show(const ScreenEntry& screen, const StageSize& size, const std::function<void(StagedScreen&)>& look,
+                       StageUser user)
 {
     QTemporaryDir data;
     if (!screen.firstRun)
-        copyFolder(heavy(), data.path());
+        copyFolder(heavy(), data.path(),
+                   user == StageUser::newcomer ? QStringList{QStringLiteral("profile.json")} : QStringList());
     auto state = std::make_unique<AppState>(catalog_, *FileStore::openAt(data.path()));
     state->clock = [] { return now; };
     state->load();

@@ -23,6 +23,10 @@ struct StageSize {
     bool highContrast = false;
 };
 
+// Whose data the screen shows: the heavy user's year, or only the heavy user's profile, as
+// just after the first run, where the empty states show.
+enum class StageUser { heavy, newcomer };
+
 // The screen as it stands once opened and settled.
 struct StagedScreen {
     AppState& state;
@@ -38,8 +42,10 @@ public:
     ScreenStage();
     ~ScreenStage();
 
-    // Opens `screen` at `size`, hands it to `look`, then closes the window and drops the data.
-    void show(const ScreenEntry& screen, const StageSize& size, const std::function<void(StagedScreen&)>& look);
+    // Opens `screen` at `size` over `user`'s data, hands it to `look`, then closes the window
+    // and drops the data.
+    void show(const ScreenEntry& screen, const StageSize& size, const std::function<void(StagedScreen&)>& look,
+              StageUser user = StageUser::heavy);
 
     // Delivers what is queued (deferred deletes included) until the window is still.
     static void settle();

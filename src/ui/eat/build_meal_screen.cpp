@@ -138,6 +138,7 @@ QWidget* BuildMealScreen::mealCard(const BuiltMeal& built, const QString& day)
         TdTextRole::bodyMedium, {.wrap = true, .objectName = QStringLiteral("builtTotals")}));
     auto* add = new QPushButton(QStringLiteral("Add Complete Meal"));
     add->setObjectName(QStringLiteral("builtAdd"));
+    add->setAccessibleName(QStringLiteral("Add ") + built.name + QStringLiteral(" to ") + label(meal_));
     TdTheme::setComponent(add, TdComponent::filledButton);
     connect(add, &QPushButton::clicked, this, [this, built, day] {
         StateAccess::appRead().logBuiltMeal(built, meal_, day);

@@ -100,7 +100,10 @@ void SuggestionCard::setSuggestion(const Suggestion& suggestion, MealType meal, 
     meal_ = meal;
     const Recipe& recipe = *suggestion.recipe;
     const Nutrients& n = suggestion.nutrients;
-    recipeArea_->setAccessibleName(recipe.name);
+    // Named apart from the same recipe's card under another heading unless it opens and adds
+    // the same portion.
+    const QString portion = Fmt::d2(suggestion.fit.portion) + QStringLiteral(" serving of ");
+    recipeArea_->setAccessibleName(suggestion.fit.scaled ? portion + recipe.name : recipe.name);
     image_->setRecipe(recipe);
     name_->setFullText(recipe.name);
     QString energy = Fmt::thousands(n.kcal()) + QStringLiteral(" kcal");
@@ -127,4 +130,6 @@ void SuggestionCard::setSuggestion(const Suggestion& suggestion, MealType meal, 
 
     after_->setText(afterEatingText(remaining.after(n, sugarAlcohol)));
     add_->setText(suggestion.fit.scaled ? QStringLiteral("Add This Portion") : QStringLiteral("Add to ") + label(meal));
+    add_->setAccessibleName(QStringLiteral("Add ") + (suggestion.fit.scaled ? portion : QString()) + recipe.name +
+                            QStringLiteral(" to ") + label(meal));
 }

@@ -4,6 +4,7 @@
 #include "ui/common/section_header.h"
 #include "ui/eat/suggestion_card.h"
 
+#include <QPushButton>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -37,6 +38,7 @@ void SuggestionSection::showPage(const QString& title, const QList<Suggestion>& 
     count_ = suggestions.size();
     header_->setTitle(title);
     header_->setActionLabel(count_ > cardsPerPage ? QStringLiteral("Show Me Something Else") : QString());
+    header_->actionButton()->setAccessibleName(QStringLiteral("Show Me Something Else: ") + title);
 
     const qsizetype first = qsizetype(page) * cardsPerPage;
     const qsizetype end = std::min<qsizetype>(first + cardsPerPage, count_);

@@ -98,6 +98,8 @@ QWidget* WeightChart::build(AppState& state)
                                      QStringLiteral("Log your weight on a few different days to see your trend."),
                                      QStringLiteral("Log Weight"), this);
         empty->setObjectName(QStringLiteral("weightChartEmpty"));
+        // Apart from the card's own Log Weight below the chart.
+        empty->actionButton()->setAccessibleName(QStringLiteral("Log a weight to see your trend"));
         connect(empty, &EmptyState::actionTriggered, this, [this] { showWeightForm(this); });
         return empty;
     }

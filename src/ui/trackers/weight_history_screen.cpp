@@ -100,6 +100,7 @@ void WeightHistoryScreen::refresh()
             auto* page = new PageBody;
             auto* empty = new EmptyState(MaterialIcon::scale, tr("No weight recorded yet"), {}, tr("Log Weight"));
             empty->setObjectName(QStringLiteral("weightEmpty"));
+            empty->actionButton()->setAccessibleName(tr("Log your first weight")); // apart from the button below
             connect(empty, &EmptyState::actionTriggered, this, [this] { showWeightForm(this); });
             page->addWidget(empty);
             setBody(page);
