@@ -38,6 +38,8 @@ const Composite kComposites[] = {
     {"tab_progress", "currentCell", QAccessible::StaticText, R"(Current: [\d.]+ (kg|lb))"},
     {"tab_progress", "totalCell", QAccessible::StaticText, R"(.+: [\d.]+ (kg|lb))"},
     {"tab_progress", "recentChangeCell", QAccessible::StaticText, R"(Average Recent Change: .+)"},
+    {"tab_progress", "startBodyPicture", QAccessible::Graphic, R"(Starting body style: .+)"},
+    {"tab_progress", "currentBodyPicture", QAccessible::Graphic, R"(Current body style: .+)"},
     {"tab_recipes", "RecipeCard", QAccessible::Button,
      R"(.+, [\d,]+ kcal, \d+ g Net Carbs(, \d+ (min|h)( \d+ min)?)?)"},
     {"page_recipe_detail", "RecipePill", QAccessible::StaticText,

@@ -4,6 +4,7 @@
 #include "data/app_state/app_state.h"
 #include "ui/checkin/check_in_flow.h"
 #include "ui/checkin/check_in_history_screen.h"
+#include "ui/common/accessible_leaf.h"
 #include "ui/common/asset_image.h"
 #include "ui/common/bar_chart.h"
 #include "ui/common/flow_layout.h"
@@ -70,7 +71,6 @@ QWidget* figure(const QString& label, std::optional<BodyStyle> style, Sex sex, c
     QWidget* box = nullptr;
     if (style) {
         box = new BodyPicture(loadAssetImage(assetFor(*style, sex), BodyStyleCard::pictureDecodeWidth), view);
-        box->setAccessibleName(label + QStringLiteral(" body style: ") + ::label(*style));
     } else {
         box = new QWidget(view);
         box->setFixedHeight(BodyStyleCard::pictureHeight);
@@ -82,6 +82,9 @@ QWidget* figure(const QString& label, std::optional<BodyStyle> style, Sex sex, c
             0, Qt::AlignCenter);
     }
     box->setObjectName(name + QStringLiteral("Picture"));
+    box->setAccessibleName(label + QStringLiteral(" body style: ") +
+                           (style ? ::label(*style) : QStringLiteral("Not selected")));
+    makeAccessibleLeaf(box, QAccessible::Graphic);
     column->addWidget(box);
     column->addWidget(
         textLabel(style ? ::label(*style) : QStringLiteral("Not selected"), TdTextRole::bodySmall,
