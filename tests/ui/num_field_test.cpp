@@ -3,6 +3,7 @@
 
 #include "support/ui_fixture.h"
 
+#include <QAccessible>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSignalSpy>
@@ -65,6 +66,10 @@ protected:
         host.show();
     }
     QLabel* caption() const { return field->findChild<QLabel*>(QStringLiteral("numFieldCaption")); }
+    QString spokenDescription() const
+    {
+        return QAccessible::queryAccessibleInterface(field->lineEdit())->text(QAccessible::Description);
+    }
 
     QWidget host;
     NumField* field = nullptr;
@@ -79,6 +84,10 @@ TEST_F(NumFieldTest, QuietUntilEditedOrValidated)
     EXPECT_EQ(field->errorText(), QStringLiteral("Must be at least 30"));
     EXPECT_EQ(caption()->text(), QStringLiteral("Must be at least 30"));
     EXPECT_TRUE(field->lineEdit()->property("hasError").toBool());
+    // A screen reader hears the message with the field it is in.
+    EXPECT_EQ(spokenDescription(), QStringLiteral("Must be at least 30"));
+    field->setText(QStringLiteral("80"));
+    EXPECT_EQ(spokenDescription(), QStringLiteral("kg")); // the unit again, once the value is good
 }
 
 TEST_F(NumFieldTest, ChecksOnEveryEditOnceTheUserTyped)
