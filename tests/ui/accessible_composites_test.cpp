@@ -106,11 +106,12 @@ TEST_F(StandaloneCompositesTest, ARecipePictureIsOneGraphicNamedByItsDescription
     const Recipe plain{.name = QStringLiteral("Lentil soup"), .imageName = QStringLiteral("dish_2.jpg")};
     for (const Recipe* recipe : {&described, &plain}) {
         SCOPED_TRACE(recipe->name.toStdString());
-        RecipeImage image(*recipe, 160, 120, 12);
-        image.show();
-        image.grab(); // decoded when first drawn
-        ASSERT_TRUE(image.hasPicture());
-        expectOneNode(QAccessible::queryAccessibleInterface(&image), QAccessible::Graphic,
+        QWidget card; // in a card, as the screens hold it
+        auto* image = new RecipeImage(*recipe, 160, 120, 12, &card);
+        card.show();
+        image->grab(); // decoded when first drawn
+        ASSERT_TRUE(image->hasPicture());
+        expectOneNode(QAccessible::queryAccessibleInterface(image), QAccessible::Graphic,
                       QRegularExpression::escape(recipe->imageAlt.value_or(recipe->name)));
     }
 }

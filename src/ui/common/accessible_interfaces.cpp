@@ -13,7 +13,7 @@
 
 namespace {
 
-bool asked = false;
+constexpr const char* kAskedProperty = "tdAccessibleAsked";
 
 // A window, heard as one, that leaves out of its children what an open sheet covers. (A view
 // made without a parent may be asked while it is a window of its own: once in its place, it
@@ -103,9 +103,10 @@ private:
 
 QAccessibleInterface* factory(const QString& className, QObject* object)
 {
-    asked = true;
     if (!object || !object->isWidgetType())
         return nullptr;
+    if (!object->property(kAskedProperty).isValid())
+        object->setProperty(kAskedProperty, true);
     auto* widget = static_cast<QWidget*>(object);
     if (QAccessibleInterface* leaf = accessibleLeafInterface(object))
         return leaf;
@@ -135,7 +136,7 @@ void installAccessibleInterfaces()
     Q_UNUSED(installed);
 }
 
-bool accessibleInterfacesAsked()
+bool accessibleInterfaceAsked(const QObject* object)
 {
-    return asked;
+    return object->property(kAskedProperty).isValid();
 }

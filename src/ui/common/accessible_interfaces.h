@@ -16,6 +16,6 @@ class QObject;
 
 void installAccessibleInterfaces();
 
-// Whether anything has asked for an accessible interface since the install: until then Qt
-// has made and kept none for any widget.
-bool accessibleInterfacesAsked();
+// Whether anything has asked for `object`'s accessible interface since the install: until
+// then Qt has made and kept none for it.
+bool accessibleInterfaceAsked(const QObject* object);

@@ -103,10 +103,11 @@ void makeAccessibleLeaf(QWidget* widget, QAccessible::Role role)
 {
     installAccessibleInterfaces();
     widget->setProperty(kRoleProperty, static_cast<int>(role));
-    // Qt keeps the first interface it makes for a widget, and makes one as soon as a text or a
-    // name is set while a screen reader listens: one made before the widget became a leaf is
-    // dropped, so that the next query makes the leaf. Until something asks, there is none.
-    if (!accessibleInterfacesAsked())
+    // Qt keeps the first interface it makes for a widget, and makes one as soon as the widget
+    // shows or a text or a name is set while a screen reader listens: one made before the
+    // widget became a leaf is dropped, so that the next query makes the leaf. A widget never
+    // asked for has none, and none is made for it here.
+    if (!accessibleInterfaceAsked(widget))
         return;
     QAccessibleInterface* cached = QAccessible::queryAccessibleInterface(widget);
     if (cached && !dynamic_cast<LeafAccessible*>(cached))
