@@ -37,6 +37,7 @@ QString DayPage::shownDay() const
 void DayPage::setDayView(StateCard* dayView)
 {
     auto* body = new PageBody;
+    today_ = StateAccess::appRead().today();
     dayBar_ = new DayBar(shownDay(), [this](const QString& picked) {
         day_ = picked;
         showDay();
@@ -52,6 +53,13 @@ void DayPage::setDayView(StateCard* dayView)
 
 void DayPage::showDay()
 {
+    const QString today = StateAccess::appRead().today();
+    if (today != today_ && shownDay() == today_) {
+        // It showed today: it goes on showing today.
+        day_.reset();
+        openedOn_.reset();
+    }
+    today_ = today;
     const QString day = shownDay();
     dayBar_->setDate(day);
     dayView_->setDate(day);

@@ -9,6 +9,7 @@
 #include "ui/common/state_access.h"
 #include "ui/common/toast.h"
 #include "ui/onboarding/onboarding_flow.h"
+#include "ui/shell/day_watch.h"
 #include "ui/shell/load_completion.h"
 #include "ui/shell/shell.h"
 #include "ui/shell/splash_page.h"
@@ -63,6 +64,7 @@ TandeloApp::TandeloApp(AppState& state, NotificationService* notifications, TdTh
 
     StateAccess::app(this, [this] { refresh(); });
     refresh();
+    watchDayWhileOpen(state_, *this);
     completeLoadAfterFirstFrame(state_, *this); // after the pages: before what they leave for after the first frame
 }
 

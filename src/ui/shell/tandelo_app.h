@@ -6,7 +6,8 @@
 // pending change before the process ends; a close whose save fails keeps the window open
 // once, saying so, so that unsaved changes never go without the user knowing; the quit keys
 // (Ctrl+Q) close it the same way from anywhere in it. It opens where it was last closed, or
-// at `startSize` fitted to the screen (window_place.h).
+// at `startSize` fitted to the screen (window_place.h). Left open overnight, it moves on to
+// the new day at midnight (day_watch.h).
 #include <QPointer>
 #include <QWidget>
 
