@@ -20,6 +20,9 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include <algorithm>
+#include <iterator>
+
 namespace {
 
 const QString kHostileTexts[] = {
@@ -33,6 +36,10 @@ const QString kHostileTexts[] = {
 class PlainTextTest : public MealsTest, public ::testing::WithParamInterface<QString> {
 protected:
     const QString hostile = GetParam();
+    qsizetype caseIndex() const
+    {
+        return std::find(std::begin(kHostileTexts), std::end(kHostileTexts), hostile) - std::begin(kHostileTexts);
+    }
 
     // Every label shown under `root` shows its own text as written, and one of them shows
     // `expected` (the data reached the screen).
@@ -89,6 +96,7 @@ TEST_P(PlainTextTest, EntrySheetShowsTheFoodsNameAndUnitAsWritten)
     ASSERT_TRUE(form);
     EXPECT_EQ(form->quantityField()->suffix(), hostile);
     expectLabelsAsWritten(window.get(), hostile);
+    saveScreen(window.get(), QStringLiteral("plain_text_entry_sheet_%1").arg(caseIndex()));
 }
 
 TEST_P(PlainTextTest, MealRowsAndTheCopyDialogShowTheNamesAsWritten)
