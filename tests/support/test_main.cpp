@@ -1,6 +1,7 @@
 // Test entry point: every test runs headless, with the shipped fonts, in a process set up
 // as the program's own start-up sets it up, and never touches the user's real data folder
-// or settings.
+// or settings. Like the program, it exits only once every other thread has ended.
+#include "data/services/process_threads.h"
 #include "data/store/oversized_writes.h"
 
 #include <QApplication>
@@ -22,6 +23,9 @@ class EmptySettingsForEachTest : public ::testing::EmptyTestEventListener {
 
 int main(int argc, char** argv)
 {
+    // First, so that it runs after everything made below has gone: threads still on their
+    // way out at exit can bring down the leak check.
+    waitForOtherThreadsAtExit();
     letOversizedWritesFail();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
