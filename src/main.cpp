@@ -17,12 +17,12 @@
 #include "data/store/oversized_writes.h"
 #include "ui/common/app_icon.h"
 #include "ui/common/first_paint.h"
+#include "ui/common/shipped_fonts.h"
 #include "ui/shell/tandelo_app.h"
 
 #include <QApplication>
 #include <QDebug>
 #include <QElapsedTimer>
-#include <QFontDatabase>
 #include <QThread>
 
 #include <future>
@@ -92,8 +92,7 @@ int main(int argc, char** argv)
         app.emplace(argc, argv);
     QApplication::setApplicationDisplayName(QStringLiteral("Tandelo"));
     std::jthread catalogReader; // ends before the application does: it tells the event loop
-    for (const char* face : {"regular", "bold", "italic"})
-        QFontDatabase::addApplicationFont(QStringLiteral(":/assets/fonts/roboto-%1.ttf").arg(QLatin1String(face)));
+    addShippedFonts();
 
     // The main thread would only wait for the reads here: it decodes the icon's picture,
     // which the window and its first frame need whatever the data.

@@ -3,6 +3,7 @@
 #include "app/first_frame_probe.h"
 #include "app/show_window_channel.h"
 #include "core/theme_switcher.h"
+#include "ui/common/shipped_fonts.h"
 
 #include <QApplication>
 #include <QDebug>
@@ -29,7 +30,8 @@ int tellTheRunningCopyDidNotRespond(const QElapsedTimer& sinceStart)
 {
     const QString message = QStringLiteral("Tandelo is already running, but it did not respond.");
     qDebug().noquote() << message;
-    TdThemeSwitcher theme(*qApp);
+    addShippedFonts();
+    TdThemeSwitcher theme(*qApp); // the program's own look, as its window would have
     QMessageBox box(QMessageBox::Warning, QStringLiteral("Tandelo"), message, QMessageBox::Ok);
     box.setTextFormat(Qt::PlainText);
     exitAfterFirstFrameIfAsked(box, sinceStart);

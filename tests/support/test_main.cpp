@@ -3,9 +3,10 @@
 // or settings. Like the program, it exits only once every other thread has ended.
 #include "data/services/process_threads.h"
 #include "data/store/oversized_writes.h"
+#include "ui/common/shipped_fonts.h"
 
 #include <QApplication>
-#include <QFontDatabase>
+#include <QFont>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -37,8 +38,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("Tandelo"));
     QApplication::setApplicationName(QStringLiteral("Tandelo"));
-    for (const char* face : {"regular", "bold", "italic"})
-        QFontDatabase::addApplicationFont(QStringLiteral(":/assets/fonts/roboto-%1.ttf").arg(QLatin1String(face)));
+    addShippedFonts();
     QApplication::setFont(QFont(QStringLiteral("Roboto")));
 
     ::testing::InitGoogleTest(&argc, argv);
