@@ -68,8 +68,11 @@ void ShowWindowListener::answer()
     while (QLocalSocket* socket = m_server->nextPendingConnection()) {
         connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
         connect(socket, &QLocalSocket::readyRead, this, [this, socket] {
-            if (!socket->canReadLine())
+            if (!socket->canReadLine()) {
+                if (socket->bytesAvailable() > showRequest.size()) // no request of ours
+                    socket->disconnectFromServer();
                 return;
+            }
             if (socket->readLine() == showRequest) {
                 Q_EMIT showRequested();
                 socket->write(shownAnswer);

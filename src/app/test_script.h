@@ -1,8 +1,8 @@
 #pragma once
-// Test switch, for tests that drive the real program as a process (tests/data/
-// one_copy_at_a_time_test.cpp). With TANDELO_TEST_SCRIPT in the environment the program plays
-// a short session once its window has painted first: steps separated by ";", each printed
-// as "script: <step>" on standard output once done.
+// Test switch, for tests that drive the real program as a process (tests/support/
+// program_process.h). With TANDELO_TEST_SCRIPT in the environment the program plays a short
+// session once its window has painted first: steps separated by ";", each printed as
+// "script: <step>" on standard output once done.
 //   entry <name>  logs an entry of that name (one serving, today, a snack) through the state
 //   shown         waits until a later start has asked for the window to be shown
 //   quit          quits the way the system asks a program to (QCoreApplication::quit)
