@@ -252,6 +252,32 @@ TEST_F(OnboardingTest, EnterInAFieldRunsNextAndEachStepTakesTheFocusAtTheTop)
     EXPECT_EQ(flow->pageBody()->verticalScrollBar()->value(), 0);
 }
 
+// Enter on the chosen card of a step goes on, as Next does; on a card not chosen yet it
+// chooses it. The arrows choose among the cards.
+TEST_F(OnboardingTest, EnterOnTheChosenCardGoesToTheNextStep)
+{
+    openFlow();
+    advanceTo(4); // the activity level, one of five cards
+    auto* card = qobject_cast<ChoiceCard*>(QApplication::focusWidget());
+    ASSERT_NE(card, nullptr) << "the step opens on its cards";
+    if (!card->isSelected()) {
+        QTest::keyClick(card, Qt::Key_Return);
+        settle();
+        EXPECT_EQ(flow->step(), 4) << "Enter chose the card";
+        EXPECT_TRUE(card->isSelected());
+    }
+    QTest::keyClick(card, Qt::Key_Down);
+    settle();
+    auto* next = qobject_cast<ChoiceCard*>(QApplication::focusWidget());
+    ASSERT_NE(next, nullptr);
+    EXPECT_NE(next, card);
+    EXPECT_TRUE(next->isSelected()) << "the arrow chose the card it moved to";
+    EXPECT_FALSE(card->isSelected());
+    QTest::keyClick(next, Qt::Key_Return);
+    settle();
+    EXPECT_EQ(flow->step(), 5);
+}
+
 TEST_F(OnboardingTest, ReviewEditGoesToItsStepAndNextLeadsBackThroughTheLaterSteps)
 {
     openFlow({600, 700});
