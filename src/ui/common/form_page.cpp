@@ -2,7 +2,6 @@
 
 #include "core/theme.h"
 #include "ui/common/focus_in_view.h"
-#include "ui/common/open_on_first_field.h"
 #include "ui/common/submit_on_enter.h"
 #include "ui/common/toast.h"
 
@@ -12,7 +11,6 @@ FormPage::FormPage(const QString& title, QWidget* parent) : Page(title, parent)
 {
     submitOnEnter(this, [this] { save(); });
     focusFollower_ = followFocus(this);
-    openOnFirstField(this);
 }
 
 // The focus leaves the children as they go, after this part of the page is gone.

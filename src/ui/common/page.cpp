@@ -2,6 +2,7 @@
 
 #include "core/theme.h"
 #include "ui/common/accessible_leaf.h"
+#include "ui/common/first_tab_stop.h"
 #include "ui/common/icon_button.h"
 #include "ui/common/navigator.h"
 #include "ui/common/page_body.h"
@@ -160,7 +161,41 @@ void Page::keyPressEvent(QKeyEvent* event)
         requestBack();
         return;
     }
+    // The body takes no focus of its own, so it pages for the control that has it.
+    auto* scroll = qobject_cast<QAbstractScrollArea*>(body_);
+    if (scroll && (event->key() == Qt::Key_PageUp || event->key() == Qt::Key_PageDown) &&
+        event->modifiers() == Qt::NoModifier) {
+        event->accept();
+        scroll->verticalScrollBar()->triggerAction(event->key() == Qt::Key_PageUp ? QAbstractSlider::SliderPageStepSub
+                                                                                  : QAbstractSlider::SliderPageStepAdd);
+        return;
+    }
     QWidget::keyPressEvent(event);
+}
+
+QWidget* Page::firstControl() const
+{
+    QWidget* first = firstTabStop(body_);
+    return first ? first : firstTabStop(this);
+}
+
+void Page::focusInEvent(QFocusEvent* event)
+{
+    QWidget::focusInEvent(event);
+    if (QWidget* first = firstControl(); first && first != this)
+        first->setFocus(Qt::TabFocusReason);
+}
+
+void focusFirstControl(QWidget* view)
+{
+    if (!view)
+        return;
+    auto* page = qobject_cast<Page*>(view);
+    QWidget* first = page ? page->firstControl() : firstTabStop(view);
+    if (first)
+        first->setFocus(Qt::TabFocusReason);
+    else if (page)
+        page->setFocus(Qt::OtherFocusReason); // so that Esc reaches it
 }
 
 void Page::setScrolledUnder(bool scrolledUnder)

@@ -7,6 +7,10 @@
 //
 // Back and Esc ask requestBack(); a page that must confirm leaving (unsaved edits)
 // overrides it and calls back() when it may close.
+//
+// The page itself is no control: the focus it is given (the navigator gives it to a page it
+// opens) goes on to its first control. PageUp and PageDown that no control took scroll its
+// body.
 
 #include <QString>
 #include <QWidget>
@@ -45,11 +49,15 @@ public:
     // True while the page is on a Navigator's stack.
     bool isPushed() const { return pushed_; }
 
+    // Where the page's focus goes: the first control of its body, else its own first (Back).
+    virtual QWidget* firstControl() const;
+
 protected:
     // Closes the page with `value`; ResultPage gives the typed form.
     void finishWithValue(std::any value);
     virtual void requestBack();
     void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
 
 private:
     friend class Navigator;
@@ -66,3 +74,7 @@ private:
     QWidget* footer_ = nullptr;
     bool pushed_ = false;
 };
+
+// Focuses the first control of `view`: a page's firstControl(), else the first Tab stop
+// inside it; as Tab would reach it, so that a field selects what it holds.
+void focusFirstControl(QWidget* view);

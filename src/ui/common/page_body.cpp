@@ -116,6 +116,7 @@ private:
 PageBody::PageBody(QWidget* parent) : QScrollArea(parent)
 {
     setObjectName(QStringLiteral("pageBody"));
+    setFocusPolicy(Qt::NoFocus);
     setFrameShape(QFrame::NoFrame);
     setWidgetResizable(true);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

@@ -92,7 +92,7 @@ void StepFrame::showStep(int index, int count, const QString& title, QWidget* bo
     pageBody_->show();
     if (body)
         body->show();
-    focusFirstControl();
+    focusFirstControl(this);
 }
 
 QString StepFrame::stepText() const
@@ -154,19 +154,11 @@ void StepFrame::showEvent(QShowEvent* event)
 {
     // A step shown before its window (a root page) could not take the focus then.
     Page::showEvent(event);
-    focusFirstControl();
+    focusFirstControl(this);
 }
 
-void StepFrame::focusFirstControl()
+QWidget* StepFrame::firstControl() const
 {
-    // The first control of the step, else the main button.
     QWidget* first = firstTabStop(stepBody_);
-    (first ? first : main_)->setFocus(Qt::TabFocusReason);
-}
-
-void StepFrame::focusInEvent(QFocusEvent* event)
-{
-    // The frame itself gets the focus when pushed: it belongs to the step.
-    Page::focusInEvent(event);
-    focusFirstControl();
+    return first ? first : main_;
 }

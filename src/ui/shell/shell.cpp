@@ -268,6 +268,11 @@ void Shell::layOutAhead(int index)
     layOutHidden(tabs_->widget(index), tabs_->contentsRect());
 }
 
+QWidget* Shell::shownTab() const
+{
+    return tabs_->currentWidget();
+}
+
 void Shell::select(int index)
 {
     index = std::clamp(index, 0, tabCount - 1);
