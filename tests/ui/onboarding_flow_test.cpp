@@ -278,6 +278,28 @@ TEST_F(OnboardingTest, EnterOnTheChosenCardGoesToTheNextStep)
     EXPECT_EQ(flow->step(), 5);
 }
 
+// Tab scrolls the control it reaches wholly into sight above the step's buttons, with room
+// for its ring: the current weight on the personal step, in the window a 1280 × 800 screen
+// leaves (1200 × 772).
+TEST_F(OnboardingTest, AControlReachedByTabIsWhollyInSight)
+{
+    openFlow({1200, 772});
+    advanceTo(1);
+    auto* personal = page<PersonalStep>();
+    QLineEdit* weight = personal->weightField()->numField()->lineEdit();
+    // From the top of the step, as a user tabs down the form.
+    for (int i = 0; i < 12 && QApplication::focusWidget() != weight; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        settle();
+    }
+    ASSERT_EQ(QApplication::focusWidget(), weight);
+    const QWidget* viewport = flow->pageBody()->viewport();
+    const QWidget* box = personal->weightField()->numField();
+    const QRect shown(box->mapTo(viewport, QPoint(0, 0)), box->size());
+    EXPECT_TRUE(viewport->rect().contains(shown.adjusted(0, -4, 0, 4)))
+        << "the field at " << shown.top() << "-" << shown.bottom() << " in a body " << viewport->height() << " high";
+}
+
 TEST_F(OnboardingTest, ReviewEditGoesToItsStepAndNextLeadsBackThroughTheLaterSteps)
 {
     openFlow({600, 700});
