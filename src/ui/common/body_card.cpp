@@ -148,7 +148,7 @@ void BodyCard::paintEvent(QPaintEvent*)
     p.setBrush(Qt::NoBrush);
     p.drawPath(shape);
     if (hoverFocus_.focusRing()) {
-        p.setPen(QPen(s.onSurface, 1, Qt::DotLine));
+        p.setPen(QPen(s.onSurface, 2)); // solid: a dotted hairline is easily missed on the picture
         p.drawRoundedRect(outer.adjusted(4, 4, -4, -4), radius - 4, radius - 4);
     }
 }

@@ -141,7 +141,8 @@ void ChoiceCard::paintEvent(QPaintEvent*)
         p.drawRoundedRect(box, kChoiceRadius, kChoiceRadius);
     }
     if (ring) {
-        p.setPen(QPen(s.onSurface, 1, Qt::DotLine));
+        // Solid and 2 wide: a dotted hairline is easily missed on the tinted card.
+        p.setPen(QPen(s.onSurface, 2));
         p.setBrush(Qt::NoBrush);
         p.drawRoundedRect(outer.adjusted(4, 4, -4, -4), kChoiceRadius - 4, kChoiceRadius - 4);
     }

@@ -1,8 +1,8 @@
 #include "ui/foods/food_search_list.h"
 
 #include "core/theme.h"
+#include "core/theme_focus.h"
 #include "core/units.h"
-#include "ui/common/keyboard_focus.h"
 #include "ui/common/material_icon.h"
 #include "ui/foods/food_row_lines.h"
 
@@ -185,10 +185,9 @@ namespace {
 
 class FoodSearchDelegate : public QStyledItemDelegate {
 public:
-    FoodSearchDelegate(const bool& keyboardFocus, const QPersistentModelIndex& pressed, QListView* view)
-        : QStyledItemDelegate(view), view_(view), keyboardFocus_(keyboardFocus), pressed_(pressed),
-          heartFont_(materialIconFont(24)), emptyHeart_(glyph(MaterialIcon::favorite)),
-          filledHeart_(glyph(MaterialIcon::favoriteFilled))
+    FoodSearchDelegate(const QPersistentModelIndex& pressed, QListView* view)
+        : QStyledItemDelegate(view), view_(view), pressed_(pressed), heartFont_(materialIconFont(24)),
+          emptyHeart_(glyph(MaterialIcon::favorite)), filledHeart_(glyph(MaterialIcon::favoriteFilled))
     {
     }
 
@@ -261,7 +260,7 @@ private:
     // The hover, press and keyboard-focus layers of a tappable row.
     void paintLayer(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const
     {
-        const bool focused = (option.state & QStyle::State_HasFocus) && keyboardFocus_;
+        const bool focused = (option.state & QStyle::State_HasFocus) && showsFocusRing(view_);
         const bool pressed = pressed_ == index;
         const bool hovered = option.state & QStyle::State_MouseOver;
         const qreal opacity = pressed ? 0.12 : focused ? 0.10 : hovered ? 0.08 : 0;
@@ -283,7 +282,6 @@ private:
     mutable int cachedHeight_ = kMinHeight;
     mutable QFont cachedTitle_;
     mutable QFont cachedSubtitle_;
-    const bool& keyboardFocus_;
     const QPersistentModelIndex& pressed_;
     QFont heartFont_;
     QStaticText emptyHeart_;
@@ -297,7 +295,7 @@ FoodSearchList::FoodSearchList(QWidget* parent) : QListView(parent), model_(new 
     setObjectName(QStringLiteral("foodSearchList"));
     setModel(model_);
     setUniformItemSizes(true);
-    setItemDelegate(new FoodSearchDelegate(keyboardFocus_, pressed_, this));
+    setItemDelegate(new FoodSearchDelegate(pressed_, this));
     setResizeMode(QListView::Adjust);
     setSelectionMode(QAbstractItemView::NoSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -393,7 +391,6 @@ void FoodSearchList::focusRow(int row)
     const QModelIndex index = model_->index(std::clamp(row, 0, count() - 1));
     setCurrentIndex(index);
     scrollTo(index);
-    keyboardFocus_ = true;
     setFocus(Qt::OtherFocusReason);
     viewport()->update();
 }
@@ -407,7 +404,6 @@ void FoodSearchList::askEdit(int row)
 
 void FoodSearchList::keyPressEvent(QKeyEvent* event)
 {
-    keyboardFocus_ = true;
     const int row = currentRow();
     switch (event->key()) {
     case Qt::Key_Return:
@@ -436,7 +432,6 @@ void FoodSearchList::keyPressEvent(QKeyEvent* event)
 
 void FoodSearchList::mousePressEvent(QMouseEvent* event)
 {
-    keyboardFocus_ = false;
     QListView::mousePressEvent(event);
     if (event->button() != Qt::LeftButton)
         return;

@@ -70,5 +70,4 @@ private:
     FoodSearchModel* model_;
     QTimer* hold_;
     QPersistentModelIndex pressed_; // the row under a press that may still become a tap
-    bool keyboardFocus_ = false;    // the focus ring shows only while the keyboard leads
 };
