@@ -273,9 +273,17 @@ TEST_F(OnboardingTest, EnterOnTheChosenCardGoesToTheNextStep)
     EXPECT_NE(next, card);
     EXPECT_TRUE(next->isSelected()) << "the arrow chose the card it moved to";
     EXPECT_FALSE(card->isSelected());
+    // The card going with the step hands the focus straight to the next step, not by Back.
+    QStringList passedThrough;
+    const auto watch = QObject::connect(qApp, &QApplication::focusChanged, [&passedThrough](QWidget*, QWidget* now) {
+        if (now)
+            passedThrough << now->objectName();
+    });
     QTest::keyClick(next, Qt::Key_Return);
     settle();
+    QObject::disconnect(watch);
     EXPECT_EQ(flow->step(), 5);
+    EXPECT_FALSE(passedThrough.contains(QStringLiteral("stepBack"))) << passedThrough.join(u' ').toStdString();
 }
 
 // Tab scrolls the control it reaches wholly into sight above the step's buttons, with room

@@ -13,6 +13,7 @@
 #include "app_window_fixture.h"
 
 #include <QAccessible>
+#include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -195,11 +196,23 @@ TEST_P(PageChangeFocusTest, TheFocusLandsOnANamedControlOfThePageInView)
     openOnboarded();
     QApplication::setActiveWindow(app.get());
     settle();
+    // A page given the focus tells a screen reader so after its first control has taken it
+    // (Qt sends a widget's focus event once the widget's own handling is over): the reader
+    // would end on the nameless page.
+    QStringList containers;
+    const auto watch = QObject::connect(qApp, &QApplication::focusChanged, [&containers](QWidget* old, QWidget* now) {
+        for (QWidget* widget : {old, now})
+            if (qobject_cast<Page*>(widget) || qobject_cast<PageBody*>(widget))
+                containers << QString::fromLatin1(widget->metaObject()->className());
+    });
     QWidget* expected = GetParam().change(*this);
+    QObject::disconnect(watch);
     ASSERT_NE(shell(), nullptr);
     EXPECT_TRUE(onANamedControlOf(shownPage()));
     if (expected)
         EXPECT_EQ(focused(), expected);
+    EXPECT_TRUE(containers.isEmpty()) << "the focus passed through "
+                                      << containers.join(QStringLiteral(", ")).toStdString();
     EXPECT_FALSE(focused() == destination("rail", "Home") && !expected) << "the focus fell to the rail";
 }
 
@@ -225,6 +238,32 @@ TEST_F(PageFocusTest, TheBodyIsNoTabStopAndPagesForTheFocusedControl)
     QTest::keyClick(first, Qt::Key_PageDown);
     EXPECT_GT(body->verticalScrollBar()->value(), 0);
     EXPECT_EQ(focused(), first);
+}
+
+// A field a page opens on, empty and never focused before, takes the focus before its cursor
+// moves: a screen reader that hears of the cursor first takes the field without a word.
+TEST_F(PageFocusTest, AnEmptyFieldAPageOpensOnIsFocusedBeforeItsCursorMoves)
+{
+    openOnboarded();
+    QApplication::setActiveWindow(app.get());
+    settle();
+    auto* page = new Page(QStringLiteral("New list"));
+    auto* body = new PageBody;
+    auto* field = new QLineEdit;
+    field->setAccessibleName(QStringLiteral("Name"));
+    body->addWidget(field);
+    page->setBody(body);
+    QStringList order;
+    const auto watch = QObject::connect(qApp, &QApplication::focusChanged, [&order, field](QWidget*, QWidget* now) {
+        if (now == field)
+            order << QStringLiteral("focus");
+    });
+    QObject::connect(field, &QLineEdit::cursorPositionChanged, [&order] { order << QStringLiteral("cursor"); });
+    app->navigator()->push(page);
+    settle();
+    QObject::disconnect(watch);
+    EXPECT_EQ(focused(), field);
+    EXPECT_EQ(order.value(0), QStringLiteral("focus")) << order.join(u' ').toStdString();
 }
 
 } // namespace

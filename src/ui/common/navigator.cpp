@@ -65,7 +65,9 @@ void Navigator::pushAny(Page* page, AnyResult onResult)
     if (focused && isAncestorOf(focused))
         focused->clearFocus();
     showTop();
-    page->setFocus(Qt::OtherFocusReason); // the page passes it on to its first control
+    // Straight to the first control: a page given the focus passes it on, but a screen reader
+    // is told of the page after the control, and would end on the page.
+    focusFirstControl(page);
     Q_EMIT depthChanged(depth());
 }
 

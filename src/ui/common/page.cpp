@@ -10,10 +10,12 @@
 #include "ui/common/wrapped_label.h"
 
 #include <QAbstractScrollArea>
+#include <QApplication>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QScrollBar>
 #include <QStackedWidget>
 #include <QVBoxLayout>
@@ -192,9 +194,14 @@ void focusFirstControl(QWidget* view)
         return;
     auto* page = qobject_cast<Page*>(view);
     QWidget* first = page ? page->firstControl() : firstTabStop(view);
-    if (first)
-        first->setFocus(Qt::TabFocusReason);
-    else if (page)
+    if (first) {
+        // A field's text selected as Tab selects it, but after the focus: the selection of a
+        // field never focused yet moves its cursor, and a screen reader that hears of the
+        // cursor before the focus takes the field silently, and says nothing of it.
+        first->setFocus(Qt::OtherFocusReason);
+        if (auto* edit = qobject_cast<QLineEdit*>(QApplication::focusWidget()))
+            edit->selectAll();
+    } else if (page)
         page->setFocus(Qt::OtherFocusReason); // so that Esc reaches it
 }
 

@@ -8,9 +8,10 @@
 // Back and Esc ask requestBack(); a page that must confirm leaving (unsaved edits)
 // overrides it and calls back() when it may close.
 //
-// The page itself is no control: the focus it is given (the navigator gives it to a page it
-// opens) goes on to its first control. PageUp and PageDown that no control took scroll its
-// body.
+// The page itself is no control: the navigator gives a page it opens the focus at its first
+// control (focusFirstControl), and the focus given to the page itself goes on to it. Prefer
+// the former: for the latter a screen reader hears of the page after the control, and ends on
+// the page. PageUp and PageDown that no control took scroll its body.
 
 #include <QString>
 #include <QWidget>

@@ -9,6 +9,7 @@
 #include "ui/common/page_body.h"
 #include "ui/common/page_column.h"
 
+#include <QApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -83,6 +84,10 @@ void StepFrame::showStep(int index, int count, const QString& title, QWidget* bo
     progressBox_->setAccessibleName(stepText());
     back_->setVisible(index_ > 0);
 
+    // Let go first: the step going with the focus in it would hand the focus on to Back, and a
+    // screen reader would read Back before the new step's first control.
+    if (QWidget* focused = QApplication::focusWidget(); focused && pageBody_ && pageBody_->isAncestorOf(focused))
+        focused->clearFocus();
     pageBody_ = new PageBody;
     pageBody_->setMaxWidth(maxWidth);
     stepBody_ = body;
