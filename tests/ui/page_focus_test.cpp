@@ -19,6 +19,7 @@
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QTest>
+#include <QVBoxLayout>
 
 #include <functional>
 
@@ -264,6 +265,30 @@ TEST_F(PageFocusTest, AnEmptyFieldAPageOpensOnIsFocusedBeforeItsCursorMoves)
     QObject::disconnect(watch);
     EXPECT_EQ(focused(), field);
     EXPECT_EQ(order.value(0), QStringLiteral("focus")) << order.join(u' ').toStdString();
+}
+
+// A field Tab reaches for the first time, empty, takes the focus without moving its cursor
+// then: the first move was told before, while the field had no focus, and moved nothing.
+TEST_F(PageFocusTest, AnEmptyFieldReachedByTabTakesTheFocusWithoutMovingItsCursor)
+{
+    QWidget window;
+    auto* column = new QVBoxLayout(&window);
+    auto* before = new QPushButton(QStringLiteral("Before"));
+    auto* field = new QLineEdit;
+    auto* filled = new QLineEdit(QStringLiteral("Ann"));
+    filled->setCursorPosition(1);
+    for (QWidget* widget : {static_cast<QWidget*>(before), static_cast<QWidget*>(field), static_cast<QWidget*>(filled)})
+        column->addWidget(widget);
+    window.show();
+    QApplication::setActiveWindow(&window);
+    settle();
+    int moves = 0;
+    QObject::connect(field, &QLineEdit::cursorPositionChanged, [&moves] { ++moves; });
+    before->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(before, Qt::Key_Tab);
+    EXPECT_EQ(focused(), field);
+    EXPECT_EQ(moves, 0);
+    EXPECT_EQ(filled->cursorPosition(), 1);
 }
 
 } // namespace
