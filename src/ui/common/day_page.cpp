@@ -2,7 +2,6 @@
 
 #include "data/app_state/app_state.h"
 #include "ui/common/day_bar.h"
-#include "ui/common/focus_in_view.h"
 #include "ui/common/gap.h"
 #include "ui/common/page_body.h"
 #include "ui/common/state_access.h"
@@ -19,12 +18,6 @@ DayPage::DayPage(const QString& title, QWidget* parent) : DayPage(title, std::nu
 DayPage::DayPage(const QString& title, std::optional<QString> date, QWidget* parent)
     : Page(title, parent), openedOn_(std::move(date))
 {
-}
-
-// The focus leaves the children as they go, after the body is gone.
-DayPage::~DayPage()
-{
-    disconnect(focusFollower_);
 }
 
 QString DayPage::shownDay() const
@@ -47,7 +40,6 @@ void DayPage::setDayView(StateCard* dayView)
     dayView_ = dayView;
     body->addWidget(dayView_);
     setBody(body);
-    focusFollower_ = followFocus(this);
     StateAccess::app(this, [this] { showDay(); });
 }
 

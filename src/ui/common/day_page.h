@@ -21,7 +21,6 @@ public:
     explicit DayPage(const QString& title, QWidget* parent = nullptr);
     // Opens on `date` (none: today) until the user moves.
     DayPage(const QString& title, std::optional<QString> date, QWidget* parent = nullptr);
-    ~DayPage() override;
 
     // The day chosen in the bar, else today by the state's clock.
     QString shownDay() const;
@@ -38,7 +37,6 @@ private:
     std::optional<QString> openedOn_;
     std::optional<QString> day_;
     QString today_; // today at the last showing
-    QMetaObject::Connection focusFollower_;
     DayBar* dayBar_ = nullptr;
     StateCard* dayView_ = nullptr;
 };
