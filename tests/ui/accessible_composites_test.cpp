@@ -1,5 +1,6 @@
 // Every composite view as a screen reader meets it on the screens that show it: one node in
-// its role, named by its spoken label, with nothing inside read apart.
+// its role, named by its spoken label, with nothing inside read apart (only its own controls
+// inside it).
 #include "domain/models/recipe.h"
 #include "ui/common/energy_breakdown.h"
 #include "ui/common/recipe_image.h"
@@ -41,7 +42,7 @@ const Composite kComposites[] = {
     {"tab_progress", "startBodyPicture", QAccessible::Graphic, R"(Starting body style: .+)"},
     {"tab_progress", "currentBodyPicture", QAccessible::Graphic, R"(Current body style: .+)"},
     {"tab_recipes", "RecipeCard", QAccessible::Button,
-     R"(.+, [\d,]+ kcal, \d+ g Net Carbs(, \d+ (min|h)( \d+ min)?)?)"},
+     R"(.+, [\d,]+ kcal, \d+ g net carbs(, \d+ (min|h)( \d+ min)?)?)"},
     {"page_recipe_detail", "RecipePill", QAccessible::StaticText,
      R"((Prep|Cook|Total) .+|Serves \d+|Easy|Medium|Hard)"},
     {"page_recipe_detail", "RecipeFact", QAccessible::StaticText,
@@ -67,7 +68,13 @@ void expectOneNode(QAccessibleInterface* node, QAccessible::Role role, const QSt
     const QString name = node->text(QAccessible::Name);
     EXPECT_TRUE(QRegularExpression(QRegularExpression::anchoredPattern(namePattern)).match(name).hasMatch())
         << name.toStdString();
-    EXPECT_EQ(node->childCount(), 0) << name.toStdString();
+    // Nothing inside is read apart; a control that acts on its own (a card's heart) stays
+    // reachable inside it.
+    for (int i = 0; i < node->childCount(); ++i) {
+        QAccessibleInterface* child = node->child(i);
+        EXPECT_TRUE(child->role() == QAccessible::Button || child->role() == QAccessible::CheckBox)
+            << name.toStdString() << " holds " << child->text(QAccessible::Name).toStdString();
+    }
 }
 
 using AccessibleCompositesTest = StagedScreensTest<size_t>;

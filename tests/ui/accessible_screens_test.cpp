@@ -47,14 +47,6 @@ bool sameAction(const QString& screen, const QList<QAccessibleInterface*>& nodes
     return false;
 }
 
-// Still to come with the keyboard work: a page's scroll area is a Tab stop of its own,
-// nameless, until it gives its stop up.
-bool pageScrollStop(QAccessibleInterface* node)
-{
-    const QWidget* widget = widgetOf(node);
-    return widget && widget->inherits("PageBody");
-}
-
 QString camel(const QString& snake)
 {
     const QStringList words = snake.split(QLatin1Char('_'));
@@ -162,8 +154,7 @@ void look(const QString& screen, QWidget* window, Findings& found)
             continue;
         const QString name = spokenName(at.node);
         if (const QString why = unusable(name); !why.isEmpty()) {
-            if (!pageScrollStop(at.node))
-                found.unnamed << describe(at.node) + QStringLiteral(": ") + why;
+            found.unnamed << describe(at.node) + QStringLiteral(": ") + why;
         } else if (role != QAccessible::Cell && role != QAccessible::PageTabList) {
             // (A table's cells are told apart by their row and column; Qt names a list of
             // tabs by its chosen tab.)

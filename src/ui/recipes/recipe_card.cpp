@@ -3,6 +3,7 @@
 #include "core/theme.h"
 #include "core/units.h"
 #include "domain/models/recipe.h"
+#include "ui/common/accessible_leaf.h"
 #include "ui/common/elided_label.h"
 #include "ui/common/icon_button.h"
 #include "ui/common/recipe_image.h"
@@ -43,33 +44,22 @@ int RecipeCard::tileHeight()
            lineHeight(TdTextRole::bodySmall) + textBottom;
 }
 
-namespace {
-
-// The net carbs and, when known, the total time.
-QStringList carbsAndTime(const Recipe& recipe, SugarAlcoholPolicy sugarAlcohol)
-{
-    QStringList parts{Fmt::g(recipe.nutrients.netCarbs(sugarAlcohol)) + QStringLiteral(" g Net Carbs")};
-    if (recipe.total)
-        parts.append(Fmt::minutes(*recipe.total));
-    return parts;
-}
-
-QString cardKcalText(const Recipe& recipe)
-{
-    return Fmt::thousands(recipe.nutrients.kcal()) + QStringLiteral(" kcal");
-}
-
-} // namespace
-
 QString recipeCardCarbsText(const Recipe& recipe, SugarAlcoholPolicy sugarAlcohol)
 {
-    return carbsAndTime(recipe, sugarAlcohol).join(QStringLiteral(" · "));
+    QString text = Fmt::g(recipe.nutrients.netCarbs(sugarAlcohol)) + QStringLiteral(" g Net Carbs");
+    if (recipe.total)
+        text += QStringLiteral(" · ") + Fmt::minutes(*recipe.total);
+    return text;
 }
 
 QString recipeCardSpokenText(const Recipe& recipe, SugarAlcoholPolicy sugarAlcohol)
 {
-    return (QStringList{recipe.name, cardKcalText(recipe)} + carbsAndTime(recipe, sugarAlcohol))
-        .join(QStringLiteral(", "));
+    QString text = recipe.name + QStringLiteral(", ") + Fmt::thousands(recipe.nutrients.kcal()) +
+                   QStringLiteral(" kcal, ") + Fmt::g(recipe.nutrients.netCarbs(sugarAlcohol)) +
+                   QStringLiteral(" g net carbs");
+    if (recipe.total)
+        text += QStringLiteral(", ") + Fmt::minutes(*recipe.total);
+    return text;
 }
 
 RecipeCard::RecipeCard(std::shared_ptr<const Recipe> recipe, SugarAlcoholPolicy sugarAlcohol,
@@ -95,8 +85,8 @@ RecipeCard::RecipeCard(std::shared_ptr<const Recipe> recipe, SugarAlcoholPolicy 
     TdTheme::setTextRole(name_, TdTextRole::titleSmall);
     name_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     text->addWidget(name_);
-    text->addWidget(
-        textLabel(cardKcalText(*recipe_), TdTextRole::bodyMedium, {.objectName = QStringLiteral("recipeCardKcal")}));
+    text->addWidget(textLabel(Fmt::thousands(recipe_->nutrients.kcal()) + QStringLiteral(" kcal"),
+                              TdTextRole::bodyMedium, {.objectName = QStringLiteral("recipeCardKcal")}));
     auto* carbs = new ElidedLabel(recipeCardCarbsText(*recipe_, sugarAlcohol_), 1);
     carbs->setObjectName(QStringLiteral("recipeCardCarbs"));
     TdTheme::setTextRole(carbs, TdTextRole::bodySmall);
@@ -111,6 +101,7 @@ RecipeCard::RecipeCard(std::shared_ptr<const Recipe> recipe, SugarAlcoholPolicy 
     heart_->setMetrics(heartSize, 22);
     // A light disc keeps the heart readable on any picture.
     heart_->setContainerColor(QColor(255, 255, 255, 230));
+    exposeInLeaf(heart_); // reached inside the tile, not after every tile
     favourite_ = favourite;
     showFavourite();
     connect(heart_, &IconButton::clicked, this, [onFavourite = std::move(onFavourite)] {
