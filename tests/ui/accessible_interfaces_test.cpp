@@ -18,6 +18,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QStackedWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -115,6 +116,11 @@ TEST_F(AccessibleInterfacesTest, TheWindowIsAWindowAndItsFramesAreGroupingsThatK
     column->addWidget(line);
     auto* label = new QLabel(QStringLiteral("A label is a frame too"));
     column->addWidget(label);
+    auto* pages = new QStackedWidget;
+    auto* shownPage = new QPushButton(QStringLiteral("Shown page"));
+    pages->addWidget(shownPage);
+    pages->addWidget(new QPushButton(QStringLiteral("Page under it")));
+    column->addWidget(pages);
     window.show();
 
     EXPECT_EQ(node(&window)->role(), QAccessible::Window); // the one window is heard as one
@@ -122,6 +128,7 @@ TEST_F(AccessibleInterfacesTest, TheWindowIsAWindowAndItsFramesAreGroupingsThatK
     EXPECT_EQ(node(footer)->role(), QAccessible::Grouping);
     EXPECT_EQ(node(line)->role(), QAccessible::Separator);
     EXPECT_EQ(node(label)->role(), QAccessible::StaticText); // Qt's own, not a grouping
+    EXPECT_EQ(node(pages)->role(), QAccessible::Grouping);   // not a layered pane
     ASSERT_EQ(node(footer)->childCount(), 1);
     EXPECT_EQ(node(footer)->child(0)->object(), save);
     QStringList buttons;
@@ -133,7 +140,8 @@ TEST_F(AccessibleInterfacesTest, TheWindowIsAWindowAndItsFramesAreGroupingsThatK
         if (at.node->role() == QAccessible::Button)
             buttons << at.node->text(QAccessible::Name);
     }
-    EXPECT_EQ(buttons, (QStringList{QStringLiteral("Log Weight"), QStringLiteral("Save")}));
+    EXPECT_EQ(buttons,
+              (QStringList{QStringLiteral("Log Weight"), QStringLiteral("Save"), QStringLiteral("Shown page")}));
 }
 
 TEST_F(AccessibleInterfacesTest, AScrollBarIsNamedByWhatItScrollsAndMovesToAValueItIsGiven)

@@ -118,7 +118,9 @@ QAccessibleInterface* factory(const QString& className, QObject* object)
         return new ScrollBarAccessible(static_cast<QScrollBar*>(widget));
     if (className == QLatin1String("BottomSheet"))
         return new SheetAccessible(widget);
-    if (className == QLatin1String("QFrame"))
+    // A stack of pages is heard as a grouping too: a screen reader names a "layered pane" each
+    // time the focus comes back into it from a sheet or a page on top, and it says nothing.
+    if (className == QLatin1String("QFrame") || className == QLatin1String("QStackedWidget"))
         return new FrameAccessible(static_cast<QFrame*>(widget));
     if (className == QLatin1String("QWidget") && widget->isWindow())
         return new WindowAccessible(widget);
