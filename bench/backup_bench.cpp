@@ -195,12 +195,7 @@ BENCHMARK(RestoreFromFile)->Unit(benchmark::kMillisecond)->Repetitions(5);
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    const QString yearsFlag = QStringLiteral("--years=");
-    int years = 5;
-    for (const QString& arg : app.arguments()) {
-        if (arg.startsWith(yearsFlag))
-            years = std::max(1, arg.mid(yearsFlag.size()).toInt());
-    }
+    const int years = yearsAsked(app.arguments());
 
     QTemporaryDir tmp;
     // The dialogs' folder is remembered in settings of this run, not in the user's.
