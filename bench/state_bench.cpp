@@ -178,7 +178,7 @@ void DiaryRestAfterSkimmedDays(benchmark::State& state)
         state.PauseTiming();
         const auto read = StateDocuments::DiaryInTwoSteps::skimmed(bytes, recentDaysFrom());
         state.ResumeTiming();
-        benchmark::DoNotOptimize(read->whole().size());
+        benchmark::DoNotOptimize(read->whole().entries.size());
     }
 }
 BENCHMARK(DiaryRestAfterSkimmedDays)->Unit(benchmark::kMillisecond)->Repetitions(5);
@@ -190,7 +190,7 @@ void DiaryRestAfterRecentDays(benchmark::State& state)
         state.PauseTiming();
         StateDocuments::DiaryInTwoSteps read(*json::Document::parse(bytes), recentDaysFrom());
         state.ResumeTiming();
-        benchmark::DoNotOptimize(read.whole().size());
+        benchmark::DoNotOptimize(read.whole().entries.size());
     }
 }
 BENCHMARK(DiaryRestAfterRecentDays)->Unit(benchmark::kMillisecond)->Repetitions(5);

@@ -2,6 +2,7 @@
 
 #include "core/units.h"
 #include "data/app_state/day_cache_filler.h"
+#include "data/app_state/day_totals.h"
 #include "data/app_state/diary_text.h"
 #include "data/app_state/logged_day_tally.h"
 #include "data/app_state/save_worker.h"
@@ -76,22 +77,25 @@ void AppState::load(StateLoader& reading)
     m_recoveries = std::move(read.recoveries);
     for (const QString& name : std::as_const(read.toSaveAgain))
         markDirty(name);
-    install(std::move(read.data), std::move(read.diaryRest));
+    install(std::move(read.data), std::move(read.diaryRest), std::move(read.diary));
 }
 
 void AppState::completeLoad()
 {
     if (!m_diaryRest.valid())
         return;
-    const DiaryRest rest = std::exchange(m_diaryRest, {}).get();
+    DiaryRest rest = std::exchange(m_diaryRest, {}).get();
     for (const QString& line : rest.log)
         qDebug().noquote() << line;
     m_recoveries.append(rest.recoveries);
     for (const QString& name : rest.toSaveAgain)
         markDirty(name);
     const SharedList<DiaryEntry> recentDays = std::exchange(m_recentDays, {});
-    if (!rest.holdsTheRecentDays || entries == recentDays) {
-        entries = rest.entries;
+    // Nothing of the diary changed since the recent days came: what the rest was read with
+    // (its text, its days' totals) is the diary's as it stands.
+    const bool asRead = m_diaryRevision == m_revisionInstalled;
+    if (!rest.diary.holdsTheRecentDays || entries == recentDays) {
+        entries = rest.diary.entries;
     } else {
         // The recent days changed before the rest came (nothing the window does: it completes
         // the load first): the older entries go before them, so that none is lost.
@@ -99,7 +103,7 @@ void AppState::completeLoad()
         for (const Shared<DiaryEntry>& e : recentDays)
             isRecent.insert(e.get());
         SharedList<DiaryEntry> merged;
-        for (const Shared<DiaryEntry>& e : rest.entries) {
+        for (const Shared<DiaryEntry>& e : rest.diary.entries) {
             if (!isRecent.contains(e.get()))
                 merged.append(e);
         }
@@ -107,7 +111,17 @@ void AppState::completeLoad()
         entries = std::move(merged);
     }
     dataInstalled();
+    if (asRead)
+        keepAsRead(std::move(rest.diary));
     Q_EMIT changed();
+}
+
+void AppState::keepAsRead(DiaryRead diary)
+{
+    if (diary.entries != entries)
+        return;
+    m_dayTotals = std::move(diary.totals);
+    m_diaryText->keep(std::move(diary.text), entries, diary.placed);
 }
 
 void AppState::dropPendingLoad()
@@ -116,16 +130,23 @@ void AppState::dropPendingLoad()
     m_recentDays.clear();
 }
 
-void AppState::install(StateData data, std::shared_future<DiaryRest> diaryRest)
+void AppState::install(StateData data, std::shared_future<DiaryRest> diaryRest, std::optional<DiaryRead> diary)
 {
     StateDocuments::addDefaultReminders(data);
     StateDocuments::sortLogs(data);
+    // The data replaced goes on the writing thread, once nothing here holds its records:
+    // freeing years of records would hold up the event loop.
+    auto replaced = std::make_shared<StateData>(std::move(static_cast<StateData&>(*this)));
     static_cast<StateData&>(*this) = std::move(data);
     allRecipes.reset();
     // Only load() installs a diary whose rest is still to come; anything else replaces it.
     m_diaryRest = std::move(diaryRest);
     m_recentDays = m_diaryRest.valid() ? entries : SharedList<DiaryEntry>();
     dataInstalled();
+    m_revisionInstalled = m_diaryRevision;
+    if (diary)
+        keepAsRead(std::move(*diary));
+    m_writer->run([replaced] {});
     m_loaded = true;
     Q_EMIT changed();
 }
@@ -133,6 +154,7 @@ void AppState::install(StateData data, std::shared_future<DiaryRest> diaryRest)
 void AppState::dataInstalled()
 {
     dropDayCaches();
+    m_dayTotals.reset();
     m_diaryText->clear();
     ++m_diaryRevision;
     // What works ahead on the whole diary waits for it.
@@ -195,6 +217,7 @@ void AppState::markChanged(const QString& document, const std::optional<QString>
             forgetDay(*day);
         } else {
             dropDayCaches();
+            m_dayTotals.reset();
             m_diaryText->clear();
         }
     }
@@ -209,6 +232,8 @@ void AppState::forgetDay(const QString& day)
 {
     entriesByDay.remove(day);
     nutrientsByDay.remove(day);
+    if (m_dayTotals)
+        m_dayTotals->drop(day, entries);
     m_diaryText->dropDay(day);
     m_loggedDays->dropDay(day);
 }
@@ -224,7 +249,7 @@ void AppState::saveInBackground()
     m_saveTimer.stop();
     // Until the documents are read the fields hold defaults, not the user's data: writing
     // them would replace the stored history. What is dirty stays for the first save after.
-    if (!m_loaded)
+    if (!m_loaded || m_restoring > 0)
         return;
     completeLoad(); // the recent days alone are not the diary
     const QStringList names = std::exchange(m_dirty, {});

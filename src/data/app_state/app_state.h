@@ -137,9 +137,10 @@ public:
     // entriesFor); null for a day without entries. Valid until the next change or read of
     // a day not kept yet: for walking a range after fillDayCaches without copying each day.
     const Nutrients* loggedDayNutrients(const QString& day);
-    // loggedDayNutrients of each day from `from` to `to`, first day first, with the caches
-    // of the range filled as fillDayCaches fills them; empty when the range is reversed or
-    // a key is not a day. Valid as long as loggedDayNutrients' totals are.
+    // The total of each day from `from` to `to` (the same as dayNutrients), first day first,
+    // null for a day without entries; empty when the range is reversed or a key is not a
+    // day. Read from the totals of the logged days kept in step with the diary, not from the
+    // diary itself; valid until the diary next changes.
     std::vector<const Nutrients*> loggedDayTotals(const QString& from, const QString& to);
     SharedList<DiaryEntry> entriesForMeal(const QString& day, MealType meal);
     Nutrients mealNutrients(const QString& day, MealType meal);
@@ -350,6 +351,19 @@ public:
     StoreResult importAll(const Json& backup);
     // The same from a backup read in place, as a chosen file is: no tree is built.
     StoreResult importAll(const json::Document& backup);
+    // importAll made where it does not hold the window: the backup's documents are read and
+    // written on the writing thread, after the saves handed over before, and the state takes
+    // what was read on the event loop, where `done` gets the outcome. Saves wait meanwhile: a
+    // change made while the restore runs goes with the rest of the data when it succeeds, and
+    // is saved after it when it fails.
+    void importAllInBackground(json::Document backup, std::function<void(StoreResult)> done);
+    // What a backup's documents read to: the texts to write, the records, and the diary read
+    // from its text (kept for the saves, as after a load).
+    struct ReadBackup {
+        QList<std::pair<QString, QByteArray>> documents;
+        StateData restored;
+        std::optional<DiaryRead> diary;
+    };
     // Drops pending saves, deletes every file of the data folder and reloads: the state
     // starts again from onboarding. Reloads after a failed deletion too, so it shows what is left.
     StoreResult deleteAllData();
@@ -393,11 +407,30 @@ Q_SIGNALS:
     void saveSucceeded();
 
 private:
-    // The writing half of importAll, the documents' texts already read and made.
-    StoreResult replaceAllWith(const QList<std::pair<QString, QByteArray>>& documents, StateData restored);
+    // The halves of a restore: reading the backup's documents and writing them (on any
+    // thread), and the state taking them, or putting back what a failed write replaced.
+    static StoreResult readBackupIn(const json::Document& backup, ReadBackup& read);
+    static StoreResult writeRestored(const FileStore& store, const ReadBackup& read, QStringList& replaced);
+    StoreResult replaceAllWith(ReadBackup read);
+    enum class PutBack { beforeReturning, inTheBackground };
+    StoreResult takeRestored(ReadBackup read, const StoreResult& written, const QStringList& replaced,
+                             const QStringList& unsaved, PutBack putBack);
+    struct Restore {
+        StoreResult read;
+        ReadBackup backup;
+        StoreResult written;
+        QStringList replaced;
+    };
     // Makes `data` the state, as read from the documents, and tells the views; with
-    // `diaryRest`, its entries are the recent days' and the rest is still to come.
-    void install(StateData data, std::shared_future<DiaryRest> diaryRest = {});
+    // `diaryRest`, its entries are the recent days' and the rest is still to come; with
+    // `diary`, its entries were read from that text (kept for the saves, with its day totals).
+    void install(StateData data, std::shared_future<DiaryRest> diaryRest = {},
+                 std::optional<DiaryRead> diary = std::nullopt);
+    // Keeps the text the diary was read from and its day totals, when `diary` holds the
+    // diary's very entries.
+    void keepAsRead(DiaryRead diary);
+    // The totals of every logged day, made or brought up to date.
+    const DayTotals& dayTotals();
     // Drops what was kept of the diary before and starts what follows a new one.
     void dataInstalled();
     // Forgets the rest of a diary read in two steps, unread, where nothing of it is to stay.
@@ -427,8 +460,11 @@ private:
     std::unique_ptr<LoggedDayTally> m_loggedDays; // dropped by day with the day caches
     QTimer m_encodeAheadTimer;
     int m_savesWriting = 0;
-    std::uint64_t m_diaryRevision = 0; // counts the diary's changes, for the grouping ahead
+    int m_restoring = 0;                   // restores handed to the writing thread and not taken in yet
+    std::uint64_t m_diaryRevision = 0;     // counts the diary's changes, for the grouping ahead
+    std::uint64_t m_revisionInstalled = 0; // m_diaryRevision when the data was installed
     std::unique_ptr<DayCacheFiller> m_dayCacheFiller;
+    std::optional<DayTotals> m_dayTotals; // none until made from the diary
     // The rest of a diary read in two steps, until completeLoad takes it in, and the recent
     // days' entries that load() installed from it.
     std::shared_future<DiaryRest> m_diaryRest;
