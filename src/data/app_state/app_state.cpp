@@ -48,7 +48,10 @@ AppState::AppState(std::shared_future<std::shared_ptr<const Catalog>> catalog, F
 
 AppState::~AppState()
 {
-    m_dayCacheFiller->stop(); // its thread posts to this object
+    // Their threads post to this object.
+    if (m_restReading.valid())
+        m_restReading.wait();
+    m_dayCacheFiller->stop();
     dispose();
 }
 
@@ -114,6 +117,43 @@ void AppState::completeLoad()
     if (asRead)
         keepAsRead(std::move(rest.diary));
     Q_EMIT changed();
+    loadCompleted();
+}
+
+void AppState::completeLoadInBackground()
+{
+    if (!loadPending() || m_restReading.valid())
+        return;
+    m_restReading = std::async(std::launch::async, [this, rest = m_diaryRest] {
+        rest.wait(); // reads it here, unless completeLoad() came first
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                m_restReading.wait(); // its thread is at its end
+                m_restReading = {};
+                completeLoad();
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+void AppState::whenLoadCompleted(std::function<void()> then)
+{
+    if (!loadPending()) {
+        then();
+        return;
+    }
+    m_afterLoad.push_back(std::move(then));
+    completeLoadInBackground();
+}
+
+void AppState::loadCompleted()
+{
+    // Each asks again: a load started meanwhile (a reload) is waited for too.
+    for (std::function<void()>& then : std::exchange(m_afterLoad, {}))
+        QMetaObject::invokeMethod(
+            this, [this, then = std::move(then)]() mutable { whenLoadCompleted(std::move(then)); },
+            Qt::QueuedConnection);
 }
 
 void AppState::keepAsRead(DiaryRead diary)
@@ -126,12 +166,18 @@ void AppState::keepAsRead(DiaryRead diary)
 
 void AppState::dropPendingLoad()
 {
+    // The files may be replaced or deleted next: the rest is not being read from them meanwhile.
+    if (m_restReading.valid())
+        m_restReading.wait();
     m_diaryRest = {};
     m_recentDays.clear();
+    loadCompleted();
 }
 
 void AppState::install(StateData data, std::shared_future<DiaryRest> diaryRest, std::optional<DiaryRead> diary)
 {
+    if (loadPending())
+        dropPendingLoad(); // replaced unread
     StateDocuments::addDefaultReminders(data);
     StateDocuments::sortLogs(data);
     // The data replaced goes on the writing thread, once nothing here holds its records:

@@ -76,15 +76,20 @@ public:
     // A loader that reads the diary in two steps (as start-up asks, so that the first frame
     // does not wait for the whole history) leaves load() with the entries of the recent days
     // only: until completeLoad() the state holds no more, so nothing but the first frame may
-    // read or change the diary. Saves, backups and clearing the history complete the load
-    // first themselves, and a reload, a restore and deleting all data drop what was not
-    // read; the application completes it after the first frame and before any input.
+    // read or change the diary. Saves, backups, restores and clearing the history complete the
+    // load first themselves (backups and restores in the background: whenLoadCompleted), and a
+    // reload and deleting all data drop what was not read; the application completes it after
+    // the first frame and before any input.
     bool loadPending() const { return m_diaryRest.valid(); }
     // Waits for the rest of the diary and takes it in: the whole diary replaces the recent
     // days (the same records, in their places), or, when the rest could not be read, the
     // diary is read from its copy or starts empty, as a whole load would have done; then
     // notifies. Nothing happens when the load is complete.
     void completeLoad();
+    // Runs `then` on the event loop once the load is complete: now when it is, else once the
+    // rest of the diary is read, on a thread of its own, and taken in (or dropped unread).
+    // completeLoad() meanwhile waits for what is still being read.
+    void whenLoadCompleted(std::function<void()> then);
     // Empties the state and loads it again; unsaved changes are dropped.
     void reload();
     // Cancels a pending save without writing.
@@ -335,10 +340,14 @@ public:
         std::optional<QByteArray> bytes;
         QString error;
     };
-    // exportText of the state as it is at the call, made on the writing thread after the
-    // saves handed over before it (a change made meanwhile is not in it); `done` gets it
-    // through the event loop. Only the records are copied on the event loop.
+    // exportText of the state as it is once the load is complete (whenLoadCompleted), made on
+    // the writing thread after the saves handed over before it (a change made after is not in
+    // it); `done` gets it through the event loop. Only the records are copied on the event loop.
     void exportTextInBackground(std::function<void(BackupText)> done);
+    // Runs `work` on the writing thread after everything handed over before it, then `then` on
+    // the event loop, unless the state is gone by then: for reading and checking what is to
+    // be restored without holding up the window.
+    void runOffTheLoop(std::function<void()> work, std::function<void()> then);
     // None when the backup can be restored, else the message to show the user.
     static std::optional<QString> validateBackup(const Json& backup);
     static std::optional<QString> validateBackup(const json::Document& backup);
@@ -435,6 +444,11 @@ private:
     void dataInstalled();
     // Forgets the rest of a diary read in two steps, unread, where nothing of it is to stay.
     void dropPendingLoad();
+    // Has the rest of the diary read on a thread of its own, then completes the load on the
+    // event loop, where taking it in costs little. Nothing happens when the load is complete.
+    void completeLoadInBackground();
+    // The load is complete: what waited for it goes on, on the next turns of the event loop.
+    void loadCompleted();
     // Logs and signals what the finished saves did.
     void takeSaveOutcomes();
     // Encodes the diary's entries ahead of the first save, on the writing thread.
@@ -469,5 +483,7 @@ private:
     // days' entries that load() installed from it.
     std::shared_future<DiaryRest> m_diaryRest;
     SharedList<DiaryEntry> m_recentDays;
-    std::unique_ptr<SaveWorker> m_writer; // last: its thread ends before the rest goes
+    std::future<void> m_restReading;                // the thread of completeLoadInBackground
+    std::vector<std::function<void()>> m_afterLoad; // whenLoadCompleted's, waiting
+    std::unique_ptr<SaveWorker> m_writer;           // last: its thread ends before the rest goes
 };

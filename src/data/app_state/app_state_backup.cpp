@@ -152,22 +152,29 @@ QByteArray AppState::exportText() const
 
 void AppState::exportTextInBackground(std::function<void(BackupText)> done)
 {
-    completeLoad();
-    auto backup = std::make_shared<BackupDraft>(*this, m_diaryText->draft(entries));
-    auto finished = std::make_shared<BackupText>();
-    m_writer->run([this, backup, finished, done = std::move(done)]() mutable {
-        try {
-            finished->bytes = backup->compose();
-        } catch (const std::exception& e) {
-            finished->error = QString::fromUtf8(e.what());
-        }
-        QMetaObject::invokeMethod(
-            this,
+    whenLoadCompleted([this, done = std::move(done)]() mutable {
+        auto backup = std::make_shared<BackupDraft>(*this, m_diaryText->draft(entries));
+        auto finished = std::make_shared<BackupText>();
+        runOffTheLoop(
+            [backup, finished] {
+                try {
+                    finished->bytes = backup->compose();
+                } catch (const std::exception& e) {
+                    finished->error = QString::fromUtf8(e.what());
+                }
+            },
             [this, backup, finished, done = std::move(done)] {
                 m_diaryText->adopt(backup->diary());
                 done(std::move(*finished));
-            },
-            Qt::QueuedConnection);
+            });
+    });
+}
+
+void AppState::runOffTheLoop(std::function<void()> work, std::function<void()> then)
+{
+    m_writer->run([this, work = std::move(work), then = std::move(then)]() mutable {
+        work();
+        QMetaObject::invokeMethod(this, std::move(then), Qt::QueuedConnection);
     });
 }
 
@@ -226,6 +233,7 @@ StoreResult AppState::writeRestored(const FileStore& store, const ReadBackup& re
 
 StoreResult AppState::replaceAllWith(ReadBackup read)
 {
+    completeLoad(); // the rest is read before its file is replaced, and goes back on a failure
     waitForSaves(); // a save still being written settles first: a failed one is unsaved too
     const QStringList unsaved = m_dirty;
     // A save still waiting must not land over the restored documents.
@@ -241,14 +249,15 @@ void AppState::importAllInBackground(json::Document backup, std::function<void(S
     // documents, or stand beside them half old.
     m_saveTimer.stop();
     ++m_restoring;
-    const FileStore store = m_store;
-    auto restore = std::make_shared<Restore>();
-    m_writer->run([this, store, backup = std::move(backup), restore, done = std::move(done)]() mutable {
-        restore->read = readBackupIn(backup, restore->backup);
-        if (restore->read.ok)
-            restore->written = writeRestored(store, restore->backup, restore->replaced);
-        QMetaObject::invokeMethod(
-            this,
+    // The rest of the diary is read before its file is replaced, and goes back on a failure.
+    whenLoadCompleted([this, backup = std::move(backup), done = std::move(done)]() mutable {
+        auto restore = std::make_shared<Restore>();
+        runOffTheLoop(
+            [store = m_store, backup = std::move(backup), restore] {
+                restore->read = readBackupIn(backup, restore->backup);
+                if (restore->read.ok)
+                    restore->written = writeRestored(store, restore->backup, restore->replaced);
+            },
             [this, restore, done = std::move(done)] {
                 --m_restoring;
                 takeSaveOutcomes(); // of the saves before it: a failed one is unsaved too
@@ -263,8 +272,7 @@ void AppState::importAllInBackground(json::Document backup, std::function<void(S
                     m_failedUnsaved.clear();
                 done(takeRestored(std::move(restore->backup), restore->written, restore->replaced, unsaved,
                                   PutBack::inTheBackground));
-            },
-            Qt::QueuedConnection);
+            });
     });
 }
 
@@ -280,7 +288,6 @@ StoreResult AppState::takeRestored(ReadBackup read, const StoreResult& written, 
             onRemindersChanged();
         return {};
     }
-    completeLoad(); // what goes back is the whole diary
     // Every document is as it was unless a refused rename stopped the restore part-way: put
     // back those it replaced, and write the unsaved changes as they were. The fields still
     // hold the previous data (only a successful restore reloads them), so they give what goes

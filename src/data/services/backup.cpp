@@ -2,7 +2,7 @@
 
 #include "data/services/export_service.h"
 
-#include <QStringDecoder>
+#include <QByteArrayView>
 
 #include <optional>
 #include <string>
@@ -41,10 +41,7 @@ json::Document decode(const QByteArray& bytes)
 {
     if (bytes.size() > maxBytes)
         throw std::runtime_error(tooLargeMessage);
-    QStringDecoder utf8(QStringDecoder::Utf8);
-    const QString decoded = utf8(bytes); // decoded to find malformed UTF-8 before the JSON is read
-    Q_UNUSED(decoded);
-    if (utf8.hasError())
+    if (!QByteArrayView(bytes).isValidUtf8()) // malformed UTF-8 is refused before the JSON is read
         throw std::runtime_error("The file is not UTF-8 text");
     // Depth is refused while reading, in one pass that builds no tree.
     json::ParseError error;
