@@ -134,11 +134,15 @@ struct LoopTime {
                 QThread::usleep(100);
         }
     }
+    // The iteration's time, the longest step of the run's iterations and their average whole.
     void report(benchmark::State& state, qint64 whole) const
     {
         state.SetIterationTime(double(total) / 1e9);
-        state.counters["longestStepMs"] = benchmark::Counter(double(longest) / 1e6, benchmark::Counter::kAvgIterations);
-        state.counters["wholeMs"] = benchmark::Counter(double(whole) / 1e6, benchmark::Counter::kAvgIterations);
+        benchmark::Counter& longestStep = state.counters["longestStepMs"];
+        longestStep.value = std::max(longestStep.value, double(longest) / 1e6);
+        benchmark::Counter& wholeTime = state.counters["wholeMs"];
+        wholeTime.value += double(whole) / 1e6;
+        wholeTime.flags = benchmark::Counter::kAvgIterations;
     }
 };
 

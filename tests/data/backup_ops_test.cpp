@@ -17,6 +17,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace {
 
 Shared<WeightEntry> backupWeighing(const QString& day, double kg)
@@ -236,7 +238,29 @@ TEST(BackupText, IndentingCompactTextGivesTheEncodersTextByteForByte)
     };
     for (const char* text : cases) {
         const Json value = Json::parse(text);
-        EXPECT_EQ(Backup::indented(FileStore::encode(value)), Backup::encode(value)) << text;
+        const QByteArray compact = FileStore::encode(value);
+        const QByteArray expected = Backup::encode(value);
+        EXPECT_EQ(Backup::indented(compact), expected) << text;
+        // Given in two parts cut at any byte outside a text, a number or a literal: next to
+        // punctuation met outside the texts.
+        std::vector<bool> outside(std::size_t(compact.size()), false);
+        bool inText = false;
+        for (qsizetype i = 0; i < compact.size(); ++i) {
+            if (inText && compact[i] == '\\')
+                ++i;
+            else if (compact[i] == '"')
+                inText = !inText;
+            else if (!inText && QByteArrayView("{}[],:").contains(compact[i]))
+                outside[std::size_t(i)] = true;
+        }
+        for (qsizetype cut = 1; cut < compact.size(); ++cut) {
+            if (!outside[std::size_t(cut - 1)] && !outside[std::size_t(cut)])
+                continue;
+            Backup::Indented parts(1); // outgrown at once
+            parts.add(std::string_view(compact.constData(), std::size_t(cut)));
+            parts.add(std::string_view(compact.constData() + cut, std::size_t(compact.size() - cut)));
+            EXPECT_EQ(parts.take(), expected) << text << " cut at " << cut;
+        }
     }
 }
 

@@ -120,18 +120,27 @@ public:
 
     QByteArray compose()
     {
-        QByteArray compact = std::move(m_head);
-        compact.chop(1); // the closing brace: the documents follow
+        // Each document's compact text first (the diary's is the kept one, shared), then one
+        // pass that indents them in turn into the file's text.
+        QList<QByteArray> texts;
+        qsizetype total = m_head.size();
         for (const QString& name : StateDocuments::names) {
-            compact += ",\"" + name.toUtf8() + "\":";
-            if (name == QLatin1String("diary"))
-                compact += m_diary->compose();
-            else
-                compact += FileStore::encode(StateDocuments::write(name, m_records));
+            texts.append(name == QLatin1String("diary") ? m_diary->compose()
+                                                        : FileStore::encode(StateDocuments::write(name, m_records)));
+            total += texts.last().size() + name.size() + 4;
         }
-        compact += '}';
         m_records = StateData(); // the copies go with the thread that made the text
-        return Backup::indented(compact);
+        Backup::Indented text(total);
+        const auto add = [&text](const QByteArray& part) {
+            text.add(std::string_view(part.constData(), std::size_t(part.size())));
+        };
+        add(m_head.chopped(1)); // without its closing brace: the documents follow
+        for (qsizetype i = 0; i < texts.size(); ++i) {
+            add(",\"" + StateDocuments::names[i].toUtf8() + "\":");
+            add(texts[i]);
+        }
+        add("}");
+        return text.take();
     }
 
     DiaryText::Draft& diary() const { return *m_diary; }

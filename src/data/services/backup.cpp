@@ -4,9 +4,12 @@
 
 #include <QByteArrayView>
 
+#include <algorithm>
+#include <cstring>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace Backup {
@@ -131,62 +134,110 @@ bool tooDeep(const json::Value& value)
 
 QByteArray indented(const QByteArray& compact)
 {
+    Indented text(compact.size());
+    text.add(std::string_view(compact.constData(), std::size_t(compact.size())));
+    return text.take();
+}
+
+Indented::Indented(qsizetype expected)
+{
+    // Entries of a few members a level down grow by about a third; pages not written to are
+    // never touched, so a generous size costs nothing.
+    m_out.resize(expected + expected / 2 + 64);
+}
+
+void Indented::ensure(qsizetype more)
+{
+    if (m_used + more > m_out.size())
+        m_out.resize(std::max(m_out.size() * 2, m_used + more));
+}
+
+void Indented::add(std::string_view compact)
+{
     // The compact text has no white space outside texts, so each structural byte gives the
     // same line breaks and spaces as dump(1): a member or element per line, one space per
     // level, ": " after a key, and an empty object or list kept on its line.
-    const char* p = compact.constData();
+    const char* p = compact.data();
     const char* const end = p + compact.size();
-    QByteArray out;
-    out.reserve(compact.size() + compact.size() / 2);
-    QByteArray spaces;
-    qsizetype depth = 0;
-    const auto newLine = [&] {
-        if (spaces.size() < depth + 1)
-            spaces = '\n' + QByteArray(2 * depth + 16, ' ');
-        out.append(spaces.constData(), depth + 1);
+    char* out = m_out.data() + m_used;
+    char* limit = m_out.data() + m_out.size();
+    const auto room = [&](qsizetype more) {
+        if (limit - out >= more)
+            return;
+        m_used = out - m_out.constData();
+        ensure(more);
+        out = m_out.data() + m_used;
+        limit = m_out.data() + m_out.size();
     };
+    const auto copy = [&](const char* from, qsizetype size) {
+        room(size);
+        std::memcpy(out, from, std::size_t(size));
+        out += size;
+    };
+    const auto newLine = [&] {
+        room(m_depth + 1);
+        *out++ = '\n';
+        std::memset(out, ' ', std::size_t(m_depth));
+        out += m_depth;
+    };
+    if (m_opened && p < end) {
+        m_opened = false;
+        if (*p == '}' || *p == ']') {
+            copy(p++, 1);
+        } else {
+            ++m_depth;
+            newLine();
+        }
+    }
     while (p < end) {
         switch (*p) {
         case '"': {
             const char* text = p;
             p = pastText(p);
-            out.append(text, p - text);
+            copy(text, p - text);
             break;
         }
         case '{':
         case '[':
-            if (p + 1 < end && (p[1] == '}' || p[1] == ']')) {
-                out.append(p, 2);
-                p += 2;
-                break;
+            copy(p++, 1);
+            if (p == end) {
+                m_opened = true;
+            } else if (*p == '}' || *p == ']') {
+                copy(p++, 1);
+            } else {
+                ++m_depth;
+                newLine();
             }
-            out.append(*p++);
-            ++depth;
-            newLine();
             break;
         case '}':
         case ']':
-            --depth;
+            --m_depth;
             newLine();
-            out.append(*p++);
+            copy(p++, 1);
             break;
         case ',':
-            out.append(*p++);
+            copy(p++, 1);
             newLine();
             break;
         case ':':
-            out.append(": ", 2);
+            copy(": ", 2);
             ++p;
             break;
         default: { // a number or a literal
             const char* token = p;
             while (p < end && !isStructural(*p))
                 ++p;
-            out.append(token, p - token);
+            copy(token, p - token);
         }
         }
     }
-    return out;
+    m_used = out - m_out.constData();
+}
+
+QByteArray Indented::take()
+{
+    m_out.resize(m_used);
+    return std::exchange(m_out, {});
 }
 
 QByteArray compactText(const json::Value& value)
