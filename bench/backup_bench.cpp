@@ -110,6 +110,10 @@ std::unique_ptr<AppState> startUp(const QString& folder)
     return state;
 }
 
+// The runs of a benchmark timed on the event loop alone: the loop's share is small beside the
+// whole, which would otherwise be run until the share adds up to the minimum time.
+constexpr int loopTurns = 3;
+
 // The event loop's share of work spread over threads: each turn's posted work is timed, the
 // waits for the threads between the turns are not.
 struct LoopTime {
@@ -199,7 +203,7 @@ void BackupToFile(benchmark::State& state)
     for (auto _ : state)
         backUp(*fixture->state, state);
 }
-BENCHMARK(BackupToFile)->Unit(benchmark::kMillisecond)->UseManualTime()->Repetitions(5);
+BENCHMARK(BackupToFile)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(loopTurns)->Repetitions(5);
 
 // A backup straight after loading, the diary's text as read kept.
 void BackupRightAfterLoad(benchmark::State& state)
@@ -209,7 +213,7 @@ void BackupRightAfterLoad(benchmark::State& state)
         backUp(*loaded, state);
     }
 }
-BENCHMARK(BackupRightAfterLoad)->Unit(benchmark::kMillisecond)->UseManualTime()->Repetitions(5);
+BENCHMARK(BackupRightAfterLoad)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(loopTurns)->Repetitions(5);
 
 // A backup asked for the moment the first frame is up, before the rest of the diary was read.
 void BackupRightAfterStartUp(benchmark::State& state)
@@ -219,7 +223,7 @@ void BackupRightAfterStartUp(benchmark::State& state)
         backUp(*loaded, state);
     }
 }
-BENCHMARK(BackupRightAfterStartUp)->Unit(benchmark::kMillisecond)->UseManualTime()->Repetitions(5);
+BENCHMARK(BackupRightAfterStartUp)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(loopTurns)->Repetitions(5);
 
 // The making of the backup file alone, off the event loop, with the diary's text kept: from
 // the call to the file handed to the dialog.
@@ -288,7 +292,7 @@ void RestoreFromFile(benchmark::State& state)
         loop.report(state, whole.nsecsElapsed());
     }
 }
-BENCHMARK(RestoreFromFile)->Unit(benchmark::kMillisecond)->UseManualTime()->Repetitions(5);
+BENCHMARK(RestoreFromFile)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(loopTurns)->Repetitions(5);
 
 } // namespace
 

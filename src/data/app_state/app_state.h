@@ -136,7 +136,8 @@ public:
     // The distinct days with diary entries, oldest first. Keeps every such day's list,
     // walking the diary once only when some day is not kept yet.
     QStringList loggedDays();
-    // The sum of the day's whole portions; kept like entriesFor.
+    // The sum of the day's whole portions; kept like entriesFor once the day's list is, else
+    // read from the totals of the logged days.
     Nutrients dayNutrients(const QString& day);
     // dayNutrients of a day with entries, read in place from the kept totals (kept like
     // entriesFor); null for a day without entries. Valid until the next change or read of

@@ -189,6 +189,12 @@ Nutrients AppState::dayNutrients(const QString& day)
     const auto cached = nutrientsByDay.constFind(day);
     if (cached != nutrientsByDay.cend())
         return *cached;
+    // A day whose list is not kept is read from the logged days' totals, summed alike,
+    // rather than found by a walk of the diary.
+    if (!entriesByDay.contains(day)) {
+        const DayTotals::Day* logged = dayTotals().find(day);
+        return logged ? logged->total : Nutrients();
+    }
     const Nutrients total = totalOf(entriesFor(day));
     nutrientsByDay.insert(day, total);
     return total;

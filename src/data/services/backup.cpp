@@ -143,7 +143,9 @@ Indented::Indented(qsizetype expected)
 {
     // Entries of a few members a level down grow by about a third; pages not written to are
     // never touched, so a generous size costs nothing.
-    m_out.resize(expected + expected / 2 + 64);
+    const qsizetype size = expected + expected / 2 + 64;
+    m_out.reserve(size); // as it is: resizing an empty text would round it up to a power of two
+    m_out.resize(size);
 }
 
 void Indented::ensure(qsizetype more)
@@ -159,6 +161,7 @@ void Indented::add(std::string_view compact)
     // level, ": " after a key, and an empty object or list kept on its line.
     const char* p = compact.data();
     const char* const end = p + compact.size();
+    qsizetype depth = m_depth; // locals: the writes through `out` could change any member
     char* out = m_out.data() + m_used;
     char* limit = m_out.data() + m_out.size();
     const auto room = [&](qsizetype more) {
@@ -169,68 +172,78 @@ void Indented::add(std::string_view compact)
         out = m_out.data() + m_used;
         limit = m_out.data() + m_out.size();
     };
+    // Most tokens are a few bytes long: copied byte by byte rather than through a call.
     const auto copy = [&](const char* from, qsizetype size) {
         room(size);
-        std::memcpy(out, from, std::size_t(size));
-        out += size;
+        if (size > 32) {
+            std::memcpy(out, from, std::size_t(size));
+            out += size;
+        } else {
+            for (const char* stop = from + size; from < stop;)
+                *out++ = *from++;
+        }
     };
-    const auto newLine = [&] {
-        room(m_depth + 1);
+    const auto newLine = [&] { // with room for it made
         *out++ = '\n';
-        std::memset(out, ' ', std::size_t(m_depth));
-        out += m_depth;
+        for (qsizetype i = 0; i < depth; ++i)
+            *out++ = ' ';
     };
     if (m_opened && p < end) {
         m_opened = false;
+        room(depth + 2);
         if (*p == '}' || *p == ']') {
-            copy(p++, 1);
+            *out++ = *p++;
         } else {
-            ++m_depth;
+            ++depth;
             newLine();
         }
     }
     while (p < end) {
-        switch (*p) {
-        case '"': {
+        const char c = *p;
+        if (c == '"') {
             const char* text = p;
             p = pastText(p);
             copy(text, p - text);
-            break;
+            continue;
         }
+        if (!isStructural(c)) { // a number or a literal
+            const char* token = p;
+            while (p < end && !isStructural(*p))
+                ++p;
+            copy(token, p - token);
+            continue;
+        }
+        room(depth + 4); // the byte, a line break and its spaces, and a closing byte
+        ++p;
+        switch (c) {
         case '{':
         case '[':
-            copy(p++, 1);
+            *out++ = c;
             if (p == end) {
                 m_opened = true;
             } else if (*p == '}' || *p == ']') {
-                copy(p++, 1);
+                *out++ = *p++;
             } else {
-                ++m_depth;
+                ++depth;
                 newLine();
             }
             break;
         case '}':
         case ']':
-            --m_depth;
+            --depth;
             newLine();
-            copy(p++, 1);
+            *out++ = c;
             break;
         case ',':
-            copy(p++, 1);
+            *out++ = c;
             newLine();
             break;
-        case ':':
-            copy(": ", 2);
-            ++p;
-            break;
-        default: { // a number or a literal
-            const char* token = p;
-            while (p < end && !isStructural(*p))
-                ++p;
-            copy(token, p - token);
-        }
+        default: // ':'
+            *out++ = ':';
+            *out++ = ' ';
         }
     }
+    m_depth = depth;
     m_used = out - m_out.constData();
 }
 
