@@ -6,6 +6,8 @@ if [ "$(id -u)" != 0 ]; then SUDO="sudo"; fi
 PACKAGES=(
   build-essential cmake ninja-build pkg-config python3
   qt6-base-dev qt6-svg-dev libqt6svg6 qt6-qpa-plugins
+  # For the application: on a GNOME desktop Qt opens the desktop's own file dialogs through it.
+  qt6-gtk-platformtheme
   nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev
   poppler-utils fonts-roboto-unhinted desktop-file-utils appstream
   clang-14 libclang-rt-14-dev

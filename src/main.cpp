@@ -1,31 +1,40 @@
-// Start-up: open the document store, read the state and the catalog on threads while the
-// window system starts, then show the window.
+// Start-up: open the document store and take its lock (or hand over to the copy that holds
+// it), read the state and the catalog on threads while the window system starts, then show
+// the window.
 #include "app/first_frame_probe.h"
+#include "app/instance_lock.h"
 #include "app/platform_services.h"
+#include "app/second_start.h"
+#include "app/show_window_channel.h"
+#include "app/test_script.h"
 #include "core/theme_switcher.h"
 #include "core/units.h"
 #include "data/app_state/app_state.h"
 #include "data/app_state/state_loader.h"
 #include "data/catalog/catalog.h"
+#include "data/services/process_threads.h"
 #include "data/store/file_store.h"
 #include "data/store/oversized_writes.h"
 #include "ui/common/app_icon.h"
 #include "ui/common/first_paint.h"
+#include "ui/common/shipped_fonts.h"
 #include "ui/shell/tandelo_app.h"
 
 #include <QApplication>
 #include <QDebug>
 #include <QElapsedTimer>
-#include <QFontDatabase>
 #include <QThread>
 
 #include <future>
 #include <memory>
+#include <optional>
 #include <thread>
 
 int main(int argc, char** argv)
 {
-    QElapsedTimer sinceStart; // first, so that the start-up measurement covers everything below
+    // First, so that it runs after everything made below has gone.
+    waitForOtherThreadsAtExit(threadsAtExitReport());
+    QElapsedTimer sinceStart; // so that the start-up measurement covers everything below
     sinceStart.start();
     // Qt takes the first thread that asks for its thread object as the main thread: this one
     // asks before any other thread is started.
@@ -40,6 +49,27 @@ int main(int argc, char** argv)
         qDebug().noquote() << QStringLiteral("Cannot open the data folder: ") + error;
         return 1;
     }
+    // Before a document is read. A later start hands over to the copy that holds the lock;
+    // one that may not take it at all (a read-only folder) runs as a single copy does.
+    InstanceLock lock(store->lockFile());
+    const QString channel = showWindowChannelName(store->dir());
+    std::optional<QApplication> app; // made here when this start has to ask the running copy first
+    InstanceLock::State lockState = lock.tryTake();
+    if (lockState == InstanceLock::State::heldByAnother) {
+        app.emplace(argc, argv);
+        switch (askTheRunningCopy(lock, channel, runningCopyPatience)) {
+        case RunningCopy::showedItsWindow:
+            return 0;
+        case RunningCopy::noAnswer:
+            return tellTheRunningCopyDidNotRespond(sinceStart);
+        case RunningCopy::ended:
+            lockState = lock.tryTake();
+            break;
+        }
+    }
+    const bool ownsTheFolder = lockState == InstanceLock::State::owned;
+    if (!ownsTheFolder)
+        qDebug().noquote() << QStringLiteral("Cannot lock the data folder: ") + lock.problem();
     // The documents are read on threads while the window system starts; the state waits for
     // them only when the window needs them. The first frame shows only the recent days of the
     // diary and nothing of the catalog: the rest of the history is taken in right after that
@@ -58,11 +88,11 @@ int main(int argc, char** argv)
             }
         }).share();
 
-    QApplication app(argc, argv);
+    if (!app)
+        app.emplace(argc, argv);
     QApplication::setApplicationDisplayName(QStringLiteral("Tandelo"));
     std::jthread catalogReader; // ends before the application does: it tells the event loop
-    for (const char* face : {"regular", "bold", "italic"})
-        QFontDatabase::addApplicationFont(QStringLiteral(":/assets/fonts/roboto-%1.ttf").arg(QLatin1String(face)));
+    addShippedFonts();
 
     // The main thread would only wait for the reads here: it decodes the icon's picture,
     // which the window and its first frame need whatever the data.
@@ -71,12 +101,12 @@ int main(int argc, char** argv)
     AppState state(catalog, std::move(*store));
     state.load(reading);
 
-    TdThemeSwitcher theme(app);
+    TdThemeSwitcher theme(*app);
     PlatformServices services(state);
     TandeloApp window(state, services.notifications(), &theme);
     services.attachTo(window);
     afterFirstPaint(&window, [&] {
-        catalogReader = std::jthread([&app, &catalogProblem, catalog] {
+        catalogReader = std::jthread([&app = *app, &catalogProblem, catalog] {
             catalog.wait();
             // The catalog ships with the program; a broken one cannot be worked around.
             QMetaObject::invokeMethod(
@@ -90,15 +120,35 @@ int main(int argc, char** argv)
                 Qt::QueuedConnection);
         });
     });
+    // Later starts ask this copy to show its window, until it is on its way out.
+    std::optional<ShowWindowListener> listener;
+    if (ownsTheFolder) {
+        listener.emplace(channel);
+        if (!listener->listening())
+            qDebug().noquote() << QStringLiteral("Later starts cannot reach this one: ") + listener->problem();
+        QObject::connect(&*listener, &ShowWindowListener::showRequested, &window, [&window] {
+            if (window.isMinimized())
+                window.showNormal();
+            window.show();
+            window.raise();
+            window.activateWindow();
+        });
+        QObject::connect(&*app, &QCoreApplication::aboutToQuit, &*listener, [&listener] { listener->stop(); });
+    }
+    runTestScriptIfAsked(window, state, listener ? &*listener : nullptr);
     exitAfterFirstFrameIfAsked(window, sinceStart); // before show(), so no paint can slip past it
     window.show();
 
-    // Leaving the application (another window takes the focus) starts writing what is pending;
-    // quitting writes it and waits until it is on the disk.
-    QObject::connect(&app, &QGuiApplication::applicationStateChanged, &state, [&state](Qt::ApplicationState s) {
-        if (s == Qt::ApplicationInactive || s == Qt::ApplicationSuspended || s == Qt::ApplicationHidden)
-            state.saveInBackground();
-    });
-    QObject::connect(&app, &QCoreApplication::aboutToQuit, &state, [&state] { state.flush(); });
-    return app.exec();
+    // Leaving the application (another window takes the focus) starts writing what is pending.
+    // Closing the window writes it and waits until it is on the disk (every quit closes it,
+    // the session's end too), and so does the end of the window for an exit that did not
+    // close it; the lock goes after the state, once its last save has ended.
+    QObject::connect(&*app, &QGuiApplication::applicationStateChanged, &state,
+                     [&state, &window](Qt::ApplicationState s) {
+                         const bool leaving = s == Qt::ApplicationInactive || s == Qt::ApplicationSuspended ||
+                                              s == Qt::ApplicationHidden;
+                         if (leaving && window.isVisible()) // a closed window has saved at its close
+                             state.saveInBackground();
+                     });
+    return QApplication::exec();
 }

@@ -1,5 +1,6 @@
 #include "core/theme.h"
 
+#include "core/theme_field_cursor.h"
 #include "core/theme_focus.h"
 #include "core/theme_style.h"
 #include "core/theme_widget_look.h"
@@ -231,6 +232,7 @@ void TdTheme::installOnApplication(QApplication& app, const ThemeData& theme)
         QApplication::setStyle(style);
     }
     trackKeyboardFocusChanges(app);
+    syncFieldCursorsBeforeFocus(app);
     installedTheme() = theme;
     QApplication::setPalette(theme.palette);
     QApplication::setFont(theme.text[TdTextRole::bodyMedium].font());

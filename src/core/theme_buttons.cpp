@@ -7,6 +7,8 @@
 #include <QStyleOptionButton>
 #include <QWidget>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int kButtonRadius = 14;
@@ -53,6 +55,19 @@ TdLook lookOf(const QStyleOptionButton& option, const QWidget* button)
     const TdButtonKind kind = tdButtonKind(button);
     const bool inSnackBar = kind == TdButtonKind::snackBarAction && tdEnclosing(button, TdComponent::snackBar);
     return tdButtonLook(TdTheme::installed(), kind, tdState(option.state), inSnackBar);
+}
+
+void drawFocusRing(QPainter* painter, const QRect& rect, const TdButtonGeometry& g, const QColor& ink)
+{
+    // Inside the border, with a gap, in the label's colour: that keeps the label's contrast
+    // with what the ring is drawn on, the fill or the page under a transparent button.
+    constexpr int gap = 2;
+    constexpr int width = 2;
+    const QMargins inset = g.border + QMargins(gap, gap, gap, gap);
+    TdBox ring{Qt::transparent, ink, QMargins(width, width, width, width), g.radii};
+    for (int& radius : ring.radii)
+        radius = std::max(0, radius - gap - g.border.top());
+    paintBox(painter, rect - inset, ring);
 }
 
 } // namespace
@@ -116,10 +131,6 @@ void tdDrawButton(const QStyle* base, const QStyleOptionButton& option, QPainter
     label.rect = option.rect - g.border - g.padding;
     label.palette.setColor(QPalette::ButtonText, look.text);
     base->drawControl(QStyle::CE_PushButtonLabel, &label, painter, button);
-    if (option.state & QStyle::State_HasFocus) {
-        QStyleOptionFocusRect focus;
-        focus.QStyleOption::operator=(option);
-        focus.rect = label.rect;
-        base->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, painter, button);
-    }
+    if ((option.state & QStyle::State_HasFocus) && (option.state & QStyle::State_KeyboardFocusChange))
+        drawFocusRing(painter, option.rect, g, look.text);
 }

@@ -339,6 +339,18 @@ void TdStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option
     case PE_PanelTipLabel:
         TdControls::drawToolTip(*option, painter);
         return;
+    case PE_FrameFocusRect:
+        // The base style's frame is a faint tint of the highlight: a solid ring in the
+        // text colour stands out of the surfaces it is drawn on. Only while the keyboard leads.
+        if (option->state & State_KeyboardFocusChange) {
+            painter->save();
+            painter->setRenderHint(QPainter::Antialiasing);
+            painter->setPen(QPen(TdTheme::installed().colors.onSurface, 2));
+            painter->setBrush(Qt::NoBrush);
+            painter->drawRoundedRect(QRectF(option->rect).adjusted(1, 1, -1, -1), 4, 4);
+            painter->restore();
+        }
+        return;
     default:
         break;
     }

@@ -279,3 +279,33 @@ TEST_F(AppStateCore, ALaterSaveOfAnotherDocumentDoesNotReportTheFailedOneAsSaved
     EXPECT_TRUE(state->dirtyDocuments().isEmpty());
     EXPECT_EQ(succeeded.count(), 1);
 }
+
+TEST_F(AppStateCore, WatchingTheDayTellsOfANewDayAtMidnightAndAfterAClockJumpOnly)
+{
+    clockTime = QDateTime(QDate(2025, 3, 5), QTime(23, 59, 59, 850));
+    auto state = makeState();
+    state->load();
+    QSignalSpy newDay(state.get(), &AppState::dayChanged);
+    QSignalSpy changed(state.get(), &AppState::changed);
+    state->watchDay();
+    EXPECT_EQ(newDay.count(), 0); // the first look only sets out
+
+    // Midnight passes while nothing happens: the timer set at the look sees it.
+    clockTime = QDateTime(QDate(2025, 3, 6), QTime(0, 0, 0, 30));
+    EXPECT_TRUE(newDay.wait(3000));
+    EXPECT_EQ(newDay.count(), 1);
+    EXPECT_EQ(changed.count(), 0);
+    EXPECT_TRUE(state->dirtyDocuments().isEmpty());
+
+    // Another look on the same day tells nothing; one after a jump of days tells at once.
+    clockTime = QDateTime(QDate(2025, 3, 6), QTime(7, 0));
+    state->watchDay();
+    EXPECT_EQ(newDay.count(), 1);
+    clockTime = QDateTime(QDate(2025, 3, 9), QTime(7, 0));
+    state->watchDay();
+    EXPECT_EQ(newDay.count(), 2);
+    // Back across midnight, as a time-zone change can put it: a new day too.
+    clockTime = QDateTime(QDate(2025, 3, 8), QTime(23, 30));
+    state->watchDay();
+    EXPECT_EQ(newDay.count(), 3);
+}

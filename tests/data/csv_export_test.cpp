@@ -119,6 +119,53 @@ TEST(CsvExport, CellsAreQuotedOnlyForQuoteCommaAndLineBreaks)
     EXPECT_EQ(CsvExport::csv({{"a", "b"}, {"", "c,d"}}), "a,b\r\n,\"c,d\"");
 }
 
+TEST(CsvExport, TextCellsThatASpreadsheetWouldRunGetAQuoteMarkInsideTheirQuoting)
+{
+    const QList<std::pair<CsvExport::Cell, QString>> cases{
+        {"=SUM(A1)", "'=SUM(A1)"},
+        {"+1+1", "'+1+1"},
+        {"-2+3", "'-2+3"},
+        {"@SUM(A1)", "'@SUM(A1)"},
+        {"\tcmd", "'\tcmd"},
+        {"\rcmd", "\"'\rcmd\""},
+        {"=HYPERLINK(\"http://example.invalid/\")", "\"'=HYPERLINK(\"\"http://example.invalid/\"\")\""},
+        {"=1,2", "\"'=1,2\""},
+        // Only the first character counts.
+        {"a=b+c-d@e", "a=b+c-d@e"},
+        {"Tea\t=1", "Tea\t=1"},
+        {"'=x", "'=x"},
+        {"", ""},
+        // Numbers formatted by the export stay numbers.
+        {CsvExport::Cell::number("-2"), "-2"},
+        {CsvExport::Cell::number("-0.5"), "-0.5"},
+        {CsvExport::Cell::number(""), ""},
+    };
+    for (const auto& [cell, expected] : cases)
+        EXPECT_EQ(CsvExport::csvCell(cell), expected) << cell.value.toStdString();
+}
+
+TEST(CsvExport, ExportsGuardTheTextsTheUserAndTheBarcodeDatabaseWroteButNotTheNumbers)
+{
+    StateData diary;
+    diary.entries = {entry("2025-03-05", MealType::lunch, "=HYPERLINK(\"http://example.invalid/\")", 1, "@serving",
+                           {.kcal = -2}, DataSource::verified)};
+    EXPECT_EQ(CsvExport::diaryCsv(diary).section("\r\n", 1),
+              "2025-03-05,Lunch,\"'=HYPERLINK(\"\"http://example.invalid/\"\")\",1,'@serving,-2,0,0,0,0,0,Verified");
+
+    StateData weights = weightFixture();
+    weights.weights.first()->notes = "-2 kg since Monday";
+    EXPECT_EQ(CsvExport::weightCsv(weights).section("\r\n", 1, 1), "2025-03-01,80,176.4,,,'-2 kg since Monday");
+
+    StateData exercise = exerciseFixture();
+    exercise.exercise.first()->type = "+Stairs";
+    exercise.exercise.first()->notes = "=1+1";
+    EXPECT_EQ(CsvExport::exerciseCsv(exercise).section("\r\n", 2), "2025-03-03,'+Stairs,30.3,,Moderate,,150,'=1+1");
+
+    StateData checkIns = checkInFixture();
+    checkIns.checkIns.first()->reasons = {"-5 kg to go", "@home"};
+    EXPECT_TRUE(CsvExport::checkInCsv(checkIns).endsWith(",50,'-5 kg to go @home"));
+}
+
 TEST(CsvExport, DiaryIsSortedByDayWithScaledNutrientsAndNetCarbsUnderThePolicy)
 {
     EXPECT_EQ(CsvExport::diaryCsv(diaryFixture()),

@@ -1,10 +1,12 @@
 // Test entry point: every test runs headless, with the shipped fonts, in a process set up
 // as the program's own start-up sets it up, and never touches the user's real data folder
-// or settings.
+// or settings. Like the program, it exits only once every other thread has ended.
+#include "data/services/process_threads.h"
 #include "data/store/oversized_writes.h"
+#include "ui/common/shipped_fonts.h"
 
 #include <QApplication>
-#include <QFontDatabase>
+#include <QFont>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -22,6 +24,9 @@ class EmptySettingsForEachTest : public ::testing::EmptyTestEventListener {
 
 int main(int argc, char** argv)
 {
+    // First, so that it runs after everything made below has gone: threads still on their
+    // way out at exit can bring down the leak check.
+    waitForOtherThreadsAtExit();
     letOversizedWritesFail();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -33,8 +38,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("Tandelo"));
     QApplication::setApplicationName(QStringLiteral("Tandelo"));
-    for (const char* face : {"regular", "bold", "italic"})
-        QFontDatabase::addApplicationFont(QStringLiteral(":/assets/fonts/roboto-%1.ttf").arg(QLatin1String(face)));
+    addShippedFonts();
     QApplication::setFont(QFont(QStringLiteral("Roboto")));
 
     ::testing::InitGoogleTest(&argc, argv);

@@ -17,3 +17,13 @@ inline QString testHelperPath(const QString& name)
 {
     return QCoreApplication::applicationDirPath() + QLatin1Char('/') + name;
 }
+
+// The program itself, as the build made it.
+inline QString testProgramPath()
+{
+#ifdef Q_OS_WIN
+    return testBuildDir() + QStringLiteral("/src/tandelo.exe");
+#else
+    return testBuildDir() + QStringLiteral("/src/tandelo");
+#endif
+}

@@ -7,6 +7,7 @@
 #include "data/store/new_id.h"
 #include "navigator_window.h"
 #include "support/qt_printers.h"
+#include "support/serving_entry.h"
 #include "support/state_fixture.h"
 #include "support/ui_fixture.h"
 #include "ui/common/state_access.h"
@@ -54,14 +55,7 @@ protected:
 
     std::shared_ptr<DiaryEntry> eat(MealType meal, NutrientAmounts amounts, const QString& day = today)
     {
-        auto e = std::make_shared<DiaryEntry>();
-        e->id = newId();
-        e->date = day;
-        e->meal = meal;
-        e->name = QStringLiteral("Eaten");
-        e->quantity = 1;
-        e->unit = QStringLiteral("serving");
-        e->unitNutrients = Nutrients(amounts);
+        auto e = servingEntry(day, meal, QStringLiteral("Eaten"), amounts);
         state->addEntry(e);
         return e;
     }

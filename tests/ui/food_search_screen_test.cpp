@@ -5,6 +5,7 @@
 #include "ui/common/bottom_sheet.h"
 #include "ui/common/chip_choice.h"
 #include "ui/common/empty_state.h"
+#include "ui/common/icon_button.h"
 #include "ui/common/search_field.h"
 #include "ui/foods/barcode_screen.h"
 #include "ui/foods/custom_food_form.h"
@@ -14,6 +15,7 @@
 
 #include "foods_fixture.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QContextMenuEvent>
 #include <QHelpEvent>
@@ -316,6 +318,52 @@ TEST_F(FoodSearchScreenTest, HeartsToggleFavouritesAndLeaveTheFavouritesTab)
     clickHeart(0);
     EXPECT_EQ(names(), QStringList{"Chicken breast, roasted"});
     EXPECT_EQ(list()->food(0)->id, QStringLiteral("cnf:2001"));
+}
+
+// The heart of a row from the keyboard: Tab (or Right) from the row reaches it, a button named
+// for its food; Space toggles the favourite; Shift+Tab (or Left) is back on the row. A row is
+// read with whether its food is a favourite.
+TEST_F(FoodSearchScreenTest, TheHeartIsReachedAndToggledFromTheKeyboard)
+{
+    favourite(QStringLiteral("cnf:3001"));
+    open();
+    ASSERT_EQ(list()->food(0)->name, QStringLiteral("Chicken breast, roasted"));
+    auto rowText = [this](int row) { return list()->model()->index(row, 0).data(Qt::AccessibleTextRole).toString(); };
+    EXPECT_EQ(rowText(0), QStringLiteral("Chicken breast, roasted, Per 100 g: 165 kcal · P 31 · F 3.6 · Net 0 g"));
+    EXPECT_TRUE(rowText(1).startsWith(QStringLiteral("Banana, raw, favourite, Per 100 g"))) << rowText(1).toStdString();
+
+    list()->focusRow(0);
+    IconButton* heart = list()->heartButton();
+    EXPECT_FALSE(heart->isVisible()) << "the row paints its heart";
+    QTest::keyClick(list(), Qt::Key_Tab);
+    ASSERT_EQ(window->focusWidget(), heart);
+    EXPECT_TRUE(heart->isVisible());
+    EXPECT_EQ(heart->geometry(), list()->heartRect(0));
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(heart)->text(QAccessible::Name),
+              QStringLiteral("Add Chicken breast, roasted to favourites"));
+    QTest::keyClick(heart, Qt::Key_Space);
+    settle();
+    EXPECT_EQ(state->favFoods, (QStringList{"cnf:3001", "cnf:2001"}));
+    EXPECT_EQ(window->focusWidget(), heart) << "the heart keeps the focus for another press";
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(heart)->text(QAccessible::Name),
+              QStringLiteral("Remove Chicken breast, roasted from favourites"));
+    EXPECT_TRUE(rowText(0).startsWith(QStringLiteral("Chicken breast, roasted, favourite, ")));
+    EXPECT_FALSE(sheetForm()) << "the heart is not a tap on the row";
+
+    QTest::keyClick(heart, Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(window->focusWidget(), list());
+    EXPECT_FALSE(heart->isVisible());
+    EXPECT_EQ(list()->currentRow(), 0);
+    QTest::keyClick(list(), Qt::Key_Down);
+    QTest::keyClick(list(), Qt::Key_Right);
+    ASSERT_EQ(window->focusWidget(), heart);
+    EXPECT_EQ(heart->geometry(), list()->heartRect(1));
+    QTest::keyClick(heart, Qt::Key_Return);
+    settle();
+    EXPECT_EQ(state->favFoods, QStringList{"cnf:2001"});
+    QTest::keyClick(heart, Qt::Key_Left);
+    EXPECT_EQ(window->focusWidget(), list());
+    EXPECT_EQ(list()->currentRow(), 1);
 }
 
 TEST_F(FoodSearchScreenTest, LongPressAndRightClickEditOwnFoodsOnly)

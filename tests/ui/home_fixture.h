@@ -5,6 +5,7 @@
 #include "data/catalog/catalog.h"
 #include "data/store/new_id.h"
 #include "support/qt_printers.h"
+#include "support/serving_entry.h"
 #include "support/state_fixture.h"
 #include "support/ui_fixture.h"
 #include "ui/common/state_access.h"
@@ -45,15 +46,7 @@ protected:
 
     void eat(const QString& day, MealType meal, const QString& name, NutrientAmounts amounts)
     {
-        auto e = std::make_shared<DiaryEntry>();
-        e->id = newId();
-        e->date = day;
-        e->meal = meal;
-        e->name = name;
-        e->quantity = 1;
-        e->unit = QStringLiteral("serving");
-        e->unitNutrients = Nutrients(amounts);
-        state->addEntry(e);
+        state->addEntry(servingEntry(day, meal, name, amounts));
     }
     void exercise(const QString& day, double minutes, double kcal, const QString& type = QStringLiteral("Running"))
     {

@@ -252,6 +252,62 @@ TEST_F(OnboardingTest, EnterInAFieldRunsNextAndEachStepTakesTheFocusAtTheTop)
     EXPECT_EQ(flow->pageBody()->verticalScrollBar()->value(), 0);
 }
 
+// Enter on the chosen card of a step goes on, as Next does; on a card not chosen yet it
+// chooses it. The arrows choose among the cards.
+TEST_F(OnboardingTest, EnterOnTheChosenCardGoesToTheNextStep)
+{
+    openFlow();
+    advanceTo(4); // the activity level, one of five cards
+    auto* card = qobject_cast<ChoiceCard*>(QApplication::focusWidget());
+    ASSERT_NE(card, nullptr) << "the step opens on its cards";
+    if (!card->isSelected()) {
+        QTest::keyClick(card, Qt::Key_Return);
+        settle();
+        EXPECT_EQ(flow->step(), 4) << "Enter chose the card";
+        EXPECT_TRUE(card->isSelected());
+    }
+    QTest::keyClick(card, Qt::Key_Down);
+    settle();
+    auto* next = qobject_cast<ChoiceCard*>(QApplication::focusWidget());
+    ASSERT_NE(next, nullptr);
+    EXPECT_NE(next, card);
+    EXPECT_TRUE(next->isSelected()) << "the arrow chose the card it moved to";
+    EXPECT_FALSE(card->isSelected());
+    // The card going with the step hands the focus straight to the next step, not by Back.
+    QStringList passedThrough;
+    const auto watch = QObject::connect(qApp, &QApplication::focusChanged, [&passedThrough](QWidget*, QWidget* now) {
+        if (now)
+            passedThrough << now->objectName();
+    });
+    QTest::keyClick(next, Qt::Key_Return);
+    settle();
+    QObject::disconnect(watch);
+    EXPECT_EQ(flow->step(), 5);
+    EXPECT_FALSE(passedThrough.contains(QStringLiteral("stepBack"))) << passedThrough.join(u' ').toStdString();
+}
+
+// Tab scrolls the control it reaches wholly into sight above the step's buttons, with room
+// for its ring: the current weight on the personal step, in the window a 1280 × 800 screen
+// leaves (1200 × 772).
+TEST_F(OnboardingTest, AControlReachedByTabIsWhollyInSight)
+{
+    openFlow({1200, 772});
+    advanceTo(1);
+    auto* personal = page<PersonalStep>();
+    QLineEdit* weight = personal->weightField()->numField()->lineEdit();
+    // From the top of the step, as a user tabs down the form.
+    for (int i = 0; i < 12 && QApplication::focusWidget() != weight; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        settle();
+    }
+    ASSERT_EQ(QApplication::focusWidget(), weight);
+    const QWidget* viewport = flow->pageBody()->viewport();
+    const QWidget* box = personal->weightField()->numField();
+    const QRect shown(box->mapTo(viewport, QPoint(0, 0)), box->size());
+    EXPECT_TRUE(viewport->rect().contains(shown.adjusted(0, -4, 0, 4)))
+        << "the field at " << shown.top() << "-" << shown.bottom() << " in a body " << viewport->height() << " high";
+}
+
 TEST_F(OnboardingTest, ReviewEditGoesToItsStepAndNextLeadsBackThroughTheLaterSteps)
 {
     openFlow({600, 700});

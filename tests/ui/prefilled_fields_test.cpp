@@ -59,14 +59,11 @@ TEST_F(PrefilledFieldsTest, TheFirstKeyTypedReplacesTheValueTheFieldOpensWith)
              return sheetField("entryQuantity");
          },
          "1", [&] { BottomSheet::topOf(window.get())->dismiss(); }},
-        {"weight sheet", // opens on its day: the weight gets the focus by a click
+        {"weight sheet",
          [&] {
              showWeightForm(navigator);
              settle();
-             QLineEdit* weight = sheetField("weightKg");
-             QTest::mouseClick(weight, Qt::LeftButton, {}, weight->rect().center());
-             settle();
-             return weight;
+             return sheetField("weightKg");
          },
          "72.5", [&] { BottomSheet::topOf(window.get())->dismiss(); }},
         {"steps prompt",

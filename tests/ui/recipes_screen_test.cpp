@@ -24,6 +24,7 @@
 #include "recipes_library_fixture.h"
 #include "support/clipped_text.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -236,12 +237,13 @@ TEST_F(RecipesScreenTest, ColumnsFollowTheWidthAndTilesToggleFavourites)
 // also when the size changes while the tiles are shown; the rows make room for taller tiles.
 TEST_F(RecipesScreenTest, TileNamesKeepTheirTwoLinesAtEveryTextSize)
 {
-    addRecipe({.name = QStringLiteral("Slow-Roasted Lemon Garlic Chicken Thighs with Crispy Herbed Skin"), .total = 55});
+    addRecipe(
+        {.name = QStringLiteral("Slow-Roasted Lemon Garlic Chicken Thighs with Crispy Herbed Skin"), .total = 55});
     open();
     window->resize(600, 820); // three columns: the four recipes take two rows
     settle();
-    const int longOne = int(shownNames().indexOf(QStringLiteral(
-        "Slow-Roasted Lemon Garlic Chicken Thighs with Crispy Herbed Skin")));
+    const int longOne =
+        int(shownNames().indexOf(QStringLiteral("Slow-Roasted Lemon Garlic Chicken Thighs with Crispy Herbed Skin")));
     ASSERT_GE(longOne, 0);
     int shorter = 0; // the tile's height at the size before
     for (const double scale : {0.85, 1.0, 1.2, 1.5, 2.0}) {
@@ -283,6 +285,68 @@ TEST_F(RecipesScreenTest, ArrowsMoveBetweenTilesAndEnterOpensOne)
     auto* detail = qobject_cast<RecipeDetailScreen*>(navigator->top());
     ASSERT_TRUE(detail);
     EXPECT_EQ(detail->recipe()->name, "Chicken Thigh Bake");
+}
+
+// A screen reader reads a tile as one button with its numbers, and finds the heart inside it.
+TEST_F(RecipesScreenTest, ATileIsReadWithItsNumbersAndHoldsItsHeart)
+{
+    open();
+    struct Case {
+        int tile;
+        const char* spoken;
+    };
+    const Case cases[] = {{0, "Beef Chili, 400 kcal, 8 g net carbs"}, // no total time
+                          {1, "Chicken Thigh Bake, 400 kcal, 8 g net carbs, 40 min"}};
+    for (const Case& c : cases) {
+        RecipeCard* tile = screen->grid()->tile(c.tile);
+        ASSERT_TRUE(tile);
+        QAccessibleInterface* node = QAccessible::queryAccessibleInterface(tile);
+        EXPECT_EQ(node->role(), QAccessible::Button);
+        EXPECT_EQ(node->text(QAccessible::Name), QString::fromUtf8(c.spoken));
+        ASSERT_EQ(node->childCount(), 1) << c.spoken;
+        EXPECT_EQ(node->child(0)->object(), tile->favouriteButton());
+        EXPECT_EQ(node->child(0)->parent()->object(), tile);
+        EXPECT_EQ(node->indexOfChild(node->child(0)), 0);
+    }
+}
+
+// The grid is one Tab stop, the tile last focused, and its heart follows it: Tab goes from
+// the search to the rest of the page in a few presses, however many tiles there are.
+TEST_F(RecipesScreenTest, TheGridIsOneTabStopAndTheTilesHeartFollowsIt)
+{
+    for (int i = 0; i < 24; ++i)
+        addRecipe({.name = QStringLiteral("Stew %1").arg(i, 2, 10, QLatin1Char('0'))});
+    open();
+    RecipeGrid* grid = screen->grid();
+    auto stopsInGrid = [&] {
+        QList<QWidget*> stops;
+        screen->searchField()->setFocus(Qt::TabFocusReason);
+        for (int i = 0; i < 40; ++i) {
+            QTest::keyClick(window->focusWidget(), Qt::Key_Tab);
+            QWidget* now = window->focusWidget();
+            if (now == screen->searchField() || screen->searchField()->isAncestorOf(now))
+                break; // round the window
+            if (grid->isAncestorOf(now))
+                stops.append(now);
+        }
+        return stops;
+    };
+    QList<QWidget*> stops = stopsInGrid();
+    ASSERT_EQ(stops.size(), 2);
+    EXPECT_EQ(stops[0], grid->tile(0));
+    EXPECT_EQ(stops[1], grid->tile(0)->favouriteButton());
+
+    // The arrows move the stop; from the heart too.
+    grid->tile(0)->favouriteButton()->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(window->focusWidget(), Qt::Key_Right);
+    ASSERT_EQ(window->focusWidget(), grid->tile(1));
+    stops = stopsInGrid();
+    ASSERT_EQ(stops.size(), 2);
+    EXPECT_EQ(stops[0], grid->tile(1));
+    EXPECT_EQ(stops[1], grid->tile(1)->favouriteButton());
+    QTest::keyClick(stops[1], Qt::Key_Space);
+    settle();
+    EXPECT_TRUE(state->favRecipes.contains(grid->tile(1)->recipe()->id));
 }
 
 TEST_F(RecipesScreenTest, ThePickerClosesWithTheEntryTheDetailHandsBack)

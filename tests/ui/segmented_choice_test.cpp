@@ -27,21 +27,21 @@ TEST_F(SegmentedChoiceTest, ClickChoosesAndReportsOnlyAChange)
     EXPECT_FALSE(view.segment(0)->isChecked());
 }
 
+// A radio group: the arrows wrap round from one end to the other (radio_group_test.cpp).
 TEST_F(SegmentedChoiceTest, LeftAndRightMoveTheChoiceAndTheFocus)
 {
     view.show();
     QApplication::setActiveWindow(&view);
     view.segment(0)->setFocus(Qt::TabFocusReason);
     QSignalSpy chosen(&view, &SegmentedChoice::chosen);
-    QTest::keyClick(view.segment(0), Qt::Key_Left); // already at the start
-    EXPECT_EQ(chosen.count(), 0);
     QTest::keyClick(view.segment(0), Qt::Key_Right);
     EXPECT_EQ(view.value(), 1);
     EXPECT_TRUE(view.segment(1)->hasFocus());
-    QTest::keyClick(view.segment(1), Qt::Key_Right); // already at the end
-    QTest::keyClick(view.segment(1), Qt::Key_Left);
+    QTest::keyClick(view.segment(1), Qt::Key_Right); // past the end: the first
     EXPECT_EQ(view.value(), 0);
-    ASSERT_EQ(chosen.count(), 2);
+    QTest::keyClick(view.segment(0), Qt::Key_Left); // before the start: the last
+    EXPECT_EQ(view.value(), 1);
+    ASSERT_EQ(chosen.count(), 3);
     EXPECT_EQ(chosen.at(1).at(0).toInt(), 0);
 }
 

@@ -20,6 +20,7 @@
 #include "support/contrast.h"
 #include "support/weighing.h"
 
+#include <QAccessible>
 #include <QLabel>
 #include <QLineEdit>
 #include <QStackedWidget>
@@ -341,7 +342,7 @@ TEST_F(ShellTest, KeyboardChoosesADestination)
     openOnboarded({600, 800});
     for (const Case& c : cases) {
         NavDestination* d = destination("bar", c.label);
-        EXPECT_EQ(d->focusPolicy() & Qt::TabFocus, Qt::TabFocus) << c.label;
+        EXPECT_NE(d->focusPolicy(), Qt::NoFocus) << c.label;
         d->setFocus(Qt::TabFocusReason);
         QTest::keyClick(d, c.key);
         settle();
@@ -364,6 +365,41 @@ TEST_F(ShellTest, KeyboardFocusStaysOnTheDestinationWhileItsTabIsFirstBuilt)
             EXPECT_EQ(QApplication::activeWindow(), app.get()) << where << ' ' << label;
             EXPECT_EQ(QApplication::focusWidget(), d) << where << ' ' << label;
         }
+        app.reset();
+    }
+}
+
+// The destinations are one radio group: Tab stops once, at the tab shown, and the arrows
+// move along the rail or bar choosing each tab as they go.
+TEST_F(ShellTest, TheDestinationsAreOneTabStopAndTheArrowsChooseTheTab)
+{
+    for (const auto& [width, where, forward, backward] :
+         {std::tuple{1200, "rail", Qt::Key_Down, Qt::Key_Up}, std::tuple{600, "bar", Qt::Key_Right, Qt::Key_Left}}) {
+        openOnboarded({width, 800});
+        QApplication::setActiveWindow(app.get());
+        shell()->select(mealsTab);
+        settle();
+        for (int i = 0; i < Shell::tabCount; ++i) {
+            NavDestination* d = destination(where, kLabels[i]);
+            QAccessibleInterface* node = QAccessible::queryAccessibleInterface(d);
+            EXPECT_EQ(node->role(), QAccessible::RadioButton) << kLabels[i];
+            EXPECT_EQ(bool(node->state().checked), i == mealsTab) << kLabels[i];
+            EXPECT_EQ(bool(d->focusPolicy() & Qt::TabFocus), i == mealsTab) << where << ' ' << kLabels[i];
+        }
+        NavDestination* meals = destination(where, "Meals");
+        meals->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(meals, forward);
+        settle();
+        EXPECT_EQ(shell()->index(), recipesTab) << where;
+        EXPECT_EQ(QApplication::focusWidget(), destination(where, "Recipes")) << where;
+        QTest::keyClick(QApplication::focusWidget(), backward);
+        QTest::keyClick(QApplication::focusWidget(), backward);
+        settle();
+        EXPECT_EQ(shell()->index(), homeTab) << where;
+        QTest::keyClick(QApplication::focusWidget(), backward); // from the first to the last
+        settle();
+        EXPECT_EQ(shell()->index(), moreTab) << where;
+        EXPECT_EQ(QApplication::focusWidget(), destination(where, "More")) << where;
         app.reset();
     }
 }

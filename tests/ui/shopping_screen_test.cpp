@@ -200,17 +200,22 @@ TEST_F(ShoppingScreenTest, LongListKeepsItsPlaceAcrossTicksAndDeletions)
     ASSERT_GT(scroll->maximum(), 2000);
     scroll->setValue(1500);
     ShoppingRow* ticked = row(items[40]);
-    ticked->checkBox()->setFocus(Qt::TabFocusReason);
+    ticked->checkBox()->setFocus(Qt::TabFocusReason); // the list pages to it
+    settle();
+    const int place = scroll->value();
     QTest::keyClick(ticked->checkBox(), Qt::Key_Space);
     settle();
     EXPECT_EQ(row(items[40]), ticked);
     EXPECT_TRUE(ticked->checkBox()->hasFocus());
-    EXPECT_EQ(scroll->value(), 1500);
+    EXPECT_EQ(scroll->value(), place);
 
+    row(items[90])->menuButton()->setFocus(Qt::TabFocusReason);
+    settle();
+    const int menuPlace = scroll->value();
     chooseOption(items[90], QStringLiteral("Delete"));
     EXPECT_EQ(state->shopping.size(), 99);
     EXPECT_FALSE(row(items[90]));
-    EXPECT_EQ(scroll->value(), 1500);
+    EXPECT_EQ(scroll->value(), menuPlace);
 }
 
 TEST_F(ShoppingScreenTest, NewItemCategoryFollowsTheNameUntilPicked)

@@ -13,9 +13,12 @@
 #include "ui/shell/splash_page.h"
 #include "ui/shell/text_scale.h"
 
+#include "support/log_capture.h"
+
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 #include <cmath>
 #include <limits>
@@ -288,6 +291,38 @@ TEST_F(TandeloAppTest, ClosingWhileSavingFailsIsRefusedOnceWithTheReason)
             ops->failAt = FailingFileOps::Step::none;
         }
     }
+}
+
+TEST_F(TandeloAppTest, AQuitThePersonDidNotAskForTriesTheSaveOnceAndEnds)
+{
+    // QCoreApplication::quit stands for every such quit: the start-up probe's, the session's
+    // end, any caller of it. It closes the window, whose close must not be refused.
+    openOnboarded();
+    ops->failAt = FailingFileOps::Step::write; // the disk is full
+    state->updateProfile([](Profile& p) { p.firstName = QStringLiteral("Bea"); });
+    LogCapture log;
+    QTimer::singleShot(0, qApp, [] { QCoreApplication::quit(); });
+    QTimer hang; // only a bound against the fault: a refused close cancels the quit for good
+    hang.setSingleShot(true);
+    QObject::connect(&hang, &QTimer::timeout, qApp, [] { QCoreApplication::exit(2); });
+    hang.start(20000);
+    EXPECT_EQ(QApplication::exec(), 0) << "the quit ended the event loop";
+    hang.stop();
+    EXPECT_FALSE(app->isVisible());
+
+    app.reset(); // the way out tries nothing again
+    EXPECT_EQ(log.lines().filter(QStringLiteral("Save failed for profile: No space left on device")).size(), 1)
+        << log.lines().join('\n').toStdString();
+    EXPECT_EQ(state->dirtyDocuments(), QStringList{"profile"});
+    EXPECT_EQ(storedProfile()["profile"].value("firstName", ""), "Ana");
+
+    // Once that quit is over, the person's own close is refused again as before.
+    ops->failAt = FailingFileOps::Step::write;
+    openOnboarded();
+    state->updateProfile([](Profile& p) { p.firstName = QStringLiteral("Cleo"); });
+    settle();
+    EXPECT_FALSE(closeWindow(*app, CloseBy::button));
+    ops->failAt = FailingFileOps::Step::none;
 }
 
 TEST_F(TandeloAppTest, TheWindowNamesTheInstalledDesktopEntry)

@@ -7,6 +7,7 @@
 #include "data/store/new_id.h"
 #include "navigator_window.h"
 #include "support/qt_printers.h"
+#include "support/serving_entry.h"
 #include "support/state_fixture.h"
 #include "support/ui_fixture.h"
 #include "ui/common/state_access.h"
@@ -72,15 +73,7 @@ protected:
     }
     void eat(const QString& day, double kcal)
     {
-        auto e = std::make_shared<DiaryEntry>();
-        e->id = newId();
-        e->date = day;
-        e->meal = MealType::lunch;
-        e->name = QStringLiteral("Lunch");
-        e->quantity = 1;
-        e->unit = QStringLiteral("serving");
-        e->unitNutrients = Nutrients(NutrientAmounts{.kcal = kcal});
-        state->addEntry(e);
+        state->addEntry(servingEntry(day, MealType::lunch, QStringLiteral("Lunch"), {.kcal = kcal}));
     }
 
     // Lets the views refresh (next event-loop turn) and the replaced content go.

@@ -348,6 +348,18 @@ TEST_F(WeightFormTest, ASwitchOfUnitsRewritesTheWeightFromWhatWasTyped)
     EXPECT_DOUBLE_EQ(state->weights[0]->kg, 80); // the typed kg, not the rounded pounds
 }
 
+// The weight is what the sheet is for: it opens there, its value selected to type over,
+// rather than on the day above it.
+TEST_F(WeightFormTest, TheSheetOpensWithTheFocusInTheWeight)
+{
+    QApplication::setActiveWindow(window.get());
+    open();
+    QLineEdit* weight = weightField()->lineEdit();
+    EXPECT_EQ(window->focusWidget(), weight);
+    EXPECT_TRUE(weight->hasSelectedText());
+    EXPECT_EQ(weight->selectedText(), weight->text());
+}
+
 TEST_F(WeightFormTest, EveryControlIsReachableByTabAndEnterSaves)
 {
     open();

@@ -149,7 +149,8 @@ TEST_F(FocusRingTest, NavigationItemShowsItsRingOnlyAfterKeyboardFocus)
     QTest::mouseClick(second, Qt::LeftButton);
     EXPECT_TRUE(second->hasFocus());
     EXPECT_FALSE(second->showsFocusRing()) << "focus by a click";
-    QTest::keyClick(&window, Qt::Key_Backtab);
+    // The destinations are one radio group: the arrows move between them.
+    QTest::keyClick(second, Qt::Key_Left);
     EXPECT_TRUE(first->hasFocus());
     EXPECT_TRUE(first->showsFocusRing());
 }

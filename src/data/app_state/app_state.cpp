@@ -12,6 +12,9 @@
 #include <QDebug>
 #include <QSet>
 
+#include <algorithm>
+#include <chrono>
+
 namespace {
 
 std::shared_future<std::shared_ptr<const Catalog>> atHand(std::shared_ptr<const Catalog> catalog)
@@ -38,6 +41,10 @@ AppState::AppState(std::shared_future<std::shared_ptr<const Catalog>> catalog, F
     connect(&m_saveTimer, &QTimer::timeout, this, &AppState::saveInBackground);
     m_encodeAheadTimer.setSingleShot(true);
     connect(&m_encodeAheadTimer, &QTimer::timeout, this, &AppState::encodeDiaryAhead);
+    // Hours ahead: a coarse timer may be late by minutes.
+    m_midnightTimer.setSingleShot(true);
+    m_midnightTimer.setTimerType(Qt::PreciseTimer);
+    connect(&m_midnightTimer, &QTimer::timeout, this, &AppState::watchDay);
     // Called on the grouping's thread; the result is taken in on the event loop.
     m_dayCacheFiller = std::make_unique<DayCacheFiller>(
         [this] { QMetaObject::invokeMethod(this, &AppState::takeDayCachesAhead, Qt::QueuedConnection); });
@@ -63,6 +70,20 @@ QDateTime AppState::now() const
 QString AppState::today() const
 {
     return Day::key(now());
+}
+
+void AppState::watchDay()
+{
+    const QDateTime at = now();
+    const QString day = Day::key(at);
+    const bool moved = !m_watchedDay.isEmpty() && day != m_watchedDay;
+    m_watchedDay = day;
+    // The first moment of tomorrow, also where the clocks skip midnight; a timer that ends a
+    // little early looks again at once.
+    const qint64 untilMidnight = at.msecsTo(at.date().addDays(1).startOfDay());
+    m_midnightTimer.start(std::chrono::milliseconds(std::clamp<qint64>(untilMidnight, 1, 25 * 3600 * 1000)));
+    if (moved)
+        Q_EMIT dayChanged();
 }
 
 void AppState::load()

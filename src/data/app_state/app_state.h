@@ -60,6 +60,11 @@ public:
     std::function<QDateTime()> clock;
     QDateTime now() const;
     QString today() const;
+    // Follows the calendar while a window stays open: looks at the clock, emits dayChanged()
+    // when today is no longer the day of the last look, and sets a timer that looks again at
+    // the next local midnight. A timer does not see the clock jump (a resume from suspend, a
+    // new time zone), so the window also looks whenever it is activated.
+    void watchDay();
 
     bool loaded() const { return m_loaded; }
     // The documents that the last load could not take from their own files.
@@ -415,6 +420,8 @@ Q_SIGNALS:
     // A save wrote every document it had to write, and no document whose save failed
     // earlier is still waiting to be written.
     void saveSucceeded();
+    // Today moved on with no change to the data (see watchDay); what shows today follows.
+    void dayChanged();
 
 private:
     // The halves of a restore: reading the backup's documents and writing them (on any
@@ -474,6 +481,8 @@ private:
     std::unique_ptr<DiaryText> m_diaryText;       // a cache of what the fields encode to: a backup fills it too
     std::unique_ptr<LoggedDayTally> m_loggedDays; // dropped by day with the day caches
     QTimer m_encodeAheadTimer;
+    QTimer m_midnightTimer;
+    QString m_watchedDay; // today at watchDay's last look; none before the first
     int m_savesWriting = 0;
     int m_restoring = 0;                   // restores handed to the writing thread and not taken in yet
     std::uint64_t m_diaryRevision = 0;     // counts the diary's changes, for the grouping ahead

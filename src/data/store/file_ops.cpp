@@ -1,6 +1,7 @@
 #include "data/store/file_ops.h"
 
 #include "data/store/copying_file_ops.h"
+#include "data/store/private_files.h"
 
 #include <QFile>
 
@@ -42,6 +43,8 @@ public:
             *error = file.errorString();
             return false;
         }
+        // Before the first byte: a file left by an earlier version keeps its mode when truncated.
+        file.setPermissions(privateFilePermissions);
         for (qsizetype done = 0; done < bytes.size();) {
             const qint64 written = file.write(bytes.constData() + done, bytes.size() - done);
             if (written <= 0) {

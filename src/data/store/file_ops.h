@@ -11,7 +11,8 @@
 class FileOps {
 public:
     virtual ~FileOps() = default;
-    // Create or truncate `path`, write all bytes and flush them to the disk.
+    // Create or truncate `path` readable by its owner alone, write all bytes and flush them
+    // to the disk.
     virtual bool writeDurably(const QString& path, const QByteArray& bytes, QString* error) = 0;
     // Copy `from` over `to`, replacing it only once the copy is whole (a failed copy
     // leaves `to` as it was).

@@ -1,5 +1,6 @@
 #include "data/store/file_store.h"
 
+#include "data/store/private_files.h"
 #include "data/store/whole_file.h"
 
 #include <QDir>
@@ -19,6 +20,9 @@ std::optional<FileStore> FileStore::openAt(const QString& folder, QString* error
     const QString clean = QDir::cleanPath(folder);
     if (!QDir().mkpath(clean))
         return fail(QStringLiteral("Cannot create the data folder %1").arg(clean));
+    // Before anything is read or written in it; a folder that keeps its mode (a file system
+    // without Posix modes) still serves.
+    makeFolderPrivate(clean);
     return FileStore(clean, std::move(ops));
 }
 
@@ -41,6 +45,11 @@ QString FileStore::file(const QString& document) const
 QString FileStore::backupFile(const QString& document) const
 {
     return file(document) + QStringLiteral(".bak");
+}
+
+QString FileStore::lockFile() const
+{
+    return m_dir + QStringLiteral("/tandelo.lock");
 }
 
 FileStore::Text FileStore::readText(const QString& path)
@@ -181,7 +190,10 @@ StoreResult FileStore::deleteAll() const
     if (!dir.exists())
         return {};
     const QFileInfoList entries = dir.entryInfoList(QDir::Files | QDir::Hidden | QDir::System);
+    const QString lock = QFileInfo(lockFile()).fileName();
     for (const QFileInfo& entry : entries) {
+        if (entry.fileName().startsWith(lock))
+            continue;
         if (!QFile::remove(entry.absoluteFilePath()))
             return StoreResult::failure(QStringLiteral("Cannot delete %1").arg(entry.fileName()));
     }

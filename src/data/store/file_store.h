@@ -35,6 +35,9 @@ public:
     const QString& dir() const { return m_dir; }
     QString file(const QString& document) const;       // <dir>/<doc>.json
     QString backupFile(const QString& document) const; // <dir>/<doc>.json.bak
+    // The lock by which one copy of the program at a time owns the folder; deleting all data
+    // leaves it (and the lock's own companion file) to the copy that holds it.
+    QString lockFile() const; // <dir>/tandelo.lock
 
     // The document file or else its ".bak" copy: the first that holds a JSON object.
     std::optional<Json> read(const QString& document) const;
@@ -76,7 +79,7 @@ public:
     // Replaces "<doc>.json<suffix>", a file of what the store derives from a document (kept
     // beside it, no ".bak"), through a temporary file renamed over it.
     StoreResult writeBeside(const QString& document, const QString& suffix, const QByteArray& bytes) const;
-    // Deletes every file directly in the data folder (documents and their companions).
+    // Deletes every file directly in the data folder (documents and their companions) but the lock.
     StoreResult deleteAll() const;
     // Moves an unreadable file aside ("<file>.corrupt-<stamp>") so that no later save
     // copies it over a good ".bak"; gives the new path.

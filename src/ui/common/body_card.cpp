@@ -4,6 +4,7 @@
 #include "ui/common/accessible_leaf.h"
 #include "ui/common/asset_image.h"
 #include "ui/common/material_icon.h"
+#include "ui/common/radio_group.h"
 
 #include <QKeyEvent>
 #include <QPainter>
@@ -33,12 +34,13 @@ const TdTextStyle& bodyLabelStyle()
 BodyCard::BodyCard(BodyStyle style, Sex sex, QWidget* parent) : QAbstractButton(parent), style_(style)
 {
     setObjectName(QStringLiteral("bodyCard_") + assetKey(style));
+    // A leaf before its text is set: setting it makes the toolkit read the card as a button.
+    makeAccessibleLeaf(this, QAccessible::RadioButton);
     setCheckable(true);
-    setFocusPolicy(Qt::StrongFocus);
+    makeRadioMember(this); // with the other styles of the picker
     setCursor(Qt::PointingHandCursor);
     setText(label(style));
     setAccessibleName(label(style));
-    makeAccessibleLeaf(this, QAccessible::RadioButton);
     picture_ = loadAssetImage(assetFor(style, sex), pictureDecodeWidth);
 }
 
@@ -58,6 +60,10 @@ void BodyCard::nextCheckState()
 void BodyCard::keyPressEvent(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        if (isSelected()) {
+            event->ignore(); // chosen already: Enter goes on to the form, as its main button
+            return;
+        }
         click();
         return;
     }
@@ -142,7 +148,7 @@ void BodyCard::paintEvent(QPaintEvent*)
     p.setBrush(Qt::NoBrush);
     p.drawPath(shape);
     if (hoverFocus_.focusRing()) {
-        p.setPen(QPen(s.onSurface, 1, Qt::DotLine));
+        p.setPen(QPen(s.onSurface, 2)); // solid: a dotted hairline is easily missed on the picture
         p.drawRoundedRect(outer.adjusted(4, 4, -4, -4), radius - 4, radius - 4);
     }
 }

@@ -1,7 +1,8 @@
 #pragma once
 // One card of the body-style picker: the style's picture for a sex, a selection mark and
-// the style's label. Read by assistive technology as one radio button named by the label.
-// A tap emits clicked(); the picker decides what is selected.
+// the style's label. Read by assistive technology as one radio button named by the label;
+// the cards of a picker are a radio group (radio_group.h). A tap emits clicked(); the picker
+// decides what is selected. Enter on the selected card is the form's (its main button).
 
 #include "domain/models/enums.h"
 

@@ -2,6 +2,7 @@
 
 #include "core/theme.h"
 #include "ui/common/first_tab_stop.h"
+#include "ui/common/navigator.h"
 #include "ui/common/scrim.h"
 #include "ui/common/toast.h"
 
@@ -281,6 +282,9 @@ void BottomSheet::dismiss()
     QWidget* window = parentWidget();
     if (window)
         window->removeEventFilter(this);
+    // Let go before hiding, or the focus would move on to the window's next control first.
+    if (QWidget* focused = QApplication::focusWidget(); isAncestorOf(focused))
+        focused->clearFocus();
     hide();
     if (ToastHost* host = ToastHost::of(window)) {
         if (BottomSheet* below = topOf(window))
@@ -288,8 +292,10 @@ void BottomSheet::dismiss()
         else
             host->setOverlayInset(0);
     }
-    if (focusBefore_)
+    if (focusBefore_ && focusBefore_->isVisibleTo(focusBefore_->window()))
         focusBefore_->setFocus(Qt::OtherFocusReason);
+    else if (Navigator* navigator = Navigator::of(window))
+        navigator->focusShownPage(); // what opened the sheet went with it
     auto done = std::move(onClosed_);
     close(); // deletes the sheet later
     if (done)

@@ -1,11 +1,15 @@
 #include "ui/common/chip_choice.h"
 
+#include "ui/common/radio_group.h"
+
 #include <QPushButton>
 
 ChipChoice::ChipChoice(const QStringList& labels, std::optional<int> value, ChipFlow flow, QWidget* parent)
     : ChipRow(labels, true, flow, parent)
 {
     setObjectName(QStringLiteral("chipChoice"));
+    for (QPushButton* chip : chips_)
+        makeRadioButton(chip);
     setValue(value);
 }
 
@@ -18,12 +22,12 @@ void ChipChoice::setValue(std::optional<int> index)
 void ChipChoice::chipClicked(int index)
 {
     value_ = index;
-    sync(); // also puts back the check that a click on the selected chip took away
+    sync();
     Q_EMIT chosen(index);
 }
 
 void ChipChoice::sync()
 {
     for (int i = 0; i < count(); ++i)
-        chips_[size_t(i)]->setChecked(value_ == i);
+        setRadioChecked(chips_[size_t(i)], value_ == i);
 }

@@ -1,7 +1,8 @@
 #pragma once
-// A one-of-many choice as a row of chips, in the order of the options. A tap on a chip, the
-// selected one included, selects it and emits chosen(index); the view never clears the
-// choice. setValue() shows the caller's choice.
+// A one-of-many choice as a row of chips, in the order of the options: a radio group
+// (radio_group.h), one Tab stop whose arrows select. A tap on a chip, the selected one
+// included, selects it and emits chosen(index); the view never clears the choice. setValue()
+// shows the caller's choice.
 //
 // For options of another type, makeChipChoice keeps the options and hands back the one
 // chosen:

@@ -3,6 +3,7 @@
 #include "core/theme.h"
 #include "ui/common/accessible_leaf.h"
 #include "ui/common/material_icon.h"
+#include "ui/common/radio_group.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -38,6 +39,8 @@ ChoiceCard::ChoiceCard(const QString& title, const QString& subtitle, bool multi
     setCursor(Qt::PointingHandCursor);
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Minimum);
     makeAccessibleLeaf(this, multi ? QAccessible::CheckBox : QAccessible::RadioButton);
+    if (!multi)
+        makeRadioMember(this); // with the one-of-many cards beside it
 
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(16, 12, 16, 12 + spaceBelow);
@@ -138,7 +141,8 @@ void ChoiceCard::paintEvent(QPaintEvent*)
         p.drawRoundedRect(box, kChoiceRadius, kChoiceRadius);
     }
     if (ring) {
-        p.setPen(QPen(s.onSurface, 1, Qt::DotLine));
+        // Solid and 2 wide: a dotted hairline is easily missed on the tinted card.
+        p.setPen(QPen(s.onSurface, 2));
         p.setBrush(Qt::NoBrush);
         p.drawRoundedRect(outer.adjusted(4, 4, -4, -4), kChoiceRadius - 4, kChoiceRadius - 4);
     }
@@ -162,6 +166,10 @@ void ChoiceCard::nextCheckState()
 
 void ChoiceCard::keyPressEvent(QKeyEvent* event)
 {
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && isSelectedRadioMember(this)) {
+        event->ignore(); // chosen already: Enter goes on to the form, as its main button
+        return;
+    }
     if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && !event->isAutoRepeat()) {
         event->accept();
         click();

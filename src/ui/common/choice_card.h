@@ -7,6 +7,8 @@
 // A tap (click, Enter, Space) emits clicked(); the card does not select itself: its owner
 // knows the whole choice and calls setSelected. Assistive technology reads the card as one
 // check box (many-of-many) or radio button (one-of-many) named by its title and subtitle.
+// The one-of-many cards that share a parent are a radio group (radio_group.h): one Tab stop,
+// the arrows select, and Enter on the selected card is the form's (its main button).
 
 #include "ui/common/selection_fade.h"
 

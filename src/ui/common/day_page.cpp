@@ -2,7 +2,6 @@
 
 #include "data/app_state/app_state.h"
 #include "ui/common/day_bar.h"
-#include "ui/common/focus_in_view.h"
 #include "ui/common/gap.h"
 #include "ui/common/page_body.h"
 #include "ui/common/state_access.h"
@@ -21,12 +20,6 @@ DayPage::DayPage(const QString& title, std::optional<QString> date, QWidget* par
 {
 }
 
-// The focus leaves the children as they go, after the body is gone.
-DayPage::~DayPage()
-{
-    disconnect(focusFollower_);
-}
-
 QString DayPage::shownDay() const
 {
     if (day_)
@@ -37,6 +30,7 @@ QString DayPage::shownDay() const
 void DayPage::setDayView(StateCard* dayView)
 {
     auto* body = new PageBody;
+    today_ = StateAccess::appRead().today();
     dayBar_ = new DayBar(shownDay(), [this](const QString& picked) {
         day_ = picked;
         showDay();
@@ -46,12 +40,18 @@ void DayPage::setDayView(StateCard* dayView)
     dayView_ = dayView;
     body->addWidget(dayView_);
     setBody(body);
-    focusFollower_ = followFocus(this);
     StateAccess::app(this, [this] { showDay(); });
 }
 
 void DayPage::showDay()
 {
+    const QString today = StateAccess::appRead().today();
+    if (today != today_ && shownDay() == today_) {
+        // It showed today: it goes on showing today.
+        day_.reset();
+        openedOn_.reset();
+    }
+    today_ = today;
     const QString day = shownDay();
     dayBar_->setDate(day);
     dayView_->setDate(day);

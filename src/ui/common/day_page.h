@@ -1,7 +1,8 @@
 #pragma once
 // A page of one day: the day bar over a view of the shown day that is built afresh from the
 // state. The shown day is the one the user moved to, else today by the state's clock, read
-// again after every change so that the page follows the calendar until the user moves.
+// again after every change and when today moves on. Only today moves: a page showing the day
+// that was today follows to the new one, and one the user moved to another day stays there.
 // Used as a tab (it keeps the chosen day while the shell keeps it) and pushed alike.
 
 #include "ui/common/page.h"
@@ -20,7 +21,6 @@ public:
     explicit DayPage(const QString& title, QWidget* parent = nullptr);
     // Opens on `date` (none: today) until the user moves.
     DayPage(const QString& title, std::optional<QString> date, QWidget* parent = nullptr);
-    ~DayPage() override;
 
     // The day chosen in the bar, else today by the state's clock.
     QString shownDay() const;
@@ -36,7 +36,7 @@ private:
 
     std::optional<QString> openedOn_;
     std::optional<QString> day_;
-    QMetaObject::Connection focusFollower_;
+    QString today_; // today at the last showing
     DayBar* dayBar_ = nullptr;
     StateCard* dayView_ = nullptr;
 };

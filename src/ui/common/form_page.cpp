@@ -1,8 +1,6 @@
 #include "ui/common/form_page.h"
 
 #include "core/theme.h"
-#include "ui/common/focus_in_view.h"
-#include "ui/common/open_on_first_field.h"
 #include "ui/common/submit_on_enter.h"
 #include "ui/common/toast.h"
 
@@ -11,14 +9,6 @@
 FormPage::FormPage(const QString& title, QWidget* parent) : Page(title, parent)
 {
     submitOnEnter(this, [this] { save(); });
-    focusFollower_ = followFocus(this);
-    openOnFirstField(this);
-}
-
-// The focus leaves the children as they go, after this part of the page is gone.
-FormPage::~FormPage()
-{
-    disconnect(focusFollower_);
 }
 
 void FormPage::addCheck(std::function<bool()> check)

@@ -25,7 +25,6 @@ class FormPage : public Page {
     Q_OBJECT
 public:
     explicit FormPage(const QString& title = {}, QWidget* parent = nullptr);
-    ~FormPage() override;
 
     // A field checked on save: anything with `bool validate()` that shows its own message.
     template <class Field>
@@ -52,7 +51,6 @@ protected:
     virtual bool submit() = 0;
 
 private:
-    QMetaObject::Connection focusFollower_;
     std::vector<std::function<bool()>> checks_;
     QPushButton* saveButton_ = nullptr;
     QString savedMessage_;

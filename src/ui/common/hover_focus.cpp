@@ -1,8 +1,8 @@
 #include "ui/common/hover_focus.h"
 
-#include "ui/common/keyboard_focus.h"
+#include "core/theme_focus.h"
 
-#include <QFocusEvent>
+#include <QEvent>
 #include <QWidget>
 
 HoverFocus::HoverFocus(QWidget& widget) : QObject(&widget), widget_(widget)
@@ -12,7 +12,7 @@ HoverFocus::HoverFocus(QWidget& widget) : QObject(&widget), widget_(widget)
 
 bool HoverFocus::focusRing() const
 {
-    return widget_.hasFocus() && keyboardFocus_;
+    return showsFocusRing(&widget_);
 }
 
 qreal HoverFocus::layerOpacity(bool pressed) const
@@ -33,11 +33,7 @@ bool HoverFocus::eventFilter(QObject* watched, QEvent* event)
             widget_.update();
             break;
         case QEvent::FocusIn:
-            keyboardFocus_ = isKeyboardFocus(static_cast<QFocusEvent*>(event)->reason());
-            widget_.update();
-            break;
         case QEvent::FocusOut:
-            keyboardFocus_ = false;
             widget_.update();
             break;
         default:

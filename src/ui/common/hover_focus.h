@@ -1,7 +1,8 @@
 #pragma once
 // What a custom-painted control shows of the pointer and the keyboard: hovered, and a focus
-// ring only when the focus came from the keyboard (after a click it would only be noise).
-// It watches its widget's events and repaints the widget when either changes.
+// ring while it has the focus and the keyboard leads (core/theme_focus.h); after a click it
+// would only be noise. It watches its widget's events and repaints the widget when either
+// changes.
 
 #include <QKeyEvent>
 #include <QObject>
@@ -31,5 +32,4 @@ protected:
 private:
     QWidget& widget_;
     bool hovered_ = false;
-    bool keyboardFocus_ = false;
 };

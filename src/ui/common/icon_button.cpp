@@ -3,13 +3,14 @@
 #include "core/theme.h"
 #include "core/theme_cached_paint.h"
 #include "ui/common/enter_press.h"
+#include "ui/common/plain_tool_tip.h"
 
 #include <QKeyEvent>
 #include <QPainter>
 
 IconButton::IconButton(MaterialIcon icon, const QString& name, QWidget* parent) : QAbstractButton(parent), icon_(icon)
 {
-    setToolTip(name);
+    setPlainToolTip(this, name); // it may hold a user's text: "Remove <tag>"
     setAccessibleName(name);
     setFocusPolicy(Qt::StrongFocus);
     setCursor(Qt::PointingHandCursor);

@@ -2,6 +2,7 @@
 
 #include "ui/common/kept_page.h"
 #include "ui/common/page.h"
+#include "ui/common/shell_nav.h"
 #include "ui/common/window_lookup.h"
 
 #include <QApplication>
@@ -37,6 +38,9 @@ void Navigator::setRoot(QWidget* root)
     if (root_)
         stack_->insertWidget(0, root_);
     showTop();
+    // The focus went with the view replaced (the set-up's "Start"), or was nowhere yet.
+    if (root_ && !top())
+        focusFirstControl(root_);
 }
 
 void Navigator::push(Page* page)
@@ -52,12 +56,18 @@ void Navigator::pushAny(Page* page, AnyResult onResult)
         return;
     }
     QWidget* focused = QApplication::focusWidget();
-    entries_.push_back({page, std::move(onResult), isAncestorOf(focused) ? focused : nullptr});
+    entries_.push_back({page, std::move(onResult), focused && focused->window() == window() ? focused : nullptr});
     connect(page, &QObject::destroyed, this, &Navigator::forget);
     stack_->addWidget(page);
     page->setPushed(true);
+    // Let go first: the stack would hand the focus to some control of the new page itself
+    // before the page gives it to its first, and a screen reader would read both.
+    if (focused && isAncestorOf(focused))
+        focused->clearFocus();
     showTop();
-    page->setFocus(Qt::OtherFocusReason);
+    // Straight to the first control: a page given the focus passes it on, but a screen reader
+    // is told of the page after the control, and would end on the page.
+    focusFirstControl(page);
     Q_EMIT depthChanged(depth());
 }
 
@@ -84,18 +94,41 @@ void Navigator::close(Page* page, std::optional<std::any> value)
     Entry entry = std::move(entries_.back());
     entries_.pop_back();
     disconnect(page, nullptr, this, nullptr);
+    // Let go before the page hides: hidden with the focus inside, it would send the focus on
+    // to whatever follows in the window's chain (the rail's first destination).
+    if (QWidget* focused = QApplication::focusWidget(); focused && (focused == page || page->isAncestorOf(focused)))
+        focused->clearFocus();
+    showTop();
     stack_->removeWidget(page);
     page->setPushed(false);
     page->hide();
     // A kept page stays, hidden, for its next open (kept_page.h).
     if (!KeptPages::isKept(page))
         page->deleteLater();
-    showTop();
-    if (entry.focusBefore)
-        entry.focusBefore->setFocus(Qt::OtherFocusReason);
+    QWidget* opener = entry.focusBefore;
+    if (opener && opener->isVisibleTo(opener->window()) && opener->isEnabled())
+        opener->setFocus(Qt::OtherFocusReason);
+    else
+        focusShownPage();
     Q_EMIT depthChanged(depth());
     if (entry.onResult)
         entry.onResult(std::move(value));
+}
+
+QWidget* Navigator::shownPage() const
+{
+    if (Page* page = top())
+        return page;
+    if (auto* host = dynamic_cast<TabHost*>(root_.data())) {
+        if (QWidget* tab = host->shownTab())
+            return tab;
+    }
+    return root_;
+}
+
+void Navigator::focusShownPage()
+{
+    focusFirstControl(shownPage());
 }
 
 void Navigator::forget(QObject* page)

@@ -12,6 +12,10 @@
 //     }));
 //
 // The callback runs after the page is taken off the stack, so it may push again.
+//
+// The focus goes to a page's first control when it opens, and back to the control that
+// opened it when it closes; where that control is gone, to the first control of the page in
+// view. A new root takes the focus the same way.
 
 #include <QPointer>
 #include <QWidget>
@@ -68,6 +72,12 @@ public:
 
     // Closes every page, the top first, each without a value.
     void popToRoot();
+
+    // The page in view: the top one, else the root's tab in sight, else the root.
+    QWidget* shownPage() const;
+    // Gives the focus to the first control of the page in view: where the focus goes when
+    // the control that held it went away with what closed (a page, a sheet, a message).
+    void focusShownPage();
 
 Q_SIGNALS:
     void depthChanged(int depth);

@@ -5,7 +5,9 @@
 #include "ui/common/decimal_input.h"
 #include "ui/common/field_label.h"
 #include "ui/common/parse_number.h"
+#include "ui/common/plain_tool_tip.h"
 #include "ui/common/select_on_focus.h"
+#include "ui/common/text_label.h"
 
 #include <QEvent>
 #include <QFontMetrics>
@@ -54,10 +56,10 @@ NumField::NumField(const QString& label, QWidget* parent) : QWidget(parent)
     column->addWidget(label_);
     column->addWidget(edit_);
 
-    suffix_ = new QLabel(edit_);
-    suffix_->setObjectName(QStringLiteral("numFieldSuffix"));
+    // The unit may be a food's measure or a product's serving size from the barcode database:
+    // plain text, as every label.
+    suffix_ = textLabel({}, TdTextRole::bodyLarge, {.objectName = QStringLiteral("numFieldSuffix")}, edit_);
     suffix_->setAttribute(Qt::WA_TransparentForMouseEvents);
-    TdTheme::setTextRole(suffix_, TdTextRole::bodyLarge);
     TdTheme::setTextTone(suffix_, TdTextTone::muted);
     suffix_->hide();
     edit_->installEventFilter(this);
@@ -219,7 +221,7 @@ void NumField::placeSuffix()
     const int room = std::max(0, edit_->width() - 2 * kBoxInset - numberRoom() - kSuffixGap);
     const QString shownText = metrics.elidedText(suffixText_, Qt::ElideRight, room);
     suffix_->setText(shownText);
-    edit_->setToolTip(shownText == suffixText_ ? QString() : suffixText_);
+    setPlainToolTip(edit_, shownText == suffixText_ ? QString() : suffixText_);
     const int width = std::min(metrics.horizontalAdvance(shownText), room);
     const int height = suffix_->sizeHint().height();
     suffix_->setGeometry(edit_->width() - kBoxInset - width, (edit_->height() - height) / 2, width, height);

@@ -2,6 +2,7 @@
 
 #include "core/theme.h"
 #include "ui/common/accessible_leaf.h"
+#include "ui/common/first_tab_stop.h"
 #include "ui/common/icon_button.h"
 #include "ui/common/navigator.h"
 #include "ui/common/page_body.h"
@@ -9,10 +10,12 @@
 #include "ui/common/wrapped_label.h"
 
 #include <QAbstractScrollArea>
+#include <QApplication>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QScrollBar>
 #include <QStackedWidget>
 #include <QVBoxLayout>
@@ -160,7 +163,46 @@ void Page::keyPressEvent(QKeyEvent* event)
         requestBack();
         return;
     }
+    // The body takes no focus of its own, so it pages for the control that has it.
+    auto* scroll = qobject_cast<QAbstractScrollArea*>(body_);
+    if (scroll && (event->key() == Qt::Key_PageUp || event->key() == Qt::Key_PageDown) &&
+        event->modifiers() == Qt::NoModifier) {
+        event->accept();
+        scroll->verticalScrollBar()->triggerAction(event->key() == Qt::Key_PageUp ? QAbstractSlider::SliderPageStepSub
+                                                                                  : QAbstractSlider::SliderPageStepAdd);
+        return;
+    }
     QWidget::keyPressEvent(event);
+}
+
+QWidget* Page::firstControl() const
+{
+    QWidget* first = firstTabStop(body_);
+    return first ? first : firstTabStop(this);
+}
+
+void Page::focusInEvent(QFocusEvent* event)
+{
+    QWidget::focusInEvent(event);
+    if (QWidget* first = firstControl(); first && first != this)
+        first->setFocus(Qt::TabFocusReason);
+}
+
+void focusFirstControl(QWidget* view)
+{
+    if (!view)
+        return;
+    auto* page = qobject_cast<Page*>(view);
+    QWidget* first = page ? page->firstControl() : firstTabStop(view);
+    if (first) {
+        // A field's text selected as Tab selects it, but after the focus: the selection of a
+        // field never focused yet moves its cursor, and a screen reader that hears of the
+        // cursor before the focus takes the field silently, and says nothing of it.
+        first->setFocus(Qt::OtherFocusReason);
+        if (auto* edit = qobject_cast<QLineEdit*>(QApplication::focusWidget()))
+            edit->selectAll();
+    } else if (page)
+        page->setFocus(Qt::OtherFocusReason); // so that Esc reaches it
 }
 
 void Page::setScrolledUnder(bool scrolledUnder)

@@ -7,6 +7,11 @@
 //
 // Back and Esc ask requestBack(); a page that must confirm leaving (unsaved edits)
 // overrides it and calls back() when it may close.
+//
+// The page itself is no control: the navigator gives a page it opens the focus at its first
+// control (focusFirstControl), and the focus given to the page itself goes on to it. Prefer
+// the former: for the latter a screen reader hears of the page after the control, and ends on
+// the page. PageUp and PageDown that no control took scroll its body.
 
 #include <QString>
 #include <QWidget>
@@ -45,11 +50,15 @@ public:
     // True while the page is on a Navigator's stack.
     bool isPushed() const { return pushed_; }
 
+    // Where the page's focus goes: the first control of its body, else its own first (Back).
+    virtual QWidget* firstControl() const;
+
 protected:
     // Closes the page with `value`; ResultPage gives the typed form.
     void finishWithValue(std::any value);
     virtual void requestBack();
     void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
 
 private:
     friend class Navigator;
@@ -66,3 +75,7 @@ private:
     QWidget* footer_ = nullptr;
     bool pushed_ = false;
 };
+
+// Focuses the first control of `view`: a page's firstControl(), else the first Tab stop
+// inside it; as Tab would reach it, so that a field selects what it holds.
+void focusFirstControl(QWidget* view);

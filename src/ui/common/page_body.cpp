@@ -1,8 +1,7 @@
 #include "ui/common/page_body.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QEvent>
-#include <QGuiApplication>
 #include <QLayout>
 #include <QScrollBar>
 #include <QVBoxLayout>
@@ -116,6 +115,7 @@ private:
 PageBody::PageBody(QWidget* parent) : QScrollArea(parent)
 {
     setObjectName(QStringLiteral("pageBody"));
+    setFocusPolicy(Qt::NoFocus);
     setFrameShape(QFrame::NoFrame);
     setWidgetResizable(true);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -136,6 +136,14 @@ PageBody::PageBody(QWidget* parent) : QScrollArea(parent)
     column_->addStretch(1);
     centre->addWidget(columnWidget_);
     setWidget(canvas);
+    focusFollower_ =
+        connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { showFocused(now); });
+}
+
+// The focus leaves the children as they go, after this part of the body is gone.
+PageBody::~PageBody()
+{
+    disconnect(focusFollower_);
 }
 
 QRect PageBody::columnRect(const QRect& area, int maxWidth)
@@ -214,17 +222,19 @@ void PageBody::showFocused(QWidget* focused)
         showAfterClick_ = new ShowAfterClick(this, focused);
         return;
     }
-    // The column's whole view that holds the focus, so that a field's label shows too; only
-    // the focused widget (its cursor) when that view is taller than the body.
-    QWidget* view = focused;
-    while (view->parentWidget() != columnWidget_)
-        view = view->parentWidget();
+    // The largest view holding the focus that fits in the body, up to the column's own: a card
+    // with its heading, a field with its label and caption, else the focused control whole,
+    // its ring included; only its cursor when even the control is taller than the body.
     constexpr int margin = 16;
-    if (view->height() + 2 * margin > viewport()->height()) {
+    const int room = viewport()->height() - 2 * margin;
+    QWidget* shown = nullptr;
+    for (QWidget* view = focused; view != columnWidget_ && view->height() <= room; view = view->parentWidget())
+        shown = view;
+    if (!shown) {
         ensureWidgetVisible(focused, 0, margin);
         return;
     }
     // By its rectangle: ensureWidgetVisible would keep only the cursor of a text field in view.
-    const QRect shown(view->mapTo(columnWidget_, QPoint(0, 0)), view->size());
-    ensureVisible(shown.left(), shown.center().y(), 0, shown.height() / 2 + margin);
+    const QRect rect(shown->mapTo(columnWidget_, QPoint(0, 0)), shown->size());
+    ensureVisible(rect.left(), rect.center().y(), 0, rect.height() / 2 + margin);
 }

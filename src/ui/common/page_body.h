@@ -2,6 +2,8 @@
 // The scrolling body of a page: its views top to bottom in a column at most maxWidth wide
 // (padding included), placed at the top centre of the space it gets, with padding inside
 // the scrolling area. The scroll bar stays at the edge of the page, not of the column.
+// The body is no Tab stop of its own (its page pages it, page.h); it keeps the view that
+// holds the focus in sight, however the focus got there (showFocused).
 
 #include <QMargins>
 #include <QPointer>
@@ -18,6 +20,7 @@ public:
     static constexpr QMargins defaultPadding{16, 12, 16, 96};
 
     explicit PageBody(QWidget* parent = nullptr);
+    ~PageBody() override;
 
     void addWidget(QWidget* widget, Qt::Alignment alignment = {});
     // The column, for spacing and stretches; addWidget puts views before its last item,
@@ -31,9 +34,9 @@ public:
     QMargins padding() const;
 
     void scrollToTop();
-    // Scrolls so that the column's view holding `focused` is in sight (a field with its
-    // label), or only `focused` when that view is taller than the body. When a mouse press
-    // gave the focus, once the click is over, so that the click acts where it was aimed.
+    // Scrolls so that the largest view holding `focused` that fits is in sight (a card with its
+    // heading, a field with its label), else `focused` whole. When a mouse press gave the
+    // focus, once the click is over, so that the click acts where it was aimed.
     void showFocused(QWidget* focused);
 
     // Keeps an app bar's content in line with the column: the side margins `barLayout` has
@@ -54,5 +57,6 @@ private:
     QVBoxLayout* column_;
     QPointer<QLayout> alignedBar_;
     QPointer<QObject> showAfterClick_;
+    QMetaObject::Connection focusFollower_;
     QMargins alignedBarMargins_;
 };

@@ -1,9 +1,9 @@
 #include "ui/common/segmented_choice.h"
 
 #include "core/theme.h"
+#include "ui/common/radio_group.h"
 
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QPushButton>
 
 #include <algorithm>
@@ -28,11 +28,10 @@ SegmentedChoice::SegmentedChoice(const QStringList& labels, int value, QWidget* 
     for (int i = 0; i < labels.size(); ++i) {
         auto* segment = new QPushButton(labels.at(i), this);
         segment->setObjectName(QStringLiteral("segment%1").arg(i));
-        segment->setCheckable(true);
         segment->setAutoDefault(false);
         segment->setProperty("segmentEdge", edgeOf(i, int(labels.size())));
         TdTheme::setComponent(segment, TdComponent::segment);
-        segment->installEventFilter(this);
+        makeRadioButton(segment);
         connect(segment, &QPushButton::clicked, this, [this, i] { choose(i); });
         row->addWidget(segment);
         segments_.push_back(segment);
@@ -56,7 +55,7 @@ void SegmentedChoice::choose(int index)
 {
     const bool changed = index != value_;
     value_ = index;
-    sync(); // a click on the selected segment took its check away
+    sync();
     if (changed)
         Q_EMIT chosen(index);
 }
@@ -64,24 +63,5 @@ void SegmentedChoice::choose(int index)
 void SegmentedChoice::sync()
 {
     for (int i = 0; i < count(); ++i)
-        segments_[size_t(i)]->setChecked(i == value_);
-}
-
-bool SegmentedChoice::eventFilter(QObject* watched, QEvent* event)
-{
-    if (event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        const auto it = std::find(segments_.begin(), segments_.end(), watched);
-        if (it != segments_.end() && (key == Qt::Key_Left || key == Qt::Key_Right)) {
-            // Right-to-left layouts mirror the segments, and the arrows with them.
-            const int step = (key == Qt::Key_Right) != (layoutDirection() == Qt::RightToLeft) ? 1 : -1;
-            const int next = int(it - segments_.begin()) + step;
-            if (next >= 0 && next < count()) {
-                segments_[size_t(next)]->setFocus(Qt::TabFocusReason);
-                choose(next);
-            }
-            return true;
-        }
-    }
-    return QWidget::eventFilter(watched, event);
+        setRadioChecked(segments_[size_t(i)], i == value_);
 }

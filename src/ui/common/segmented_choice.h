@@ -1,8 +1,9 @@
 #pragma once
 // A compact choice of segments side by side, one selected ("7 d" | "30 d"), without a check
-// mark. A click on another segment, or Left and Right on the focused one, selects it and
-// emits chosen(index); choosing the selected segment again emits nothing. setValue() shows
-// the caller's choice without emitting. Each segment is a checkable button named by its label.
+// mark: a radio group (radio_group.h), one Tab stop. A click on another segment, or an arrow
+// on the focused one, selects it and emits chosen(index); choosing the selected segment again
+// emits nothing. setValue() shows the caller's choice without emitting. Each segment is a
+// radio button named by its label.
 
 #include <QStringList>
 #include <QWidget>
@@ -23,9 +24,6 @@ public:
 
 Q_SIGNALS:
     void chosen(int index);
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void choose(int index);

@@ -10,6 +10,8 @@ class TabHost {
 public:
     virtual ~TabHost() = default;
     virtual void select(int tab) = 0;
+    // The tab's view in sight, where the focus goes when nothing else holds it.
+    virtual QWidget* shownTab() const { return nullptr; }
 };
 
 namespace ShellNav {

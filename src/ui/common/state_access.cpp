@@ -122,6 +122,8 @@ AppState& app(QWidget* view, std::function<void()> refresh)
         return state; // nothing to call at a change
     auto* relay = new RefreshRelay(view, std::move(refresh));
     QObject::connect(&state, &AppState::changed, relay, &RefreshRelay::schedule);
+    // Views read today afresh at each refresh: at a new day they refresh as at a change.
+    QObject::connect(&state, &AppState::dayChanged, relay, &RefreshRelay::schedule);
     return state;
 }
 

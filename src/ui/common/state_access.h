@@ -1,10 +1,11 @@
 #pragma once
 // How every view reaches the one state object.
 //
-// app(view, refresh) subscribes a view: after any change, `refresh` runs once on the
-// next event-loop turn (coalesced, and never inside the handler that caused the change,
-// whose widget may be the one being rebuilt). appRead() reads without subscribing, for
-// handlers and callbacks. isWide/isExpanded give the window's layout breakpoints.
+// app(view, refresh) subscribes a view: after any change, and when today moves on (at
+// midnight, or after the clock jumped), `refresh` runs once on the next event-loop turn
+// (coalesced, and never inside the handler that caused the change, whose widget may be the
+// one being rebuilt). appRead() reads without subscribing, for handlers and callbacks.
+// isWide/isExpanded give the window's layout breakpoints.
 //
 // A view inside a container marked with refreshWhenShown (the shell's tabs) puts its refresh
 // off while that container is hidden in a shown window, and refreshes once it is shown

@@ -9,6 +9,7 @@
 #include "ui/common/page_body.h"
 #include "ui/common/page_column.h"
 
+#include <QApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -83,6 +84,10 @@ void StepFrame::showStep(int index, int count, const QString& title, QWidget* bo
     progressBox_->setAccessibleName(stepText());
     back_->setVisible(index_ > 0);
 
+    // Let go first: the step going with the focus in it would hand the focus on to Back, and a
+    // screen reader would read Back before the new step's first control.
+    if (QWidget* focused = QApplication::focusWidget(); focused && pageBody_ && pageBody_->isAncestorOf(focused))
+        focused->clearFocus();
     pageBody_ = new PageBody;
     pageBody_->setMaxWidth(maxWidth);
     stepBody_ = body;
@@ -92,7 +97,7 @@ void StepFrame::showStep(int index, int count, const QString& title, QWidget* bo
     pageBody_->show();
     if (body)
         body->show();
-    focusFirstControl();
+    focusFirstControl(this);
 }
 
 QString StepFrame::stepText() const
@@ -154,19 +159,11 @@ void StepFrame::showEvent(QShowEvent* event)
 {
     // A step shown before its window (a root page) could not take the focus then.
     Page::showEvent(event);
-    focusFirstControl();
+    focusFirstControl(this);
 }
 
-void StepFrame::focusFirstControl()
+QWidget* StepFrame::firstControl() const
 {
-    // The first control of the step, else the main button.
     QWidget* first = firstTabStop(stepBody_);
-    (first ? first : main_)->setFocus(Qt::TabFocusReason);
-}
-
-void StepFrame::focusInEvent(QFocusEvent* event)
-{
-    // The frame itself gets the focus when pushed: it belongs to the step.
-    Page::focusInEvent(event);
-    focusFirstControl();
+    return first ? first : main_;
 }

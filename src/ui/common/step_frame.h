@@ -8,7 +8,8 @@
 // The frame shows and lays out; the flow decides. It calls back on Back and on the main
 // button, and the flow checks the step and calls showStep again. Each showStep puts the
 // focus on the step's first control. Esc and the window's back go one step back while the
-// step is above 0; on the first step they leave the page as any page does.
+// step is above 0; on the first step they leave the page as any page does. The step's first
+// control is the page's first (firstControl), else the main button.
 //
 //     class CheckIn : public StepFrame { ... showStep(i, 5, tr("Activity"), buildActivity()); ... };
 
@@ -55,6 +56,8 @@ public:
     // The text "Step n of N" for the current step.
     QString stepText() const;
 
+    QWidget* firstControl() const override;
+
 Q_SIGNALS:
     void backPressed();
     void mainPressed();
@@ -63,11 +66,8 @@ protected:
     void requestBack() override;
     void keyPressEvent(QKeyEvent* event) override;
     void showEvent(QShowEvent* event) override;
-    void focusInEvent(QFocusEvent* event) override;
 
 private:
-    void focusFirstControl();
-
     bool showsStepText_;
     int index_ = 0;
     int count_ = 1;

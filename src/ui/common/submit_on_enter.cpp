@@ -1,5 +1,6 @@
 #include "ui/common/submit_on_enter.h"
 
+#include "ui/common/radio_group.h"
 #include "ui/common/tag_editor.h"
 
 #include <QApplication>
@@ -24,8 +25,8 @@ protected:
             return false;
         if ((key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
             return false;
-        auto* edit = qobject_cast<QLineEdit*>(QApplication::focusWidget());
-        if (!edit || !form_->isAncestorOf(edit) || edit->isReadOnly() || isTagField(edit))
+        QWidget* focused = QApplication::focusWidget();
+        if (!focused || !form_->isAncestorOf(focused) || !submitsOnEnter(focused))
             return false;
         event->accept();
         submit_();
@@ -33,6 +34,14 @@ protected:
     }
 
 private:
+    static bool submitsOnEnter(QWidget* focused)
+    {
+        if (isSelectedRadioMember(focused))
+            return true;
+        auto* edit = qobject_cast<QLineEdit*>(focused);
+        return edit && !edit->isReadOnly() && !isTagField(edit);
+    }
+
     static bool isTagField(const QWidget* edit)
     {
         for (const QWidget* w = edit->parentWidget(); w; w = w->parentWidget()) {

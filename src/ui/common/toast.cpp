@@ -2,9 +2,11 @@
 
 #include "core/theme.h"
 #include "ui/common/icon_button.h"
+#include "ui/common/navigator.h"
 #include "ui/common/window_lookup.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QEvent>
 #include <QFrame>
 #include <QHBoxLayout>
@@ -34,8 +36,8 @@ public:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         const QEvent::Type type = event->type();
-        if (watched == view_ && (type == QEvent::Show || type == QEvent::Hide || type == QEvent::Move ||
-                                 type == QEvent::Resize))
+        if (watched == view_ &&
+            (type == QEvent::Show || type == QEvent::Hide || type == QEvent::Move || type == QEvent::Resize))
             tellHost();
         return false;
     }
@@ -66,6 +68,16 @@ ToastHost::ToastHost(QWidget* window) : QWidget(window)
     connect(timer_, &QTimer::timeout, this, &ToastHost::dismiss);
     window->installEventFilter(this);
     hide();
+    focusWatch_ = connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
+        if (isAncestorOf(now) && !isAncestorOf(old))
+            focusBefore_ = old;
+    });
+}
+
+// The focus leaves the bar as it goes, after this part of the host is gone.
+ToastHost::~ToastHost()
+{
+    disconnect(focusWatch_);
 }
 
 ToastHost* ToastHost::of(const QWidget* context)
@@ -148,6 +160,15 @@ void ToastHost::dismiss()
 {
     timer_->stop();
     if (bar_) {
+        // Let go before the bar hides, or the focus would move on to the window's next control.
+        QWidget* focused = QApplication::focusWidget();
+        const bool hadFocus = bar_->isAncestorOf(focused);
+        if (hadFocus)
+            focused->clearFocus();
+        if (hadFocus && focusBefore_ && focusBefore_->isVisibleTo(window()) && focusBefore_->isEnabled())
+            focusBefore_->setFocus(Qt::OtherFocusReason);
+        else if (Navigator* navigator = hadFocus ? Navigator::of(this) : nullptr)
+            navigator->focusShownPage();
         bar_->hide();
         bar_->deleteLater();
         bar_ = nullptr;

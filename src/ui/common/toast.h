@@ -2,7 +2,9 @@
 // Short messages at the bottom of the window. Each window has one ToastHost; a new toast
 // replaces the one showing. A plain toast closes itself after plainDurationMs; one with an
 // action (the diary's "Undo"), or one shown until dismissed, stays until its action is used,
-// it is dismissed or another toast replaces it.
+// it is dismissed or another toast replaces it. A toast that goes while one of its buttons
+// has the focus gives the focus back to the control that had it before, or else to the first
+// control of the page in view.
 //
 //     toast(this, tr("Saved"));
 //     toast(this, tr("Entry deleted"), {.actionLabel = tr("Undo"), .onAction = [..] { .. }});
@@ -39,6 +41,7 @@ public:
 
     // Floats over `window`, which owns it; one per window.
     explicit ToastHost(QWidget* window);
+    ~ToastHost() override;
 
     // The host of the window that `context` is in; null outside any.
     static ToastHost* of(const QWidget* context);
@@ -67,6 +70,8 @@ private:
     int keptClearInset();
 
     QPointer<QFrame> bar_;
+    QPointer<QWidget> focusBefore_; // where the focus was before it came into the toast
+    QMetaObject::Connection focusWatch_;
     QTimer* timer_;
     QList<QPointer<QWidget>> keptClear_;
     int overlayInset_ = 0;

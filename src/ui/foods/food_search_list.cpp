@@ -1,13 +1,15 @@
 #include "ui/foods/food_search_list.h"
 
 #include "core/theme.h"
+#include "core/theme_focus.h"
 #include "core/units.h"
-#include "ui/common/keyboard_focus.h"
+#include "ui/common/icon_button.h"
 #include "ui/common/material_icon.h"
 #include "ui/foods/food_row_lines.h"
 
 #include <QAbstractListModel>
 #include <QContextMenuEvent>
+#include <QFocusEvent>
 #include <QGuiApplication>
 #include <QHelpEvent>
 #include <QKeyEvent>
@@ -151,7 +153,9 @@ public:
         case Qt::DisplayRole:
             return food->name;
         case Qt::AccessibleTextRole:
-            return food->name + QStringLiteral(", ") + subtitle(row);
+            return food->name +
+                   (favourites_.contains(food->id) ? QStringLiteral(", favourite, ") : QStringLiteral(", ")) +
+                   subtitle(row);
         case subtitleRole:
             return subtitle(row);
         case favouriteRole:
@@ -185,10 +189,9 @@ namespace {
 
 class FoodSearchDelegate : public QStyledItemDelegate {
 public:
-    FoodSearchDelegate(const bool& keyboardFocus, const QPersistentModelIndex& pressed, QListView* view)
-        : QStyledItemDelegate(view), view_(view), keyboardFocus_(keyboardFocus), pressed_(pressed),
-          heartFont_(materialIconFont(24)), emptyHeart_(glyph(MaterialIcon::favorite)),
-          filledHeart_(glyph(MaterialIcon::favoriteFilled))
+    FoodSearchDelegate(const QPersistentModelIndex& pressed, QListView* view)
+        : QStyledItemDelegate(view), view_(view), pressed_(pressed), heartFont_(materialIconFont(24)),
+          emptyHeart_(glyph(MaterialIcon::favorite)), filledHeart_(glyph(MaterialIcon::favoriteFilled))
     {
     }
 
@@ -261,7 +264,7 @@ private:
     // The hover, press and keyboard-focus layers of a tappable row.
     void paintLayer(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const
     {
-        const bool focused = (option.state & QStyle::State_HasFocus) && keyboardFocus_;
+        const bool focused = (option.state & QStyle::State_HasFocus) && showsFocusRing(view_);
         const bool pressed = pressed_ == index;
         const bool hovered = option.state & QStyle::State_MouseOver;
         const qreal opacity = pressed ? 0.12 : focused ? 0.10 : hovered ? 0.08 : 0;
@@ -283,7 +286,6 @@ private:
     mutable int cachedHeight_ = kMinHeight;
     mutable QFont cachedTitle_;
     mutable QFont cachedSubtitle_;
-    const bool& keyboardFocus_;
     const QPersistentModelIndex& pressed_;
     QFont heartFont_;
     QStaticText emptyHeart_;
@@ -297,7 +299,7 @@ FoodSearchList::FoodSearchList(QWidget* parent) : QListView(parent), model_(new 
     setObjectName(QStringLiteral("foodSearchList"));
     setModel(model_);
     setUniformItemSizes(true);
-    setItemDelegate(new FoodSearchDelegate(keyboardFocus_, pressed_, this));
+    setItemDelegate(new FoodSearchDelegate(pressed_, this));
     setResizeMode(QListView::Adjust);
     setSelectionMode(QAbstractItemView::NoSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -308,6 +310,17 @@ FoodSearchList::FoodSearchList(QWidget* parent) : QListView(parent), model_(new 
     setFocusPolicy(Qt::StrongFocus);
     viewport()->setAutoFillBackground(false);
     setAutoFillBackground(false);
+
+    heart_ = new IconButton(MaterialIcon::favorite, {}, viewport());
+    heart_->setObjectName(QStringLiteral("foodSearchHeart"));
+    heart_->setMetrics(kHeart, 24);
+    heart_->hide();
+    connect(heart_, &QAbstractButton::clicked, this, [this] {
+        if (const FoodPtr hearted = food(currentRow()))
+            Q_EMIT favouriteToggled(hearted);
+    });
+    // Shown only while it has the focus; the row paints the heart otherwise.
+    heart_->installEventFilter(this);
 
     hold_ = new QTimer(this);
     hold_->setSingleShot(true);
@@ -337,6 +350,13 @@ void FoodSearchList::setFoods(QList<FoodPtr> foods, QSet<QString> favourites, Su
     if (count() > 0 && current >= 0) {
         setCurrentIndex(model_->index(std::min(current, count() - 1)));
         if (focused)
+            setFocus(Qt::OtherFocusReason);
+    }
+    if (heart_->hasFocus()) {
+        // The heart stays with its row while the row still holds a food (its state changed).
+        if (food(currentRow()))
+            placeHeart();
+        else
             setFocus(Qt::OtherFocusReason);
     }
 }
@@ -393,7 +413,6 @@ void FoodSearchList::focusRow(int row)
     const QModelIndex index = model_->index(std::clamp(row, 0, count() - 1));
     setCurrentIndex(index);
     scrollTo(index);
-    keyboardFocus_ = true;
     setFocus(Qt::OtherFocusReason);
     viewport()->update();
 }
@@ -407,9 +426,14 @@ void FoodSearchList::askEdit(int row)
 
 void FoodSearchList::keyPressEvent(QKeyEvent* event)
 {
-    keyboardFocus_ = true;
     const int row = currentRow();
     switch (event->key()) {
+    case Qt::Key_Right:
+        if (food(row)) {
+            event->accept();
+            focusHeart();
+        }
+        return;
     case Qt::Key_Return:
     case Qt::Key_Enter:
     case Qt::Key_Space:
@@ -436,7 +460,6 @@ void FoodSearchList::keyPressEvent(QKeyEvent* event)
 
 void FoodSearchList::mousePressEvent(QMouseEvent* event)
 {
-    keyboardFocus_ = false;
     QListView::mousePressEvent(event);
     if (event->button() != Qt::LeftButton)
         return;
@@ -505,4 +528,73 @@ bool FoodSearchList::viewportEvent(QEvent* event)
         return true;
     }
     return QListView::viewportEvent(event);
+}
+
+bool FoodSearchList::focusNextPrevChild(bool next)
+{
+    // Tab from a row goes on to its heart; from the heart, past the list.
+    if (next && hasFocus() && food(currentRow())) {
+        focusHeart();
+        return true;
+    }
+    return QListView::focusNextPrevChild(next);
+}
+
+void FoodSearchList::focusHeart()
+{
+    scrollTo(currentIndex());
+    placeHeart();
+    heart_->show();
+    heart_->setFocus(Qt::TabFocusReason);
+}
+
+void FoodSearchList::placeHeart()
+{
+    const int row = currentRow();
+    const FoodPtr hearted = food(row);
+    if (!hearted)
+        return;
+    const bool favourite = isFavourite(row);
+    heart_->setGeometry(heartRect(row));
+    heart_->setIcon(favourite ? MaterialIcon::favoriteFilled : MaterialIcon::favorite);
+    heart_->setColorSource(favourite ? IconView::ColorSource([] { return TdTheme::colors().primary; })
+                                     : IconView::ColorSource());
+    heart_->setToolTip(heartToolTip(row));
+    heart_->setAccessibleName(favourite ? tr("Remove %1 from favourites").arg(hearted->name)
+                                        : tr("Add %1 to favourites").arg(hearted->name));
+}
+
+void FoodSearchList::scrollContentsBy(int dx, int dy)
+{
+    QListView::scrollContentsBy(dx, dy);
+    if (heart_->isVisible())
+        placeHeart();
+}
+
+void FoodSearchList::resizeEvent(QResizeEvent* event)
+{
+    QListView::resizeEvent(event);
+    if (heart_->isVisible())
+        placeHeart();
+}
+
+bool FoodSearchList::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == heart_ && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Left || key == Qt::Key_Up || key == Qt::Key_Down) {
+            // Back to the rows; Up and Down then move along them as from the row.
+            setFocus(Qt::BacktabFocusReason);
+            if (key != Qt::Key_Left)
+                QCoreApplication::sendEvent(this, event);
+            return true;
+        }
+    }
+    if (watched == heart_ && event->type() == QEvent::FocusOut) {
+        // Not for another window's turn: the heart keeps the focus for when it comes back.
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+            heart_->hide();
+    }
+    return QListView::eventFilter(watched, event);
 }

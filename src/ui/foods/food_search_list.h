@@ -8,6 +8,11 @@
 // A click or Enter on a row chooses its food; a click on the heart toggles the favourite; on
 // the user's own foods a long press, a right-click or the context-menu key asks to edit it.
 // Up on the first row hands the focus back (leftTop()).
+//
+// The list is one Tab stop; a row is read with its food's texts and whether it is a
+// favourite. Tab (or Right) from a row goes on to the row's heart, a button of its own laid
+// over the painted one while it has the focus (Enter or Space toggles it); Shift+Tab (or
+// Left) goes back to the row.
 
 #include "domain/models/food.h"
 #include "domain/nutrients.h"
@@ -19,6 +24,7 @@
 #include <memory>
 
 class FoodSearchModel;
+class IconButton;
 class QTimer;
 
 // "[brand · ]Per 100 g: 165 kcal · P 31 · F 3.6 · Net 0 g" of the food's basis amount.
@@ -48,6 +54,8 @@ public:
     // The row with the keyboard's focus.
     int currentRow() const;
     void focusRow(int row);
+    // The heart of the current row while it has the focus (hidden otherwise).
+    IconButton* heartButton() const { return heart_; }
 
 Q_SIGNALS:
     void chosen(const FoodPtr& food);
@@ -63,12 +71,19 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     bool viewportEvent(QEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void scrollContentsBy(int dx, int dy) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void askEdit(int row);
+    // Lays the heart button over the current row's heart and names it for its food.
+    void placeHeart();
+    void focusHeart();
 
     FoodSearchModel* model_;
     QTimer* hold_;
+    IconButton* heart_;
     QPersistentModelIndex pressed_; // the row under a press that may still become a tap
-    bool keyboardFocus_ = false;    // the focus ring shows only while the keyboard leads
 };

@@ -13,7 +13,6 @@
 #include "ui/common/macro_line.h"
 #include "ui/common/navigator.h"
 #include "ui/common/nutrition_table.h"
-#include "ui/common/open_on_first_field.h"
 #include "ui/common/page_body.h"
 #include "ui/common/page_results.h"
 #include "ui/common/section_card.h"
@@ -41,7 +40,6 @@ CreateMealScreen::CreateMealScreen(MealType meal, QString date, QWidget* parent)
     : Page(QStringLiteral("Create Meal"), parent), meal_(meal), date_(std::move(date))
 {
     setObjectName(QStringLiteral("createMealScreen"));
-    openOnFirstField(this);
     body_ = new PageBody;
     body_->setMaxWidth(760);
 

@@ -4,7 +4,6 @@
 #include "core/units.h"
 #include "data/app_state/app_state.h"
 #include "domain/models/recipe.h"
-#include "ui/common/focus_in_view.h"
 #include "ui/common/guarded.h"
 #include "ui/common/icon_button.h"
 #include "ui/common/navigator.h"
@@ -50,14 +49,8 @@ PlannerScreen::PlannerScreen(QWidget* parent) : Page(tr("Weekly Meal Planner"), 
     weekRow->addWidget(next_);
     body_->addWidget(week);
 
-    focusFollower_ = followFocus(this);
     StateAccess::app(this, [this] { rebuild(); });
     rebuild();
-}
-
-PlannerScreen::~PlannerScreen()
-{
-    disconnect(focusFollower_);
 }
 
 QString PlannerScreen::monday() const

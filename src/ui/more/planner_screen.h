@@ -9,7 +9,6 @@
 #include "domain/models/enums.h"
 #include "ui/common/page.h"
 
-#include <QMetaObject>
 #include <QPointer>
 
 class AppState;
@@ -23,7 +22,6 @@ public:
     static constexpr int maxWidth = 900;
 
     explicit PlannerScreen(QWidget* parent = nullptr);
-    ~PlannerScreen() override;
 
     int weekOffset() const { return weekOffset_; }
     // The shown week's Monday.
@@ -45,5 +43,4 @@ private:
     IconButton* previous_;
     IconButton* next_;
     QPointer<QWidget> days_;
-    QMetaObject::Connection focusFollower_;
 };

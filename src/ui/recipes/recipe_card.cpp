@@ -3,6 +3,7 @@
 #include "core/theme.h"
 #include "core/units.h"
 #include "domain/models/recipe.h"
+#include "ui/common/accessible_leaf.h"
 #include "ui/common/elided_label.h"
 #include "ui/common/icon_button.h"
 #include "ui/common/recipe_image.h"
@@ -51,12 +52,22 @@ QString recipeCardCarbsText(const Recipe& recipe, SugarAlcoholPolicy sugarAlcoho
     return text;
 }
 
+QString recipeCardSpokenText(const Recipe& recipe, SugarAlcoholPolicy sugarAlcohol)
+{
+    QString text = recipe.name + QStringLiteral(", ") + Fmt::thousands(recipe.nutrients.kcal()) +
+                   QStringLiteral(" kcal, ") + Fmt::g(recipe.nutrients.netCarbs(sugarAlcohol)) +
+                   QStringLiteral(" g net carbs");
+    if (recipe.total)
+        text += QStringLiteral(", ") + Fmt::minutes(*recipe.total);
+    return text;
+}
+
 RecipeCard::RecipeCard(std::shared_ptr<const Recipe> recipe, SugarAlcoholPolicy sugarAlcohol,
                        std::function<void()> onTap, bool favourite, std::function<void()> onFavourite, QWidget* parent)
     : TapSurface(cornerRadius, parent), recipe_(std::move(recipe)), sugarAlcohol_(sugarAlcohol)
 {
     setObjectName(QStringLiteral("recipeCard"));
-    setAccessibleName(recipe_->name);
+    setAccessibleName(recipeCardSpokenText(*recipe_, sugarAlcohol_));
     setMaximumWidth(maxWidth);
     TdTheme::setComponent(this, TdComponent::card);
     setAttribute(Qt::WA_StyledBackground, true);
@@ -90,6 +101,7 @@ RecipeCard::RecipeCard(std::shared_ptr<const Recipe> recipe, SugarAlcoholPolicy 
     heart_->setMetrics(heartSize, 22);
     // A light disc keeps the heart readable on any picture.
     heart_->setContainerColor(QColor(255, 255, 255, 230));
+    exposeInLeaf(heart_); // reached inside the tile, not after every tile
     favourite_ = favourite;
     showFavourite();
     connect(heart_, &IconButton::clicked, this, [onFavourite = std::move(onFavourite)] {
@@ -134,6 +146,7 @@ void RecipeCard::setSugarAlcohol(SugarAlcoholPolicy sugarAlcohol)
         return;
     sugarAlcohol_ = sugarAlcohol;
     netCarbs_->setFullText(recipeCardCarbsText(*recipe_, sugarAlcohol_));
+    setAccessibleName(recipeCardSpokenText(*recipe_, sugarAlcohol_));
 }
 
 QString RecipeCard::netCarbsText() const

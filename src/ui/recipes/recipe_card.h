@@ -1,7 +1,8 @@
 #pragma once
 // One tile of the recipe library: the picture with the favourite heart at its top-right
 // corner, the name on at most two lines, the energy and the net carbs with the total time.
-// The whole tile is one tap target; the heart is a button of its own.
+// The whole tile is one tap target; the heart is a button of its own. A screen reader reads
+// the tile as one button with the name, energy, net carbs and time, holding the heart.
 
 #include "domain/nutrients.h"
 #include "ui/common/tap_surface.h"
@@ -50,3 +51,5 @@ private:
 
 // The net-carbs line of a tile: "12 g Net Carbs · 35 min", or without the time when unknown.
 QString recipeCardCarbsText(const Recipe& recipe, SugarAlcoholPolicy sugarAlcohol);
+// What a screen reader says for a tile: "Egg cups, 320 kcal, 4 g net carbs, 25 min".
+QString recipeCardSpokenText(const Recipe& recipe, SugarAlcoholPolicy sugarAlcohol);

@@ -297,6 +297,11 @@ QWidget* RecipeDetailScreen::ingredientsCard()
     auto* chips = new ChipChoice(labels, options.contains(servings_) ? std::optional(int(options.indexOf(servings_)))
                                                                      : std::nullopt);
     chips->setObjectName(QStringLiteral("recipeServingsChips"));
+    // A bare "4" says nothing to a screen reader: each chip says what it counts.
+    chips->setAccessibleName(QStringLiteral("Servings"));
+    for (int i = 0; i < options.size(); ++i)
+        chips->chip(i)->setAccessibleName(options[i] == 1 ? QStringLiteral("1 serving")
+                                                          : QStringLiteral("%1 servings").arg(options[i]));
     connect(chips, &ChipChoice::chosen, this, [this, options](int index) { setServings(options.value(index)); });
     layout->addWidget(chips);
 

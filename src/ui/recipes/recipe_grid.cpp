@@ -2,6 +2,7 @@
 
 #include "core/theme.h"
 #include "domain/models/recipe.h"
+#include "ui/common/icon_button.h"
 #include "ui/recipes/recipe_card.h"
 
 #include <QKeyEvent>
@@ -74,6 +75,7 @@ void RecipeGrid::forgetTilesExcept(const QList<std::shared_ptr<const Recipe>>& a
             continue;
         }
         lastPlaced_.remove(it.value());
+        placed_.removeAll(it.value());
         it.value()->hide();
         it.value()->deleteLater();
         it = kept_.erase(it);
@@ -97,6 +99,7 @@ RecipeCard* RecipeGrid::tileFor(int index)
         recipe, sugarAlcohol_, [this, recipe] { handlers_.open(recipe); }, favourites_.contains(recipe->id),
         [this, id = recipe->id] { handlers_.toggleFavourite(id); }, canvas_);
     card->installEventFilter(this);
+    card->favouriteButton()->installEventFilter(this);
     kept_.insert(recipe.get(), card);
     return card;
 }
@@ -133,18 +136,22 @@ void RecipeGrid::placeTiles()
         else if (!card->hasFocus())
             card->hide();
     }
-    // Tab follows the order on screen.
+    // Tab follows the order on screen, each tile's heart right after the tile.
+    placed_.clear();
     QWidget* previous = nullptr;
     for (int row = firstRow; row <= lastRow; ++row)
         for (int col = 0; col < cols; ++col) {
             const int index = row * cols + col;
             if (index >= recipes_.size())
                 break;
-            QWidget* card = kept_.value(recipes_[index].get());
+            RecipeCard* card = kept_.value(recipes_[index].get());
             if (previous)
                 setTabOrder(previous, card);
-            previous = card;
+            setTabOrder(card, card->favouriteButton());
+            previous = card->favouriteButton();
+            placed_.append(card);
         }
+    placeTabStop();
     forgetStaleTiles(int(wanted.size()));
 }
 
@@ -168,12 +175,32 @@ void RecipeGrid::forgetStaleTiles(int shownCount)
     }
 }
 
-int RecipeGrid::indexOf(const QWidget* tile) const
+int RecipeGrid::indexOf(const QWidget* widget) const
 {
-    for (int i = 0; i < recipes_.size(); ++i)
-        if (kept_.value(recipes_[i].get()) == tile)
+    for (int i = 0; i < recipes_.size(); ++i) {
+        const RecipeCard* card = kept_.value(recipes_[i].get());
+        if (card && (card == widget || card->favouriteButton() == widget))
             return i;
+    }
     return -1;
+}
+
+void RecipeGrid::placeTabStop()
+{
+    RecipeCard* stop = nullptr;
+    for (RecipeCard* card : std::as_const(kept_)) {
+        if (card->hasFocus() || card->favouriteButton()->hasFocus())
+            stop = card;
+    }
+    if (!stop && lastFocused_ && placed_.contains(lastFocused_.data()))
+        stop = lastFocused_;
+    if (!stop && !placed_.isEmpty())
+        stop = placed_.first();
+    for (RecipeCard* card : std::as_const(kept_)) {
+        const Qt::FocusPolicy policy = card == stop ? Qt::StrongFocus : Qt::ClickFocus;
+        card->setFocusPolicy(policy);
+        card->favouriteButton()->setFocusPolicy(policy);
+    }
 }
 
 void RecipeGrid::focusTile(int index)
@@ -204,6 +231,8 @@ bool RecipeGrid::eventFilter(QObject* watched, QEvent* event)
     if (event->type() == QEvent::FocusIn) {
         const int index = indexOf(static_cast<QWidget*>(watched));
         if (index >= 0) {
+            lastFocused_ = kept_.value(recipes_[index].get());
+            placeTabStop();
             const QRect rect = tileRect(index);
             ensureVisible(rect.center().x(), rect.center().y(), 0, rect.height() / 2 + gap);
         }

@@ -6,13 +6,15 @@
 // decodes its picture again. The kept tiles are bounded (a few screens' worth): beyond
 // that the ones shown least recently go, so a long scroll does not keep every tile.
 //
-// Keyboard: Tab reaches the tiles; arrows move between them, the grid scrolling to the
-// focused one; Enter or Space opens it; PageUp and PageDown scroll.
+// Keyboard: the grid is one Tab stop, the tile focused last (else the first in view), followed
+// by that tile's heart; arrows move between the tiles (also from a heart), the grid scrolling
+// to the focused one; Enter or Space opens it; PageUp and PageDown scroll.
 
 #include "domain/nutrients.h"
 
 #include <QHash>
 #include <QList>
+#include <QPointer>
 #include <QScrollArea>
 
 #include <functional>
@@ -60,7 +62,10 @@ private:
     RecipeCard* tileFor(int index);
     void placeTiles();
     void forgetStaleTiles(int shownCount);
-    int indexOf(const QWidget* tile) const;
+    // The index of the tile that is `widget` or holds it (its heart).
+    int indexOf(const QWidget* widget) const;
+    // Only one tile and its heart are Tab stops.
+    void placeTabStop();
 
     Handlers handlers_;
     int bottomRoom_;
@@ -71,4 +76,6 @@ private:
     QHash<const Recipe*, RecipeCard*> kept_;
     QHash<const RecipeCard*, quint64> lastPlaced_; // when each kept tile was last in view
     quint64 placings_ = 0;
+    QList<RecipeCard*> placed_; // the tiles in view, in order
+    QPointer<RecipeCard> lastFocused_;
 };

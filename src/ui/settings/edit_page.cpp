@@ -4,7 +4,6 @@
 #include "data/app_state/app_state.h"
 #include "domain/calc/macro_calculator.h"
 #include "ui/common/info_banner.h"
-#include "ui/common/open_on_first_field.h"
 #include "ui/common/page_body.h"
 #include "ui/common/state_access.h"
 #include "ui/common/submit_on_enter.h"
@@ -69,7 +68,6 @@ EditPage::EditPage(const QString& title, const BuildContent& build, Validate val
 
     save_ = addSaveFooter(this, [this] { save(); });
     submitOnEnter(this, [this] { save(); });
-    openOnFirstField(this);
 }
 
 QString EditPage::error() const

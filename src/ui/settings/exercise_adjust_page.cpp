@@ -5,7 +5,6 @@
 #include "data/app_state/app_state.h"
 #include "ui/common/choice_card.h"
 #include "ui/common/gap.h"
-#include "ui/common/open_on_first_field.h"
 #include "ui/common/page_body.h"
 #include "ui/common/state_access.h"
 #include "ui/common/text_label.h"
@@ -80,7 +79,6 @@ ExerciseAdjustPage::ExerciseAdjustPage(QWidget* parent)
     setBody(body);
 
     save_ = addSaveFooter(this, [this] { save(); });
-    openOnFirstField(this);
     refresh();
 }
 

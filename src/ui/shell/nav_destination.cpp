@@ -1,6 +1,7 @@
 #include "ui/shell/nav_destination.h"
 
 #include "core/theme.h"
+#include "ui/common/radio_group.h"
 
 #include <QKeyEvent>
 #include <QPainter>
@@ -15,10 +16,9 @@ constexpr int pillHeight = 32;
 NavDestination::NavDestination(MaterialIcon icon, MaterialIcon selectedIcon, const QString& label, QWidget* parent)
     : QAbstractButton(parent), icon_(icon), selectedIcon_(selectedIcon)
 {
+    // The destinations of one rail or bar are one radio group: one Tab stop, arrows choose.
+    makeRadioButton(this);
     setText(label);
-    setCheckable(true);
-    setAutoExclusive(false);
-    setFocusPolicy(Qt::StrongFocus);
     setCursor(Qt::PointingHandCursor);
     setAccessibleName(label);
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
@@ -62,8 +62,8 @@ NavDestination::Parts NavDestination::parts() const
         const QFontMetrics fm(labelFont());
         const qreal top = (height() - (pillHeight + 4 + fm.height())) / 2.0;
         parts.pill = QRectF((width() - pillWidth) / 2.0, top, pillWidth, pillHeight);
-        parts.icon = QRectF(parts.pill.center().x() - kIconPx / 2.0, parts.pill.center().y() - kIconPx / 2.0, kIconPx,
-                            kIconPx);
+        parts.icon =
+            QRectF(parts.pill.center().x() - kIconPx / 2.0, parts.pill.center().y() - kIconPx / 2.0, kIconPx, kIconPx);
         parts.label = QRectF(0, parts.pill.bottom() + 4, width(), fm.height());
     }
     return parts;

@@ -1,7 +1,8 @@
 #pragma once
 // One destination of the navigation rail or bar: a Material icon and its label, drawn
 // stacked (rail, bar) or side by side (extended rail), with the selected pill. The selected
-// destination shows its filled icon; the focus ring shows only after keyboard focus.
+// destination shows its filled icon; the focus ring shows only after keyboard focus. The
+// destinations of a rail or bar are a radio group (radio_group.h).
 #include "ui/common/hover_focus.h"
 #include "ui/common/material_icon.h"
 

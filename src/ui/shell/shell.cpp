@@ -6,6 +6,7 @@
 #include "ui/common/kept_page.h"
 #include "ui/common/lay_out_hidden.h"
 #include "ui/common/navigator.h"
+#include "ui/common/radio_group.h"
 #include "ui/common/state_access.h"
 #include "ui/common/toast.h"
 #include "ui/exercise/exercise_screen.h"
@@ -267,6 +268,11 @@ void Shell::layOutAhead(int index)
     layOutHidden(tabs_->widget(index), tabs_->contentsRect());
 }
 
+QWidget* Shell::shownTab() const
+{
+    return tabs_->currentWidget();
+}
+
 void Shell::select(int index)
 {
     index = std::clamp(index, 0, tabCount - 1);
@@ -275,7 +281,6 @@ void Shell::select(int index)
     // The tab left was laid out in sight, for the size and look in force.
     laidOut_[index_] = current();
     index_ = index;
-    // Also when unchanged: a click on the chosen destination has just unchecked it.
     syncSelection();
     if (changed)
         Q_EMIT indexChanged(index);
@@ -285,8 +290,8 @@ void Shell::syncSelection()
 {
     tabs_->setCurrentIndex(index_);
     for (int i = 0; i < tabCount; ++i) {
-        railItems_[i]->setChecked(i == index_);
-        barItems_[i]->setChecked(i == index_);
+        setRadioChecked(railItems_[i], i == index_);
+        setRadioChecked(barItems_[i], i == index_);
     }
 }
 

@@ -33,6 +33,7 @@ public:
 
     int index() const { return index_; }
     void select(int index) override;
+    QWidget* shownTab() const override;
     // Builds the tab first if it is not built yet.
     QWidget* tabView(int index);
     bool isTabBuilt(int index) const { return built_[index]; }

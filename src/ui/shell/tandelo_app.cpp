@@ -9,6 +9,7 @@
 #include "ui/common/state_access.h"
 #include "ui/common/toast.h"
 #include "ui/onboarding/onboarding_flow.h"
+#include "ui/shell/day_watch.h"
 #include "ui/shell/load_completion.h"
 #include "ui/shell/shell.h"
 #include "ui/shell/splash_page.h"
@@ -21,6 +22,7 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QShortcut>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
@@ -56,6 +58,8 @@ TandeloApp::TandeloApp(AppState& state, NotificationService* notifications, TdTh
     placeWindow(*this, startSize);
     storageNotices_ = new StorageNotices(state, toasts_, this);
     connect(&state_, &AppState::saveSucceeded, this, [this] { closeRefused_ = false; });
+    connect(&state_, &AppState::changed, this, [this] { flushedAtClose_ = false; });
+    qApp->installEventFilter(this); // for the quit that closes the windows (eventFilter)
     // Quitting by the keyboard is closing the window: the same flush and the same refusal.
     auto* quit = new QShortcut(quitKeys(), this);
     quit->setContext(Qt::ApplicationShortcut);
@@ -63,13 +67,15 @@ TandeloApp::TandeloApp(AppState& state, NotificationService* notifications, TdTh
 
     StateAccess::app(this, [this] { refresh(); });
     refresh();
+    watchDayWhileOpen(state_, *this);
     completeLoadAfterFirstFrame(state_, *this); // after the pages: before what they leave for after the first frame
 }
 
 TandeloApp::~TandeloApp()
 {
     delete storageNotices_; // a window on its way out tells nothing
-    state_.flush();
+    if (!flushedAtClose_)   // a failed save is not tried again on the way out
+        state_.flush();
     // The views go while the scope still holds the state; after them nothing may reach a
     // state whose owner is about to end it.
     delete navigator_;
@@ -124,13 +130,27 @@ void TandeloApp::closeEvent(QCloseEvent* event)
     // The last change before closing must reach the disk, not wait for the save timer.
     state_.flush();
     // What failed to save would go with the process: the user is told once, and the window
-    // stays for them to make room or keep a backup; closing again quits regardless.
-    if (!state_.dirtyDocuments().isEmpty() && !closeRefused_) {
+    // stays for them to make room or keep a backup; closing again quits regardless. A quit
+    // the person did not ask for here is not refused: nobody may be there to close again,
+    // and a refused close cancels that quit for good.
+    if (!state_.dirtyDocuments().isEmpty() && !closeRefused_ && !quitAsked_) {
         closeRefused_ = true;
         storageNotices_->tellUnsavedOnClose();
         event->ignore();
         return;
     }
+    flushedAtClose_ = true;
     rememberWindowPlace(*this);
     QWidget::closeEvent(event);
+}
+
+bool TandeloApp::eventFilter(QObject* watched, QEvent* event)
+{
+    // The quit closes the windows while it is being delivered; once it is through (a quit
+    // some other window refused), closes are the person's again.
+    if (watched == qApp && event->type() == QEvent::Quit && !quitAsked_) {
+        quitAsked_ = true;
+        QTimer::singleShot(0, this, [this] { quitAsked_ = false; });
+    }
+    return QWidget::eventFilter(watched, event);
 }

@@ -5,8 +5,11 @@
 // fail and of damaged data found at start-up. Closing the window and quitting write every
 // pending change before the process ends; a close whose save fails keeps the window open
 // once, saying so, so that unsaved changes never go without the user knowing; the quit keys
-// (Ctrl+Q) close it the same way from anywhere in it. It opens where it was last closed, or
-// at `startSize` fitted to the screen (window_place.h).
+// (Ctrl+Q) close it the same way from anywhere in it. A quit that the person did not ask for
+// in the window (the session ending, QCoreApplication::quit) tries the save once and ends,
+// what failed being in the log. It opens where it was last closed, or at `startSize` fitted
+// to the screen (window_place.h). Left open overnight, it moves on to the new day at
+// midnight (day_watch.h).
 #include <QPointer>
 #include <QWidget>
 
@@ -36,6 +39,7 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     AppState& state_;
@@ -45,5 +49,7 @@ private:
     StorageNotices* storageNotices_;
     Home home_ = Home::splash;
     bool homeBuilt_ = false;
-    bool closeRefused_ = false; // a close was refused for a failed save, and nothing was saved since
+    bool closeRefused_ = false;   // a close was refused for a failed save, and nothing was saved since
+    bool quitAsked_ = false;      // the application is closing its windows to quit
+    bool flushedAtClose_ = false; // the window closed after its flush, and nothing changed since
 };

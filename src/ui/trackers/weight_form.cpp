@@ -1,7 +1,9 @@
 #include "ui/trackers/weight_form.h"
 
 #include "ui/common/bottom_sheet.h"
+#include "ui/common/first_tab_stop.h"
 #include "ui/common/toast.h"
+#include "ui/fields/weight_field.h"
 #include "ui/trackers/weight_form_view.h"
 
 #include <QPointer>
@@ -12,6 +14,8 @@ void showWeightForm(QWidget* context, std::shared_ptr<WeightEntry> entry, std::f
     auto* form = new WeightForm(std::move(entry));
     // Save stays in view under the fields however low the window is.
     BottomSheet* sheet = BottomSheet::open(context, form, std::move(onClosed), {.actions = form->saveButton()});
+    if (QWidget* weight = firstTabStop(form->weightField()))
+        weight->setFocus(Qt::TabFocusReason); // as Tab would reach it: the weight is selected, to type over
     // The window outlives the sheet, so the toast still has somewhere to go.
     QPointer<QWidget> window = sheet->parentWidget();
     QObject::connect(form, &WeightForm::saved, sheet, [sheet, window] {

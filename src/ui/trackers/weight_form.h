@@ -1,7 +1,8 @@
 #pragma once
 // The weight sheet: records a new body weight (with optional waist, body fat and note) or
 // edits a stored one. Opens as a bottom sheet over `context`'s window and returns at once;
-// `onClosed` runs once when the sheet goes away (saved or dismissed).
+// `onClosed` runs once when the sheet goes away (saved or dismissed). It opens with the focus
+// in the weight.
 
 #include "domain/models/log_entries.h"
 

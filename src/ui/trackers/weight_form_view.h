@@ -36,6 +36,8 @@ public:
     bool save();
     // The main button; the form does not place it (the sheet keeps it in view).
     QPushButton* saveButton() const { return save_; }
+    // The weight, what the sheet opens in: the day above it is mostly left as it is.
+    WeightField* weightField() const { return weight_; }
 
 Q_SIGNALS:
     void saved();
