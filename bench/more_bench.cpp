@@ -1,18 +1,18 @@
-// Two screens of the More tab over a heavy user (the full catalog, five years of diary),
-// offscreen, each until the page is rebuilt and painted, side by side with the bare work
+// Two screens of the More tab over a heavy user (the full catalog, five years of diary, or
+// --years=N), offscreen, each until the page is rebuilt and painted, side by side with the bare work
 // underneath:
 // - the nutrition details' "30 Days" chip tapped on the page shown on one day, with the day
 //   caches cold as after a load, what it made dirty painted;
-// - the nutrition details opened on a custom range of the whole five years, with the day
+// - the nutrition details opened on a custom range of the whole history, with the day
 //   caches cold as after a load, against one bare pass grouping the diary by day: once
 //   rendering the whole window after it, once painting what it made dirty; beside it its
-//   split: the dialog alone, from "OK" to the painted page for five years (also with the
+//   split: the dialog alone, from "OK" to the painted page for the whole history (also with the
 //   caches grouped ahead) and for one day,
-//   the whole step for one day, and the statistics and calories bars of the five years bare;
+//   the whole step for one day, and the statistics and calories bars of the whole history bare;
 //   and two floors no such step can go under: the platform's calendar in a plain dialog, and
 //   the page in sight repainted as it stands; and the floor of the dialog: the page dimmed
-//   under the open dialog and the dialog, repainted as they stand; and the steps over five
-//   years and over one day again with the caches grouped ahead, as a little after a load;
+//   under the open dialog and the dialog, repainted as they stand; and the steps over the
+//   whole history and over one day again with the caches grouped ahead, as a little after a load;
 // - a keystroke on the search page (five result lists rebuilt), against the bare food
 //   search and recipe filter it runs: once painting what the keystroke made dirty, as the
 //   application does, once rendering the whole window after it, and once with keystrokes
@@ -36,6 +36,7 @@
 #include "ui/recipes/recipe_filter.h"
 
 #include "support/fastest_run_reporter.h"
+#include "support/heavy_user.h"
 #include "support/heavy_user_session.h"
 #include "support/page_bench.h"
 
@@ -62,6 +63,7 @@ const QString newRowsStem = QStringLiteral("be");
 struct Fixture {
     HeavyUserSession* session = nullptr;
     AppState* state = nullptr;
+    int years = 5; // of the heavy user's history
 };
 Fixture* fixture = nullptr;
 
@@ -161,12 +163,12 @@ void clickThirtyDays(ChipChoice* chips)
     chips->chip(int(NutritionDetailsScreen::Period::days30))->click();
 }
 
-QDate fiveYearsBack()
+QDate historyStart()
 {
-    return benchNow.date().addYears(-5).addDays(1);
+    return benchNow.date().addYears(-fixture->years).addDays(1);
 }
 
-const QDate oneDay = benchNow.date().addDays(-1); // not today, so the cards change as for the five years
+const QDate oneDay = benchNow.date().addDays(-1); // not today, so the cards change as for the whole history
 
 // Counts the paints of the cards a custom range changes, to show that a step which paints
 // only what it made dirty paints them: every card, and apart the two that stay in sight at
@@ -231,32 +233,32 @@ void customStep(benchmark::State& state, const QDate& first, const QDate& last, 
 }
 
 // The whole window rendered after the step.
-void PageCustomFiveYears(benchmark::State& state)
+void PageCustomWholeHistory(benchmark::State& state)
 {
-    customStep(state, fiveYearsBack(), benchNow.date(), renderFrame);
+    customStep(state, historyStart(), benchNow.date(), renderFrame);
 }
-BENCHMARK(PageCustomFiveYears)->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(5);
+BENCHMARK(PageCustomWholeHistory)->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(5);
 
 // As the application shows it: what the step made dirty is painted.
-void PageCustomFiveYearsDirty(benchmark::State& state)
+void PageCustomWholeHistoryDirty(benchmark::State& state)
 {
-    customStep(state, fiveYearsBack(), benchNow.date(), [](QWidget*) { paintDirty(); });
+    customStep(state, historyStart(), benchNow.date(), [](QWidget*) { paintDirty(); });
 }
-BENCHMARK(PageCustomFiveYearsDirty)->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(5);
+BENCHMARK(PageCustomWholeHistoryDirty)->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(5);
 
 // The two above with the caches grouped ahead, as the application has them shortly after loading.
-void PageCustomFiveYearsGroupedAhead(benchmark::State& state)
+void PageCustomWholeHistoryGroupedAhead(benchmark::State& state)
 {
-    customStep(state, fiveYearsBack(), benchNow.date(), renderFrame, backOnOneDayGroupedAhead);
+    customStep(state, historyStart(), benchNow.date(), renderFrame, backOnOneDayGroupedAhead);
 }
-BENCHMARK(PageCustomFiveYearsGroupedAhead)->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(5);
+BENCHMARK(PageCustomWholeHistoryGroupedAhead)->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(5);
 
-void PageCustomFiveYearsDirtyGroupedAhead(benchmark::State& state)
+void PageCustomWholeHistoryDirtyGroupedAhead(benchmark::State& state)
 {
     customStep(
-        state, fiveYearsBack(), benchNow.date(), [](QWidget*) { paintDirty(); }, backOnOneDayGroupedAhead);
+        state, historyStart(), benchNow.date(), [](QWidget*) { paintDirty(); }, backOnOneDayGroupedAhead);
 }
-BENCHMARK(PageCustomFiveYearsDirtyGroupedAhead)->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(5);
+BENCHMARK(PageCustomWholeHistoryDirtyGroupedAhead)->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(5);
 
 // From "OK" on a range first..last to the painted page.
 void customFromOk(benchmark::State& state, const QDate& first, const QDate& last,
@@ -278,20 +280,20 @@ void customFromOk(benchmark::State& state, const QDate& first, const QDate& last
 }
 
 // The split of the step above: the part that grows with the range (from "OK" to the painted
-// page, for five years and for one day), and the part that does not (the same step for a
+// page, for the whole history and for one day), and the part that does not (the same step for a
 // range of one day: the dialog, the statistics of one day and a frame of the page).
-void PageCustomFiveYearsFromOk(benchmark::State& state)
+void PageCustomWholeHistoryFromOk(benchmark::State& state)
 {
-    customFromOk(state, fiveYearsBack(), benchNow.date());
+    customFromOk(state, historyStart(), benchNow.date());
 }
-BENCHMARK(PageCustomFiveYearsFromOk)->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(5);
+BENCHMARK(PageCustomWholeHistoryFromOk)->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(5);
 
 // The same with the caches grouped ahead: what the page costs beyond the statistics.
-void PageCustomFiveYearsFromOkGroupedAhead(benchmark::State& state)
+void PageCustomWholeHistoryFromOkGroupedAhead(benchmark::State& state)
 {
-    customFromOk(state, fiveYearsBack(), benchNow.date(), backOnOneDayGroupedAhead);
+    customFromOk(state, historyStart(), benchNow.date(), backOnOneDayGroupedAhead);
 }
-BENCHMARK(PageCustomFiveYearsFromOkGroupedAhead)->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(5);
+BENCHMARK(PageCustomWholeHistoryFromOkGroupedAhead)->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(5);
 
 void PageCustomOneDayFromOk(benchmark::State& state)
 {
@@ -397,14 +399,14 @@ void DialogAsItStands(benchmark::State& state)
 }
 BENCHMARK(DialogAsItStands)->Unit(benchmark::kMillisecond)->Repetitions(5);
 
-// The floor of the page: the cards in sight of the five years repainted as they stand, with
+// The floor of the page: the cards in sight of the whole history repainted as they stand, with
 // nothing recomputed, laid out or shaped anew; what the step paints at the least.
 void BarePageRepaint(benchmark::State& state)
 {
     QWidget* window = fixture->session->window();
     const DetailsPage page;
     clickCustom(page.chips);
-    chooseRange(window, fiveYearsBack(), benchNow.date());
+    chooseRange(window, historyStart(), benchNow.date());
     pressOk(window);
     settleAndPaint();
     PaintCounter averagePaints;
@@ -420,10 +422,10 @@ void BarePageRepaint(benchmark::State& state)
 }
 BENCHMARK(BarePageRepaint)->Unit(benchmark::kMillisecond)->Repetitions(5);
 
-void showFiveYears(QWidget* window, ChipChoice* chips)
+void showWholeHistory(QWidget* window, ChipChoice* chips)
 {
     clickCustom(chips);
-    chooseRange(window, fiveYearsBack(), benchNow.date());
+    chooseRange(window, historyStart(), benchNow.date());
     pressOk(window);
 }
 
@@ -446,22 +448,22 @@ void DetailsAsItStands(benchmark::State& state, void (*show)(QWidget* window, Ch
     for (auto _ : state)
         present(window);
 }
-BENCHMARK_CAPTURE(DetailsAsItStands, Rendered, showFiveYears, renderFrame)
+BENCHMARK_CAPTURE(DetailsAsItStands, Rendered, showWholeHistory, renderFrame)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(5);
-BENCHMARK_CAPTURE(DetailsAsItStands, Repainted, showFiveYears, repaintWhole)
+BENCHMARK_CAPTURE(DetailsAsItStands, Repainted, showWholeHistory, repaintWhole)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(5);
 BENCHMARK_CAPTURE(DetailsAsItStands, ThirtyDaysRepainted, showThirtyDays, repaintWhole)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(5);
 
-// What the cards read of the state for the five years, bare, after `reload` (untimed): each
+// What the cards read of the state for the whole history, bare, after `reload` (untimed): each
 // day's total, once, for the statistics and the calories bars.
-void bareStatsFiveYears(benchmark::State& state, void (*reload)())
+void bareStatsWholeHistory(benchmark::State& state, void (*reload)())
 {
     AppState& app = *fixture->state;
-    const QString from = Day::key(fiveYearsBack());
+    const QString from = Day::key(historyStart());
     const QString to = Day::key(benchNow.date());
     for (auto _ : state) {
         state.PauseTiming();
@@ -476,17 +478,17 @@ void bareStatsFiveYears(benchmark::State& state, void (*reload)())
 }
 
 // With the day caches cold as after a load, and grouped ahead as a little after it.
-void BareStatsFiveYears(benchmark::State& state)
+void BareStatsWholeHistory(benchmark::State& state)
 {
-    bareStatsFiveYears(state, reloadCold);
+    bareStatsWholeHistory(state, reloadCold);
 }
-BENCHMARK(BareStatsFiveYears)->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(5);
+BENCHMARK(BareStatsWholeHistory)->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(5);
 
-void BareStatsFiveYearsGroupedAhead(benchmark::State& state)
+void BareStatsWholeHistoryGroupedAhead(benchmark::State& state)
 {
-    bareStatsFiveYears(state, reloadGroupedAhead);
+    bareStatsWholeHistory(state, reloadGroupedAhead);
 }
-BENCHMARK(BareStatsFiveYearsGroupedAhead)->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(5);
+BENCHMARK(BareStatsWholeHistoryGroupedAhead)->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(5);
 
 void BareGroupByDay(benchmark::State& state)
 {
@@ -624,8 +626,9 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     useAppFontsAndTheme(app);
 
-    HeavyUserSession session(QSize(1200, 900), benchNow);
-    Fixture fx{.session = &session, .state = session.state.get()};
+    const int years = yearsAsked(app.arguments());
+    HeavyUserSession session(QSize(1200, 900), benchNow, years);
+    Fixture fx{.session = &session, .state = session.state.get(), .years = years};
     fixture = &fx;
     // The steps reload the state to time the page with the caches cold, as when it is opened
     // before the grouping ahead has ended; the steps after that grouping turn it on for their reload.
@@ -634,20 +637,20 @@ int main(int argc, char** argv)
     FastestRunReporter reporter;
     runBenchmarks(argc, argv, reporter);
     std::printf("\n");
-    printRatio(reporter, "PageCustomFiveYears", "BareGroupByDay",
-               "Nutrition details, custom five years / bare grouping by day");
-    printRatio(reporter, "PageCustomFiveYearsDirty", "BareGroupByDay",
+    printRatio(reporter, "PageCustomWholeHistory", "BareGroupByDay",
+               "Nutrition details, custom whole history / bare grouping by day");
+    printRatio(reporter, "PageCustomWholeHistoryDirty", "BareGroupByDay",
                "  the same, dirty regions painted / bare grouping by day");
-    printRatio(reporter, "PageCustomFiveYearsFromOk", "BareGroupByDay",
+    printRatio(reporter, "PageCustomWholeHistoryFromOk", "BareGroupByDay",
                "  of which from OK to the painted page / bare grouping by day");
     printRatio(reporter, "PageCustomOneDayFromOk", "BareGroupByDay",
                "  from OK to the painted page for one day / bare grouping by day");
     printRatio(reporter, "PageCustomOneDay", "BareGroupByDay",
                "  the same step for one day (dialog, one day, a frame) / bare grouping by day");
     printRatio(reporter, "PageCustomDialog", "BareGroupByDay", "  the dialog built and painted / bare grouping by day");
-    printRatio(reporter, "BareStatsFiveYears", "BareGroupByDay",
-               "  the statistics and calories bars of five years, bare / bare grouping by day");
-    printRatio(reporter, "BareStatsFiveYearsGroupedAhead", "BareGroupByDay",
+    printRatio(reporter, "BareStatsWholeHistory", "BareGroupByDay",
+               "  the statistics and calories bars of the whole history, bare / bare grouping by day");
+    printRatio(reporter, "BareStatsWholeHistoryGroupedAhead", "BareGroupByDay",
                "  the same with the caches grouped ahead / bare grouping by day");
     printRatio(reporter, "BareCalendarDialog", "BareGroupByDay",
                "  floor: the platform's calendar in a plain dialog, opened and painted / bare grouping by day");
@@ -662,17 +665,17 @@ int main(int argc, char** argv)
     printFloorHeading();
     printAgainstFloor(reporter, "PageRangeChip", "DetailsAsItStands/ThirtyDaysRepainted",
                       "Nutrition details, \"30 Days\" from one day, dirty regions painted");
-    printAgainstFloor(reporter, "PageCustomFiveYears", "DetailsAsItStands/Rendered",
-                      "Nutrition details, \"Custom\" over five years, window rendered");
-    printAgainstFloor(reporter, "PageCustomFiveYearsDirty", "DetailsAsItStands/Repainted",
-                      "Nutrition details, \"Custom\" over five years, dirty regions painted");
-    printAgainstFloor(reporter, "PageCustomFiveYearsGroupedAhead", "DetailsAsItStands/Rendered",
+    printAgainstFloor(reporter, "PageCustomWholeHistory", "DetailsAsItStands/Rendered",
+                      "Nutrition details, \"Custom\" over the whole history, window rendered");
+    printAgainstFloor(reporter, "PageCustomWholeHistoryDirty", "DetailsAsItStands/Repainted",
+                      "Nutrition details, \"Custom\" over the whole history, dirty regions painted");
+    printAgainstFloor(reporter, "PageCustomWholeHistoryGroupedAhead", "DetailsAsItStands/Rendered",
                       "  the same, window rendered, caches grouped ahead");
-    printAgainstFloor(reporter, "PageCustomFiveYearsDirtyGroupedAhead", "DetailsAsItStands/Repainted",
+    printAgainstFloor(reporter, "PageCustomWholeHistoryDirtyGroupedAhead", "DetailsAsItStands/Repainted",
                       "  the same, dirty regions painted, caches grouped ahead");
-    printAgainstFloor(reporter, "PageCustomFiveYearsFromOk", "DetailsAsItStands/Rendered",
+    printAgainstFloor(reporter, "PageCustomWholeHistoryFromOk", "DetailsAsItStands/Rendered",
                       "  of which from OK to the painted page");
-    printAgainstFloor(reporter, "PageCustomFiveYearsFromOkGroupedAhead", "DetailsAsItStands/Rendered",
+    printAgainstFloor(reporter, "PageCustomWholeHistoryFromOkGroupedAhead", "DetailsAsItStands/Rendered",
                       "  the same, caches grouped ahead");
     printAgainstFloor(reporter, "PageCustomOneDayFromOk", "DetailsAsItStands/Rendered",
                       "  from OK to the painted page for one day");

@@ -1,4 +1,4 @@
-// The Progress tab over five years of daily use, on the offscreen platform at 1200 x 800,
+// The Progress tab over five years of daily use (or --years=N), on the offscreen platform at 1200 x 800,
 // against a freshly onboarded user with one weigh-in: opening the tab until its first painted
 // frame, and switching the chart's range 30 Days -> All Time -> 7 Days until it is repainted.
 // Opening the achievements as the application does (the page built ahead and kept across
@@ -13,6 +13,7 @@
 #include "data/store/file_store.h"
 #include "data/store/new_id.h"
 #include "support/fastest_run_reporter.h"
+#include "support/heavy_user.h"
 #include "support/heavy_user_session.h"
 #include "support/page_bench.h"
 #include "support/water_step.h"
@@ -434,7 +435,7 @@ int main(int argc, char** argv)
     useOffscreenPlatform();
     QApplication app(argc, argv);
     useAppFontsAndTheme(app);
-    HeavyUserSession session(windowSize, now);
+    HeavyUserSession session(windowSize, now, yearsAsked(app.arguments()));
     QTemporaryDir freshFolder;
     Fixture fx{.heavy = session.state.get(), .navigator = &session.navigator(), .window = session.window()};
     fixture = &fx;

@@ -1,7 +1,7 @@
 // Start-up of the real application, from process start to the first painted frame of
 // its main window, on the offscreen platform: with an empty data folder (the first-run
-// onboarding), with a heavy user's data of one, five and ten years of daily use (one year
-// parts the cost of Home from that of the years behind it), and a bare
+// onboarding), with a heavy user's data of one, five, ten and twenty years of daily use (one
+// year parts the cost of Home from that of the years behind it), and a bare
 // Qt Widgets program that opens one window with the same fonts and nothing else (this
 // program itself, run with --bare-window). Each run also gives the total wall time of
 // the process, quit included. The kinds run interleaved, in rotating order, so that a
@@ -184,9 +184,10 @@ int main(int argc, char** argv)
         {"1 year", home + QStringLiteral("/heavy1-home"), false, {}, {}},
         {"5 years", home + QStringLiteral("/heavy5-home"), false, {}, {}},
         {"10 years", home + QStringLiteral("/heavy10-home"), false, {}, {}},
+        {"20 years", home + QStringLiteral("/heavy20-home"), false, {}, {}},
     };
     const std::shared_ptr<const Catalog> catalog = std::make_shared<const Catalog>(Catalog::load());
-    for (const auto& [index, years] : {std::pair{2, 1}, std::pair{3, 5}, std::pair{4, 10}}) {
+    for (const auto& [index, years] : {std::pair{2, 1}, std::pair{3, 5}, std::pair{4, 10}, std::pair{5, 20}}) {
         // Today is the heavy user's last day, so the first screen shows a full day.
         const QString folder = dataFolderUnder(kinds[size_t(index)].dataHome);
         const HeavyUserSize size = writeHeavyUser(folder, catalog, QDate::currentDate(), years);
@@ -231,7 +232,7 @@ int main(int argc, char** argv)
     const auto ratio = [](const Series& a, const Series& b, double Run::*field) {
         return medianOf(a, field) / medianOf(b, field);
     };
-    for (const Series* heavy : {&kinds[2], &kinds[3], &kinds[4]}) {
+    for (const Series* heavy : {&kinds[2], &kinds[3], &kinds[4], &kinds[5]}) {
         std::printf("First painted frame, %s / first run: %.2fx (%.1f ms vs %.1f ms)\n", heavy->name,
                     ratio(*heavy, first, &Run::firstFrameMs), medianOf(*heavy, &Run::firstFrameMs),
                     medianOf(first, &Run::firstFrameMs));

@@ -178,7 +178,7 @@ void DiaryRestAfterSkimmedDays(benchmark::State& state)
         state.PauseTiming();
         const auto read = StateDocuments::DiaryInTwoSteps::skimmed(bytes, recentDaysFrom());
         state.ResumeTiming();
-        benchmark::DoNotOptimize(read->whole().size());
+        benchmark::DoNotOptimize(read->whole().entries.size());
     }
 }
 BENCHMARK(DiaryRestAfterSkimmedDays)->Unit(benchmark::kMillisecond)->Repetitions(5);
@@ -190,7 +190,7 @@ void DiaryRestAfterRecentDays(benchmark::State& state)
         state.PauseTiming();
         StateDocuments::DiaryInTwoSteps read(*json::Document::parse(bytes), recentDaysFrom());
         state.ResumeTiming();
-        benchmark::DoNotOptimize(read.whole().size());
+        benchmark::DoNotOptimize(read.whole().entries.size());
     }
 }
 BENCHMARK(DiaryRestAfterRecentDays)->Unit(benchmark::kMillisecond)->Repetitions(5);
@@ -364,12 +364,7 @@ int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     const QString writeFlag = QStringLiteral("--write-heavy-user=");
-    const QString yearsFlag = QStringLiteral("--years=");
-    int years = 5;
-    for (const QString& arg : app.arguments()) {
-        if (arg.startsWith(yearsFlag))
-            years = std::max(1, arg.mid(yearsFlag.size()).toInt());
-    }
+    const int years = yearsAsked(app.arguments());
     for (const QString& arg : app.arguments()) {
         if (arg.startsWith(writeFlag)) {
             const HeavyUserSize size = writeHeavyUser(arg.mid(writeFlag.size()),
@@ -387,8 +382,8 @@ int main(int argc, char** argv)
     fx.flushFolder = tmp.path() + QStringLiteral("/flush");
     fx.copyFolder = tmp.path() + QStringLiteral("/copy");
     std::fflush(stdout);
-    if (QProcess::execute(app.applicationFilePath(), {writeFlag + fx.folder, yearsFlag + QString::number(years)}) !=
-            0 ||
+    if (QProcess::execute(app.applicationFilePath(),
+                          {writeFlag + fx.folder, QStringLiteral("--years=") + QString::number(years)}) != 0 ||
         !copyDocuments(fx.folder, fx.flushFolder) || !copyDocuments(fx.folder, fx.copyFolder)) {
         std::fprintf(stderr, "cannot write the heavy user\n");
         return 1;

@@ -38,7 +38,7 @@ void checkTwoSteps(const std::function<std::optional<StateDocuments::DiaryInTwoS
             if (!steps)
                 continue;
             const SharedList<DiaryEntry> recent = steps->recent();
-            read.entries = steps->whole();
+            read.entries = steps->whole().entries;
             for (const Shared<DiaryEntry>& entry : recent) {
                 if (!read.entries.contains(entry))
                     fuzz::broken("the whole diary holds the recent days' very records", entry->id);

@@ -7,6 +7,7 @@
 #include "data/store/new_id.h"
 #include "domain/calc/exercise_calculator.h"
 
+#include <algorithm>
 #include <random>
 #include <stdexcept>
 
@@ -311,4 +312,15 @@ HeavyUserSize writeHeavyUser(const QString& folder, std::shared_ptr<const Catalo
     if (!state.dirtyDocuments().isEmpty())
         throw std::runtime_error("the heavy user's documents could not be written");
     return size;
+}
+
+int yearsAsked(const QStringList& arguments, int fallback)
+{
+    const QString flag = QStringLiteral("--years=");
+    int years = fallback;
+    for (const QString& arg : arguments) {
+        if (arg.startsWith(flag))
+            years = std::max(1, arg.mid(flag.size()).toInt());
+    }
+    return years;
 }

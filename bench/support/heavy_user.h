@@ -6,6 +6,7 @@
 
 #include <QDate>
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 
@@ -24,3 +25,7 @@ struct HeavyUserSize {
 // given) that end on `lastDay`. Entries refer to the catalog's foods and recipes.
 HeavyUserSize writeHeavyUser(const QString& folder, std::shared_ptr<const Catalog> catalog, const QDate& lastDay,
                              int years = 5);
+
+// The years a benchmark was asked for on its command line ("--years=N", at least 1), else
+// `fallback`.
+int yearsAsked(const QStringList& arguments, int fallback = 5);

@@ -184,6 +184,8 @@ public:
     static std::optional<Document> parse(QByteArray bytes, int maxDepth = defaultMaxDepth, ParseError* error = nullptr);
 
     Value root() const { return Value(m_root.raw().data(), m_root.raw().data() + m_root.raw().size(), m_ends.get()); }
+    // The text every value points into.
+    const QByteArray& bytes() const { return m_bytes; }
 
 private:
     Document(QByteArray bytes, Value root, std::shared_ptr<const ContainerEnds> ends)

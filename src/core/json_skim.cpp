@@ -43,6 +43,59 @@ public:
         return found;
     }
 
+    // At the opening brace of a record of a list: the records up to the list's closing
+    // bracket, or, `upToTheEnd`, up to the end of the text where it follows a comma.
+    std::optional<SkimmedList> records(std::string_view memberKey, const std::function<bool(std::string_view)>& pick,
+                                       bool upToTheEnd)
+    {
+        SkimmedList out;
+        for (;;) {
+            if (!at('{'))
+                return std::nullopt;
+            const char* recordBegin = m_p;
+            std::string_view member;
+            const bool read = members([&](std::string_view key, bool escaped) {
+                if (escaped)
+                    return false;
+                const char* valueBegin = m_p;
+                if (!value())
+                    return false;
+                if (key == memberKey)
+                    member = std::string_view(valueBegin, std::size_t(m_p - valueBegin));
+                return true;
+            });
+            if (!read)
+                return std::nullopt;
+            if (pick(member))
+                out.picked.push_back({out.count, std::string_view(recordBegin, std::size_t(m_p - recordBegin))});
+            ++out.count;
+            space();
+            if (at(']')) {
+                ++m_p;
+                return out;
+            }
+            if (!at(','))
+                return std::nullopt;
+            ++m_p;
+            if (upToTheEnd && m_p == m_end)
+                return out;
+            space();
+        }
+    }
+
+    bool atTheEnd() const { return m_p == m_end; }
+
+    // Whether what is left is a closing brace and white space.
+    bool closesTheText()
+    {
+        space();
+        if (!at('}'))
+            return false;
+        ++m_p;
+        space();
+        return m_p == m_end;
+    }
+
 private:
     bool at(char c) const { return m_p < m_end && *m_p == c; }
 
@@ -182,41 +235,11 @@ private:
             return std::nullopt;
         ++m_p;
         space();
-        SkimmedList out;
         if (at(']')) {
             ++m_p;
-            return out;
+            return SkimmedList();
         }
-        for (;;) {
-            if (!at('{'))
-                return std::nullopt;
-            const char* recordBegin = m_p;
-            std::string_view member;
-            const bool read = members([&](std::string_view key, bool escaped) {
-                if (escaped)
-                    return false;
-                const char* valueBegin = m_p;
-                if (!value())
-                    return false;
-                if (key == memberKey)
-                    member = std::string_view(valueBegin, std::size_t(m_p - valueBegin));
-                return true;
-            });
-            if (!read)
-                return std::nullopt;
-            if (pick(member))
-                out.picked.push_back({out.count, std::string_view(recordBegin, std::size_t(m_p - recordBegin))});
-            ++out.count;
-            space();
-            if (at(']')) {
-                ++m_p;
-                return out;
-            }
-            if (!at(','))
-                return std::nullopt;
-            ++m_p;
-            space();
-        }
+        return records(memberKey, pick, false);
     }
 
     const char* m_p;
@@ -224,6 +247,19 @@ private:
 };
 
 } // namespace
+
+std::optional<SkimmedList> skimRecords(std::string_view text, std::string_view memberKey,
+                                       const std::function<bool(std::string_view member)>& pick, Stretch stretch)
+{
+    Skimmer skimmer(text.data(), text.data() + text.size());
+    const bool cut = stretch == Stretch::cutAfterAComma;
+    std::optional<SkimmedList> found = skimmer.records(memberKey, pick, cut);
+    // A cut stretch ends with its last record's comma; at the list's end, the list closes
+    // the top object: only its brace and white space follow.
+    if (found && !(cut ? skimmer.atTheEnd() : skimmer.closesTheText()))
+        return std::nullopt;
+    return found;
+}
 
 std::optional<SkimmedList> skimList(std::string_view text, std::string_view listKey, std::string_view memberKey,
                                     const std::function<bool(std::string_view member)>& pick)

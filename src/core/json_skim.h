@@ -34,4 +34,12 @@ struct SkimmedList {
 std::optional<SkimmedList> skimList(std::string_view text, std::string_view listKey, std::string_view memberKey,
                                     const std::function<bool(std::string_view member)>& pick);
 
+// A stretch of the records of that list alone, cut from the text at the opening brace of one
+// of them: up to the end of the stretch, which follows the comma after its last record, or up
+// to the list's closing bracket, after which only the top object's closing brace and white
+// space may follow. The positions are counted from the stretch's first record.
+enum class Stretch { cutAfterAComma, toTheEndOfTheText };
+std::optional<SkimmedList> skimRecords(std::string_view text, std::string_view memberKey,
+                                       const std::function<bool(std::string_view member)>& pick, Stretch stretch);
+
 } // namespace json

@@ -6,6 +6,7 @@
 #include "data/services/backup.h"
 #include "data/services/export_service.h"
 #include "support/fake_file_dialogs.h"
+#include "support/picked_backup.h"
 #include "support/qt_printers.h"
 #include "support/state_fixture.h"
 
@@ -62,9 +63,7 @@ protected:
     {
         ScopedFileDialogs dialogs;
         dialogs.fake().openBytes = bytes;
-        std::optional<ExportService::BackupPick> result;
-        ExportService::pickBackup([&](ExportService::BackupPick p) { result = std::move(p); });
-        return std::move(result).value();
+        return pickedBackup(*state);
     }
 
     QMap<QString, QByteArray> before;
@@ -178,8 +177,8 @@ struct HugeNumbers : StateFixture {
         writeFile("logs.json", R"({"weights": [{"id": "w1", "date": "2025-03-04", "kg": 1e300}],)"
                                R"( "steps": {"2025-03-04": 1e30}})");
         writeFile("checkins.json", R"({"items": [{"id": "k1", "date": "2025-03-04", "kg": -1e300, "goalKg": 70,)"
-                                   R"( "before": )" + targets + R"(, "suggested": )" + targets +
-                                       R"(, "after": )" + targets + "}]}");
+                                   R"( "before": )" +
+                                       targets + R"(, "suggested": )" + targets + R"(, "after": )" + targets + "}]}");
     }
 };
 

@@ -1,9 +1,11 @@
 #include "data/app_state/app_state.h"
 #include "data/services/backup.h"
 #include "data/services/export_service.h"
+#include "support/fail_once_file_ops.h"
 #include "support/fake_file_dialogs.h"
 #include "support/file_size_limit.h"
 #include "support/gated_file_ops.h"
+#include "support/picked_backup.h"
 #include "support/qt_printers.h"
 #include "support/state_fixture.h"
 
@@ -15,35 +17,9 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+#include <vector>
 
-// Fails once at one temporary file: its write cut short half-way, as a disk that fills up
-// part-way through a restore leaves it, or (atRename) its rename over the document refused.
-struct FailOnceFileOps : CountingFileOps {
-    QString failing; // e.g. "logs.json.tmp"
-    bool atRename = false;
-    bool ours(const QString& path) const { return !failing.isEmpty() && path.endsWith(QLatin1Char('/') + failing); }
-    bool writeDurably(const QString& path, const QByteArray& bytes, QString* error) override
-    {
-        if (!atRename && ours(path)) {
-            failing.clear();
-            QString ignored;
-            FileOps::system()->writeDurably(path, bytes.left(bytes.size() / 2), &ignored);
-            *error = QStringLiteral("No space left on device");
-            return false;
-        }
-        return CountingFileOps::writeDurably(path, bytes, error);
-    }
-    bool renameReplacing(const QString& from, const QString& to, QString* error) override
-    {
-        if (atRename && ours(from)) {
-            failing.clear();
-            *error = QStringLiteral("Permission denied");
-            return false;
-        }
-        return CountingFileOps::renameReplacing(from, to, error);
-    }
-};
+namespace {
 
 Shared<WeightEntry> backupWeighing(const QString& day, double kg)
 {
@@ -72,7 +48,8 @@ void populate(AppState& s)
     e->unit = "large";
     e->unitNutrients = Nutrients({.kcal = 72, .protein = 6.3, .fat = 4.8, .carbs = 0.4});
     s.entries = {e};
-    s.weights = {backupWeighing("2025-03-01", 81), backupWeighing("2025-03-03", 80.4), backupWeighing("2025-03-05", 80)};
+    s.weights = {backupWeighing("2025-03-01", 81), backupWeighing("2025-03-03", 80.4),
+                 backupWeighing("2025-03-05", 80)};
     auto w = std::make_shared<WaterEntry>();
     w->id = "h1";
     w->date = "2025-03-04";
@@ -261,7 +238,29 @@ TEST(BackupText, IndentingCompactTextGivesTheEncodersTextByteForByte)
     };
     for (const char* text : cases) {
         const Json value = Json::parse(text);
-        EXPECT_EQ(Backup::indented(FileStore::encode(value)), Backup::encode(value)) << text;
+        const QByteArray compact = FileStore::encode(value);
+        const QByteArray expected = Backup::encode(value);
+        EXPECT_EQ(Backup::indented(compact), expected) << text;
+        // Given in two parts cut at any byte outside a text, a number or a literal: next to
+        // punctuation met outside the texts.
+        std::vector<bool> outside(std::size_t(compact.size()), false);
+        bool inText = false;
+        for (qsizetype i = 0; i < compact.size(); ++i) {
+            if (inText && compact[i] == '\\')
+                ++i;
+            else if (compact[i] == '"')
+                inText = !inText;
+            else if (!inText && QByteArrayView("{}[],:").contains(compact[i]))
+                outside[std::size_t(i)] = true;
+        }
+        for (qsizetype cut = 1; cut < compact.size(); ++cut) {
+            if (!outside[std::size_t(cut - 1)] && !outside[std::size_t(cut)])
+                continue;
+            Backup::Indented parts(1); // outgrown at once
+            parts.add(std::string_view(compact.constData(), std::size_t(cut)));
+            parts.add(std::string_view(compact.constData() + cut, std::size_t(compact.size() - cut)));
+            EXPECT_EQ(parts.take(), expected) << text << " cut at " << cut;
+        }
     }
 }
 
@@ -295,9 +294,8 @@ TEST_F(BackupOps, ExportPickValidateImportGivesIdenticalDocumentsAndResyncsRemin
     populate(*source);
     ScopedFileDialogs dialogs;
     dialogs.fake().openBytes = Backup::encode(source->exportAll());
-    std::optional<ExportService::BackupPick> pick;
-    ExportService::pickBackup([&](ExportService::BackupPick p) { pick = std::move(p); });
-    ASSERT_TRUE(pick && pick->backup) << pick->error.toStdString();
+    const std::optional<ExportService::BackupPick> pick = pickedBackup(*source);
+    ASSERT_TRUE(pick->backup) << pick->error.toStdString();
     ASSERT_EQ(dialogs.fake().opens.size(), 1);
     EXPECT_EQ(dialogs.fake().opens.first().nameFilters, QStringList({"Backup files (*.json)", "All files (*)"}));
     EXPECT_EQ(AppState::validateBackup(*pick->backup), std::nullopt);
@@ -417,19 +415,24 @@ TEST_F(BackupOps, RestoringInPlaceGivesWhatATreeGives)
 TEST_F(BackupOps, PickingAFileGivesItsObjectNothingOnCancelOrTheDecodingError)
 {
     ScopedFileDialogs dialogs;
+    auto state = makeState();
     const auto pick = [&](std::optional<QByteArray> bytes) {
         dialogs.fake().openBytes = std::move(bytes);
-        std::optional<ExportService::BackupPick> result;
-        ExportService::pickBackup([&](ExportService::BackupPick p) { result = std::move(p); });
-        return result.value();
+        return pickedBackup(*state);
     };
     const auto cancelled = pick(std::nullopt);
     EXPECT_FALSE(cancelled.backup);
     EXPECT_FALSE(cancelled.failed());
 
+    // Validated as it is decoded: what the restore would refuse comes with it.
     const auto object = pick(QByteArray(R"({"format": "tandelo-backup", "name": "caf\u00e9"})"));
     ASSERT_TRUE(object.backup);
     EXPECT_EQ(json::find(json::Object(object.backup->root()), "format")->text(), "tandelo-backup");
+    EXPECT_EQ(object.problem, AppState::validateBackup(*object.backup));
+    EXPECT_TRUE(object.problem);
+    const auto sound = pick(Backup::encode(state->exportAll()));
+    ASSERT_TRUE(sound.backup) << sound.error.toStdString();
+    EXPECT_EQ(sound.problem, std::nullopt);
 
     EXPECT_EQ(pick(QByteArray("[1, 2]")).error, "Not a backup file");
     for (const QByteArray& broken : {QByteArray("{\"a\": \"\xFF\"}"), QByteArray("not json"), QByteArray("")}) {

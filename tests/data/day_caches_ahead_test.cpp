@@ -95,6 +95,14 @@ protected:
     }
 };
 
+void expectSameStats(const RangeStats& a, const RangeStats& b)
+{
+    EXPECT_EQ(a.days, b.days);
+    EXPECT_EQ(a.loggedDays, b.loggedDays);
+    EXPECT_TRUE(a.avg == b.avg);
+    EXPECT_TRUE(a.total == b.total);
+}
+
 // Every day the caches keep holds what the event loop finds for that day when it walks the
 // diary itself, in the same order and to the same sums, and the days with entries are the
 // days the event loop finds; the caches are then rebuilt by the event loop.
@@ -165,13 +173,15 @@ TEST_F(DayCachesAheadTest, WhatTheEventLoopKeptMeanwhileStays)
     const std::unique_ptr<AppState> state = loaded(true);
     const SharedList<DiaryEntry> shown = state->entriesFor(dayBack(1));
     const Nutrients shownTotal = state->dayNutrients(dayBack(2));
-    state->stats(dayBack(30), fixtureToday); // keeps empty lists and totals of the skipped days
+    const RangeStats month = state->stats(dayBack(30), fixtureToday);
+    state->fillDayCaches(dayBack(30), fixtureToday); // keeps empty lists and totals of the skipped days
     settleGrouping(*state);
 
     EXPECT_EQ(state->entriesFor(dayBack(1)).constData(), shown.constData());
     EXPECT_TRUE(state->dayNutrients(dayBack(2)) == shownTotal);
     EXPECT_TRUE(state->entriesByDay.contains(dayBack(10))); // skipped: an empty list kept by the range
     EXPECT_TRUE(state->everyLoggedDayKept());
+    expectSameStats(state->stats(dayBack(30), fixtureToday), month);
     expectCachesAsTheEventLoopFindsThem(*state);
 }
 
@@ -217,14 +227,6 @@ TEST_F(DayCachesAheadTest, ChangesWhileGroupingShowInTheCaches)
         EXPECT_TRUE(state->everyLoggedDayKept()) << "no grouping of the changed diary came in";
         expectCachesAsTheEventLoopFindsThem(*state);
     }
-}
-
-void expectSameStats(const RangeStats& a, const RangeStats& b)
-{
-    EXPECT_EQ(a.days, b.days);
-    EXPECT_EQ(a.loggedDays, b.loggedDays);
-    EXPECT_TRUE(a.avg == b.avg);
-    EXPECT_TRUE(a.total == b.total);
 }
 
 // The n-th largest of the values (the last one when there are fewer).

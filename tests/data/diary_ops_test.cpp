@@ -150,8 +150,10 @@ TEST_F(DiaryOpsTest, MovingAnEntryToAnotherDayDropsBothDaysCaches)
     const auto stays = added(day1, MealType::breakfast, 40, 1);
     added(day2, MealType::lunch, 10, 1);
     added(day3, MealType::lunch, 5, 1);
-    for (const QString& d : {day1, day2, day3})
+    for (const QString& d : {day1, day2, day3}) { // each day's list and total kept
+        state->entriesFor(d);
         state->dayNutrients(d);
+    }
 
     state->updateEntry(moved, day2, MealType::dinner, 3);
     EXPECT_FALSE(state->entriesByDay.contains(day1));

@@ -2,6 +2,7 @@
 // changes a diary goes through: entries added, deleted one by one and in long stretches,
 // edited and moved between days in place; and drafts composed on another thread while the
 // entries change, kept in any order or after the whole text was dropped.
+#include "data/app_state/day_code.h"
 #include "data/app_state/diary_text.h"
 #include "data/app_state/state_documents.h"
 #include "data/store/file_store.h"
@@ -10,7 +11,9 @@
 
 #include <QRandomGenerator>
 
+#include <cstring>
 #include <thread>
+#include <tuple>
 
 namespace {
 
@@ -147,4 +150,48 @@ TEST_F(DiaryTextRun, ADraftOlderThanTheKeptTextOrTakenBeforeAClearIsLeftAside)
     text.clear();
     text.adopt(*beforeClear);
     expectWhole("a draft taken before the text was dropped");
+}
+
+// A text read from a file is kept as it stands when it is laid out as this class writes it:
+// the next document shares it as long as nothing changed, and a change encodes only its day.
+TEST_F(DiaryTextRun, AReadTextIsKeptAsItStandsAndSharedUntilAChange)
+{
+    for (int i = 0; i < 40; ++i)
+        add(i / 4);
+    const QByteArray read = wholeEncoding(entries);
+    std::vector<DiaryText::Placed> placed;
+    qsizetype at = qsizetype(std::strlen(R"({"entries":[)"));
+    for (const Shared<DiaryEntry>& e : std::as_const(entries)) {
+        const qsizetype size = FileStore::encode(e->toJson()).size();
+        placed.push_back({at, size, 0});
+        at += size + 1;
+    }
+    for (DiaryText::Placed& p : placed)
+        p.day = dayCode(entries[&p - placed.data()]->date);
+
+    ASSERT_TRUE(text.keep(read, entries, placed));
+    EXPECT_EQ(text.dayBlocks().size(), 1u);
+    const QByteArray shared = text.document(entries);
+    EXPECT_EQ(shared, read);
+    EXPECT_EQ(shared.constData(), read.constData()) << "nothing changed: the text read is the document";
+
+    entries[7]->quantity = 99;
+    text.dropDay(entries[7]->date);
+    expectWhole("a change after the kept text");
+
+    // Laid out otherwise (spaces between the entries, places that do not follow one another,
+    // or one place too few), nothing is kept.
+    QByteArray spaced = read;
+    spaced.replace("},{", "}, {");
+    std::vector<DiaryText::Placed> shifted = placed;
+    shifted[3].offset += 1;
+    std::vector<DiaryText::Placed> fewer(placed.begin(), placed.end() - 1);
+    for (const auto& [what, bytes, places] :
+         {std::tuple{"spaced", spaced, placed}, std::tuple{"shifted", read, shifted},
+          std::tuple{"one too few", read, fewer}}) {
+        SCOPED_TRACE(what);
+        EXPECT_FALSE(DiaryText::isLaidOut(bytes, places) && qsizetype(places.size()) == entries.size());
+        EXPECT_FALSE(text.keep(bytes, entries, places));
+        expectWhole("nothing kept");
+    }
 }

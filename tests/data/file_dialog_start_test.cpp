@@ -4,6 +4,8 @@
 #include "data/services/file_dialog_start.h"
 
 #include "support/fake_file_dialogs.h"
+#include "support/picked_backup.h"
+#include "support/state_fixture.h"
 
 #include <QFile>
 #include <QSettings>
@@ -40,7 +42,9 @@ TEST(FileDialogStart, ASavedOrPickedFileMovesTheNextDialogThereAndACancelledOneD
     ScopedFileDialogs dialogs;
     QTemporaryDir first, second;
     auto save = [] { ExportService::saveBytes(QStringLiteral("Tandelo-x.csv"), "a", [](SaveOutcome) {}); };
-    auto pick = [] { ExportService::pickBackup([](ExportService::BackupPick) {}); };
+    StateFixture fixture;
+    const std::unique_ptr<AppState> state = fixture.makeState();
+    auto pick = [&state] { pickedBackup(*state); };
 
     dialogs.fake().chosenFolder = first.path();
     save();

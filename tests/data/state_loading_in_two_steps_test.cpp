@@ -9,6 +9,7 @@
 #include "data/services/backup.h"
 #include "data/store/file_store.h"
 #include "support/diary_text.h"
+#include "support/fail_once_file_ops.h"
 #include "support/log_capture.h"
 #include "support/qt_printers.h"
 #include "support/state_fixture.h"
@@ -47,14 +48,6 @@ QByteArray historyText(int count, const QHash<int, QByteArray>& replaced = {})
     return testing_diary::diaryText(count, replaced, historyDate);
 }
 
-QStringList historyIds(const SharedList<DiaryEntry>& entries)
-{
-    QStringList ids;
-    for (const Shared<DiaryEntry>& e : entries)
-        ids.append(e->id);
-    return ids;
-}
-
 class StateLoadingInTwoSteps : public ::testing::Test, protected StateFixture {
 protected:
     QString dataFolder() const { return tmp.path() + "/data"; }
@@ -87,7 +80,7 @@ protected:
     {
         StateData read;
         StateDocuments::read(QStringLiteral("diary"), *store().read(QStringLiteral("diary")), read);
-        return historyIds(read.entries);
+        return testing_diary::idsOf(read.entries);
     }
 
     std::unique_ptr<StateLoader> loader;
@@ -110,7 +103,7 @@ TEST_F(StateLoadingInTwoSteps, TheRecentDaysComeFirstThenTheWholeDiaryAsOneReadi
             recentIds.append(e->id);
     }
     ASSERT_EQ(recentIds.size(), (kHistory + 4) / 9);
-    EXPECT_EQ(historyIds(state->entries), recentIds); // in diary order, the future day's among them
+    EXPECT_EQ(testing_diary::idsOf(state->entries), recentIds); // in diary order, the future day's among them
     const SharedList<DiaryEntry> recent = state->entries;
     EXPECT_EQ(state->entriesFor(QStringLiteral("2025-03-05")).size(), whole->entriesFor("2025-03-05").size());
 
@@ -139,7 +132,7 @@ TEST_F(StateLoadingInTwoSteps, ADateWrittenWithEscapesWaitsForTheRestAndReadsAsI
     const QByteArray escaped = R"({"id":"esc","date":"2025-03-0\u0035","name":"Tea","qty":1,"unit":"cup","n":{}})";
     writeFile("diary.json", historyText(40, {{3, escaped}}));
     auto state = loadInTwoSteps();
-    EXPECT_FALSE(historyIds(state->entries).contains("esc"));
+    EXPECT_FALSE(testing_diary::idsOf(state->entries).contains("esc"));
     state->completeLoad();
     ASSERT_GT(state->entries.size(), 3);
     EXPECT_EQ(state->entries[3]->id, "esc");
@@ -182,7 +175,7 @@ TEST_F(StateLoadingInTwoSteps, AFaultInTheRestFallsBackAsOneReadingWould)
             EXPECT_FALSE(state->entries.isEmpty()); // the recent days of the damaged file, for the first frame
             LogCapture log;
             state->completeLoad();
-            EXPECT_EQ(historyIds(state->entries), historyIds(whole->entries));
+            EXPECT_EQ(testing_diary::idsOf(state->entries), testing_diary::idsOf(whole->entries));
             ASSERT_EQ(state->loadRecoveries().size(), 1);
             const LoadRecovery& recovery = state->loadRecoveries().first();
             const LoadRecovery& expected = whole->loadRecoveries().first();
@@ -271,6 +264,52 @@ TEST_F(StateLoadingInTwoSteps, ABackupTakenBeforeTheRestCameHoldsTheWholeDiary)
     EXPECT_EQ(restored.entries.size(), kHistory);
 }
 
+// A restore asked for before the rest came, at once or in the background: the rest is read
+// before the diary's file is replaced, so that a restore that succeeds holds the backup's
+// records alone, and one that fails after the diary's file was replaced puts the whole
+// diary back, never the recent days alone nor the backup's diary taken for the rest.
+TEST_F(StateLoadingInTwoSteps, ARestoreTakenBeforeTheRestCameHoldsEveryRecord)
+{
+    auto failing = std::make_shared<FailOnceFileOps>();
+    failing->atRename = true;
+    ops = failing;
+    Json backup = Backup::head(QDateTime(QDate(2025, 3, 5), QTime(9, 0)));
+    backup["profile"] = Json::parse(R"({"profile":{"firstName":"Bo"}})");
+    backup["diary"] = Json::parse(historyText(3).replace(R"("id":"e)", R"("id":"restored)").toStdString());
+    const QStringList restored{"restored0", "restored1", "restored2"};
+    for (const bool inTheBackground : {false, true}) {
+        for (const bool fails : {false, true}) {
+            SCOPED_TRACE(std::string(inTheBackground ? "in the background" : "at once") + (fails ? ", failing" : ""));
+            QDir(dataFolder()).removeRecursively();
+            writeFile("diary.json", historyText(kHistory));
+            const QStringList whole = testing_diary::idsOf(loadWholeCopy()->entries);
+            auto state = loadInTwoSteps();
+            ASSERT_TRUE(state->loadPending());
+            // The profile and the diary are replaced before the logs' rename is refused.
+            failing->failing = fails ? QStringLiteral("logs.json.tmp") : QString();
+            StoreResult result;
+            if (inTheBackground) {
+                std::optional<StoreResult> done;
+                state->importAllInBackground(*json::Document::parse(Backup::encode(backup)),
+                                             [&done](const StoreResult& r) { done = r; });
+                QTRY_VERIFY(done.has_value());
+                result = *done;
+            } else {
+                result = state->importAll(backup);
+            }
+            state->waitForSaves(); // what a failure puts back
+            EXPECT_EQ(result.ok, !fails) << result.error.toStdString();
+            EXPECT_FALSE(state->loadPending());
+            const QStringList expected = fails ? whole : restored;
+            EXPECT_EQ(testing_diary::idsOf(state->entries), expected);
+            EXPECT_EQ(writtenDiaryIds(), expected);
+            state->completeLoad(); // nothing comes back
+            EXPECT_EQ(testing_diary::idsOf(state->entries), expected);
+            EXPECT_EQ(testing_diary::idsOf(loadWholeCopy()->entries), expected); // as the next start-up finds it
+        }
+    }
+}
+
 // Not what the window does (it completes the load before any input): a change made to the
 // recent days before the rest came keeps the older entries, and itself.
 TEST_F(StateLoadingInTwoSteps, AnEntryLoggedBeforeTheRestCameJoinsTheWholeHistory)
@@ -283,7 +322,7 @@ TEST_F(StateLoadingInTwoSteps, AnEntryLoggedBeforeTheRestCameJoinsTheWholeHistor
     added->id = QStringLiteral("new");
     state->addEntry(added);
     state->completeLoad();
-    const QStringList ids = historyIds(state->entries);
+    const QStringList ids = testing_diary::idsOf(state->entries);
     EXPECT_EQ(ids.size(), kHistory); // one gone, one added
     EXPECT_FALSE(ids.contains(deleted->id));
     EXPECT_EQ(ids.last(), "new");

@@ -2,10 +2,13 @@
 // The text of a long diary for loading tests: entry i, dated by `dateOf(i)`, with a few
 // fields that vary from entry to entry, and chosen entries written as given instead.
 
+#include "data/app_state/state_data.h"
+
 #include <QByteArray>
 #include <QDate>
 #include <QHash>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -39,6 +42,15 @@ inline QByteArray diaryText(int count, const QHash<int, QByteArray>& replaced = 
         text += replaced.value(i, entryText(i, dateOf(i)));
     }
     return text + "]}";
+}
+
+// The entries' ids, in their order.
+inline QStringList idsOf(const SharedList<DiaryEntry>& entries)
+{
+    QStringList ids;
+    for (const Shared<DiaryEntry>& e : entries)
+        ids.append(e->id);
+    return ids;
 }
 
 } // namespace testing_diary

@@ -31,7 +31,7 @@ protected:
     {
         window->host->dismiss();
         QTest::mouseClick(row, Qt::LeftButton);
-        state->waitForSaves(); // a backup is made on the state's writing thread
+        state->waitForSaves(); // a backup is made, a picked file checked, on the state's writing thread
         settle();
     }
     QDialog* confirmation() const { return openDialog(window->window.get(), "confirmDialog"); }
@@ -42,6 +42,7 @@ protected:
         QTest::mouseClick(
             dialog->findChild<QPushButton*>(yes ? QStringLiteral("confirmAccept") : QStringLiteral("confirmCancel")),
             Qt::LeftButton);
+        state->waitForSaves(); // a restore is read and written on the state's writing thread
         settle();
     }
     // A sound backup of a profile named "Restored", taken before the state moves on.

@@ -45,7 +45,8 @@ std::optional<OpenOutcome> openThrough(QtFileDialogs& dialogs, const QString& pa
     dialog->setNameFilter(QStringLiteral("*"));
     dialog->setDirectory(QFileInfo(path).absolutePath());
     dialog->selectFile(path);
-    static_cast<QDialog*>(dialog)->accept(); // QFileDialog::accept, through the public slot
+    static_cast<QDialog*>(dialog)->accept();              // QFileDialog::accept, through the public slot
+    QTest::qWaitFor([&] { return outcome.has_value(); }); // read off the event loop
     return outcome;
 }
 
@@ -126,7 +127,8 @@ TEST(QtFileDialogs, OpenGivesTheChosenFilesBytesOrNothing)
     EXPECT_EQ(dialog->fileMode(), QFileDialog::ExistingFile);
     dialog->selectFile(path);
     static_cast<QDialog*>(dialog)->accept(); // QFileDialog::accept, through the public slot
-    ASSERT_TRUE(outcome);
+    EXPECT_FALSE(outcome) << "the file is read off the event loop";
+    QTRY_VERIFY(outcome.has_value());
     ASSERT_TRUE(outcome->bytes) << outcome->error.toStdString();
     EXPECT_EQ(*outcome->bytes, QByteArray("{\"format\": 1}"));
     EXPECT_EQ(outcome->path, path);

@@ -2,6 +2,7 @@
 
 #include "core/units.h"
 #include "data/app_state/day_cache_filler.h"
+#include "data/app_state/day_totals.h"
 #include "data/app_state/diary_text.h"
 #include "data/app_state/logged_day_tally.h"
 #include "data/app_state/save_worker.h"
@@ -54,7 +55,10 @@ AppState::AppState(std::shared_future<std::shared_ptr<const Catalog>> catalog, F
 
 AppState::~AppState()
 {
-    m_dayCacheFiller->stop(); // its thread posts to this object
+    // Their threads post to this object.
+    if (m_restReading.valid())
+        m_restReading.wait();
+    m_dayCacheFiller->stop();
     dispose();
 }
 
@@ -97,22 +101,25 @@ void AppState::load(StateLoader& reading)
     m_recoveries = std::move(read.recoveries);
     for (const QString& name : std::as_const(read.toSaveAgain))
         markDirty(name);
-    install(std::move(read.data), std::move(read.diaryRest));
+    install(std::move(read.data), std::move(read.diaryRest), std::move(read.diary));
 }
 
 void AppState::completeLoad()
 {
     if (!m_diaryRest.valid())
         return;
-    const DiaryRest rest = std::exchange(m_diaryRest, {}).get();
+    DiaryRest rest = std::exchange(m_diaryRest, {}).get();
     for (const QString& line : rest.log)
         qDebug().noquote() << line;
     m_recoveries.append(rest.recoveries);
     for (const QString& name : rest.toSaveAgain)
         markDirty(name);
     const SharedList<DiaryEntry> recentDays = std::exchange(m_recentDays, {});
-    if (!rest.holdsTheRecentDays || entries == recentDays) {
-        entries = rest.entries;
+    // Nothing of the diary changed since the recent days came: what the rest was read with
+    // (its text, its days' totals) is the diary's as it stands.
+    const bool asRead = m_diaryRevision == m_revisionInstalled;
+    if (!rest.diary.holdsTheRecentDays || entries == recentDays) {
+        entries = rest.diary.entries;
     } else {
         // The recent days changed before the rest came (nothing the window does: it completes
         // the load first): the older entries go before them, so that none is lost.
@@ -120,7 +127,7 @@ void AppState::completeLoad()
         for (const Shared<DiaryEntry>& e : recentDays)
             isRecent.insert(e.get());
         SharedList<DiaryEntry> merged;
-        for (const Shared<DiaryEntry>& e : rest.entries) {
+        for (const Shared<DiaryEntry>& e : rest.diary.entries) {
             if (!isRecent.contains(e.get()))
                 merged.append(e);
         }
@@ -128,25 +135,85 @@ void AppState::completeLoad()
         entries = std::move(merged);
     }
     dataInstalled();
+    if (asRead)
+        keepAsRead(std::move(rest.diary));
     Q_EMIT changed();
+    loadCompleted();
+}
+
+void AppState::completeLoadInBackground()
+{
+    if (!loadPending() || m_restReading.valid())
+        return;
+    m_restReading = std::async(std::launch::async, [this, rest = m_diaryRest] {
+        rest.wait(); // reads it here, unless completeLoad() came first
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                m_restReading.wait(); // its thread is at its end
+                m_restReading = {};
+                completeLoad();
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+void AppState::whenLoadCompleted(std::function<void()> then)
+{
+    if (!loadPending()) {
+        then();
+        return;
+    }
+    m_afterLoad.push_back(std::move(then));
+    completeLoadInBackground();
+}
+
+void AppState::loadCompleted()
+{
+    // Each asks again: a load started meanwhile (a reload) is waited for too.
+    for (std::function<void()>& then : std::exchange(m_afterLoad, {}))
+        QMetaObject::invokeMethod(
+            this, [this, then = std::move(then)]() mutable { whenLoadCompleted(std::move(then)); },
+            Qt::QueuedConnection);
+}
+
+void AppState::keepAsRead(DiaryRead diary)
+{
+    if (diary.entries != entries)
+        return;
+    m_dayTotals = std::move(diary.totals);
+    m_diaryText->keep(std::move(diary.text), entries, diary.placed);
 }
 
 void AppState::dropPendingLoad()
 {
+    // The files may be replaced or deleted next: the rest is not being read from them meanwhile.
+    if (m_restReading.valid())
+        m_restReading.wait();
     m_diaryRest = {};
     m_recentDays.clear();
+    loadCompleted();
 }
 
-void AppState::install(StateData data, std::shared_future<DiaryRest> diaryRest)
+void AppState::install(StateData data, std::shared_future<DiaryRest> diaryRest, std::optional<DiaryRead> diary)
 {
+    if (loadPending())
+        dropPendingLoad(); // replaced unread
     StateDocuments::addDefaultReminders(data);
     StateDocuments::sortLogs(data);
+    // The data replaced goes on the writing thread, once nothing here holds its records:
+    // freeing years of records would hold up the event loop.
+    auto replaced = std::make_shared<StateData>(std::move(static_cast<StateData&>(*this)));
     static_cast<StateData&>(*this) = std::move(data);
     allRecipes.reset();
     // Only load() installs a diary whose rest is still to come; anything else replaces it.
     m_diaryRest = std::move(diaryRest);
     m_recentDays = m_diaryRest.valid() ? entries : SharedList<DiaryEntry>();
     dataInstalled();
+    m_revisionInstalled = m_diaryRevision;
+    if (diary)
+        keepAsRead(std::move(*diary));
+    m_writer->run([replaced] {});
     m_loaded = true;
     Q_EMIT changed();
 }
@@ -154,6 +221,7 @@ void AppState::install(StateData data, std::shared_future<DiaryRest> diaryRest)
 void AppState::dataInstalled()
 {
     dropDayCaches();
+    m_dayTotals.reset();
     m_diaryText->clear();
     ++m_diaryRevision;
     // What works ahead on the whole diary waits for it.
@@ -216,6 +284,7 @@ void AppState::markChanged(const QString& document, const std::optional<QString>
             forgetDay(*day);
         } else {
             dropDayCaches();
+            m_dayTotals.reset();
             m_diaryText->clear();
         }
     }
@@ -230,6 +299,8 @@ void AppState::forgetDay(const QString& day)
 {
     entriesByDay.remove(day);
     nutrientsByDay.remove(day);
+    if (m_dayTotals)
+        m_dayTotals->drop(day, entries);
     m_diaryText->dropDay(day);
     m_loggedDays->dropDay(day);
 }
@@ -245,7 +316,7 @@ void AppState::saveInBackground()
     m_saveTimer.stop();
     // Until the documents are read the fields hold defaults, not the user's data: writing
     // them would replace the stored history. What is dirty stays for the first save after.
-    if (!m_loaded)
+    if (!m_loaded || m_restoring > 0)
         return;
     completeLoad(); // the recent days alone are not the diary
     const QStringList names = std::exchange(m_dirty, {});

@@ -81,15 +81,20 @@ public:
     // A loader that reads the diary in two steps (as start-up asks, so that the first frame
     // does not wait for the whole history) leaves load() with the entries of the recent days
     // only: until completeLoad() the state holds no more, so nothing but the first frame may
-    // read or change the diary. Saves, backups and clearing the history complete the load
-    // first themselves, and a reload, a restore and deleting all data drop what was not
-    // read; the application completes it after the first frame and before any input.
+    // read or change the diary. Saves, backups, restores and clearing the history complete the
+    // load first themselves (backups and restores in the background: whenLoadCompleted), and a
+    // reload and deleting all data drop what was not read; the application completes it after
+    // the first frame and before any input.
     bool loadPending() const { return m_diaryRest.valid(); }
     // Waits for the rest of the diary and takes it in: the whole diary replaces the recent
     // days (the same records, in their places), or, when the rest could not be read, the
     // diary is read from its copy or starts empty, as a whole load would have done; then
     // notifies. Nothing happens when the load is complete.
     void completeLoad();
+    // Runs `then` on the event loop once the load is complete: now when it is, else once the
+    // rest of the diary is read, on a thread of its own, and taken in (or dropped unread).
+    // completeLoad() meanwhile waits for what is still being read.
+    void whenLoadCompleted(std::function<void()> then);
     // Empties the state and loads it again; unsaved changes are dropped.
     void reload();
     // Cancels a pending save without writing.
@@ -136,15 +141,17 @@ public:
     // The distinct days with diary entries, oldest first. Keeps every such day's list,
     // walking the diary once only when some day is not kept yet.
     QStringList loggedDays();
-    // The sum of the day's whole portions; kept like entriesFor.
+    // The sum of the day's whole portions; kept like entriesFor once the day's list is, else
+    // read from the totals of the logged days.
     Nutrients dayNutrients(const QString& day);
     // dayNutrients of a day with entries, read in place from the kept totals (kept like
     // entriesFor); null for a day without entries. Valid until the next change or read of
     // a day not kept yet: for walking a range after fillDayCaches without copying each day.
     const Nutrients* loggedDayNutrients(const QString& day);
-    // loggedDayNutrients of each day from `from` to `to`, first day first, with the caches
-    // of the range filled as fillDayCaches fills them; empty when the range is reversed or
-    // a key is not a day. Valid as long as loggedDayNutrients' totals are.
+    // The total of each day from `from` to `to` (the same as dayNutrients), first day first,
+    // null for a day without entries; empty when the range is reversed or a key is not a
+    // day. Read from the totals of the logged days kept in step with the diary, not from the
+    // diary itself; valid until the diary next changes.
     std::vector<const Nutrients*> loggedDayTotals(const QString& from, const QString& to);
     SharedList<DiaryEntry> entriesForMeal(const QString& day, MealType meal);
     Nutrients mealNutrients(const QString& day, MealType meal);
@@ -339,10 +346,14 @@ public:
         std::optional<QByteArray> bytes;
         QString error;
     };
-    // exportText of the state as it is at the call, made on the writing thread after the
-    // saves handed over before it (a change made meanwhile is not in it); `done` gets it
-    // through the event loop. Only the records are copied on the event loop.
+    // exportText of the state as it is once the load is complete (whenLoadCompleted), made on
+    // the writing thread after the saves handed over before it (a change made after is not in
+    // it); `done` gets it through the event loop. Only the records are copied on the event loop.
     void exportTextInBackground(std::function<void(BackupText)> done);
+    // Runs `work` on the writing thread after everything handed over before it, then `then` on
+    // the event loop, unless the state is gone by then: for reading and checking what is to
+    // be restored without holding up the window.
+    void runOffTheLoop(std::function<void()> work, std::function<void()> then);
     // None when the backup can be restored, else the message to show the user.
     static std::optional<QString> validateBackup(const Json& backup);
     static std::optional<QString> validateBackup(const json::Document& backup);
@@ -355,6 +366,19 @@ public:
     StoreResult importAll(const Json& backup);
     // The same from a backup read in place, as a chosen file is: no tree is built.
     StoreResult importAll(const json::Document& backup);
+    // importAll made where it does not hold the window: the backup's documents are read and
+    // written on the writing thread, after the saves handed over before, and the state takes
+    // what was read on the event loop, where `done` gets the outcome. Saves wait meanwhile: a
+    // change made while the restore runs goes with the rest of the data when it succeeds, and
+    // is saved after it when it fails.
+    void importAllInBackground(json::Document backup, std::function<void(StoreResult)> done);
+    // What a backup's documents read to: the texts to write, the records, and the diary read
+    // from its text (kept for the saves, as after a load).
+    struct ReadBackup {
+        QList<std::pair<QString, QByteArray>> documents;
+        StateData restored;
+        std::optional<DiaryRead> diary;
+    };
     // Drops pending saves, deletes every file of the data folder and reloads: the state
     // starts again from onboarding. Reloads after a failed deletion too, so it shows what is left.
     StoreResult deleteAllData();
@@ -400,15 +424,39 @@ Q_SIGNALS:
     void dayChanged();
 
 private:
-    // The writing half of importAll, the documents' texts already read and made.
-    StoreResult replaceAllWith(const QList<std::pair<QString, QByteArray>>& documents, StateData restored);
+    // The halves of a restore: reading the backup's documents and writing them (on any
+    // thread), and the state taking them, or putting back what a failed write replaced.
+    static StoreResult readBackupIn(const json::Document& backup, ReadBackup& read);
+    static StoreResult writeRestored(const FileStore& store, const ReadBackup& read, QStringList& replaced);
+    StoreResult replaceAllWith(ReadBackup read);
+    enum class PutBack { beforeReturning, inTheBackground };
+    StoreResult takeRestored(ReadBackup read, const StoreResult& written, const QStringList& replaced,
+                             const QStringList& unsaved, PutBack putBack);
+    struct Restore {
+        StoreResult read;
+        ReadBackup backup;
+        StoreResult written;
+        QStringList replaced;
+    };
     // Makes `data` the state, as read from the documents, and tells the views; with
-    // `diaryRest`, its entries are the recent days' and the rest is still to come.
-    void install(StateData data, std::shared_future<DiaryRest> diaryRest = {});
+    // `diaryRest`, its entries are the recent days' and the rest is still to come; with
+    // `diary`, its entries were read from that text (kept for the saves, with its day totals).
+    void install(StateData data, std::shared_future<DiaryRest> diaryRest = {},
+                 std::optional<DiaryRead> diary = std::nullopt);
+    // Keeps the text the diary was read from and its day totals, when `diary` holds the
+    // diary's very entries.
+    void keepAsRead(DiaryRead diary);
+    // The totals of every logged day, made or brought up to date.
+    const DayTotals& dayTotals();
     // Drops what was kept of the diary before and starts what follows a new one.
     void dataInstalled();
     // Forgets the rest of a diary read in two steps, unread, where nothing of it is to stay.
     void dropPendingLoad();
+    // Has the rest of the diary read on a thread of its own, then completes the load on the
+    // event loop, where taking it in costs little. Nothing happens when the load is complete.
+    void completeLoadInBackground();
+    // The load is complete: what waited for it goes on, on the next turns of the event loop.
+    void loadCompleted();
     // Logs and signals what the finished saves did.
     void takeSaveOutcomes();
     // Encodes the diary's entries ahead of the first save, on the writing thread.
@@ -436,11 +484,16 @@ private:
     QTimer m_midnightTimer;
     QString m_watchedDay; // today at watchDay's last look; none before the first
     int m_savesWriting = 0;
-    std::uint64_t m_diaryRevision = 0; // counts the diary's changes, for the grouping ahead
+    int m_restoring = 0;                   // restores handed to the writing thread and not taken in yet
+    std::uint64_t m_diaryRevision = 0;     // counts the diary's changes, for the grouping ahead
+    std::uint64_t m_revisionInstalled = 0; // m_diaryRevision when the data was installed
     std::unique_ptr<DayCacheFiller> m_dayCacheFiller;
+    std::optional<DayTotals> m_dayTotals; // none until made from the diary
     // The rest of a diary read in two steps, until completeLoad takes it in, and the recent
     // days' entries that load() installed from it.
     std::shared_future<DiaryRest> m_diaryRest;
     SharedList<DiaryEntry> m_recentDays;
-    std::unique_ptr<SaveWorker> m_writer; // last: its thread ends before the rest goes
+    std::future<void> m_restReading;                // the thread of completeLoadInBackground
+    std::vector<std::function<void()>> m_afterLoad; // whenLoadCompleted's, waiting
+    std::unique_ptr<SaveWorker> m_writer;           // last: its thread ends before the rest goes
 };

@@ -1,6 +1,7 @@
 // Backup, restore and data deletion.
 #include "data/app_state/app_state.h"
 
+#include "data/app_state/diary_day_index.h"
 #include "data/app_state/diary_text.h"
 #include "data/app_state/save_worker.h"
 #include "data/app_state/state_documents.h"
@@ -34,13 +35,14 @@ QByteArray compact(const json::Value& document)
     return Backup::compactText(document);
 }
 
-// Every document of the backup read with the record readers into `scratch`, with the
-// text to write for it: a broken record refuses the whole backup before anything is written.
-// The readers are those that load the documents, so a backup of any state the program
-// holds restores. Depth is looked at before the records are read: copying or writing a
-// tree recurses as deep as it nests.
+// Every document of the backup read with the record readers into `read`, with the text to
+// write for it: a broken record refuses the whole backup before anything is written. The
+// readers are those that load the documents, so a backup of any state the program holds
+// restores. Depth is looked at before the records are read: copying or writing a tree
+// recurses as deep as it nests. The diary is read from the very text written for it, which
+// the state then keeps for its saves, as after a load.
 template <typename B>
-StoreResult readBackup(const B& backup, QList<std::pair<QString, QByteArray>>& documents, StateData& scratch)
+StoreResult readBackup(const B& backup, AppState::ReadBackup& read)
 {
     for (const QString& name : StateDocuments::names) {
         const auto* document = documentIn(backup, name);
@@ -49,11 +51,20 @@ StoreResult readBackup(const B& backup, QList<std::pair<QString, QByteArray>>& d
             problem = QStringLiteral("it is nested too deeply");
         if (!problem) {
             try {
-                if (document)
-                    StateDocuments::read(name, *document, scratch);
-                else
-                    StateDocuments::read(name, Json::object(), scratch);
-                documents.append({name, document ? compact(*document) : QByteArrayLiteral("{}")});
+                QByteArray text = document ? compact(*document) : QByteArrayLiteral("{}");
+                if (name == QLatin1String("diary")) {
+                    const std::optional<json::Document> diary = json::Document::parse(text);
+                    if (!diary)
+                        throw std::runtime_error("its text cannot be read back");
+                    DiaryRead entries = StateDocuments::readDiary(*diary);
+                    read.restored.entries = entries.entries;
+                    read.diary = std::move(entries);
+                } else if (document) {
+                    StateDocuments::read(name, *document, read.restored);
+                } else {
+                    StateDocuments::read(name, Json::object(), read.restored);
+                }
+                read.documents.append({name, std::move(text)});
             } catch (const std::exception& e) {
                 problem = QString::fromUtf8(e.what());
             }
@@ -109,18 +120,27 @@ public:
 
     QByteArray compose()
     {
-        QByteArray compact = std::move(m_head);
-        compact.chop(1); // the closing brace: the documents follow
+        // Each document's compact text first (the diary's is the kept one, shared), then one
+        // pass that indents them in turn into the file's text.
+        QList<QByteArray> texts;
+        qsizetype total = m_head.size();
         for (const QString& name : StateDocuments::names) {
-            compact += ",\"" + name.toUtf8() + "\":";
-            if (name == QLatin1String("diary"))
-                compact += m_diary->compose();
-            else
-                compact += FileStore::encode(StateDocuments::write(name, m_records));
+            texts.append(name == QLatin1String("diary") ? m_diary->compose()
+                                                        : FileStore::encode(StateDocuments::write(name, m_records)));
+            total += texts.last().size() + name.size() + 4;
         }
-        compact += '}';
         m_records = StateData(); // the copies go with the thread that made the text
-        return Backup::indented(compact);
+        Backup::Indented text(total);
+        const auto add = [&text](const QByteArray& part) {
+            text.add(std::string_view(part.constData(), std::size_t(part.size())));
+        };
+        add(m_head.chopped(1)); // without its closing brace: the documents follow
+        for (qsizetype i = 0; i < texts.size(); ++i) {
+            add(",\"" + StateDocuments::names[i].toUtf8() + "\":");
+            add(texts[i]);
+        }
+        add("}");
+        return text.take();
     }
 
     DiaryText::Draft& diary() const { return *m_diary; }
@@ -141,22 +161,29 @@ QByteArray AppState::exportText() const
 
 void AppState::exportTextInBackground(std::function<void(BackupText)> done)
 {
-    completeLoad();
-    auto backup = std::make_shared<BackupDraft>(*this, m_diaryText->draft(entries));
-    auto finished = std::make_shared<BackupText>();
-    m_writer->run([this, backup, finished, done = std::move(done)]() mutable {
-        try {
-            finished->bytes = backup->compose();
-        } catch (const std::exception& e) {
-            finished->error = QString::fromUtf8(e.what());
-        }
-        QMetaObject::invokeMethod(
-            this,
+    whenLoadCompleted([this, done = std::move(done)]() mutable {
+        auto backup = std::make_shared<BackupDraft>(*this, m_diaryText->draft(entries));
+        auto finished = std::make_shared<BackupText>();
+        runOffTheLoop(
+            [backup, finished] {
+                try {
+                    finished->bytes = backup->compose();
+                } catch (const std::exception& e) {
+                    finished->error = QString::fromUtf8(e.what());
+                }
+            },
             [this, backup, finished, done = std::move(done)] {
                 m_diaryText->adopt(backup->diary());
                 done(std::move(*finished));
-            },
-            Qt::QueuedConnection);
+            });
+    });
+}
+
+void AppState::runOffTheLoop(std::function<void()> work, std::function<void()> then)
+{
+    m_writer->run([this, work = std::move(work), then = std::move(then)]() mutable {
+        work();
+        QMetaObject::invokeMethod(this, std::move(then), Qt::QueuedConnection);
     });
 }
 
@@ -178,57 +205,110 @@ StoreResult AppState::importAll(const Json& backup)
 {
     if (!backup.is_object())
         return StoreResult::failure(QStringLiteral("Not a backup file"));
-    QList<std::pair<QString, QByteArray>> documents;
-    StateData restored;
-    if (StoreResult read = readBackup(backup, documents, restored); !read.ok)
-        return read;
-    return replaceAllWith(documents, std::move(restored));
+    ReadBackup read;
+    if (StoreResult result = readBackup(backup, read); !result.ok)
+        return result;
+    return replaceAllWith(std::move(read));
 }
 
 StoreResult AppState::importAll(const json::Document& backup)
 {
-    if (!backup.root().isObject())
-        return StoreResult::failure(QStringLiteral("Not a backup file"));
-    QList<std::pair<QString, QByteArray>> documents;
-    StateData restored;
-    if (StoreResult read = readBackup(json::Object(backup.root()), documents, restored); !read.ok)
-        return read;
-    return replaceAllWith(documents, std::move(restored));
+    ReadBackup read;
+    if (StoreResult result = readBackupIn(backup, read); !result.ok)
+        return result;
+    return replaceAllWith(std::move(read));
 }
 
-StoreResult AppState::replaceAllWith(const QList<std::pair<QString, QByteArray>>& documents, StateData restored)
+StoreResult AppState::readBackupIn(const json::Document& backup, ReadBackup& read)
 {
+    if (!backup.root().isObject())
+        return StoreResult::failure(QStringLiteral("Not a backup file"));
+    return readBackup(json::Object(backup.root()), read);
+}
+
+StoreResult AppState::writeRestored(const FileStore& store, const ReadBackup& read, QStringList& replaced)
+{
+    const StoreResult written = store.writeEncoded(read.documents, &replaced);
+    if (written.ok && read.diary && DiaryText::isLaidOut(read.diary->text, read.diary->placed)) {
+        const std::vector<DiaryText::Placed>& placed = read.diary->placed;
+        DiaryDayIndex::noteBeside(store, std::int64_t(placed.size()),
+                                  DiaryDayIndex::blocksOf(
+                                      std::int64_t(placed.size()),
+                                      [&](std::int64_t i) { return placed[std::size_t(i)].offset; },
+                                      [&](std::int64_t i) { return placed[std::size_t(i)].day; }));
+    }
+    return written;
+}
+
+StoreResult AppState::replaceAllWith(ReadBackup read)
+{
+    completeLoad(); // the rest is read before its file is replaced, and goes back on a failure
     waitForSaves(); // a save still being written settles first: a failed one is unsaved too
     const QStringList unsaved = m_dirty;
     // A save still waiting must not land over the restored documents.
     discardPendingSaves();
-
     QStringList replaced;
-    const StoreResult written = m_store.writeEncoded(documents, &replaced);
+    const StoreResult written = writeRestored(m_store, read, replaced);
+    return takeRestored(std::move(read), written, replaced, unsaved, PutBack::beforeReturning);
+}
+
+void AppState::importAllInBackground(json::Document backup, std::function<void(StoreResult)> done)
+{
+    // Saves wait until the restore is in: one written meanwhile would land over the restored
+    // documents, or stand beside them half old.
+    m_saveTimer.stop();
+    ++m_restoring;
+    // The rest of the diary is read before its file is replaced, and goes back on a failure.
+    whenLoadCompleted([this, backup = std::move(backup), done = std::move(done)]() mutable {
+        auto restore = std::make_shared<Restore>();
+        runOffTheLoop(
+            [store = m_store, backup = std::move(backup), restore] {
+                restore->read = readBackupIn(backup, restore->backup);
+                if (restore->read.ok)
+                    restore->written = writeRestored(store, restore->backup, restore->replaced);
+            },
+            [this, restore, done = std::move(done)] {
+                --m_restoring;
+                takeSaveOutcomes(); // of the saves before it: a failed one is unsaved too
+                if (!restore->read.ok) {
+                    if (!m_dirty.isEmpty())
+                        m_saveTimer.start();
+                    done(restore->read);
+                    return;
+                }
+                const QStringList unsaved = std::exchange(m_dirty, {});
+                if (restore->written.ok)
+                    m_failedUnsaved.clear();
+                done(takeRestored(std::move(restore->backup), restore->written, restore->replaced, unsaved,
+                                  PutBack::inTheBackground));
+            });
+    });
+}
+
+StoreResult AppState::takeRestored(ReadBackup read, const StoreResult& written, const QStringList& replaced,
+                                   const QStringList& unsaved, PutBack putBack)
+{
     if (written.ok) {
         // The records read from the backup are what the written files hold: taken as they
         // are rather than read back from the disk.
         m_recoveries.clear();
-        install(std::move(restored));
+        install(std::move(read.restored), {}, std::move(read.diary));
         if (onRemindersChanged)
             onRemindersChanged();
         return {};
     }
-    completeLoad(); // what goes back is the whole diary
     // Every document is as it was unless a refused rename stopped the restore part-way: put
     // back those it replaced, and write the unsaved changes as they were. The fields still
     // hold the previous data (only a successful restore reloads them), so they give what goes
-    // back, and whatever cannot be written now waits for the next save.
-    for (qsizetype j = 0; j < StateDocuments::names.size(); ++j) {
-        const QString& name = StateDocuments::names[j];
-        if (!replaced.contains(name) && !unsaved.contains(name))
-            continue;
-        const StoreResult back = m_store.write(name, documentJson(name));
-        if (!back.ok) {
+    // back, saved as any change is; whatever cannot be written waits for the next save.
+    for (const QString& name : StateDocuments::names) {
+        if (replaced.contains(name) || unsaved.contains(name))
             markDirty(name);
-            qDebug().noquote() << QStringLiteral("Save failed for %1: %2").arg(name, back.error);
-        }
     }
+    if (putBack == PutBack::beforeReturning)
+        flush();
+    else
+        saveInBackground();
     if (!m_dirty.isEmpty())
         m_saveTimer.start();
     return StoreResult::failure(QStringLiteral("Restore failed for %1: %2").arg(written.document, written.error),

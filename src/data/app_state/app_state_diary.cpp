@@ -4,6 +4,7 @@
 
 #include "data/app_state/day_cache_filler.h"
 #include "data/app_state/day_runs.h"
+#include "data/app_state/day_totals.h"
 #include "data/app_state/diary_text.h"
 #include "data/app_state/recent_list.h"
 #include "data/store/new_id.h"
@@ -16,10 +17,7 @@ const QString diaryDoc = QStringLiteral("diary");
 
 Nutrients totalOf(const SharedList<DiaryEntry>& list)
 {
-    Nutrients total;
-    for (const Shared<DiaryEntry>& e : list)
-        total.addScaled(e->unitNutrients, e->quantity); // as + e->nutrients()
-    return total;
+    return DayTotals::sum(list);
 }
 
 // The day's kept list, to be edited as the diary is and put back once the change has dropped
@@ -68,9 +66,8 @@ qsizetype dayIndex(const QStringList& days, const QString& day, qsizetype expect
 }
 
 // Keeps the list and the total of each of `days` (ascending keys) not kept yet, in one walk
-// of the diary when some day's list is not kept. Gives each day's loggedDayNutrients when
-// nothing had to be kept (a kept total moves when another is kept); else nothing.
-std::vector<const Nutrients*> keepDays(AppState& state, const QStringList& days)
+// of the diary when some day's list is not kept.
+void keepDays(AppState& state, const QStringList& days)
 {
     enum class Kept : unsigned char { whole, total, nothing };
     struct DayFill {
@@ -79,17 +76,12 @@ std::vector<const Nutrients*> keepDays(AppState& state, const QStringList& days)
         Nutrients total;
     };
     std::vector<DayFill> fills(std::size_t(days.size()));
-    std::vector<const Nutrients*> logged;
-    logged.reserve(fills.size());
     qsizetype missingLists = 0;
     qsizetype missingTotals = 0;
     for (qsizetype i = 0; i < days.size(); ++i) {
         // A kept total comes only with its day's kept list.
-        const auto total = std::as_const(state.nutrientsByDay).constFind(days[i]);
-        if (total != state.nutrientsByDay.cend()) {
-            logged.push_back(!total->isEmpty() ? &*total : state.loggedDayNutrients(days[i]));
+        if (state.nutrientsByDay.contains(days[i]))
             continue;
-        }
         DayFill& fill = fills[std::size_t(i)];
         const auto list = std::as_const(state.entriesByDay).constFind(days[i]);
         fill.kept = list != state.entriesByDay.cend() ? Kept::total : Kept::nothing;
@@ -100,7 +92,7 @@ std::vector<const Nutrients*> keepDays(AppState& state, const QStringList& days)
         ++missingTotals;
     }
     if (missingTotals == 0)
-        return logged;
+        return;
     // When the kept lists cover the diary (as once it was grouped ahead), a day without one
     // has no entries: nothing to walk for.
     if (missingLists > 0 && !state.everyLoggedDayKept()) {
@@ -137,7 +129,6 @@ std::vector<const Nutrients*> keepDays(AppState& state, const QStringList& days)
             state.entriesByDay.emplace(days[i], std::move(fill.list));
         state.nutrientsByDay.emplace(days[i], std::move(fill.total));
     }
-    return {};
 }
 
 } // namespace
@@ -166,14 +157,31 @@ void AppState::fillDayCaches(const QString& from, const QString& to)
 std::vector<const Nutrients*> AppState::loggedDayTotals(const QString& from, const QString& to)
 {
     const QStringList days = rangeKeys(from, to);
-    std::vector<const Nutrients*> totals = keepDays(*this, days);
-    if (!totals.empty() || days.isEmpty())
+    std::vector<const Nutrients*> totals;
+    if (days.isEmpty())
         return totals;
-    // Keeping the days moved the kept totals: they are read now, when none moves any more.
+    // Both in day order: the logged days of the range are met walking the range.
+    const std::vector<DayTotals::Day>& logged = dayTotals().days();
+    auto at = std::lower_bound(logged.cbegin(), logged.cend(), days.constFirst(),
+                               [](const DayTotals::Day& day, const QString& key) { return day.key < key; });
     totals.reserve(std::size_t(days.size()));
-    for (const QString& day : days)
-        totals.push_back(loggedDayNutrients(day));
+    for (const QString& day : days) {
+        while (at != logged.cend() && at->key < day)
+            ++at;
+        totals.push_back(at != logged.cend() && sameDayText(at->key, day) ? &at->total : nullptr);
+    }
     return totals;
+}
+
+const DayTotals& AppState::dayTotals()
+{
+    if (!m_dayTotals || !m_dayTotals->describe(entries)) {
+        m_dayTotals = DayTotals::of(entries);
+    } else if (m_dayTotals->hasDropped()) {
+        for (const QString& day : m_dayTotals->takeDropped())
+            m_dayTotals->set(day, entriesFor(day));
+    }
+    return *m_dayTotals;
 }
 
 Nutrients AppState::dayNutrients(const QString& day)
@@ -181,6 +189,12 @@ Nutrients AppState::dayNutrients(const QString& day)
     const auto cached = nutrientsByDay.constFind(day);
     if (cached != nutrientsByDay.cend())
         return *cached;
+    // A day whose list is not kept is read from the logged days' totals, summed alike,
+    // rather than found by a walk of the diary.
+    if (!entriesByDay.contains(day)) {
+        const DayTotals::Day* logged = dayTotals().find(day);
+        return logged ? logged->total : Nutrients();
+    }
     const Nutrients total = totalOf(entriesFor(day));
     nutrientsByDay.insert(day, total);
     return total;

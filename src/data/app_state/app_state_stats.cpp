@@ -5,6 +5,7 @@
 #include "core/units.h"
 #include "data/app_state/achievement.h"
 #include "data/app_state/day_runs.h"
+#include "data/app_state/day_totals.h"
 #include "data/app_state/logged_day_tally.h"
 #include "data/app_state/range_stats.h"
 #include "domain/calc/trend_calculator.h"
@@ -179,11 +180,10 @@ const LoggedDayTally& AppState::loggedDayTally()
     const bool cachesEmptied = entriesByDay.isEmpty() && !entries.isEmpty();
     if (tally.isDroppedWhole() || tally.entries() != entries.size() || cachesEmptied) {
         tally.restart();
-        keepEveryLoggedDay(*this);
-        for (auto day = entriesByDay.cbegin(); day != entriesByDay.cend(); ++day) {
-            if (!day->isEmpty())
-                tally.set(day.key(), tallied(day.key(), *day));
-        }
+        // From the totals of the logged days, which hold the same amounts: the diary itself
+        // is not walked.
+        for (const DayTotals::Day& day : dayTotals().days())
+            tally.set(day.key, LoggedDayTally::of(day.key, day.entries, day.total));
     }
     return tally;
 }

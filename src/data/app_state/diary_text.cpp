@@ -1,8 +1,7 @@
 #include "data/app_state/diary_text.h"
 
+#include "data/app_state/day_code.h"
 #include "data/store/file_store.h"
-
-#include <QHashFunctions>
 
 #include <algorithm>
 #include <cstring>
@@ -17,17 +16,21 @@ const QByteArray closing = QByteArrayLiteral("]}");
 // enough to pass over a deleted meal or day.
 constexpr qsizetype lookAhead = 64;
 
-std::uint32_t dayHash(const QString& day)
+template <class Pieces>
+std::vector<DiaryDayIndex::Block> blocksOfPieces(const Pieces& pieces)
 {
-    return std::uint32_t(qHash(day));
+    return DiaryDayIndex::blocksOf(
+        std::int64_t(pieces.size()), [&](std::int64_t i) { return pieces[std::size_t(i)].offset; },
+        [&](std::int64_t i) { return pieces[std::size_t(i)].day; });
 }
 
 } // namespace
 
 void DiaryText::dropDay(const QString& day)
 {
-    // Entries sharing the hash of another day lose their text too; that only costs their encoding.
-    const std::uint32_t hash = dayHash(day);
+    // Entries of a date that is no day key and shares the hash of another lose their text
+    // too; that only costs their encoding.
+    const std::uint32_t hash = dayCode(day);
     for (Piece& piece : m_pieces) {
         if (piece.day == hash)
             piece.size = -1;
@@ -108,6 +111,18 @@ const QByteArray& DiaryText::Draft::compose()
         }
     }
 
+    std::vector<Piece> pieces(static_cast<size_t>(count));
+    if (m_copies.empty() && total == m_kept.size() && isKeptAsItStands()) {
+        // Nothing changed or moved since the kept text was made: it is the text, shared
+        // rather than copied.
+        for (qsizetype i = 0; i < count; ++i) {
+            const Part& part = m_parts[size_t(i)];
+            pieces[size_t(i)] = {m_entries[i], part.offset, part.size, part.day};
+        }
+        finish(std::exchange(m_kept, {}), std::move(pieces));
+        return m_text;
+    }
+
     // Then the text: kept parts that follow each other in the old text are copied as one
     // run, their separating comma included.
     QByteArray text;
@@ -115,7 +130,6 @@ const QByteArray& DiaryText::Draft::compose()
         text = std::move(m_buffer);
     m_buffer = QByteArray();
     text.resize(total);
-    std::vector<Piece> pieces(static_cast<size_t>(count));
     char* const start = text.data();
     char* out = start;
     const char* const old = m_kept.constData();
@@ -161,7 +175,7 @@ const QByteArray& DiaryText::Draft::compose()
             const QByteArray& encoded = fresh[nextFresh];
             write(encoded.constData(), encoded.size());
             piece.size = encoded.size();
-            piece.day = dayHash(m_copies[size_t(nextFresh)].date);
+            piece.day = dayCode(m_copies[size_t(nextFresh)].date);
             ++nextFresh;
         }
         piece.offset = written;
@@ -171,7 +185,23 @@ const QByteArray& DiaryText::Draft::compose()
     endRun();
     write(closing.constData(), closing.size());
     Q_ASSERT(out - start == total);
+    finish(std::move(text), std::move(pieces));
+    return m_text;
+}
 
+bool DiaryText::Draft::isKeptAsItStands() const
+{
+    qsizetype next = opening.size();
+    for (const Part& part : m_parts) {
+        if (part.offset != next)
+            return false;
+        next = part.offset + part.size + 1; // past its comma
+    }
+    return true;
+}
+
+void DiaryText::Draft::finish(QByteArray text, std::vector<Piece> pieces)
+{
     m_text = std::move(text);
     m_pieces = std::move(pieces);
     // What it was made from goes now, so that the old text can serve as the next spare.
@@ -180,7 +210,6 @@ const QByteArray& DiaryText::Draft::compose()
     m_entries = {};
     m_parts = {};
     m_composed = true;
-    return m_text;
 }
 
 void DiaryText::adopt(Draft& composed)
@@ -202,6 +231,49 @@ void DiaryText::adopt(Draft& composed)
     }
     if (m_sequence == m_keptSequence) // no later draft is out
         m_dropsSince.clear();
+}
+
+bool DiaryText::isLaidOut(const QByteArray& text, const std::vector<Placed>& placed)
+{
+    if (!text.startsWith(opening) || !text.endsWith(closing))
+        return false;
+    // The entries follow one another one comma apart, from the opening to the closing.
+    qsizetype next = opening.size();
+    for (std::size_t i = 0; i < placed.size(); ++i) {
+        if (i > 0) {
+            if (next >= text.size() || text[next] != ',')
+                return false;
+            ++next;
+        }
+        if (placed[i].offset != next || placed[i].size <= 0)
+            return false;
+        next += placed[i].size;
+    }
+    return next == text.size() - closing.size();
+}
+
+bool DiaryText::keep(QByteArray text, const SharedList<DiaryEntry>& entries, const std::vector<Placed>& placed)
+{
+    clear();
+    if (qsizetype(placed.size()) != entries.size() || !isLaidOut(text, placed))
+        return false;
+    m_pieces.reserve(placed.size());
+    for (std::size_t i = 0; i < placed.size(); ++i)
+        m_pieces.push_back({entries[qsizetype(i)], placed[i].offset, placed[i].size, placed[i].day});
+    m_text = std::move(text);
+    // Kept as a draft's text is, after the clear: the drafts taken before it are out of date.
+    m_keptSequence = ++m_sequence;
+    return true;
+}
+
+std::vector<DiaryDayIndex::Block> DiaryText::dayBlocks() const
+{
+    return blocksOfPieces(m_pieces);
+}
+
+std::vector<DiaryDayIndex::Block> DiaryText::Draft::dayBlocks() const
+{
+    return blocksOfPieces(m_pieces);
 }
 
 QByteArray DiaryText::document(const SharedList<DiaryEntry>& entries)

@@ -12,7 +12,12 @@
 //
 // Entries are known by identity. An entry changed in place must be reported by
 // dropDay() for the day it is on and, when it moved, for the day it was on before.
+//
+// A text read from a file can be kept as it is (keep()): the diary's own file right after a
+// load, or a restored backup's diary, so that the first save or backup after it copies the
+// text rather than encoding every entry.
 
+#include "data/app_state/diary_day_index.h"
 #include "data/app_state/state_data.h"
 
 #include <QByteArray>
@@ -27,10 +32,17 @@ class DiaryText {
         Shared<DiaryEntry> entry; // held, so no new entry can take its address
         qsizetype offset = 0;     // where its text starts in the text
         qsizetype size = -1;      // -1 once dropped
-        std::uint32_t day = 0;    // the hash of the day it was encoded on
+        std::uint32_t day = 0;    // dayCode of the day it was encoded on
     };
 
 public:
+    // Where one entry's text lies in a text of the whole document, and its day (dayCode).
+    struct Placed {
+        qsizetype offset = 0;
+        qsizetype size = 0;
+        std::uint32_t day = 0;
+    };
+
     // The document's text for the entries as they were when it was taken. Composed once, on
     // any one thread; read by the event loop only once composed.
     class Draft {
@@ -40,9 +52,15 @@ public:
         const QByteArray& compose();
         // Whether composing encodes entries, or only copies kept text.
         bool encodes() const { return !m_copies.empty(); }
+        // Once composed: the entries its text holds, and its day index (DiaryDayIndex).
+        std::int64_t entries() const { return std::int64_t(m_pieces.size()); }
+        std::vector<DiaryDayIndex::Block> dayBlocks() const;
 
     private:
         friend class DiaryText;
+        // Whether the kept parts, in order, are the kept text's own entries as they lie in it.
+        bool isKeptAsItStands() const;
+        void finish(QByteArray text, std::vector<Piece> pieces);
         struct Part {
             qsizetype offset = 0; // in `kept`; unused for a copied entry
             qsizetype size = -1;  // -1: the entry is copied into `copies`, to be encoded
@@ -63,6 +81,16 @@ public:
     // Forgets the text of the entries that were on `day` when they were encoded.
     void dropDay(const QString& day);
     void clear();
+    // Keeps `text` as the document's text for `entries`, each entry's text lying where
+    // `placed` (in the entries' order) says, in place of anything kept before: true when the
+    // text is laid out as this class writes it ({"entries":[, the entries one comma apart,
+    // ]}), else nothing is kept. The texts of the entries are taken as they are: a file
+    // written by this program holds each as it encodes it.
+    bool keep(QByteArray text, const SharedList<DiaryEntry>& entries, const std::vector<Placed>& placed);
+    // Whether `text` is laid out as keep() asks, its entries where `placed` says.
+    static bool isLaidOut(const QByteArray& text, const std::vector<Placed>& placed);
+    // The day index of the kept text (DiaryDayIndex); empty while nothing is kept.
+    std::vector<DiaryDayIndex::Block> dayBlocks() const;
     // The document's compact text for `entries`, in their order, made and kept at once.
     // Throws Json::exception when an entry holds a text that is no UTF-8; what was kept
     // stays as it was then.

@@ -2,6 +2,7 @@
 // What reading the documents tells besides their records: the recoveries of damaged files,
 // and the second step of a diary read in two steps (StateLoader).
 
+#include "data/app_state/diary_read.h"
 #include "data/app_state/state_data.h"
 
 #include <QList>
@@ -21,10 +22,10 @@ struct LoadRecovery {
 
 // The rest of a diary whose recent days were read first.
 struct DiaryRest {
-    SharedList<DiaryEntry> entries; // the whole diary
-    // Whether `entries` hold the first step's records, in their places; when not, the
-    // diary's file failed the second step and they were read from its copy, or start empty.
-    bool holdsTheRecentDays = true;
+    // The whole diary. When it does not hold the first step's records in their places, the
+    // diary's file failed the second step and it was read from its copy, or starts empty, or
+    // the file was no longer the one the first step read.
+    DiaryRead diary;
     QList<LoadRecovery> recoveries;
     QStringList toSaveAgain;
     QStringList log;

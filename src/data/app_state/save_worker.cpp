@@ -103,5 +103,11 @@ SaveWorker::Outcome SaveWorker::write(Save& save) const
         else
             outcome.failures.append({texts[i].first, results[i].error});
     }
+    // The diary's day index follows each text of it written, so that the next start-up finds
+    // the recent days without reading the whole file.
+    for (const std::shared_ptr<DiaryText::Draft>& draft : outcome.composed) {
+        if (outcome.written.contains(QStringLiteral("diary")))
+            DiaryDayIndex::noteBeside(m_store, draft->entries(), draft->dayBlocks());
+    }
     return outcome;
 }

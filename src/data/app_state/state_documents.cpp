@@ -2,11 +2,15 @@
 
 #include "core/json_shared_texts.h"
 #include "core/json_skim.h"
+#include "data/app_state/day_code.h"
 #include "data/app_state/record_block.h"
 #include "data/app_state/reminder_tables.h"
 #include "data/store/file_store.h"
 
+#include <QFile>
+
 #include <algorithm>
+#include <cstring>
 #include <future>
 #include <span>
 #include <stdexcept>
@@ -40,13 +44,20 @@ std::span<const std::string_view> repeatedTexts()
         return {};
 }
 
+// Where the records of a list read in slices lie in its text, noted for the diary's kept
+// text: `text` is the text's first byte, `placed` gets one place per record read.
+struct Placing {
+    const char* text = nullptr;
+    std::vector<DiaryText::Placed>* placed = nullptr;
+};
+
 // Slice `slice` of the records of a long list, records from..to-1 with the first at `at`
 // (position `position` in the list), made into its part of the block. The positions in
 // `skipped` (sorted), from `skip` on, are stepped over.
 template <typename T>
 void readSlice(RecordBlock<T>& block, std::size_t slice, json::Array::iterator at, std::size_t position,
                std::size_t from, std::size_t to, std::span<const std::size_t> skipped, std::size_t skip,
-               const char* key)
+               const char* key, const Placing& placing)
 {
     const json::SharedTexts texts(repeatedTexts<T>());
     block.fill(slice, from, to, [&](std::size_t i) {
@@ -58,7 +69,14 @@ void readSlice(RecordBlock<T>& block, std::size_t slice, json::Array::iterator a
                 ++position;
             }
         }
-        return T::fromJson(json::requireObject(*at, key));
+        const json::Value value = *at;
+        T record = T::fromJson(json::requireObject(value, key));
+        if constexpr (std::is_same_v<T, DiaryEntry>) {
+            if (placing.placed)
+                (*placing.placed)[i] = {qsizetype(value.raw().data() - placing.text), qsizetype(value.raw().size()),
+                                        dayCode(record.date)};
+        }
+        return record;
     });
 }
 
@@ -67,13 +85,16 @@ void readSlice(RecordBlock<T>& block, std::size_t slice, json::Array::iterator a
 // the first bad one, as one pass would. The records at the positions in `skipped`
 // (sorted) are left out.
 template <typename T>
-SharedList<T> readInSlices(const json::Array& list, const char* key, std::span<const std::size_t> skipped = {})
+SharedList<T> readInSlices(const json::Array& list, const char* key, std::span<const std::size_t> skipped = {},
+                           Placing placing = {})
 {
     constexpr std::size_t sliceFloor = 1024; // about a millisecond of records: far more than a thread costs
     constexpr std::size_t mostSlices = 4;
     // Stepping over a record is a look-up in the check's notes: counting them and finding
     // where each slice starts costs far less than keeping a list of them.
     const auto n = std::size_t(list.size()) - skipped.size();
+    if (placing.placed)
+        placing.placed->resize(n);
     const std::size_t slices = std::clamp<std::size_t>(
         n / sliceFloor, 1,
         std::max<std::size_t>(1, std::min<std::size_t>(mostSlices, std::thread::hardware_concurrency())));
@@ -97,7 +118,8 @@ SharedList<T> readInSlices(const json::Array& list, const char* key, std::span<c
     const auto block = std::make_shared<RecordBlock<T>>(n, slices);
     const auto readOne = [&](std::size_t slice) {
         const Start& start = starts[slice];
-        readSlice(*block, slice, start.at, start.position, bound(slice), bound(slice + 1), skipped, start.skip, key);
+        readSlice(*block, slice, start.at, start.position, bound(slice), bound(slice + 1), skipped, start.skip, key,
+                  placing);
     };
     std::vector<std::future<void>> later; // after the block: a throw waits for the slices before it goes
     for (std::size_t slice = 1; slice < starts.size(); ++slice) {
@@ -425,28 +447,90 @@ std::optional<json::Array> entryList(const json::Document& document)
     return json::optionalArray(json::requireObject(document.root(), "document"), "entries");
 }
 
+std::string quoted(const QString& from)
+{
+    return '"' + from.toStdString() + '"';
+}
+
+// Where a value lies in the text it was read from.
+qsizetype offsetIn(const QByteArray& text, std::string_view value)
+{
+    return qsizetype(value.data() - text.constData());
+}
+
+// The bytes from..to of a file; none when it cannot be read whole.
+std::optional<QByteArray> readStretch(QFile& file, std::int64_t from, std::int64_t to)
+{
+    if (!file.seek(from))
+        return std::nullopt;
+    QByteArray bytes = file.read(to - from);
+    if (bytes.size() != to - from)
+        return std::nullopt;
+    return bytes;
+}
+
 } // namespace
+
+DiaryRead readDiary(const json::Document& document)
+{
+    DiaryRead read;
+    read.text = document.bytes();
+    if (const std::optional<json::Array> list = entryList(document)) {
+        read.entries = readInSlices<DiaryEntry>(*list, "entries", {}, {read.text.constData(), &read.placed});
+    }
+    read.totals = DayTotals::of(read.entries);
+    return read;
+}
 
 DiaryInTwoSteps::DiaryInTwoSteps(json::Document document, const QString& from) : m_checked(std::move(document))
 {
-    const std::string quotedFrom = '"' + from.toStdString() + '"';
+    const std::string quotedFrom = quoted(from);
     const std::optional<json::Array> list = entryList(*m_checked);
     if (!list)
         return;
     for (const json::Value& item : *list) {
         if (!item.isObject())
             json::requireObject(item, "entries"); // refuses it as the whole reading would
-        if (datedFrom(item, quotedFrom)) {
-            m_recent.append(std::make_shared<DiaryEntry>(DiaryEntry::fromJson(json::requireObject(item, "entries"))));
-            m_recentAt.push_back(m_count);
-        }
+        if (datedFrom(item, quotedFrom))
+            addRecent(DiaryEntry::fromJson(json::requireObject(item, "entries")), m_count,
+                      offsetIn(m_checked->bytes(), item.raw()), item.raw().size());
         ++m_count;
     }
 }
 
+void DiaryInTwoSteps::addRecent(DiaryEntry entry, std::size_t position, qsizetype offset, std::size_t size)
+{
+    const std::uint32_t day = dayCode(entry.date);
+    m_recent.append(std::make_shared<DiaryEntry>(std::move(entry)));
+    m_recentAt.push_back(position);
+    m_recentPlaced.push_back({offset, qsizetype(size), day});
+}
+
+bool DiaryInTwoSteps::readRecent(const json::SkimmedList& records, const char* text, qsizetype textOffset,
+                                 std::size_t firstPosition)
+{
+    // Each recent entry is checked on its own, at the depth it has under the list.
+    constexpr int depthAboveAnEntry = 2;
+    for (const json::SkimmedList::Record& record : records.picked) {
+        const std::optional<json::Document> entry =
+            json::Document::parse(QByteArray(record.raw.data(), qsizetype(record.raw.size())),
+                                  json::Document::defaultMaxDepth - depthAboveAnEntry);
+        if (!entry)
+            return false;
+        try {
+            addRecent(DiaryEntry::fromJson(json::requireObject(entry->root(), "entries")),
+                      firstPosition + record.position, textOffset + qsizetype(record.raw.data() - text),
+                      record.raw.size());
+        } catch (const JsonReadError&) {
+            return false;
+        }
+    }
+    return true;
+}
+
 std::optional<DiaryInTwoSteps> DiaryInTwoSteps::skimmed(const QByteArray& text, const QString& from)
 {
-    const std::string quotedFrom = '"' + from.toStdString() + '"';
+    const std::string quotedFrom = quoted(from);
     const std::optional<json::SkimmedList> list =
         json::skimList(std::string_view(text.constData(), std::size_t(text.size())), "entries", "date",
                        [&](std::string_view date) { return isDayFrom(date, quotedFrom); });
@@ -455,49 +539,120 @@ std::optional<DiaryInTwoSteps> DiaryInTwoSteps::skimmed(const QByteArray& text, 
     DiaryInTwoSteps steps;
     steps.m_unchecked = text;
     steps.m_count = list->count;
-    // Each recent entry is checked on its own, at the depth it has under the list.
-    constexpr int depthAboveAnEntry = 2;
-    for (const json::SkimmedList::Record& record : list->picked) {
-        const std::optional<json::Document> entry =
-            json::Document::parse(QByteArray(record.raw.data(), qsizetype(record.raw.size())),
-                                  json::Document::defaultMaxDepth - depthAboveAnEntry);
-        if (!entry)
+    if (!steps.readRecent(*list, text.constData(), 0, 0))
+        return std::nullopt;
+    return steps;
+}
+
+std::optional<DiaryInTwoSteps> DiaryInTwoSteps::fromDayIndex(const QString& file, const QString& from)
+{
+    QFile note(DiaryDayIndex::fileBeside(file));
+    if (!note.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    const std::optional<DiaryDayIndex::Index> index = DiaryDayIndex::decode(note.readAll());
+    QFile diary(file);
+    if (!index || DiaryDayIndex::FileStamp::of(file) != index->file || !diary.open(QIODevice::ReadOnly) ||
+        diary.size() != index->file.bytes)
+        return std::nullopt;
+    const std::string quotedFrom = quoted(from);
+    DiaryInTwoSteps steps;
+    steps.m_file = file;
+    steps.m_count = std::size_t(index->entries);
+    for (const DiaryDayIndex::Stretch& stretch : DiaryDayIndex::stretchesFrom(*index, dayCode(from))) {
+        const std::optional<QByteArray> bytes = readStretch(diary, stretch.begin, stretch.end);
+        if (!bytes)
             return std::nullopt;
-        try {
-            steps.m_recent.append(
-                std::make_shared<DiaryEntry>(DiaryEntry::fromJson(json::requireObject(entry->root(), "entries"))));
-        } catch (const JsonReadError&) {
+        const std::optional<json::SkimmedList> records = json::skimRecords(
+            std::string_view(bytes->constData(), std::size_t(bytes->size())), "date",
+            [&](std::string_view date) { return isDayFrom(date, quotedFrom); },
+            stretch.last ? json::Stretch::toTheEndOfTheText : json::Stretch::cutAfterAComma);
+        if (!records ||
+            (stretch.last && std::int64_t(stretch.position) + std::int64_t(records->count) != index->entries))
             return std::nullopt;
-        }
-        steps.m_recentAt.push_back(record.position);
+        // Placed in the whole file's text, which the second step reads.
+        if (!steps.readRecent(*records, bytes->constData(), qsizetype(stretch.begin), std::size_t(stretch.position)))
+            return std::nullopt;
+        steps.m_stretches.push_back({stretch.begin, *bytes});
     }
     return steps;
 }
 
-SharedList<DiaryEntry> DiaryInTwoSteps::whole() const
+DiaryRead DiaryInTwoSteps::whole() const
 {
     if (m_checked)
         return wholeFrom(*m_checked);
-    FileStore::Loaded loaded = FileStore::checkDocument(m_unchecked);
+    QByteArray text = m_unchecked;
+    if (!m_file.isEmpty()) {
+        FileStore::Text read = FileStore::readText(m_file);
+        if (!read.bytes)
+            throw DiaryTextRefused(
+                json::toUtf8(read.problem.isEmpty() ? QStringLiteral("the file is gone") : read.problem));
+        text = std::move(*read.bytes);
+    }
+    FileStore::Loaded loaded = FileStore::checkDocument(text);
     if (!loaded.document)
         throw DiaryTextRefused(json::toUtf8(loaded.problem));
+    if (!m_file.isEmpty() && !isFirstStepOf(*loaded.document)) {
+        // The file is not the one the first step read: it is read as it is now, as one
+        // reading would, and the recent days' records are not among its records.
+        DiaryRead read = readDiary(*loaded.document);
+        read.holdsTheRecentDays = false;
+        return read;
+    }
     return wholeFrom(*loaded.document);
 }
 
-SharedList<DiaryEntry> DiaryInTwoSteps::wholeFrom(const json::Document& document) const
+bool DiaryInTwoSteps::isFirstStepOf(const json::Document& document) const
 {
+    const QByteArray& text = document.bytes();
+    for (const auto& [begin, bytes] : m_stretches) {
+        if (begin + bytes.size() > text.size() ||
+            std::memcmp(text.constData() + begin, bytes.constData(), std::size_t(bytes.size())) != 0)
+            return false;
+    }
+    // Each recent entry stands where the first step placed it in the list.
     const std::optional<json::Array> list = entryList(document);
     if (!list)
-        return {};
-    const SharedList<DiaryEntry> others = readInSlices<DiaryEntry>(*list, "entries", m_recentAt);
-    SharedList<DiaryEntry> all;
-    all.reserve(qsizetype(m_count));
+        return m_recent.isEmpty() && m_count == 0;
+    std::size_t position = 0, recent = 0;
+    for (const json::Value& item : *list) {
+        if (recent < m_recentAt.size() && m_recentAt[recent] == position) {
+            if (offsetIn(text, item.raw()) != m_recentPlaced[recent].offset)
+                return false;
+            ++recent;
+        }
+        ++position;
+    }
+    return recent == m_recentAt.size() && position == m_count;
+}
+
+DiaryRead DiaryInTwoSteps::wholeFrom(const json::Document& document) const
+{
+    DiaryRead read;
+    read.text = document.bytes();
+    const std::optional<json::Array> list = entryList(document);
+    if (!list) {
+        read.totals = DayTotals::of(read.entries);
+        return read;
+    }
+    std::vector<DiaryText::Placed> othersPlaced;
+    const SharedList<DiaryEntry> others =
+        readInSlices<DiaryEntry>(*list, "entries", m_recentAt, {read.text.constData(), &othersPlaced});
+    read.entries.reserve(qsizetype(m_count));
+    read.placed.reserve(m_count);
     qsizetype recent = 0, other = 0;
     for (std::size_t position = 0; position < m_count; ++position) {
         const bool isRecent = std::size_t(recent) < m_recentAt.size() && m_recentAt[std::size_t(recent)] == position;
-        all.append(isRecent ? m_recent[recent++] : others[other++]);
+        if (isRecent) {
+            read.placed.push_back(m_recentPlaced[std::size_t(recent)]);
+            read.entries.append(m_recent[recent++]);
+        } else {
+            read.placed.push_back(othersPlaced[std::size_t(other)]);
+            read.entries.append(others[other++]);
+        }
     }
-    return all;
+    read.totals = DayTotals::of(read.entries);
+    return read;
 }
 
 void addDefaultReminders(StateData& data)

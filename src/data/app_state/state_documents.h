@@ -4,6 +4,8 @@
 // record of the document was read, and throws JsonReadError otherwise.
 
 #include "core/json_input.h"
+#include "core/json_skim.h"
+#include "data/app_state/diary_read.h"
 #include "data/app_state/state_data.h"
 
 #include <QStringList>
@@ -33,6 +35,10 @@ Json write(const QString& name, const StateData& data);
 // can write them while these change; the diary's entries are left out.
 StateData copyWithoutDiary(const StateData& data);
 
+// The diary read from its checked text in place, with its text and day totals; throws
+// JsonReadError for a bad entry, as read() does.
+DiaryRead readDiary(const json::Document& document);
+
 // A diary read in two steps, so that the entries of the last days are there before the
 // whole history is decoded: first the entries dated from a given day on, in diary order;
 // then, when asked (on any thread), the whole diary with those very records in their places.
@@ -48,6 +54,12 @@ public:
     // step. Nothing where the look gives up or a recent entry cannot be read: the text is
     // then to be checked first, which tells why.
     static std::optional<DiaryInTwoSteps> skimmed(const QByteArray& text, const QString& from);
+    // The first step from the diary's file and the day index beside it (DiaryDayIndex),
+    // reading only the stretches of the file that hold entries dated from `from` on, looked
+    // over as skimmed() looks over the whole text; the second step reads the whole file, and
+    // when it is no longer what the first step read, reads it as one reading would. Nothing
+    // when there is no index of this very file, or the stretches are not as it says.
+    static std::optional<DiaryInTwoSteps> fromDayIndex(const QString& file, const QString& from);
 
     // The entries dated from `from` on. An entry whose date is not written as a plain day
     // key is left to the second step.
@@ -55,17 +67,29 @@ public:
     // The second step: every entry in diary order; throws JsonReadError for a bad entry
     // among the others, and DiaryTextRefused when a text taken unchecked fails the check.
     // Called once.
-    SharedList<DiaryEntry> whole() const;
+    DiaryRead whole() const;
 
 private:
     DiaryInTwoSteps() = default;
-    SharedList<DiaryEntry> wholeFrom(const json::Document& document) const;
+    DiaryRead wholeFrom(const json::Document& document) const;
+    void addRecent(DiaryEntry entry, std::size_t position, qsizetype offset, std::size_t size);
+    // The records `records` picked, in a text whose first byte is at `textOffset` in the
+    // diary's, the first of its records at `firstPosition` in the list; false for one that
+    // cannot be read.
+    bool readRecent(const json::SkimmedList& records, const char* text, qsizetype textOffset,
+                    std::size_t firstPosition);
+    // Whether the checked document holds the stretches the first step read, its recent
+    // entries where the first step placed them.
+    bool isFirstStepOf(const json::Document& document) const;
 
     std::optional<json::Document> m_checked;
     QByteArray m_unchecked; // the text of a first step that skimmed it
+    QString m_file;         // the file of a first step from the day index, read whole by the second
+    std::vector<std::pair<qsizetype, QByteArray>> m_stretches; // what that first step read, and where
     SharedList<DiaryEntry> m_recent;
-    std::vector<std::size_t> m_recentAt; // where each recent entry stands in the list, in order
-    std::size_t m_count = 0;             // the entries in the list
+    std::vector<std::size_t> m_recentAt;           // where each recent entry stands in the list, in order
+    std::vector<DiaryText::Placed> m_recentPlaced; // and where its text lies in the diary's
+    std::size_t m_count = 0;                       // the entries in the list
 };
 
 // What the check of a diary's text found wrong, as reading the file tells it.

@@ -33,15 +33,17 @@ public:
     {
         StateLoader::DiaryRest rest;
         try {
-            rest.entries = twoSteps.whole();
+            rest.diary = twoSteps.whole();
             return rest;
         } catch (const std::exception& e) {
             StateLoader::Result result;
             result.log.append(QStringLiteral("Cannot read %1: %2").arg(mainFile(), QString::fromUtf8(e.what())));
             m_mainDamaged = true;
             fallBack(result);
-            rest.entries = std::move(result.data.entries);
-            rest.holdsTheRecentDays = false;
+            if (result.diary)
+                rest.diary = std::move(*result.diary);
+            rest.diary.entries = std::move(result.data.entries);
+            rest.diary.holdsTheRecentDays = false;
             rest.recoveries = std::move(result.recoveries);
             rest.toSaveAgain = std::move(result.toSaveAgain);
             rest.log = std::move(result.log);
@@ -64,6 +66,16 @@ private:
                   std::shared_ptr<StateDocuments::DiaryInTwoSteps>* twoSteps)
     {
         const bool exists = QFile::exists(path);
+        if (exists && recentFrom && twoSteps) {
+            // The recent days first, from the stretches the day index names: the years
+            // before them are not read yet.
+            if (std::optional<StateDocuments::DiaryInTwoSteps> indexed =
+                    StateDocuments::DiaryInTwoSteps::fromDayIndex(path, *recentFrom)) {
+                *twoSteps = std::make_shared<StateDocuments::DiaryInTwoSteps>(std::move(*indexed));
+                result.data.entries = (*twoSteps)->recent();
+                return true;
+            }
+        }
         FileStore::Text text = FileStore::readText(path);
         if (text.bytes && recentFrom && twoSteps) {
             // The recent days first, from a quick look: the check waits for the second step.
@@ -84,6 +96,10 @@ private:
                     *twoSteps =
                         std::make_shared<StateDocuments::DiaryInTwoSteps>(std::move(*loaded.document), *recentFrom);
                     result.data.entries = (*twoSteps)->recent();
+                } else if (m_name == QLatin1String("diary")) {
+                    DiaryRead diary = StateDocuments::readDiary(*loaded.document);
+                    result.data.entries = diary.entries;
+                    result.diary = std::move(diary);
                 } else {
                     StateDocuments::read(m_name, loaded.document->root(), result.data);
                 }
@@ -167,6 +183,8 @@ StateLoader::Result StateLoader::take()
         const QString& name = StateDocuments::names[qsizetype(i)];
         Result one = m_documents[i].get();
         StateDocuments::take(name, one.data, all.data);
+        if (one.diary)
+            all.diary = std::move(one.diary);
         all.recoveries.append(one.recoveries);
         all.toSaveAgain.append(one.toSaveAgain);
         all.log.append(one.log);

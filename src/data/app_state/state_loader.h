@@ -5,9 +5,11 @@
 // given in document order when the result is taken.
 //
 // Asked to, the loader reads the diary in two steps (StateDocuments::DiaryInTwoSteps): the
-// entries of the recent days come with the other documents, and the rest of the history is
-// read when it is asked for. Whatever the second step finds wrong is dealt with then, as one
-// reading would have: the diary is taken from its ".bak" instead, or starts empty.
+// entries of the recent days come with the other documents, found through the day index
+// beside the diary's file where it has one (reading only the end of the file) and else by a
+// quick look over the whole text, and the rest of the history is read when it is asked for.
+// Whatever the second step finds wrong is dealt with then, as one reading would have: the
+// diary is taken from its ".bak" instead, or starts empty.
 
 #include "data/app_state/app_state.h"
 #include "data/app_state/state_data.h"
@@ -32,6 +34,8 @@ public:
         QList<AppState::LoadRecovery> recoveries;
         QStringList toSaveAgain; // read from a ".bak": the next save gives them their own file again
         QStringList log;         // what went wrong, in document order
+        // The diary read whole: its text and day totals beside `data.entries`.
+        std::optional<DiaryRead> diary;
         // The diary was read in two steps and `data.entries` are its recent days only: this
         // gives the whole diary (see DiaryRest).
         std::shared_future<DiaryRest> diaryRest;

@@ -2,11 +2,14 @@
 
 #include "data/services/export_service.h"
 
-#include <QStringDecoder>
+#include <QByteArrayView>
 
+#include <algorithm>
+#include <cstring>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace Backup {
@@ -41,10 +44,7 @@ json::Document decode(const QByteArray& bytes)
 {
     if (bytes.size() > maxBytes)
         throw std::runtime_error(tooLargeMessage);
-    QStringDecoder utf8(QStringDecoder::Utf8);
-    const QString decoded = utf8(bytes); // decoded to find malformed UTF-8 before the JSON is read
-    Q_UNUSED(decoded);
-    if (utf8.hasError())
+    if (!QByteArrayView(bytes).isValidUtf8()) // malformed UTF-8 is refused before the JSON is read
         throw std::runtime_error("The file is not UTF-8 text");
     // Depth is refused while reading, in one pass that builds no tree.
     json::ParseError error;
@@ -134,62 +134,123 @@ bool tooDeep(const json::Value& value)
 
 QByteArray indented(const QByteArray& compact)
 {
+    Indented text(compact.size());
+    text.add(std::string_view(compact.constData(), std::size_t(compact.size())));
+    return text.take();
+}
+
+Indented::Indented(qsizetype expected)
+{
+    // Entries of a few members a level down grow by about a third; pages not written to are
+    // never touched, so a generous size costs nothing.
+    const qsizetype size = expected + expected / 2 + 64;
+    m_out.reserve(size); // as it is: resizing an empty text would round it up to a power of two
+    m_out.resize(size);
+}
+
+void Indented::ensure(qsizetype more)
+{
+    if (m_used + more > m_out.size())
+        m_out.resize(std::max(m_out.size() * 2, m_used + more));
+}
+
+void Indented::add(std::string_view compact)
+{
     // The compact text has no white space outside texts, so each structural byte gives the
     // same line breaks and spaces as dump(1): a member or element per line, one space per
     // level, ": " after a key, and an empty object or list kept on its line.
-    const char* p = compact.constData();
+    const char* p = compact.data();
     const char* const end = p + compact.size();
-    QByteArray out;
-    out.reserve(compact.size() + compact.size() / 2);
-    QByteArray spaces;
-    qsizetype depth = 0;
-    const auto newLine = [&] {
-        if (spaces.size() < depth + 1)
-            spaces = '\n' + QByteArray(2 * depth + 16, ' ');
-        out.append(spaces.constData(), depth + 1);
+    qsizetype depth = m_depth; // locals: the writes through `out` could change any member
+    char* out = m_out.data() + m_used;
+    char* limit = m_out.data() + m_out.size();
+    const auto room = [&](qsizetype more) {
+        if (limit - out >= more)
+            return;
+        m_used = out - m_out.constData();
+        ensure(more);
+        out = m_out.data() + m_used;
+        limit = m_out.data() + m_out.size();
     };
-    while (p < end) {
-        switch (*p) {
-        case '"': {
-            const char* text = p;
-            p = pastText(p);
-            out.append(text, p - text);
-            break;
+    // Most tokens are a few bytes long: copied byte by byte rather than through a call.
+    const auto copy = [&](const char* from, qsizetype size) {
+        room(size);
+        if (size > 32) {
+            std::memcpy(out, from, std::size_t(size));
+            out += size;
+        } else {
+            for (const char* stop = from + size; from < stop;)
+                *out++ = *from++;
         }
-        case '{':
-        case '[':
-            if (p + 1 < end && (p[1] == '}' || p[1] == ']')) {
-                out.append(p, 2);
-                p += 2;
-                break;
-            }
-            out.append(*p++);
+    };
+    const auto newLine = [&] { // with room for it made
+        *out++ = '\n';
+        for (qsizetype i = 0; i < depth; ++i)
+            *out++ = ' ';
+    };
+    if (m_opened && p < end) {
+        m_opened = false;
+        room(depth + 2);
+        if (*p == '}' || *p == ']') {
+            *out++ = *p++;
+        } else {
             ++depth;
             newLine();
+        }
+    }
+    while (p < end) {
+        const char c = *p;
+        if (c == '"') {
+            const char* text = p;
+            p = pastText(p);
+            copy(text, p - text);
+            continue;
+        }
+        if (!isStructural(c)) { // a number or a literal
+            const char* token = p;
+            while (p < end && !isStructural(*p))
+                ++p;
+            copy(token, p - token);
+            continue;
+        }
+        room(depth + 4); // the byte, a line break and its spaces, and a closing byte
+        ++p;
+        switch (c) {
+        case '{':
+        case '[':
+            *out++ = c;
+            if (p == end) {
+                m_opened = true;
+            } else if (*p == '}' || *p == ']') {
+                *out++ = *p++;
+            } else {
+                ++depth;
+                newLine();
+            }
             break;
         case '}':
         case ']':
             --depth;
             newLine();
-            out.append(*p++);
+            *out++ = c;
             break;
         case ',':
-            out.append(*p++);
+            *out++ = c;
             newLine();
             break;
-        case ':':
-            out.append(": ", 2);
-            ++p;
-            break;
-        default: { // a number or a literal
-            const char* token = p;
-            while (p < end && !isStructural(*p))
-                ++p;
-            out.append(token, p - token);
-        }
+        default: // ':'
+            *out++ = ':';
+            *out++ = ' ';
         }
     }
-    return out;
+    m_depth = depth;
+    m_used = out - m_out.constData();
+}
+
+QByteArray Indented::take()
+{
+    m_out.resize(m_used);
+    return std::exchange(m_out, {});
 }
 
 QByteArray compactText(const json::Value& value)

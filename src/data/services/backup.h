@@ -10,6 +10,7 @@
 #include <QString>
 
 #include <stdexcept>
+#include <string_view>
 
 namespace Backup {
 
@@ -47,6 +48,24 @@ QByteArray encode(const Json& backup);
 Json head(const QDateTime& time);
 // What encode gives of a value, from the compact text FileStore::encode gives of it.
 QByteArray indented(const QByteArray& compact);
+// The same made from the compact text given in parts, one after another, so that a backup is
+// indented from its documents' texts as they are, never put together whole first. A part
+// may end anywhere but inside a text, a number or a literal.
+class Indented {
+public:
+    // `expected`: about how many compact bytes will come, so that the text is sized once.
+    explicit Indented(qsizetype expected = 0);
+    void add(std::string_view compact);
+    // The text so far; the object is spent.
+    QByteArray take();
+
+private:
+    void ensure(qsizetype more);
+    QByteArray m_out; // sized ahead: its first m_used bytes are the text
+    qsizetype m_used = 0;
+    qsizetype m_depth = 0;
+    bool m_opened = false; // the last part ended on an opening brace or bracket
+};
 // A value's text without the white space between its tokens, as the store writes a
 // document; texts and numbers stay as written.
 QByteArray compactText(const json::Value& value);

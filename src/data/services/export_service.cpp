@@ -56,7 +56,7 @@ void ExportService::saveBackup(AppState& state, std::function<void(SaveOutcome)>
     });
 }
 
-void ExportService::pickBackup(std::function<void(BackupPick)> done)
+void ExportService::pickBackup(AppState& state, std::function<void(BackupPick)> done)
 {
     FileDialogs* dialogs = FileDialogs::current();
     if (!dialogs) {
@@ -64,7 +64,7 @@ void ExportService::pickBackup(std::function<void(BackupPick)> done)
         return;
     }
     const FileDialogRequest request = FileDialogStart::forExtension(QStringLiteral("json"));
-    dialogs->open(request, Backup::maxBytes, [done = std::move(done)](OpenOutcome outcome) {
+    dialogs->open(request, Backup::maxBytes, [&state, done = std::move(done)](OpenOutcome outcome) mutable {
         FileDialogStart::remember(outcome.path); // where the user looked, whatever the file held
         if (outcome.tooLarge) {
             done({std::nullopt, QString::fromUtf8(Backup::tooLargeMessage)});
@@ -78,10 +78,18 @@ void ExportService::pickBackup(std::function<void(BackupPick)> done)
             done({});
             return;
         }
-        try {
-            done({Backup::decode(*outcome.bytes), {}});
-        } catch (const std::exception& e) {
-            done({std::nullopt, QString::fromUtf8(e.what())});
-        }
+        // Decoded and checked where it does not hold up the window.
+        auto pick = std::make_shared<BackupPick>();
+        state.runOffTheLoop(
+            [pick, bytes = std::move(*outcome.bytes)] {
+                try {
+                    pick->backup = Backup::decode(bytes);
+                    pick->problem = AppState::validateBackup(*pick->backup);
+                } catch (const std::exception& e) {
+                    pick->backup.reset();
+                    pick->error = QString::fromUtf8(e.what());
+                }
+            },
+            [pick, done = std::move(done)] { done(std::move(*pick)); });
     });
 }

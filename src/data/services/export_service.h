@@ -43,14 +43,17 @@ public:
     // file is made off the event loop from the state as it is now; the dialog opens once it is.
     static void saveBackup(AppState& state, std::function<void(SaveOutcome)> done);
 
-    // A chosen backup file: its checked text (an object, read in place), nothing when the
-    // user cancelled, or the error that reading or decoding it gave ("Not a backup file" for
-    // JSON that is no object).
+    // A chosen backup file: its checked text (an object, read in place) and why it cannot be
+    // restored (AppState::validateBackup, a message for the user) if it cannot, nothing when
+    // the user cancelled, or the error that reading or decoding it gave ("Not a backup file"
+    // for JSON that is no object).
     struct BackupPick {
         std::optional<json::Document> backup;
         QString error;
+        std::optional<QString> problem;
         bool failed() const { return !error.isEmpty(); }
     };
-    // The open dialog for backup files, in the folder used last.
-    static void pickBackup(std::function<void(BackupPick)> done);
+    // The open dialog for backup files, in the folder used last. The chosen file is decoded
+    // and validated on the state's writing thread; `done` gets it on the event loop.
+    static void pickBackup(AppState& state, std::function<void(BackupPick)> done);
 };

@@ -1,7 +1,7 @@
 #pragma once
-// Writes the files the user chose on a thread of their own, one after another in the order
-// asked, and reports each outcome on the thread that asked: a long backup or export is
-// written and synced to disk without holding up the window. Destroying it waits for the
+// Writes (and reads) the files the user chose on a thread of their own, one after another in
+// the order asked, and reports each outcome on the thread that asked: a long backup or export
+// is written and synced to disk, or a chosen backup read, without holding up the window. Destroying it waits for the
 // writes still running or queued, so quitting never leaves one half done; their outcomes
 // are then not reported.
 

@@ -172,6 +172,18 @@ StoreResult FileStore::writeEncoded(const QList<std::pair<QString, QByteArray>>&
     return {};
 }
 
+StoreResult FileStore::writeBeside(const QString& document, const QString& suffix, const QByteArray& bytes) const
+{
+    const QString target = file(document) + suffix;
+    const QString temporary = target + QStringLiteral(".tmp");
+    QString error;
+    if (!m_ops->writeDurably(temporary, bytes, &error) || !m_ops->renameReplacing(temporary, target, &error)) {
+        QFile::remove(temporary);
+        return StoreResult::failure(error, document);
+    }
+    return {};
+}
+
 StoreResult FileStore::deleteAll() const
 {
     QDir dir(m_dir);

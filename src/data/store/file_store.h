@@ -76,6 +76,9 @@ public:
     enum class FolderSync { atEnd, byCaller };
     StoreResult writeEncoded(const QList<std::pair<QString, QByteArray>>& documents, QStringList* replaced = nullptr,
                              FolderSync sync = FolderSync::atEnd) const;
+    // Replaces "<doc>.json<suffix>", a file of what the store derives from a document (kept
+    // beside it, no ".bak"), through a temporary file renamed over it.
+    StoreResult writeBeside(const QString& document, const QString& suffix, const QByteArray& bytes) const;
     // Deletes every file directly in the data folder (documents and their companions) but the lock.
     StoreResult deleteAll() const;
     // Moves an unreadable file aside ("<file>.corrupt-<stamp>") so that no later save

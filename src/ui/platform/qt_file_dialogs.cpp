@@ -96,15 +96,29 @@ void QtFileDialogs::open(const FileDialogRequest& request, qint64 maxBytes, std:
 {
     QFileDialog* dialog = makeDialog(parentWindow(), QFileDialog::AcceptOpen, request);
     dialog->setFileMode(QFileDialog::ExistingFile);
-    QObject::connect(dialog, &QDialog::finished, dialog, [dialog, maxBytes, done = std::move(done)](int result) {
-        const std::optional<QString> path = chosenPath(dialog, result);
-        if (!path) {
-            done({});
-            return;
-        }
-        OpenOutcome outcome = readAtMost(*path, maxBytes);
-        outcome.path = *path;
-        done(std::move(outcome));
-    });
+    const std::weak_ptr<FileWrites> writes = m_writes;
+    QObject::connect(dialog, &QDialog::finished, dialog,
+                     [dialog, writes, maxBytes, done = std::move(done)](int result) {
+                         const std::optional<QString> path = chosenPath(dialog, result);
+                         if (!path) {
+                             done({});
+                             return;
+                         }
+                         // Read on the files' thread, after the writes asked for before: a large backup read
+                         // into a fresh buffer would hold up the window.
+                         auto outcome = std::make_shared<OpenOutcome>();
+                         const auto read = [outcome, path = *path, maxBytes] {
+                             *outcome = readAtMost(path, maxBytes);
+                             outcome->path = path;
+                             return QString();
+                         };
+                         const auto report = [outcome, done](const QString&) { done(std::move(*outcome)); };
+                         if (const std::shared_ptr<FileWrites> writer = writes.lock()) {
+                             writer->run(read, report);
+                         } else { // the dialogs were replaced while this one was open
+                             read();
+                             report({});
+                         }
+                     });
     dialog->open();
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The system's save and open dialogs through QFileDialog, opened with open() (never a
-// nested event loop). An open's result comes back through the callback when the dialog
-// closes; a save's once the chosen file is written, which happens off the event loop.
+// nested event loop). An open's result comes back through the callback once the chosen file
+// is read, a save's once it is written: both happen off the event loop.
 
 #include "data/services/file_dialogs.h"
 #include "data/services/file_writes.h"

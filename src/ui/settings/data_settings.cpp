@@ -16,6 +16,8 @@
 
 #include <QApplication>
 
+#include <memory>
+
 namespace {
 
 const QString failedText = QObject::tr("That didn't work. Nothing was changed; please try again.");
@@ -172,21 +174,21 @@ void DataScreen::run(const SaveAction& action, const QString& saved)
 
 void DataScreen::restoreBackup()
 {
-    ExportService::pickBackup(guarded(this, [this](ExportService::BackupPick pick) {
-        if (!isPushed())
-            return;
-        if (pick.failed()) {
-            tell(tr("That file could not be read as a Tandelo backup."));
-            return;
-        }
-        if (!pick.backup)
-            return; // cancelled
-        if (const std::optional<QString> problem = AppState::validateBackup(*pick.backup)) {
-            tell(*problem);
-            return;
-        }
-        askRestore(*pick.backup);
-    }));
+    ExportService::pickBackup(StateAccess::appRead(), guarded(this, [this](ExportService::BackupPick pick) {
+                                  if (!isPushed())
+                                      return;
+                                  if (pick.failed()) {
+                                      tell(tr("That file could not be read as a Tandelo backup."));
+                                      return;
+                                  }
+                                  if (!pick.backup)
+                                      return; // cancelled
+                                  if (pick.problem) {
+                                      tell(*pick.problem);
+                                      return;
+                                  }
+                                  askRestore(*pick.backup);
+                              }));
 }
 
 void DataScreen::askRestore(const json::Document& backup)
@@ -195,12 +197,12 @@ void DataScreen::askRestore(const json::Document& backup)
             [this, backup](bool confirmed) {
                 if (!confirmed || !isPushed())
                     return;
-                StoreResult result;
-                {
-                    const BusyCursor busy;
-                    result = StateAccess::appRead().importAll(backup);
-                }
-                tell(result.ok ? tr("Backup restored.") : tr("The backup could not be restored."));
+                // Read and written off the event loop; the cursor stays busy until it is in.
+                auto busy = std::make_shared<BusyCursor>();
+                StateAccess::appRead().importAllInBackground(
+                    backup, guarded(this, [this, busy](const StoreResult& result) {
+                        tell(result.ok ? tr("Backup restored.") : tr("The backup could not be restored."));
+                    }));
             });
 }
 

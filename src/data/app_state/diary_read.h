@@ -1,0 +1,20 @@
+#pragma once
+// The diary read from its text, with what the state keeps beside the records: the text, with
+// where each entry's text lies in it (DiaryText::keep), and the totals of its days.
+
+#include "data/app_state/day_totals.h"
+#include "data/app_state/diary_text.h"
+#include "data/app_state/state_data.h"
+
+#include <QByteArray>
+
+#include <vector>
+
+struct DiaryRead {
+    SharedList<DiaryEntry> entries;
+    QByteArray text;
+    std::vector<DiaryText::Placed> placed; // one per entry, in order, when read from `text`
+    DayTotals totals;
+    // Of a second step: whether `entries` hold the first step's records in their places.
+    bool holdsTheRecentDays = true;
+};
