@@ -175,6 +175,40 @@ TEST_F(BackupOps, ABackupRightAfterStartUpEqualsOneTakenLaterByteForByte)
     EXPECT_EQ(started->entries.size(), 81);
 }
 
+// A diary written otherwise than this program writes it (a number as 1 rather than 1.0,
+// members left out), in its file or in a restored backup, reads to the same records: a
+// backup of it, then and after the next start, is the encoded state all the same.
+TEST_F(BackupOps, ADiaryWrittenElsewhereBacksUpAsTheEncodedState)
+{
+    const QByteArray diary =
+        R"({"entries":[{"id":"x1","date":"2025-03-04","meal":"lunch","name":"Soup","qty":1,"unit":"bowl",)"
+        R"("n":{"kcal":180,"p":9}}]})";
+    const auto backupOf = [](const AppState& state) { return state.exportText(); };
+    for (const bool restored : {false, true}) {
+        SCOPED_TRACE(restored ? "restored from a backup" : "in its own file");
+        QDir(dataDir()).removeRecursively();
+        QDir().mkpath(dataDir());
+        if (restored) {
+            auto writer = makeState();
+            writer->load();
+            Json backup = writer->exportAll();
+            backup["diary"] = Json::parse(diary.toStdString());
+            ASSERT_TRUE(writer->importAll(backup).ok);
+            EXPECT_EQ(writer->entries.size(), 1);
+            EXPECT_EQ(backupOf(*writer), Backup::encode(writer->exportAll()));
+            writer->flush();
+        } else {
+            QFile file(dataDir() + "/diary.json");
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(diary);
+        }
+        auto started = makeState();
+        started->load();
+        ASSERT_EQ(started->entries.size(), 1);
+        EXPECT_EQ(backupOf(*started), Backup::encode(started->exportAll())) << "after a start";
+    }
+}
+
 // The backup is the state as it was when it was asked for: what changed before is all in
 // it, what changes while it waits behind a save held at the disk, in place or not, in the
 // diary or elsewhere, none of it.

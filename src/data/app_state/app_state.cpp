@@ -182,7 +182,8 @@ void AppState::keepAsRead(DiaryRead diary)
     if (diary.entries != entries)
         return;
     m_dayTotals = std::move(diary.totals);
-    m_diaryText->keep(std::move(diary.text), entries, diary.placed);
+    if (diary.asEncoded)
+        m_diaryText->keep(std::move(diary.text), entries, diary.placed);
 }
 
 void AppState::dropPendingLoad()

@@ -57,6 +57,7 @@ StoreResult readBackup(const B& backup, AppState::ReadBackup& read)
                     if (!diary)
                         throw std::runtime_error("its text cannot be read back");
                     DiaryRead entries = StateDocuments::readDiary(*diary);
+                    entries.asEncoded = DiaryText::holdsItsEncodings(entries.text, entries.entries, entries.placed);
                     read.restored.entries = entries.entries;
                     read.diary = std::move(entries);
                 } else if (document) {
@@ -229,7 +230,8 @@ StoreResult AppState::readBackupIn(const json::Document& backup, ReadBackup& rea
 StoreResult AppState::writeRestored(const FileStore& store, const ReadBackup& read, QStringList& replaced)
 {
     const StoreResult written = store.writeEncoded(read.documents, &replaced);
-    if (written.ok && read.diary && DiaryText::isLaidOut(read.diary->text, read.diary->placed)) {
+    // The note says the file is this program's own writing: not so for a diary written otherwise.
+    if (written.ok && read.diary && read.diary->asEncoded) {
         const std::vector<DiaryText::Placed>& placed = read.diary->placed;
         DiaryDayIndex::noteBeside(store, std::int64_t(placed.size()),
                                   DiaryDayIndex::blocksOf(

@@ -4,6 +4,7 @@
 #include "data/store/file_store.h"
 
 #include <QDateTime>
+#include <QFile>
 #include <QFileInfo>
 
 namespace DiaryDayIndex {
@@ -28,6 +29,15 @@ void noteBeside(const FileStore& store, std::int64_t entries, std::vector<Block>
     if (!file)
         return;
     store.writeBeside(diary, QLatin1String(besideSuffix), encode({*file, entries, std::move(blocks)}));
+}
+
+bool notesTheFileAsItIs(const QString& diaryFile)
+{
+    QFile note(fileBeside(diaryFile));
+    if (!note.open(QIODevice::ReadOnly))
+        return false;
+    const std::optional<Index> index = decode(note.readAll());
+    return index && FileStamp::of(diaryFile) == index->file;
 }
 
 QByteArray encode(const Index& index)

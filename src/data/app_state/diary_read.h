@@ -17,4 +17,8 @@ struct DiaryRead {
     DayTotals totals;
     // Of a second step: whether `entries` hold the first step's records in their places.
     bool holdsTheRecentDays = true;
+    // Whether each entry's text is known to be as this program encodes it: only such a text
+    // is kept for the saves and backups, which copy it as the entry's encoding. A file this
+    // program wrote is (its day note names it); a backup's diary is checked entry by entry.
+    bool asEncoded = false;
 };

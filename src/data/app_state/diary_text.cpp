@@ -252,6 +252,20 @@ bool DiaryText::isLaidOut(const QByteArray& text, const std::vector<Placed>& pla
     return next == text.size() - closing.size();
 }
 
+bool DiaryText::holdsItsEncodings(const QByteArray& text, const SharedList<DiaryEntry>& entries,
+                                  const std::vector<Placed>& placed)
+{
+    if (qsizetype(placed.size()) != entries.size() || !isLaidOut(text, placed))
+        return false;
+    for (std::size_t i = 0; i < placed.size(); ++i) {
+        const QByteArray encoded = FileStore::encode(entries[qsizetype(i)]->toJson());
+        if (encoded.size() != placed[i].size ||
+            std::memcmp(encoded.constData(), text.constData() + placed[i].offset, std::size_t(encoded.size())) != 0)
+            return false;
+    }
+    return true;
+}
+
 bool DiaryText::keep(QByteArray text, const SharedList<DiaryEntry>& entries, const std::vector<Placed>& placed)
 {
     clear();

@@ -15,7 +15,8 @@
 //
 // A text read from a file can be kept as it is (keep()): the diary's own file right after a
 // load, or a restored backup's diary, so that the first save or backup after it copies the
-// text rather than encoding every entry.
+// text rather than encoding every entry; only a text known to hold each entry as this class
+// encodes it (DiaryRead::asEncoded) is kept.
 
 #include "data/app_state/diary_day_index.h"
 #include "data/app_state/state_data.h"
@@ -89,6 +90,10 @@ public:
     bool keep(QByteArray text, const SharedList<DiaryEntry>& entries, const std::vector<Placed>& placed);
     // Whether `text` is laid out as keep() asks, its entries where `placed` says.
     static bool isLaidOut(const QByteArray& text, const std::vector<Placed>& placed);
+    // Whether, besides, each entry's text is the entry as this class encodes it (a text from
+    // elsewhere may write a number or leave out a member otherwise): each entry is encoded.
+    static bool holdsItsEncodings(const QByteArray& text, const SharedList<DiaryEntry>& entries,
+                                  const std::vector<Placed>& placed);
     // The day index of the kept text (DiaryDayIndex); empty while nothing is kept.
     std::vector<DiaryDayIndex::Block> dayBlocks() const;
     // The document's compact text for `entries`, in their order, made and kept at once.

@@ -597,9 +597,13 @@ DiaryRead DiaryInTwoSteps::whole() const
         // reading would, and the recent days' records are not among its records.
         DiaryRead read = readDiary(*loaded.document);
         read.holdsTheRecentDays = false;
+        read.asEncoded = DiaryDayIndex::notesTheFileAsItIs(m_file);
         return read;
     }
-    return wholeFrom(*loaded.document);
+    DiaryRead read = wholeFrom(*loaded.document);
+    // Read through its day note, the file is one this program wrote, unless it changed since.
+    read.asEncoded = !m_file.isEmpty() && DiaryDayIndex::notesTheFileAsItIs(m_file);
+    return read;
 }
 
 bool DiaryInTwoSteps::isFirstStepOf(const json::Document& document) const

@@ -1,5 +1,6 @@
 #include "data/app_state/state_loader.h"
 
+#include "data/app_state/diary_day_index.h"
 #include "data/app_state/state_documents.h"
 
 #include <QFile>
@@ -98,6 +99,7 @@ private:
                     result.data.entries = (*twoSteps)->recent();
                 } else if (m_name == QLatin1String("diary")) {
                     DiaryRead diary = StateDocuments::readDiary(*loaded.document);
+                    diary.asEncoded = DiaryDayIndex::notesTheFileAsItIs(path);
                     result.data.entries = diary.entries;
                     result.diary = std::move(diary);
                 } else {
