@@ -7,7 +7,6 @@
 #include "app/second_start.h"
 #include "app/show_window_channel.h"
 #include "app/test_script.h"
-#include "core/theme_switcher.h"
 #include "core/units.h"
 #include "data/app_state/app_state.h"
 #include "data/app_state/state_loader.h"
@@ -20,6 +19,7 @@
 #include "ui/common/first_paint.h"
 #include "ui/common/shipped_fonts.h"
 #include "ui/shell/tandelo_app.h"
+#include "ui/theme/theme_switcher.h"
 
 #include <QApplication>
 #include <QDebug>

@@ -1,12 +1,12 @@
 // The painted achievement card against the row of views it stands for (an icon row card with
 // wrapped title and description labels, a progress bar and a state label): the same height
 // for every width, and the same pixels, at both text sizes and in both schemes.
-#include "core/theme.h"
 #include "data/app_state/achievement.h"
 #include "ui/common/linear_progress.h"
 #include "ui/common/text_label.h"
 #include "ui/progress/achievement_card.h"
 #include "ui/progress/icon_row_card.h"
+#include "ui/theme/theme.h"
 
 #include <QApplication>
 #include <QFontMetrics>

@@ -3,10 +3,10 @@
 #include "ui/common/bar_chart.h"
 #include "ui/common/bar_chart_geometry.h"
 
-#include "core/theme.h"
 #include "core/units.h"
 #include "support/qt_printers.h"
 #include "support/ui_fixture.h"
+#include "ui/theme/theme.h"
 
 #include <QAccessible>
 #include <QApplication>

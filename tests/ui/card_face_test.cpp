@@ -1,11 +1,11 @@
 // Shapes painted once per size and look and copied afterwards: each card must show the
 // face of its own size and of the theme in force, and a copy must land where a painting in
 // place would, whatever the clip and the pixel ratio.
-#include "core/theme.h"
-#include "core/theme_cached_paint.h"
-#include "core/theme_card_switch.h"
 #include "support/ui_fixture.h"
 #include "ui/common/section_card.h"
+#include "ui/theme/theme.h"
+#include "ui/theme/theme_cached_paint.h"
+#include "ui/theme/theme_card_switch.h"
 
 #include <QImage>
 #include <QPainter>

@@ -2,8 +2,8 @@
 #include "ui/common/action_chips.h"
 #include "ui/common/filter_chips.h"
 
-#include "core/theme.h"
 #include "support/ui_fixture.h"
+#include "ui/theme/theme.h"
 
 #include <QApplication>
 #include <QPushButton>

@@ -1,8 +1,6 @@
 // The keyboard's focus ring: measured on grabs, it stands out 3:1 from what it is drawn on
 // for every kind of control; it shows while the keyboard leads, also where a key gave the
 // focus back (Esc closing a page), and goes with the next click.
-#include "core/theme.h"
-#include "core/theme_focus.h"
 #include "ui/common/chip_choice.h"
 #include "ui/common/choice_card.h"
 #include "ui/common/icon_button.h"
@@ -11,6 +9,8 @@
 #include "ui/common/tonal_button.h"
 #include "ui/more/more_tile.h"
 #include "ui/shell/nav_destination.h"
+#include "ui/theme/theme.h"
+#include "ui/theme/theme_focus.h"
 
 #include "app_window_fixture.h"
 #include "support/contrast.h"

@@ -7,10 +7,10 @@
 #include "ui/common/line_plot.h"
 #include "ui/common/painted_text.h"
 
-#include "core/theme.h"
 #include "core/units.h"
 #include "support/qt_printers.h"
 #include "support/ui_fixture.h"
+#include "ui/theme/theme.h"
 
 #include <QAccessible>
 #include <QApplication>

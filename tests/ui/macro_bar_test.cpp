@@ -2,9 +2,9 @@
 #include "ui/common/macro_bar.h"
 #include "ui/common/macro_line.h"
 
-#include "core/theme.h"
 #include "support/qt_printers.h"
 #include "support/ui_fixture.h"
+#include "ui/theme/theme.h"
 
 #include <QAccessible>
 #include <QApplication>

@@ -1,9 +1,9 @@
 // The macro ring: one spoken label, the arc drawn clockwise from the top, and its pictures.
 #include "ui/common/macro_ring.h"
 
-#include "core/theme.h"
 #include "support/qt_printers.h"
 #include "support/ui_fixture.h"
+#include "ui/theme/theme.h"
 
 #include <QAccessible>
 #include <QApplication>

@@ -5,10 +5,10 @@
 #include "ui/fields/measurement_conversion.h"
 #include "ui/fields/weight_field.h"
 
-#include "core/theme.h"
 #include "support/qt_printers.h"
 #include "support/ui_fixture.h"
 #include "ui/common/num_field.h"
+#include "ui/theme/theme.h"
 
 #include <QApplication>
 #include <QLineEdit>

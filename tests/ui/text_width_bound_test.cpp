@@ -1,13 +1,13 @@
 // The bound a label trusts to skip laying out a text that surely fits: it must never be
 // narrower than the laid-out text, for any text the program shows, in any text style, and it
 // must refuse the texts it cannot bound from the advances of their characters.
-#include "core/theme.h"
 #include "data/catalog/catalog.h"
 #include "data/content/articles.h"
 #include "data/content/substitutions.h"
 #include "domain/models/food.h"
 #include "domain/models/recipe.h"
 #include "ui/common/text_width_bound.h"
+#include "ui/theme/theme.h"
 
 #include "support/ui_fixture.h"
 

@@ -1,10 +1,10 @@
 // The contrast of every text and icon colour of both theme modes against the surface it is
 // drawn on: 4.5:1 for text, 3:1 for icons and figures. The pairs are read from the theme's
 // own definitions: the scheme's roles by their names, TdColors by their use, the palette,
-// and the looks of the components the style draws (core/theme_looks.h).
-#include "core/theme.h"
-#include "core/theme_looks.h"
+// and the looks of the components the style draws (ui/theme/theme_looks.h).
 #include "support/contrast.h"
+#include "ui/theme/theme.h"
+#include "ui/theme/theme_looks.h"
 
 #include <QHash>
 #include <QMetaEnum>

@@ -2,10 +2,10 @@
 // state, text fields with the focus, an error or disabled, the containers, and the smaller
 // controls (tabs, sliders, progress). What is checked is what a person sees: the pixels of
 // the painted widget, its size and where its text goes.
-#include "core/theme.h"
 #include "support/contrast.h"
 #include "support/ui_fixture.h"
 #include "ui/common/segmented_choice.h"
+#include "ui/theme/theme.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>

@@ -1,9 +1,9 @@
 // The theme: fixed colours and scheme roles of both modes, type scale, the style as widgets
 // see it, and the animated change of mode.
-#include "core/theme.h"
-#include "core/theme_switcher.h"
 #include "support/contrast.h"
 #include "support/test_paths.h"
+#include "ui/theme/theme.h"
+#include "ui/theme/theme_switcher.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -2,9 +2,6 @@
 // the text size or the mode changes; and that the application styles its widgets without
 // any style sheet.
 #include "app_window_fixture.h"
-#include "core/theme.h"
-#include "core/theme_style.h"
-#include "core/theme_switcher.h"
 #include "support/contrast.h"
 #include "support/ui_fixture.h"
 #include "ui/common/navigator.h"
@@ -14,6 +11,9 @@
 #include "ui/more/search_screen.h"
 #include "ui/more/shopping_screen.h"
 #include "ui/settings/settings_screen.h"
+#include "ui/theme/theme.h"
+#include "ui/theme/theme_style.h"
+#include "ui/theme/theme_switcher.h"
 #include "ui/trackers/water_screen.h"
 
 #include <QComboBox>

@@ -3,8 +3,8 @@
 #include "ui/common/pick_date_range.h"
 #include "ui/common/pick_time.h"
 
-#include "core/theme.h"
 #include "support/ui_fixture.h"
+#include "ui/theme/theme.h"
 
 #include <QAbstractItemView>
 #include <QApplication>

@@ -2,9 +2,9 @@
 // answers, also after its text, font, margins or style changed.
 #include "ui/common/wrapped_label.h"
 
-#include "core/theme.h"
 #include "support/ui_fixture.h"
 #include "ui/common/text_label.h"
+#include "ui/theme/theme.h"
 
 #include <QLabel>
 

@@ -1,6 +1,5 @@
 #include "ui/checkin/check_in_detail_screen.h"
 
-#include "core/theme.h"
 #include "core/units.h"
 #include "data/app_state/app_state.h"
 #include "ui/common/label_value_row.h"
@@ -9,6 +8,7 @@
 #include "ui/common/state_access.h"
 #include "ui/common/targets_comparison.h"
 #include "ui/common/text_label.h"
+#include "ui/theme/theme.h"
 
 #include <QLabel>
 #include <QVBoxLayout>

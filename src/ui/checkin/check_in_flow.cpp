@@ -1,6 +1,5 @@
 #include "ui/checkin/check_in_flow.h"
 
-#include "core/theme.h"
 #include "core/units.h"
 #include "data/app_state/app_state.h"
 #include "data/app_state/range_stats.h"
@@ -14,6 +13,7 @@
 #include "ui/common/submit_on_enter.h"
 #include "ui/common/toast.h"
 #include "ui/fields/targets_editor.h"
+#include "ui/theme/theme.h"
 
 #include <QPointer>
 #include <QPushButton>

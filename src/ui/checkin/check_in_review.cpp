@@ -1,6 +1,5 @@
 #include "ui/checkin/check_in_review.h"
 
-#include "core/theme.h"
 #include "core/units.h"
 #include "data/app_state/app_state.h"
 #include "data/app_state/range_stats.h"
@@ -15,6 +14,7 @@
 #include "ui/common/targets_comparison.h"
 #include "ui/common/text_label.h"
 #include "ui/common/tonal_button.h"
+#include "ui/theme/theme.h"
 
 #include <QLabel>
 #include <QPushButton>

@@ -1,6 +1,5 @@
 #include "ui/checkin/check_in_steps.h"
 
-#include "core/theme.h"
 #include "core/units.h"
 #include "data/app_state/app_state.h"
 #include "domain/calc/trend_calculator.h"
@@ -21,6 +20,7 @@
 #include "ui/settings/food_prefs_screen.h"
 #include "ui/settings_parts/activity_chooser.h"
 #include "ui/settings_parts/editor_column.h"
+#include "ui/theme/theme.h"
 
 #include <QLabel>
 #include <QVBoxLayout>

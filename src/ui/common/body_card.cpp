@@ -1,10 +1,10 @@
 #include "ui/common/body_card.h"
 
-#include "core/theme.h"
 #include "ui/common/accessible_leaf.h"
 #include "ui/common/asset_image.h"
 #include "ui/common/material_icon.h"
 #include "ui/common/radio_group.h"
+#include "ui/theme/theme.h"
 
 #include <QKeyEvent>
 #include <QPainter>

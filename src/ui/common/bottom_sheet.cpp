@@ -1,10 +1,10 @@
 #include "ui/common/bottom_sheet.h"
 
-#include "core/theme.h"
 #include "ui/common/first_tab_stop.h"
 #include "ui/common/navigator.h"
 #include "ui/common/scrim.h"
 #include "ui/common/toast.h"
+#include "ui/theme/theme.h"
 
 #include <QAccessible>
 #include <QApplication>

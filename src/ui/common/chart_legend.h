@@ -2,8 +2,8 @@
 // The legend under a line chart: a wrapping row of entries, each a mark in the line's
 // colour (one bar, or two for a dashed line) and the line's label.
 
-#include "core/theme_text.h"
 #include "ui/common/theme_color.h"
+#include "ui/theme/theme_text.h"
 
 #include <QString>
 #include <QWidget>

@@ -1,7 +1,7 @@
 #include "ui/common/chip_row.h"
 
-#include "core/theme.h"
 #include "ui/common/flow_layout.h"
+#include "ui/theme/theme.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>

@@ -1,9 +1,9 @@
 #include "ui/common/choice_card.h"
 
-#include "core/theme.h"
 #include "ui/common/accessible_leaf.h"
 #include "ui/common/material_icon.h"
 #include "ui/common/radio_group.h"
+#include "ui/theme/theme.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>

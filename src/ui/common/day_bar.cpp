@@ -1,12 +1,12 @@
 #include "ui/common/day_bar.h"
 
-#include "core/theme.h"
 #include "core/units.h"
 #include "data/app_state/app_state.h"
 #include "ui/common/button_glyph.h"
 #include "ui/common/icon_button.h"
 #include "ui/common/pick_day.h"
 #include "ui/common/state_access.h"
+#include "ui/theme/theme.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>

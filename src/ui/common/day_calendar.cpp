@@ -1,11 +1,11 @@
 #include "ui/common/day_calendar.h"
 
-#include "core/theme.h"
 #include "ui/common/button_glyph.h"
 #include "ui/common/icon_button.h"
 #include "ui/common/icon_view.h"
 #include "ui/common/tap_surface.h"
 #include "ui/common/text_label.h"
+#include "ui/theme/theme.h"
 
 #include <QAbstractItemView>
 #include <QBoxLayout>

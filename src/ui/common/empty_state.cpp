@@ -1,9 +1,9 @@
 #include "ui/common/empty_state.h"
 
-#include "core/theme.h"
 #include "ui/common/button_glyph.h"
 #include "ui/common/icon_view.h"
 #include "ui/common/text_label.h"
+#include "ui/theme/theme.h"
 
 #include <QLabel>
 #include <QPushButton>

@@ -1,9 +1,9 @@
 #include "ui/common/energy_breakdown.h"
 
-#include "core/theme.h"
 #include "core/units.h"
 #include "ui/common/accessible_leaf.h"
 #include "ui/common/text_label.h"
+#include "ui/theme/theme.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

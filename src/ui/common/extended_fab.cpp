@@ -1,10 +1,10 @@
 #include "ui/common/extended_fab.h"
 
-#include "core/theme.h"
 #include "ui/common/button_glyph.h"
 #include "ui/common/enter_press.h"
 #include "ui/common/painted_text.h"
 #include "ui/common/toast.h"
+#include "ui/theme/theme.h"
 
 #include <QEvent>
 #include <QKeyEvent>

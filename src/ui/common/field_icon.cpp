@@ -1,8 +1,8 @@
 #include "ui/common/field_icon.h"
 
-#include "core/theme.h"
 #include "ui/common/accessible_leaf.h"
 #include "ui/common/glyph_icon.h"
+#include "ui/theme/theme.h"
 
 #include <QAction>
 #include <QLineEdit>

@@ -1,8 +1,8 @@
 #include "ui/common/form_page.h"
 
-#include "core/theme.h"
 #include "ui/common/submit_on_enter.h"
 #include "ui/common/toast.h"
+#include "ui/theme/theme.h"
 
 #include <QPushButton>
 

@@ -1,6 +1,6 @@
 #include "ui/common/hover_focus.h"
 
-#include "core/theme_focus.h"
+#include "ui/theme/theme_focus.h"
 
 #include <QEvent>
 #include <QWidget>

@@ -1,6 +1,6 @@
 #pragma once
 // What a custom-painted control shows of the pointer and the keyboard: hovered, and a focus
-// ring while it has the focus and the keyboard leads (core/theme_focus.h); after a click it
+// ring while it has the focus and the keyboard leads (ui/theme/theme_focus.h); after a click it
 // would only be noise. It watches its widget's events and repaints the widget when either
 // changes.
 

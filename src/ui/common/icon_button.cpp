@@ -1,9 +1,9 @@
 #include "ui/common/icon_button.h"
 
-#include "core/theme.h"
-#include "core/theme_cached_paint.h"
 #include "ui/common/enter_press.h"
 #include "ui/common/plain_tool_tip.h"
+#include "ui/theme/theme.h"
+#include "ui/theme/theme_cached_paint.h"
 
 #include <QKeyEvent>
 #include <QPainter>

@@ -1,6 +1,6 @@
 #include "ui/common/icon_view.h"
 
-#include "core/theme.h"
+#include "ui/theme/theme.h"
 
 #include <QPainter>
 

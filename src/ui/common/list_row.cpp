@@ -1,9 +1,9 @@
 #include "ui/common/list_row.h"
 
-#include "core/theme.h"
 #include "ui/common/accessible_leaf.h"
 #include "ui/common/elided_label.h"
 #include "ui/common/text_label.h"
+#include "ui/theme/theme.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -1,7 +1,7 @@
 #include "ui/common/macro_line.h"
 
-#include "core/theme.h"
 #include "ui/common/macro_text.h"
+#include "ui/theme/theme.h"
 
 MacroLine::MacroLine(const Nutrients& nutrients, SugarAlcoholPolicy sugarAlcohol, QWidget* parent)
     : WrappedLabel(parent) // narrow rows at large text sizes wrap rather than clip

@@ -1,6 +1,6 @@
 #include "ui/common/multi_line_edit.h"
 
-#include "core/theme.h"
+#include "ui/theme/theme.h"
 
 #include <QFontMetrics>
 #include <QPlainTextEdit>

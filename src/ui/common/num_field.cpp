@@ -1,6 +1,5 @@
 #include "ui/common/num_field.h"
 
-#include "core/theme.h"
 #include "core/units.h"
 #include "ui/common/decimal_input.h"
 #include "ui/common/field_label.h"
@@ -8,6 +7,7 @@
 #include "ui/common/plain_tool_tip.h"
 #include "ui/common/select_on_focus.h"
 #include "ui/common/text_label.h"
+#include "ui/theme/theme.h"
 
 #include <QEvent>
 #include <QFontMetrics>

@@ -1,6 +1,5 @@
 #include "ui/common/page.h"
 
-#include "core/theme.h"
 #include "ui/common/accessible_leaf.h"
 #include "ui/common/first_tab_stop.h"
 #include "ui/common/icon_button.h"
@@ -8,6 +7,7 @@
 #include "ui/common/page_body.h"
 #include "ui/common/toast.h"
 #include "ui/common/wrapped_label.h"
+#include "ui/theme/theme.h"
 
 #include <QAbstractScrollArea>
 #include <QApplication>

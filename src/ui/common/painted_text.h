@@ -3,7 +3,7 @@
 // a line is lineHeightPixels() high with the glyphs centred in it, so painted texts line
 // up with those of the styled widgets around them.
 
-#include "core/theme_text.h"
+#include "ui/theme/theme_text.h"
 
 #include <QColor>
 #include <QPointF>

@@ -1,11 +1,11 @@
 #include "ui/common/pick_date_range.h"
 
-#include "core/theme.h"
 #include "core/units.h"
 #include "ui/common/day_calendar.h"
 #include "ui/common/dialog_answer.h"
 #include "ui/common/flow_layout.h"
 #include "ui/common/td_dialog.h"
+#include "ui/theme/theme.h"
 
 #include <QButtonGroup>
 #include <QCalendarWidget>

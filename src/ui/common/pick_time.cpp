@@ -1,9 +1,9 @@
 #include "ui/common/pick_time.h"
 
-#include "core/theme.h"
 #include "ui/common/dialog_answer.h"
 #include "ui/common/td_dialog.h"
 #include "ui/common/text_label.h"
+#include "ui/theme/theme.h"
 
 #include <QButtonGroup>
 #include <QHBoxLayout>

@@ -1,10 +1,10 @@
 #include "ui/common/recipe_image.h"
 
-#include "core/theme.h"
 #include "ui/common/accessible_leaf.h"
 #include "ui/common/asset_image.h"
 #include "ui/common/material_icon.h"
 #include "ui/common/picture_cache.h"
+#include "ui/theme/theme.h"
 
 #include <QPainter>
 #include <QPainterPath>

@@ -1,10 +1,10 @@
 #include "ui/common/removable_chips.h"
 
-#include "core/theme.h"
 #include "ui/common/clear_layout.h"
 #include "ui/common/flow_layout.h"
 #include "ui/common/icon_button.h"
 #include "ui/common/tab_stops_in_place.h"
+#include "ui/theme/theme.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -1,6 +1,6 @@
 #include "ui/common/scrim.h"
 
-#include "core/theme.h"
+#include "ui/theme/theme.h"
 
 #include <QEvent>
 #include <QPainter>

@@ -1,8 +1,8 @@
 #include "ui/common/search_field.h"
 
-#include "core/theme.h"
 #include "ui/common/field_icon.h"
 #include "ui/common/glyph_icon.h"
+#include "ui/theme/theme.h"
 
 #include <QAction>
 

@@ -1,8 +1,8 @@
 #include "ui/common/section_card.h"
 
-#include "core/theme.h"
 #include "ui/common/accessible_leaf.h"
 #include "ui/common/text_label.h"
+#include "ui/theme/theme.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>

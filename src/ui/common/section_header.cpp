@@ -1,7 +1,7 @@
 #include "ui/common/section_header.h"
 
-#include "core/theme.h"
 #include "ui/common/text_label.h"
+#include "ui/theme/theme.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

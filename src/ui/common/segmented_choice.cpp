@@ -1,7 +1,7 @@
 #include "ui/common/segmented_choice.h"
 
-#include "core/theme.h"
 #include "ui/common/radio_group.h"
+#include "ui/theme/theme.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>

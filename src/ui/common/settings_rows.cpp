@@ -1,7 +1,7 @@
 #include "ui/common/settings_rows.h"
 
-#include "core/theme.h"
 #include "ui/common/accessible_leaf.h"
+#include "ui/theme/theme.h"
 
 #include <QCheckBox>
 #include <QLabel>

@@ -1,10 +1,10 @@
 #include "ui/common/settings_section.h"
 
-#include "core/theme.h"
 #include "ui/common/list_row.h"
 #include "ui/common/page_body.h"
 #include "ui/common/section_card.h"
 #include "ui/common/section_header.h"
+#include "ui/theme/theme.h"
 
 #include <QVBoxLayout>
 

@@ -1,6 +1,5 @@
 #include "ui/common/step_frame.h"
 
-#include "core/theme.h"
 #include "ui/common/accessible_leaf.h"
 #include "ui/common/button_glyph.h"
 #include "ui/common/first_tab_stop.h"
@@ -8,6 +7,7 @@
 #include "ui/common/linear_progress.h"
 #include "ui/common/page_body.h"
 #include "ui/common/page_column.h"
+#include "ui/theme/theme.h"
 
 #include <QApplication>
 #include <QHBoxLayout>

@@ -1,9 +1,9 @@
 #include "ui/common/tag_editor.h"
 
-#include "core/theme.h"
 #include "ui/common/field_label.h"
 #include "ui/common/icon_button.h"
 #include "ui/common/removable_chips.h"
+#include "ui/theme/theme.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

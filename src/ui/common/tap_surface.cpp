@@ -1,7 +1,7 @@
 #include "ui/common/tap_surface.h"
 
-#include "core/theme.h"
 #include "ui/common/accessible_leaf.h"
+#include "ui/theme/theme.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>

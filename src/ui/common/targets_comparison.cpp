@@ -1,9 +1,9 @@
 #include "ui/common/targets_comparison.h"
 
-#include "core/theme.h"
 #include "core/units.h"
 #include "ui/common/icon_view.h"
 #include "ui/common/text_label.h"
+#include "ui/theme/theme.h"
 
 #include <QFrame>
 #include <QGridLayout>

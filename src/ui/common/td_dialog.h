@@ -9,7 +9,7 @@
 // Buttons never become the default by focus; a dialog chooses its default button itself,
 // so that Enter does only what that dialog allows.
 
-#include "core/theme.h"
+#include "ui/theme/theme.h"
 
 #include <QDialog>
 

@@ -1,8 +1,8 @@
 #include "ui/common/text_label.h"
 
-#include "core/theme.h"
 #include "ui/common/accessible_leaf.h"
 #include "ui/common/wrapped_label.h"
+#include "ui/theme/theme.h"
 
 #include <QFontMetrics>
 #include <QLabel>

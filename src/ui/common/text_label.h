@@ -2,7 +2,7 @@
 // A plain-text label in one of the theme's text roles: the one way views make their texts,
 // so that every text is plain (never read as rich text) and styled by its role.
 
-#include "core/theme_text.h"
+#include "ui/theme/theme_text.h"
 
 #include <QString>
 #include <Qt>

@@ -1,7 +1,7 @@
 #include "ui/common/text_page.h"
 
-#include "core/theme.h"
 #include "ui/common/page_body.h"
+#include "ui/theme/theme.h"
 
 #include <QLabel>
 

@@ -6,7 +6,7 @@
 //     MacroRing::Fields{.color = &TdColors::kcal}          follows the theme
 //     MacroRing::Fields{.color = QColor(0x1B8A4B)}         fixed
 
-#include "core/theme.h"
+#include "ui/theme/theme.h"
 
 #include <QColor>
 

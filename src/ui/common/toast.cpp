@@ -1,10 +1,10 @@
 #include "ui/common/toast.h"
 
-#include "core/theme.h"
 #include "ui/common/accessible_leaf.h"
 #include "ui/common/icon_button.h"
 #include "ui/common/navigator.h"
 #include "ui/common/window_lookup.h"
+#include "ui/theme/theme.h"
 
 #include <QAccessible>
 #include <QApplication>

@@ -1,7 +1,7 @@
 #include "ui/common/tonal_button.h"
 
-#include "core/theme.h"
 #include "ui/common/button_glyph.h"
+#include "ui/theme/theme.h"
 
 #include <QPushButton>
 

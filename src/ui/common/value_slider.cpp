@@ -1,7 +1,7 @@
 #include "ui/common/value_slider.h"
 
-#include "core/theme.h"
 #include "ui/common/wheel_needs_focus.h"
+#include "ui/theme/theme.h"
 
 #include <QAccessibleWidget>
 #include <QHBoxLayout>

@@ -1,6 +1,5 @@
 #include "ui/cook_mode/cook_mode_screen.h"
 
-#include "core/theme.h"
 #include "ui/common/action_chips.h"
 #include "ui/common/button_glyph.h"
 #include "ui/common/linear_progress.h"
@@ -10,6 +9,7 @@
 #include "ui/cook_mode/ingredient_sheet.h"
 #include "ui/cook_mode/step_timers.h"
 #include "ui/cook_mode/timer_card.h"
+#include "ui/theme/theme.h"
 
 #include <QEasingCurve>
 #include <QHBoxLayout>

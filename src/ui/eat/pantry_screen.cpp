@@ -1,6 +1,5 @@
 #include "ui/eat/pantry_screen.h"
 
-#include "core/theme.h"
 #include "data/app_state/app_state.h"
 #include "data/catalog/catalog.h"
 #include "ui/common/field_icon.h"
@@ -13,6 +12,7 @@
 #include "ui/common/tab_stops_in_place.h"
 #include "ui/common/text_label.h"
 #include "ui/eat/pantry_rules.h"
+#include "ui/theme/theme.h"
 
 #include <QApplication>
 #include <QHBoxLayout>

@@ -1,6 +1,5 @@
 #include "ui/eat/what_can_i_eat_screen.h"
 
-#include "core/theme.h"
 #include "core/units.h"
 #include "data/app_state/app_state.h"
 #include "data/app_state/suggestion_meal.h"
@@ -22,6 +21,7 @@
 #include "ui/eat/suggestion_section.h"
 #include "ui/recipes/add_recipe_sheet.h"
 #include "ui/recipes/recipe_detail_screen.h"
+#include "ui/theme/theme.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -1,6 +1,5 @@
 #include "ui/exercise/exercise_day_view.h"
 
-#include "core/theme.h"
 #include "core/units.h"
 #include "data/app_state/app_state.h"
 #include "domain/calc/day_energy.h"
@@ -15,6 +14,7 @@
 #include "ui/common/tab_stops_in_place.h"
 #include "ui/common/text_label.h"
 #include "ui/exercise/exercise_form.h"
+#include "ui/theme/theme.h"
 #include "ui/trackers/steps_prompt.h"
 
 #include <QFrame>

@@ -1,6 +1,5 @@
 #include "ui/exercise/exercise_form.h"
 
-#include "core/theme.h"
 #include "core/units.h"
 #include "data/app_state/app_state.h"
 #include "data/store/new_id.h"
@@ -21,6 +20,7 @@
 #include "ui/common/text_label.h"
 #include "ui/common/toast.h"
 #include "ui/fields/weight_field.h"
+#include "ui/theme/theme.h"
 #include "ui/trackers/day_change_row.h"
 
 #include <QHBoxLayout>

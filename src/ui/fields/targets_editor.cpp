@@ -1,6 +1,5 @@
 #include "ui/fields/targets_editor.h"
 
-#include "core/theme.h"
 #include "ui/common/button_glyph.h"
 #include "ui/common/info_banner.h"
 #include "ui/common/num_field.h"
@@ -8,6 +7,7 @@
 #include "ui/common/section_card.h"
 #include "ui/common/text_label.h"
 #include "ui/common/toast.h"
+#include "ui/theme/theme.h"
 
 #include <QLabel>
 #include <QPushButton>

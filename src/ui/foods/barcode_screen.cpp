@@ -1,6 +1,5 @@
 #include "ui/foods/barcode_screen.h"
 
-#include "core/theme.h"
 #include "data/app_state/app_state.h"
 #include "data/services/barcode_service.h"
 #include "data/services/http_client.h"
@@ -14,6 +13,7 @@
 #include "ui/common/state_access.h"
 #include "ui/common/text_label.h"
 #include "ui/foods/custom_food_form.h"
+#include "ui/theme/theme.h"
 
 #include <QLabel>
 #include <QLineEdit>

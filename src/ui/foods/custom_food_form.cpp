@@ -1,6 +1,5 @@
 #include "ui/foods/custom_food_form.h"
 
-#include "core/theme.h"
 #include "core/units.h"
 #include "data/app_state/app_state.h"
 #include "data/store/new_id.h"
@@ -16,6 +15,7 @@
 #include "ui/common/state_access.h"
 #include "ui/common/text_label.h"
 #include "ui/common/toast.h"
+#include "ui/theme/theme.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

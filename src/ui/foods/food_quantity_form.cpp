@@ -1,6 +1,5 @@
 #include "ui/foods/food_quantity_form.h"
 
-#include "core/theme.h"
 #include "core/units.h"
 #include "data/app_state/app_state.h"
 #include "data/catalog/catalog.h"
@@ -13,6 +12,7 @@
 #include "ui/common/state_access.h"
 #include "ui/common/submit_on_enter.h"
 #include "ui/common/text_label.h"
+#include "ui/theme/theme.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

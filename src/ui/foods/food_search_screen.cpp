@@ -1,6 +1,5 @@
 #include "ui/foods/food_search_screen.h"
 
-#include "core/theme.h"
 #include "data/app_state/app_state.h"
 #include "data/catalog/catalog.h"
 #include "domain/models/food.h"
@@ -17,6 +16,7 @@
 #include "ui/foods/custom_food_form.h"
 #include "ui/foods/food_quantity_sheet.h"
 #include "ui/foods/food_search_list.h"
+#include "ui/theme/theme.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>

@@ -1,6 +1,5 @@
 #include "ui/home/activity_card.h"
 
-#include "core/theme.h"
 #include "data/app_state/app_state.h"
 #include "ui/common/button_glyph.h"
 #include "ui/common/flow_layout.h"
@@ -13,6 +12,7 @@
 #include "ui/common/text_label.h"
 #include "ui/common/toast.h"
 #include "ui/home/home_texts.h"
+#include "ui/theme/theme.h"
 #include "ui/trackers/steps_prompt.h"
 #include "ui/trackers/water_screen.h"
 #include "ui/trackers/weight_form.h"

@@ -1,6 +1,5 @@
 #include "ui/home/check_in_card.h"
 
-#include "core/theme.h"
 #include "data/app_state/app_state.h"
 #include "ui/checkin/check_in_flow.h"
 #include "ui/common/icon_view.h"
@@ -8,6 +7,7 @@
 #include "ui/common/section_card.h"
 #include "ui/common/text_label.h"
 #include "ui/home/home_texts.h"
+#include "ui/theme/theme.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

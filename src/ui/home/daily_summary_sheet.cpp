@@ -1,6 +1,5 @@
 #include "ui/home/daily_summary_sheet.h"
 
-#include "core/theme.h"
 #include "data/app_state/app_state.h"
 #include "domain/calc/day_energy.h"
 #include "ui/common/accessible_leaf.h"
@@ -8,6 +7,7 @@
 #include "ui/common/state_access.h"
 #include "ui/common/state_card.h"
 #include "ui/common/text_label.h"
+#include "ui/theme/theme.h"
 
 #include <QFrame>
 #include <QHBoxLayout>

@@ -1,6 +1,5 @@
 #include "ui/home/home_screen.h"
 
-#include "core/theme.h"
 #include "data/app_state/app_state.h"
 #include "ui/common/accessible_leaf.h"
 #include "ui/common/card_columns.h"
@@ -14,6 +13,7 @@
 #include "ui/home/home_texts.h"
 #include "ui/home/meals_card.h"
 #include "ui/home/remaining_card.h"
+#include "ui/theme/theme.h"
 
 #include <QFrame>
 #include <QHBoxLayout>

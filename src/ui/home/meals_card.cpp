@@ -1,7 +1,6 @@
 #include "ui/home/meals_card.h"
 
 #include "core/enum_names.h"
-#include "core/theme.h"
 #include "data/app_state/app_state.h"
 #include "ui/common/elided_label.h"
 #include "ui/common/icon_view.h"
@@ -10,6 +9,7 @@
 #include "ui/common/tap_surface.h"
 #include "ui/common/text_label.h"
 #include "ui/home/home_texts.h"
+#include "ui/theme/theme.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

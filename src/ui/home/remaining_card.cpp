@@ -1,6 +1,5 @@
 #include "ui/home/remaining_card.h"
 
-#include "core/theme.h"
 #include "data/app_state/app_state.h"
 #include "domain/calc/remaining.h"
 #include "ui/common/accessible_leaf.h"
@@ -9,6 +8,7 @@
 #include "ui/common/painted_text.h"
 #include "ui/common/section_card.h"
 #include "ui/eat/what_can_i_eat_screen.h"
+#include "ui/theme/theme.h"
 
 #include <QHBoxLayout>
 #include <QPainter>

@@ -1,6 +1,5 @@
 #include "ui/meals/create_meal_screen.h"
 
-#include "core/theme.h"
 #include "data/app_state/app_state.h"
 #include "domain/models/diary_entry.h"
 #include "ui/common/button_glyph.h"
@@ -23,6 +22,7 @@
 #include "ui/common/toast.h"
 #include "ui/foods/food_search_screen.h"
 #include "ui/recipes/recipes_screen.h"
+#include "ui/theme/theme.h"
 
 #include <QHBoxLayout>
 #include <QLineEdit>

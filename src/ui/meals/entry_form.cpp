@@ -1,6 +1,5 @@
 #include "ui/meals/entry_form.h"
 
-#include "core/theme.h"
 #include "core/units.h"
 #include "data/app_state/app_state.h"
 #include "ui/common/button_glyph.h"
@@ -15,6 +14,7 @@
 #include "ui/common/state_access.h"
 #include "ui/common/submit_on_enter.h"
 #include "ui/common/text_label.h"
+#include "ui/theme/theme.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

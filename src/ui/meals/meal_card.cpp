@@ -1,7 +1,6 @@
 #include "ui/meals/meal_card.h"
 
 #include "core/enum_names.h"
-#include "core/theme.h"
 #include "core/units.h"
 #include "data/app_state/app_state.h"
 #include "domain/calc/macro_calculator.h"
@@ -20,6 +19,7 @@
 #include "ui/meals/entry_sheet.h"
 #include "ui/meals/favourites_sheet.h"
 #include "ui/recipes/recipes_screen.h"
+#include "ui/theme/theme.h"
 
 #include <QFrame>
 #include <QHBoxLayout>

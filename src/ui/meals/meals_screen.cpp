@@ -1,6 +1,5 @@
 #include "ui/meals/meals_screen.h"
 
-#include "core/theme.h"
 #include "core/units.h"
 #include "data/app_state/app_state.h"
 #include "domain/calc/day_energy.h"
@@ -14,6 +13,7 @@
 #include "ui/home/daily_summary_sheet.h"
 #include "ui/meals/macro_mini.h"
 #include "ui/meals/meal_card.h"
+#include "ui/theme/theme.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -1,6 +1,5 @@
 #include "ui/meals/quick_add_list.h"
 
-#include "core/theme.h"
 #include "core/units.h"
 #include "data/app_state/app_state.h"
 #include "data/catalog/catalog.h"
@@ -18,6 +17,7 @@
 #include "ui/common/text_label.h"
 #include "ui/common/toast.h"
 #include "ui/foods/food_quantity_sheet.h"
+#include "ui/theme/theme.h"
 
 #include <QLabel>
 #include <QMenu>

@@ -1,6 +1,5 @@
 #include "ui/more/favourites_list.h"
 
-#include "core/theme.h"
 #include "data/app_state/app_state.h"
 #include "ui/common/library_rows.h"
 #include "ui/common/list_row.h"
@@ -14,6 +13,7 @@
 #include "ui/foods/food_quantity_sheet.h"
 #include "ui/more/default_meal.h"
 #include "ui/recipes/recipe_detail_screen.h"
+#include "ui/theme/theme.h"
 
 #include <QLabel>
 #include <QPushButton>

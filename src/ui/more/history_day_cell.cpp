@@ -1,7 +1,7 @@
 #include "ui/more/history_day_cell.h"
 
-#include "core/theme.h"
 #include "core/units.h"
+#include "ui/theme/theme.h"
 
 #include <QPainter>
 

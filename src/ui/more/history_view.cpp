@@ -1,6 +1,5 @@
 #include "ui/more/history_view.h"
 
-#include "core/theme.h"
 #include "core/units.h"
 #include "data/app_state/app_state.h"
 #include "data/store/new_id.h"
@@ -16,6 +15,7 @@
 #include "ui/home/daily_summary_sheet.h"
 #include "ui/meals/meals_screen.h"
 #include "ui/more/history_day_cell.h"
+#include "ui/theme/theme.h"
 #include "ui/trackers/weight_form.h"
 
 #include <QFrame>

@@ -1,6 +1,5 @@
 #include "ui/more/planner_day_card.h"
 
-#include "core/theme.h"
 #include "core/units.h"
 #include "data/app_state/app_state.h"
 #include "ui/common/button_glyph.h"
@@ -9,6 +8,7 @@
 #include "ui/common/text_label.h"
 #include "ui/more/planner_item_row.h"
 #include "ui/more/planner_texts.h"
+#include "ui/theme/theme.h"
 
 #include <QFrame>
 #include <QHBoxLayout>

@@ -1,6 +1,5 @@
 #include "ui/more/planner_screen.h"
 
-#include "core/theme.h"
 #include "core/units.h"
 #include "data/app_state/app_state.h"
 #include "domain/models/recipe.h"
@@ -15,6 +14,7 @@
 #include "ui/more/planner_texts.h"
 #include "ui/recipes/recipe_detail_screen.h"
 #include "ui/recipes/recipes_screen.h"
+#include "ui/theme/theme.h"
 
 #include <QApplication>
 #include <QHBoxLayout>

@@ -1,9 +1,9 @@
 #include "ui/more/shopping_row.h"
 
-#include "core/theme.h"
 #include "ui/common/accessible_leaf.h"
 #include "ui/common/icon_button.h"
 #include "ui/common/menu_button.h"
+#include "ui/theme/theme.h"
 
 #include <QLabel>
 #include <QMenu>

@@ -1,6 +1,5 @@
 #include "ui/more/shopping_screen.h"
 
-#include "core/theme.h"
 #include "data/app_state/app_state.h"
 #include "ui/common/empty_state.h"
 #include "ui/common/extended_fab.h"
@@ -13,6 +12,7 @@
 #include "ui/more/shopping_aisles.h"
 #include "ui/more/shopping_item_dialog.h"
 #include "ui/more/shopping_row.h"
+#include "ui/theme/theme.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -1,6 +1,5 @@
 #include "ui/onboarding/calories_step.h"
 
-#include "core/theme.h"
 #include "core/units.h"
 #include "ui/common/button_glyph.h"
 #include "ui/common/energy_breakdown.h"
@@ -11,6 +10,7 @@
 #include "ui/common/section_card.h"
 #include "ui/common/text_label.h"
 #include "ui/onboarding/onboarding_flow.h"
+#include "ui/theme/theme.h"
 
 #include <QLabel>
 #include <QPushButton>

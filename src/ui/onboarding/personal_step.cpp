@@ -1,6 +1,5 @@
 #include "ui/onboarding/personal_step.h"
 
-#include "core/theme.h"
 #include "ui/common/chip_choice.h"
 #include "ui/common/field_label.h"
 #include "ui/common/num_field.h"
@@ -8,6 +7,7 @@
 #include "ui/fields/height_field.h"
 #include "ui/fields/weight_field.h"
 #include "ui/onboarding/onboarding_flow.h"
+#include "ui/theme/theme.h"
 
 #include <QLabel>
 #include <QLineEdit>

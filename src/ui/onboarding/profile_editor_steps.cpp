@@ -1,6 +1,5 @@
 #include "ui/onboarding/profile_editor_steps.h"
 
-#include "core/theme.h"
 #include "ui/common/text_label.h"
 #include "ui/onboarding/onboarding_flow.h"
 #include "ui/onboarding/onboarding_step.h"
@@ -9,6 +8,7 @@
 #include "ui/settings_parts/food_prefs_editor.h"
 #include "ui/settings_parts/low_carb_chooser.h"
 #include "ui/settings_parts/meals_per_day_editor.h"
+#include "ui/theme/theme.h"
 
 #include <QLabel>
 #include <QVBoxLayout>

@@ -1,6 +1,5 @@
 #include "ui/progress/body_style_screen.h"
 
-#include "core/theme.h"
 #include "data/app_state/app_state.h"
 #include "ui/common/body_style_picker.h"
 #include "ui/common/guarded.h"
@@ -10,6 +9,7 @@
 #include "ui/common/state_access.h"
 #include "ui/common/text_label.h"
 #include "ui/progress/body_style_store.h"
+#include "ui/theme/theme.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

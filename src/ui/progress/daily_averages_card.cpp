@@ -1,12 +1,12 @@
 #include "ui/progress/daily_averages_card.h"
 
-#include "core/theme.h"
 #include "data/app_state/app_state.h"
 #include "data/app_state/range_stats.h"
 #include "ui/common/label_value_row.h"
 #include "ui/common/section_card.h"
 #include "ui/common/segmented_choice.h"
 #include "ui/common/text_label.h"
+#include "ui/theme/theme.h"
 
 #include <QFrame>
 #include <QLabel>

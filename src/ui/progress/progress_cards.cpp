@@ -1,6 +1,5 @@
 #include "ui/progress/progress_cards.h"
 
-#include "core/theme.h"
 #include "data/app_state/app_state.h"
 #include "ui/checkin/check_in_flow.h"
 #include "ui/checkin/check_in_history_screen.h"
@@ -19,6 +18,7 @@
 #include "ui/progress/achievements_screen.h"
 #include "ui/progress/body_style_screen.h"
 #include "ui/progress/weekly_summary_screen.h"
+#include "ui/theme/theme.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

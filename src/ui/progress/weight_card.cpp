@@ -1,6 +1,5 @@
 #include "ui/progress/weight_card.h"
 
-#include "core/theme.h"
 #include "data/app_state/app_state.h"
 #include "domain/calc/trend_calculator.h"
 #include "ui/checkin/check_in_flow.h"
@@ -12,6 +11,7 @@
 #include "ui/common/section_card.h"
 #include "ui/common/text_label.h"
 #include "ui/common/tonal_button.h"
+#include "ui/theme/theme.h"
 #include "ui/trackers/weight_form.h"
 #include "ui/trackers/weight_history_screen.h"
 

@@ -1,6 +1,5 @@
 #include "ui/recipes/add_recipe_sheet.h"
 
-#include "core/theme.h"
 #include "core/units.h"
 #include "data/app_state/app_state.h"
 #include "data/app_state/suggestion_meal.h"
@@ -18,6 +17,7 @@
 #include "ui/common/text_label.h"
 #include "ui/common/toast.h"
 #include "ui/recipes/forecast_line.h"
+#include "ui/theme/theme.h"
 #include "ui/trackers/day_change_row.h"
 
 #include <QEvent>

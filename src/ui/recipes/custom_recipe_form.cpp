@@ -1,6 +1,5 @@
 #include "ui/recipes/custom_recipe_form.h"
 
-#include "core/theme.h"
 #include "data/app_state/app_state.h"
 #include "data/store/new_id.h"
 #include "domain/models/diary_entry.h"
@@ -28,6 +27,7 @@
 #include "ui/common/toast.h"
 #include "ui/foods/food_search_screen.h"
 #include "ui/recipes/custom_recipe_rules.h"
+#include "ui/theme/theme.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -1,6 +1,5 @@
 #include "ui/recipes/recipe_card.h"
 
-#include "core/theme.h"
 #include "core/units.h"
 #include "domain/models/recipe.h"
 #include "ui/common/accessible_leaf.h"
@@ -8,6 +7,7 @@
 #include "ui/common/icon_button.h"
 #include "ui/common/recipe_image.h"
 #include "ui/common/text_label.h"
+#include "ui/theme/theme.h"
 
 #include <QLabel>
 #include <QVBoxLayout>

@@ -1,6 +1,5 @@
 #include "ui/recipes/recipe_detail_screen.h"
 
-#include "core/theme.h"
 #include "core/units.h"
 #include "data/app_state/app_state.h"
 #include "data/services/document_exports.h"
@@ -33,6 +32,7 @@
 #include "ui/recipes/rating_notes_card.h"
 #include "ui/recipes/recipe_detail_parts.h"
 #include "ui/recipes/substitutions_screen.h"
+#include "ui/theme/theme.h"
 
 #include <QApplication>
 #include <QEvent>

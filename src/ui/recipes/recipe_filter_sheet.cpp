@@ -1,6 +1,5 @@
 #include "ui/recipes/recipe_filter_sheet.h"
 
-#include "core/theme.h"
 #include "ui/common/bottom_sheet.h"
 #include "ui/common/filter_chips.h"
 #include "ui/common/icon_button.h"
@@ -8,6 +7,7 @@
 #include "ui/common/text_label.h"
 #include "ui/common/value_slider.h"
 #include "ui/recipes/recipe_filter.h"
+#include "ui/theme/theme.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

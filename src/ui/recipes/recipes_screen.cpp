@@ -1,6 +1,5 @@
 #include "ui/recipes/recipes_screen.h"
 
-#include "core/theme.h"
 #include "data/app_state/app_state.h"
 #include "domain/models/diary_entry.h"
 #include "domain/models/recipe.h"
@@ -19,6 +18,7 @@
 #include "ui/recipes/recipe_filter_sheet.h"
 #include "ui/recipes/recipe_grid.h"
 #include "ui/recipes/substitutions_screen.h"
+#include "ui/theme/theme.h"
 
 #include <QHBoxLayout>
 #include <QScrollArea>

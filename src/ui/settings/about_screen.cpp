@@ -1,6 +1,5 @@
 #include "ui/settings/about_screen.h"
 
-#include "core/theme.h"
 #include "core/units.h"
 #include "data/app_state/app_state.h"
 #include "data/catalog/catalog.h"
@@ -15,6 +14,7 @@
 #include "ui/common/state_access.h"
 #include "ui/common/text_label.h"
 #include "ui/settings/licences_screen.h"
+#include "ui/theme/theme.h"
 
 #include <QLabel>
 #include <QPushButton>

@@ -1,6 +1,5 @@
 #include "ui/settings/edit_page.h"
 
-#include "core/theme.h"
 #include "data/app_state/app_state.h"
 #include "domain/calc/macro_calculator.h"
 #include "ui/common/info_banner.h"
@@ -10,6 +9,7 @@
 #include "ui/common/toast.h"
 #include "ui/settings/profile_draft_store.h"
 #include "ui/settings/targets_offer.h"
+#include "ui/theme/theme.h"
 
 #include <QHBoxLayout>
 #include <QPointer>

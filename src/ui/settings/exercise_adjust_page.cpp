@@ -1,6 +1,5 @@
 #include "ui/settings/exercise_adjust_page.h"
 
-#include "core/theme.h"
 #include "core/units.h"
 #include "data/app_state/app_state.h"
 #include "ui/common/choice_card.h"
@@ -11,6 +10,7 @@
 #include "ui/common/value_slider.h"
 #include "ui/settings/edit_page.h"
 #include "ui/settings_parts/editor_column.h"
+#include "ui/theme/theme.h"
 
 #include <QLabel>
 #include <QPushButton>

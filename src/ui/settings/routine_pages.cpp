@@ -1,6 +1,5 @@
 #include "ui/settings/routine_pages.h"
 
-#include "core/theme.h"
 #include "core/units.h"
 #include "domain/models/profile.h"
 #include "ui/common/choice_card.h"
@@ -11,6 +10,7 @@
 #include "ui/settings/edit_page.h"
 #include "ui/settings_parts/check_in_frequency_chooser.h"
 #include "ui/settings_parts/editor_column.h"
+#include "ui/theme/theme.h"
 
 #include <QLabel>
 #include <QVBoxLayout>

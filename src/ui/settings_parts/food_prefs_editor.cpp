@@ -1,6 +1,5 @@
 #include "ui/settings_parts/food_prefs_editor.h"
 
-#include "core/theme.h"
 #include "domain/models/profile.h"
 #include "ui/common/filter_chips.h"
 #include "ui/common/info_banner.h"
@@ -8,6 +7,7 @@
 #include "ui/common/tag_editor.h"
 #include "ui/common/text_label.h"
 #include "ui/settings_parts/editor_column.h"
+#include "ui/theme/theme.h"
 
 #include <QLabel>
 #include <QVBoxLayout>

@@ -11,7 +11,7 @@
 #include "ui/settings_parts/editor_column.h"
 #include "ui/settings_parts/meal_split_edit.h"
 
-#include "core/theme.h"
+#include "ui/theme/theme.h"
 
 #include <QLabel>
 #include <QPushButton>

@@ -1,6 +1,5 @@
 #include "ui/shell/shell.h"
 
-#include "core/theme.h"
 #include "ui/common/app_icon.h"
 #include "ui/common/first_paint.h"
 #include "ui/common/kept_page.h"
@@ -17,6 +16,7 @@
 #include "ui/progress/progress_screen.h"
 #include "ui/recipes/recipes_screen.h"
 #include "ui/shell/nav_destination.h"
+#include "ui/theme/theme.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -1,6 +1,5 @@
 #include "ui/shell/tandelo_app.h"
 
-#include "core/theme_switcher.h"
 #include "data/app_state/app_state.h"
 #include "data/services/app_info.h"
 #include "ui/common/app_icon.h"
@@ -16,6 +15,7 @@
 #include "ui/shell/storage_notices.h"
 #include "ui/shell/text_scale.h"
 #include "ui/shell/window_place.h"
+#include "ui/theme/theme_switcher.h"
 
 #include <QApplication>
 #include <QCloseEvent>

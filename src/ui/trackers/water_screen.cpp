@@ -1,6 +1,5 @@
 #include "ui/trackers/water_screen.h"
 
-#include "core/theme.h"
 #include "data/app_state/app_state.h"
 #include "ui/common/flow_layout.h"
 #include "ui/common/icon_button.h"
@@ -15,6 +14,7 @@
 #include "ui/common/state_card.h"
 #include "ui/common/text_label.h"
 #include "ui/common/tonal_button.h"
+#include "ui/theme/theme.h"
 
 #include <QLabel>
 #include <QPushButton>

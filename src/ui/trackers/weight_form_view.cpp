@@ -1,6 +1,5 @@
 #include "ui/trackers/weight_form_view.h"
 
-#include "core/theme.h"
 #include "core/units.h"
 #include "data/app_state/app_state.h"
 #include "data/store/new_id.h"
@@ -14,6 +13,7 @@
 #include "ui/common/toast.h"
 #include "ui/fields/length_field.h"
 #include "ui/fields/weight_field.h"
+#include "ui/theme/theme.h"
 #include "ui/trackers/day_change_row.h"
 
 #include <QLabel>

@@ -1,6 +1,5 @@
 #include "ui/trackers/weight_history_screen.h"
 
-#include "core/theme.h"
 #include "data/app_state/app_state.h"
 #include "ui/common/confirm.h"
 #include "ui/common/empty_state.h"
@@ -10,6 +9,7 @@
 #include "ui/common/list_row.h"
 #include "ui/common/page_body.h"
 #include "ui/common/state_access.h"
+#include "ui/theme/theme.h"
 #include "ui/trackers/weight_form.h"
 
 #include <QLabel>

@@ -1,4 +1,4 @@
-#include "core/theme_focus.h"
+#include "ui/theme/theme_focus.h"
 
 #include <QApplication>
 #include <QEvent>

@@ -1,8 +1,8 @@
-#include "core/theme_containers.h"
+#include "ui/theme/theme_containers.h"
 
-#include "core/theme_box.h"
-#include "core/theme_looks.h"
-#include "core/theme_properties.h"
+#include "ui/theme/theme_box.h"
+#include "ui/theme/theme_looks.h"
+#include "ui/theme/theme_properties.h"
 
 #include <QDialog>
 #include <QFrame>

@@ -1,4 +1,4 @@
-#include "core/theme_looks.h"
+#include "ui/theme/theme_looks.h"
 
 namespace {
 

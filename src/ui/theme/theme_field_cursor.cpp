@@ -1,4 +1,4 @@
-#include "core/theme_field_cursor.h"
+#include "ui/theme/theme_field_cursor.h"
 
 #include <QApplication>
 #include <QEvent>

@@ -1,4 +1,4 @@
-#include "core/theme_cached_paint.h"
+#include "ui/theme/theme_cached_paint.h"
 
 #include <QHash>
 #include <QImage>

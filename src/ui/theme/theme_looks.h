@@ -6,7 +6,7 @@
 // Colours carry whole 8-bit channels, so that a state layer blends to the same pixels
 // wherever it is drawn.
 
-#include "core/theme.h"
+#include "ui/theme/theme.h"
 
 #include <QColor>
 #include <QList>

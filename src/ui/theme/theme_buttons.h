@@ -5,8 +5,8 @@
 // (radii, border, padding) and a smallest size inside the padding; the label is centred in
 // what the border and padding leave.
 
-#include "core/theme_box.h"
-#include "core/theme_looks.h"
+#include "ui/theme/theme_box.h"
+#include "ui/theme/theme_looks.h"
 
 #include <QMargins>
 #include <QSize>

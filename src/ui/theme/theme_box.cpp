@@ -1,6 +1,6 @@
-#include "core/theme_box.h"
+#include "ui/theme/theme_box.h"
 
-#include "core/theme_cached_paint.h"
+#include "ui/theme/theme_cached_paint.h"
 
 #include <QPainter>
 #include <QPainterPath>

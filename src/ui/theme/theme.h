@@ -3,7 +3,7 @@
 //
 // buildTheme(highContrast) makes the complete theme of a mode: the Material 3 colour
 // scheme, the type scale, the application's own colours (TdColors) and a QPalette.
-// applyTheme() installs it on the application; TdThemeSwitcher (core/theme_switcher.h) does
+// applyTheme() installs it on the application; TdThemeSwitcher (ui/theme/theme_switcher.h) does
 // the same, with a short cross-fade when the mode changes.
 //
 // Views read the current theme through TdTheme:
@@ -26,14 +26,14 @@
 //     "textWeight" a font weight over the theme's font (TdTheme::setTextWeight)
 //     "buttonHeight"   a push button's fixed height, taller than the theme's (setButtonHeight)
 // After changing one of them by hand, call TdTheme::restyle(widget).
-// The application style (core/theme_style.h) draws the components and, when it polishes a
+// The application style (ui/theme/theme_style.h) draws the components and, when it polishes a
 // widget, sets its font (by role, else by component: buttons, chips, fields, tabs) and its
 // palette (by tone or component); a font or palette set in code on such a widget is replaced
 // by the theme's at the next change of theme or text size. There is no style sheet: a
 // widget with one of its own would pay the style sheet's matching for its whole tree.
 
-#include "core/theme_schemes_generated.h"
-#include "core/theme_text.h"
+#include "ui/theme/theme_schemes_generated.h"
+#include "ui/theme/theme_text.h"
 
 #include <QColor>
 #include <QObject>

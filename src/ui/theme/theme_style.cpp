@@ -1,14 +1,14 @@
-#include "core/theme_style.h"
+#include "ui/theme/theme_style.h"
 
-#include "core/theme.h"
-#include "core/theme_buttons.h"
-#include "core/theme_card_switch.h"
-#include "core/theme_containers.h"
-#include "core/theme_controls.h"
-#include "core/theme_fields.h"
-#include "core/theme_properties.h"
-#include "core/theme_scroll_bar.h"
-#include "core/theme_widget_look.h"
+#include "ui/theme/theme.h"
+#include "ui/theme/theme_buttons.h"
+#include "ui/theme/theme_card_switch.h"
+#include "ui/theme/theme_containers.h"
+#include "ui/theme/theme_controls.h"
+#include "ui/theme/theme_fields.h"
+#include "ui/theme/theme_properties.h"
+#include "ui/theme/theme_scroll_bar.h"
+#include "ui/theme/theme_widget_look.h"
 
 #include <QAbstractButton>
 #include <QAbstractScrollArea>

@@ -4,7 +4,7 @@
 // (TdTheme) goes from the old to the new by lerpTheme, TdColors switching at the halfway
 // point. Runs on the event loop; nothing waits for it.
 
-#include "core/theme.h"
+#include "ui/theme/theme.h"
 
 #include <QList>
 #include <QObject>

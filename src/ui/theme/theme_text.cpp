@@ -1,4 +1,4 @@
-#include "core/theme_text.h"
+#include "ui/theme/theme_text.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,12 +1,12 @@
-#include "core/theme_widget_look.h"
+#include "ui/theme/theme_widget_look.h"
 
-#include "core/theme.h"
-#include "core/theme_buttons.h"
-#include "core/theme_containers.h"
-#include "core/theme_controls.h"
-#include "core/theme_fields.h"
-#include "core/theme_looks.h"
-#include "core/theme_properties.h"
+#include "ui/theme/theme.h"
+#include "ui/theme/theme_buttons.h"
+#include "ui/theme/theme_containers.h"
+#include "ui/theme/theme_controls.h"
+#include "ui/theme/theme_fields.h"
+#include "ui/theme/theme_looks.h"
+#include "ui/theme/theme_properties.h"
 
 #include <QAbstractScrollArea>
 #include <QApplication>

@@ -2,7 +2,7 @@
 // The style properties a widget carries, as the style reads them: its component, text role
 // and tone (see theme.h), and the flags views set ("hasError", "scrolledUnder", "struck").
 
-#include "core/theme.h"
+#include "ui/theme/theme.h"
 
 #include <optional>
 

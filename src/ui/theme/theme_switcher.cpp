@@ -1,4 +1,4 @@
-#include "core/theme_switcher.h"
+#include "ui/theme/theme_switcher.h"
 
 #include <QApplication>
 #include <QPainter>

@@ -1,8 +1,8 @@
-#include "core/theme_fields.h"
+#include "ui/theme/theme_fields.h"
 
-#include "core/theme_box.h"
-#include "core/theme_looks.h"
-#include "core/theme_properties.h"
+#include "ui/theme/theme_box.h"
+#include "ui/theme/theme_looks.h"
+#include "ui/theme/theme_properties.h"
 
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>

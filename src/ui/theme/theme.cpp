@@ -1,9 +1,9 @@
-#include "core/theme.h"
+#include "ui/theme/theme.h"
 
-#include "core/theme_field_cursor.h"
-#include "core/theme_focus.h"
-#include "core/theme_style.h"
-#include "core/theme_widget_look.h"
+#include "ui/theme/theme_field_cursor.h"
+#include "ui/theme/theme_focus.h"
+#include "ui/theme/theme_style.h"
+#include "ui/theme/theme_widget_look.h"
 
 #include <QApplication>
 #include <QPointer>

@@ -1,4 +1,4 @@
-#include "core/theme_properties.h"
+#include "ui/theme/theme_properties.h"
 
 #include <QFrame>
 #include <QVariant>

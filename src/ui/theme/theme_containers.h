@@ -4,7 +4,7 @@
 // paints behind its children, the room it keeps inside its edges, and the sizes some of
 // them fix.
 
-#include "core/theme.h"
+#include "ui/theme/theme.h"
 
 #include <QMargins>
 #include <QSize>

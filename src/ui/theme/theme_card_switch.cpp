@@ -1,7 +1,7 @@
-#include "core/theme_card_switch.h"
+#include "ui/theme/theme_card_switch.h"
 
-#include "core/theme.h"
-#include "core/theme_cached_paint.h"
+#include "ui/theme/theme.h"
+#include "ui/theme/theme_cached_paint.h"
 
 #include <QPainter>
 #include <QStyle>

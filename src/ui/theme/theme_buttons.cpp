@@ -1,6 +1,6 @@
-#include "core/theme_buttons.h"
+#include "ui/theme/theme_buttons.h"
 
-#include "core/theme_properties.h"
+#include "ui/theme/theme_properties.h"
 
 #include <QPainter>
 #include <QStyle>
