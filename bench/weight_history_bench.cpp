@@ -8,8 +8,8 @@
 #include "data/catalog/catalog.h"
 #include "support/fastest_run_reporter.h"
 #include "support/page_bench.h"
-#include "ui/common/navigator.h"
-#include "ui/common/state_access.h"
+#include "ui/common/page/navigator.h"
+#include "ui/common/page/state_access.h"
 #include "ui/theme/theme.h"
 #include "ui/trackers/weight_history_screen.h"
 

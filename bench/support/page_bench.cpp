@@ -1,6 +1,6 @@
 #include "support/page_bench.h"
 
-#include "ui/common/navigator.h"
+#include "ui/common/page/navigator.h"
 #include "ui/theme/theme.h"
 
 #include <QApplication>

@@ -2,11 +2,11 @@
 // which it is named and made a leaf, frames in a window are groupings that keep their
 // children, a scroll bar says what it scrolls, and a field's icon is a picture rather than a
 // nameless button.
-#include "ui/common/accessible_interfaces.h"
-#include "ui/common/accessible_leaf.h"
-#include "ui/common/icon_button.h"
-#include "ui/common/search_field.h"
-#include "ui/common/section_card.h"
+#include "ui/common/behaviour/accessible_interfaces.h"
+#include "ui/common/behaviour/accessible_leaf.h"
+#include "ui/common/control/icon_button.h"
+#include "ui/common/control/search_field.h"
+#include "ui/common/list_card/section_card.h"
 
 #include "support/accessible_tree.h"
 #include "support/ui_fixture.h"

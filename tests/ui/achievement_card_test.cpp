@@ -2,8 +2,8 @@
 // wrapped title and description labels, a progress bar and a state label): the same height
 // for every width, and the same pixels, at both text sizes and in both schemes.
 #include "data/app_state/achievement.h"
-#include "ui/common/linear_progress.h"
-#include "ui/common/text_label.h"
+#include "ui/common/chart/linear_progress.h"
+#include "ui/common/text_icon/text_label.h"
 #include "ui/progress/achievement_card.h"
 #include "ui/progress/icon_row_card.h"
 #include "ui/theme/theme.h"

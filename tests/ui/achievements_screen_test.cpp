@@ -4,8 +4,8 @@
 #include "geometry_snapshot.h"
 #include "kept_widgets.h"
 #include "progress_fixture.h"
-#include "ui/common/kept_page.h"
-#include "ui/common/page_body.h"
+#include "ui/common/page/kept_page.h"
+#include "ui/common/page/page_body.h"
 #include "ui/progress/achievement_card.h"
 #include "ui/progress/achievements_screen.h"
 

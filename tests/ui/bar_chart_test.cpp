@@ -1,7 +1,7 @@
 // The bar chart: scale, bar heights, opacity and label thinning as geometry; the spoken label
 // and pictures.
-#include "ui/common/bar_chart.h"
-#include "ui/common/bar_chart_geometry.h"
+#include "ui/common/chart/bar_chart.h"
+#include "ui/common/private/bar_chart_geometry.h"
 
 #include "core/units.h"
 #include "support/qt_printers.h"

@@ -2,7 +2,7 @@
 // user's own foods, the database's answers and failures, the product form, and going back
 // while a lookup is in flight.
 #include "data/services/barcode_lookup_exception.h"
-#include "ui/common/info_banner.h"
+#include "ui/common/list_card/info_banner.h"
 #include "ui/foods/barcode_screen.h"
 #include "ui/foods/custom_food_form.h"
 

@@ -1,8 +1,8 @@
 // The body-style page: what it opens with, when Save may be pressed, what it closes with,
 // and how the opener stores the choice.
 #include "progress_fixture.h"
-#include "ui/common/body_card.h"
-#include "ui/common/body_style_picker.h"
+#include "ui/common/nutrition/body_style_picker.h"
+#include "ui/common/private/body_card.h"
 #include "ui/progress/body_style_screen.h"
 
 #include <QPushButton>

@@ -1,9 +1,9 @@
 // The bottom sheet: scrolling content over actions that stay in view, its heights and
 // drag, closing only the top sheet, and what a screen reader and the keyboard meet while it
 // is open: a dialog named by its title, Tab going round it, the page behind left out.
-#include "ui/common/bottom_sheet.h"
+#include "ui/common/sheet_dialog/bottom_sheet.h"
 
-#include "ui/common/toast.h"
+#include "ui/common/sheet_dialog/toast.h"
 
 #include "support/accessible_tree.h"
 #include "support/ui_fixture.h"

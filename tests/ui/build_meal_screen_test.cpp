@@ -1,7 +1,7 @@
 // The meal builder: meals sized to what is left, another choice, and logging one.
 #include "domain/meal_engine/built_meal.h"
-#include "ui/common/empty_state.h"
-#include "ui/common/section_card.h"
+#include "ui/common/list_card/empty_state.h"
+#include "ui/common/list_card/section_card.h"
 #include "ui/eat/build_meal_screen.h"
 
 #include "eat_fixture.h"

@@ -1,10 +1,10 @@
 // The tonal button, button glyphs and the extended floating action button.
-#include "ui/common/empty_state.h"
-#include "ui/common/extended_fab.h"
-#include "ui/common/tonal_button.h"
+#include "ui/common/control/extended_fab.h"
+#include "ui/common/control/tonal_button.h"
+#include "ui/common/list_card/empty_state.h"
 
 #include "support/ui_fixture.h"
-#include "ui/common/flow_layout.h"
+#include "ui/common/list_card/flow_layout.h"
 
 #include <QPushButton>
 #include <QSignalSpy>

@@ -2,7 +2,7 @@
 // face of its own size and of the theme in force, and a copy must land where a painting in
 // place would, whatever the clip and the pixel ratio.
 #include "support/ui_fixture.h"
-#include "ui/common/section_card.h"
+#include "ui/common/list_card/section_card.h"
 #include "ui/theme/theme.h"
 #include "ui/theme/theme_cached_paint.h"
 #include "ui/theme/theme_card_switch.h"

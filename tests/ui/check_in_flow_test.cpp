@@ -2,10 +2,10 @@
 // and that nothing is stored before a decision.
 #include "check_in_fixture.h"
 
-#include "ui/common/body_card.h"
-#include "ui/common/body_style_picker.h"
-#include "ui/common/chip_choice.h"
-#include "ui/common/list_row.h"
+#include "ui/common/control/chip_choice.h"
+#include "ui/common/list_card/list_row.h"
+#include "ui/common/nutrition/body_style_picker.h"
+#include "ui/common/private/body_card.h"
 #include "ui/settings/food_prefs_screen.h"
 #include "ui/settings_parts/activity_chooser.h"
 

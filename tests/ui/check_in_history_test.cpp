@@ -5,11 +5,11 @@
 #include "ui/checkin/check_in_detail_screen.h"
 #include "ui/checkin/check_in_flow.h"
 #include "ui/checkin/check_in_history_screen.h"
-#include "ui/common/empty_state.h"
-#include "ui/common/extended_fab.h"
-#include "ui/common/label_value_row.h"
-#include "ui/common/list_row.h"
-#include "ui/common/section_card.h"
+#include "ui/common/control/extended_fab.h"
+#include "ui/common/list_card/empty_state.h"
+#include "ui/common/list_card/label_value_row.h"
+#include "ui/common/list_card/list_row.h"
+#include "ui/common/list_card/section_card.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 #include "data/app_state/app_state.h"
 #include "ui/checkin/check_in_flow.h"
 #include "ui/checkin/check_in_history_screen.h"
-#include "ui/common/choice_card.h"
-#include "ui/common/list_row.h"
-#include "ui/common/toast.h"
+#include "ui/common/control/choice_card.h"
+#include "ui/common/list_card/list_row.h"
+#include "ui/common/sheet_dialog/toast.h"
 
 #include <QLabel>
 #include <QPushButton>

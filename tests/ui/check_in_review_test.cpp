@@ -2,9 +2,9 @@
 // the food-log way out.
 #include "check_in_fixture.h"
 
-#include "ui/common/info_banner.h"
-#include "ui/common/label_value_row.h"
-#include "ui/common/section_card.h"
+#include "ui/common/list_card/info_banner.h"
+#include "ui/common/list_card/label_value_row.h"
+#include "ui/common/list_card/section_card.h"
 #include "ui/fields/targets_editor.h"
 #include "ui/settings_parts/activity_chooser.h"
 

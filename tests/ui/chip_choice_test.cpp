@@ -1,5 +1,5 @@
 // The one-of-many chip row.
-#include "ui/common/chip_choice.h"
+#include "ui/common/control/chip_choice.h"
 
 #include "support/ui_fixture.h"
 

@@ -1,8 +1,8 @@
 // The yes-or-no dialog: its answers, its default button and its destructive look.
-#include "ui/common/confirm.h"
+#include "ui/common/sheet_dialog/confirm.h"
 
 #include "support/ui_fixture.h"
-#include "ui/common/page.h"
+#include "ui/common/page/page.h"
 
 #include <QDialog>
 #include <QLabel>

@@ -4,9 +4,9 @@
 
 #include "domain/models/diary_entry.h"
 #include "domain/models/saved_meal.h"
-#include "ui/common/bottom_sheet.h"
-#include "ui/common/icon_button.h"
-#include "ui/common/settings_rows.h"
+#include "ui/common/control/icon_button.h"
+#include "ui/common/list_card/settings_rows.h"
+#include "ui/common/sheet_dialog/bottom_sheet.h"
 #include "ui/foods/food_search_screen.h"
 #include "ui/recipes/add_recipe_sheet.h"
 #include "ui/recipes/recipe_card.h"

@@ -1,8 +1,8 @@
 // The custom food form driven through its widgets: how each mode fills the fields, the
 // checks on save, what is stored, the favourite switch, deletion and the keyboard.
-#include "ui/common/info_banner.h"
-#include "ui/common/page_body.h"
-#include "ui/common/settings_rows.h"
+#include "ui/common/list_card/info_banner.h"
+#include "ui/common/list_card/settings_rows.h"
+#include "ui/common/page/page_body.h"
 #include "ui/foods/custom_food_form.h"
 
 #include "foods_fixture.h"

@@ -3,7 +3,7 @@
 #include "ui/home/daily_summary_sheet.h"
 
 #include "home_fixture.h"
-#include "ui/common/bottom_sheet.h"
+#include "ui/common/sheet_dialog/bottom_sheet.h"
 
 #include <QLabel>
 #include <QTest>

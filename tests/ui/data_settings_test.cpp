@@ -8,7 +8,7 @@
 
 #include "support/fake_file_dialogs.h"
 #include "support/weighing.h"
-#include "ui/common/list_row.h"
+#include "ui/common/list_card/list_row.h"
 #include "ui/onboarding/onboarding_flow.h"
 
 #include <QApplication>

@@ -1,8 +1,8 @@
 // The day bar: which way each control moves, and that it never moves past today.
-#include "ui/common/day_bar.h"
+#include "ui/common/private/day_bar.h"
 
 #include "trackers_fixture.h"
-#include "ui/common/icon_button.h"
+#include "ui/common/control/icon_button.h"
 
 namespace {
 

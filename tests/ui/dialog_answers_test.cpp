@@ -1,16 +1,16 @@
 // The dialogs as a card uses them: the answer outlives the card that asked (the state may
 // change, and cards be rebuilt, while a dialog is open), and every dialog dims its window
 // and has the theme's rounded shape.
-#include "ui/common/confirm.h"
-#include "ui/common/pick_day.h"
-#include "ui/common/prompt_text.h"
+#include "ui/common/sheet_dialog/confirm.h"
+#include "ui/common/sheet_dialog/pick_day.h"
+#include "ui/common/sheet_dialog/prompt_text.h"
 
 #include "core/units.h"
 #include "home_fixture.h"
-#include "ui/common/scrim.h"
-#include "ui/common/state_access.h"
-#include "ui/common/state_card.h"
-#include "ui/common/td_dialog.h"
+#include "ui/common/page/state_access.h"
+#include "ui/common/page/state_view.h"
+#include "ui/common/private/scrim.h"
+#include "ui/common/sheet_dialog/td_dialog.h"
 
 #include <QCalendarWidget>
 #include <QDialog>
@@ -26,7 +26,7 @@
 namespace {
 
 // A card with one button that opens a dialog, rebuilt after every change of the state.
-class AskingNoteCard : public StateCard {
+class AskingNoteCard : public StateView {
 public:
     explicit AskingNoteCard(std::function<void(QWidget*)> ask) : ask_(std::move(ask)) { rebuild(); }
 

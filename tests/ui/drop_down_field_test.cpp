@@ -1,5 +1,5 @@
 // The labelled drop-down field: value by key, the user's pick, its message line.
-#include "ui/common/drop_down_field.h"
+#include "ui/common/control/drop_down_field.h"
 
 #include "support/ui_fixture.h"
 

@@ -1,9 +1,9 @@
 // The Learn list and the article page.
 #include "data/content/articles.h"
 #include "data/content/health_disclaimer.h"
-#include "ui/common/info_banner.h"
-#include "ui/common/list_row.h"
-#include "ui/common/page_body.h"
+#include "ui/common/list_card/info_banner.h"
+#include "ui/common/list_card/list_row.h"
+#include "ui/common/page/page_body.h"
 #include "ui/learn/article_screen.h"
 #include "ui/learn/education_screen.h"
 

@@ -1,8 +1,8 @@
 // The energy breakdown's rows and the side-by-side comparison of two sets of targets.
-#include "ui/common/energy_breakdown.h"
-#include "ui/common/icon_view.h"
-#include "ui/common/section_card.h"
-#include "ui/common/targets_comparison.h"
+#include "ui/common/list_card/section_card.h"
+#include "ui/common/nutrition/energy_breakdown.h"
+#include "ui/common/nutrition/targets_comparison.h"
+#include "ui/common/text_icon/icon_view.h"
 
 #include "support/ui_fixture.h"
 

@@ -3,10 +3,10 @@
 #include "ui/meals/entry_sheet.h"
 
 #include "meals_fixture.h"
-#include "ui/common/chip_choice.h"
-#include "ui/common/elided_label.h"
-#include "ui/common/list_row.h"
-#include "ui/common/nutrition_table.h"
+#include "ui/common/control/chip_choice.h"
+#include "ui/common/list_card/list_row.h"
+#include "ui/common/nutrition/nutrition_table.h"
+#include "ui/common/text_icon/elided_label.h"
 #include "ui/meals/entry_form.h"
 
 #include <QCalendarWidget>

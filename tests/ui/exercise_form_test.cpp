@@ -3,10 +3,10 @@
 #include "ui/exercise/exercise_form.h"
 
 #include "trackers_fixture.h"
-#include "ui/common/chip_choice.h"
-#include "ui/common/drop_down_field.h"
-#include "ui/common/icon_button.h"
-#include "ui/common/num_field.h"
+#include "ui/common/control/chip_choice.h"
+#include "ui/common/control/drop_down_field.h"
+#include "ui/common/control/icon_button.h"
+#include "ui/common/control/num_field.h"
 #include "ui/fields/weight_field.h"
 #include "ui/trackers/day_change_row.h"
 

@@ -4,14 +4,14 @@
 
 #include "kept_widgets.h"
 #include "trackers_fixture.h"
-#include "ui/common/day_bar.h"
-#include "ui/common/empty_state.h"
-#include "ui/common/extended_fab.h"
-#include "ui/common/icon_button.h"
-#include "ui/common/label_value_row.h"
-#include "ui/common/list_row.h"
-#include "ui/common/num_field.h"
-#include "ui/common/section_card.h"
+#include "ui/common/control/extended_fab.h"
+#include "ui/common/control/icon_button.h"
+#include "ui/common/control/num_field.h"
+#include "ui/common/list_card/empty_state.h"
+#include "ui/common/list_card/label_value_row.h"
+#include "ui/common/list_card/list_row.h"
+#include "ui/common/list_card/section_card.h"
+#include "ui/common/private/day_bar.h"
 #include "ui/exercise/exercise_form.h"
 
 namespace {

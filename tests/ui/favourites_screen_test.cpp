@@ -3,8 +3,8 @@
 #include "ui/more/favourites_screen.h"
 
 #include "meals_fixture.h"
-#include "ui/common/list_row.h"
-#include "ui/common/section_header.h"
+#include "ui/common/list_card/list_row.h"
+#include "ui/common/list_card/section_header.h"
 #include "ui/more/favourites_list.h"
 
 #include <QLabel>

@@ -3,8 +3,8 @@
 #include "ui/meals/favourites_sheet.h"
 
 #include "meals_fixture.h"
-#include "ui/common/list_row.h"
-#include "ui/common/menu_button.h"
+#include "ui/common/control/menu_button.h"
+#include "ui/common/list_card/list_row.h"
 #include "ui/foods/food_quantity_form.h"
 #include "ui/meals/quick_add_list.h"
 

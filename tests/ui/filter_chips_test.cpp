@@ -1,6 +1,6 @@
 // The many-of-many chip row and the one-shot action chips.
-#include "ui/common/action_chips.h"
-#include "ui/common/filter_chips.h"
+#include "ui/common/control/action_chips.h"
+#include "ui/common/control/filter_chips.h"
 
 #include "support/ui_fixture.h"
 #include "ui/theme/theme.h"

@@ -1,5 +1,5 @@
 // The wrap of chips: rows, spacing and heights.
-#include "ui/common/flow_layout.h"
+#include "ui/common/list_card/flow_layout.h"
 
 #include "support/ui_fixture.h"
 

@@ -1,12 +1,12 @@
 // The keyboard's focus ring: measured on grabs, it stands out 3:1 from what it is drawn on
 // for every kind of control; it shows while the keyboard leads, also where a key gave the
 // focus back (Esc closing a page), and goes with the next click.
-#include "ui/common/chip_choice.h"
-#include "ui/common/choice_card.h"
-#include "ui/common/icon_button.h"
-#include "ui/common/navigator.h"
-#include "ui/common/segmented_choice.h"
-#include "ui/common/tonal_button.h"
+#include "ui/common/control/chip_choice.h"
+#include "ui/common/control/choice_card.h"
+#include "ui/common/control/icon_button.h"
+#include "ui/common/control/segmented_choice.h"
+#include "ui/common/control/tonal_button.h"
+#include "ui/common/page/navigator.h"
 #include "ui/more/more_tile.h"
 #include "ui/shell/nav_destination.h"
 #include "ui/theme/theme.h"

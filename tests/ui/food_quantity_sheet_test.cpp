@@ -1,7 +1,7 @@
-#include "ui/common/bottom_sheet.h"
-#include "ui/common/chip_choice.h"
-#include "ui/common/drop_down_field.h"
-#include "ui/common/nutrition_table.h"
+#include "ui/common/control/chip_choice.h"
+#include "ui/common/control/drop_down_field.h"
+#include "ui/common/nutrition/nutrition_table.h"
+#include "ui/common/sheet_dialog/bottom_sheet.h"
 #include "ui/foods/food_quantity_form.h"
 #include "ui/foods/food_quantity_sheet.h"
 

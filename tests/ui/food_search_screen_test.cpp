@@ -1,12 +1,12 @@
 // The food search driven through its widgets: finding and logging a food, handing an entry
 // back, the tabs' lookups and filters, the empty states, the hearts, editing an own food by
 // long press or right-click, the create and scan actions, and the keyboard.
-#include "ui/common/action_chips.h"
-#include "ui/common/bottom_sheet.h"
-#include "ui/common/chip_choice.h"
-#include "ui/common/empty_state.h"
-#include "ui/common/icon_button.h"
-#include "ui/common/search_field.h"
+#include "ui/common/control/action_chips.h"
+#include "ui/common/control/chip_choice.h"
+#include "ui/common/control/icon_button.h"
+#include "ui/common/control/search_field.h"
+#include "ui/common/list_card/empty_state.h"
+#include "ui/common/sheet_dialog/bottom_sheet.h"
 #include "ui/foods/barcode_screen.h"
 #include "ui/foods/custom_food_form.h"
 #include "ui/foods/food_quantity_form.h"

@@ -1,6 +1,6 @@
 // The focus in the form pages as a desktop user expects it: each form opens with the focus in
 // its first field, and a button half out of the scrolled view acts on the first click.
-#include "ui/common/page_body.h"
+#include "ui/common/page/page_body.h"
 #include "ui/exercise/exercise_form.h"
 #include "ui/fields/targets_editor.h"
 #include "ui/foods/custom_food_form.h"

@@ -1,13 +1,13 @@
 // The form page, through a small example form: a required name, a serving size, tags and
 // a note; it closes with the food it describes.
-#include "ui/common/form_page.h"
+#include "ui/common/page/form_page.h"
 
-#include "ui/common/navigator.h"
-#include "ui/common/num_field.h"
-#include "ui/common/page_body.h"
-#include "ui/common/result_page.h"
-#include "ui/common/tag_editor.h"
-#include "ui/common/toast.h"
+#include "ui/common/control/num_field.h"
+#include "ui/common/control/tag_editor.h"
+#include "ui/common/page/navigator.h"
+#include "ui/common/page/page_body.h"
+#include "ui/common/page/result_page.h"
+#include "ui/common/sheet_dialog/toast.h"
 
 #include "navigator_window.h"
 #include "support/ui_fixture.h"

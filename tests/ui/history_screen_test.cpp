@@ -1,9 +1,9 @@
 // The daily history: the month grid, the marks, moving between months and days, the day
 // card and the weight button.
 #include "progress_fixture.h"
-#include "ui/common/bottom_sheet.h"
-#include "ui/common/icon_button.h"
-#include "ui/common/section_card.h"
+#include "ui/common/control/icon_button.h"
+#include "ui/common/list_card/section_card.h"
+#include "ui/common/sheet_dialog/bottom_sheet.h"
 #include "ui/exercise/exercise_form.h"
 #include "ui/meals/meals_screen.h"
 #include "ui/more/history_day_cell.h"

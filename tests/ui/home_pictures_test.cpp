@@ -1,10 +1,10 @@
 // Pictures of the Home tab and the daily summary with a realistic day, for a person to
 // look at (<build>/screens/home*.png, window_*.png), and the app bar's place in the window.
-#include "home_fixture.h"
 #include "domain/models/recipe.h"
-#include "ui/common/macro_ring.h"
-#include "ui/common/navigator.h"
-#include "ui/common/toast.h"
+#include "home_fixture.h"
+#include "ui/common/chart/macro_ring.h"
+#include "ui/common/page/navigator.h"
+#include "ui/common/sheet_dialog/toast.h"
 #include "ui/home/daily_summary_sheet.h"
 #include "ui/shell/nav_destination.h"
 #include "ui/shell/shell.h"

@@ -1,6 +1,6 @@
 // The rows a refresh shows again: which rows stay for which items, where made rows and moved
 // rows go in the layout, the children and the Tab order, and that focus stays on a kept row.
-#include "ui/common/kept_rows.h"
+#include "ui/common/list_card/kept_rows.h"
 
 #include "support/ui_fixture.h"
 

@@ -1,7 +1,7 @@
 // Holding the layouts while a view shows or hides many children: nothing is laid out until
 // the release, which lays the view and the views above it out once, at their final geometry,
 // before the event loop runs.
-#include "ui/common/layout_hold.h"
+#include "ui/common/behaviour/layout_hold.h"
 
 #include "support/ui_fixture.h"
 

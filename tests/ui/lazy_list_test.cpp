@@ -1,6 +1,6 @@
 // The lazily built list, through a small example: a history of ten thousand weighings
 // whose rows open on Enter.
-#include "ui/common/lazy_list.h"
+#include "ui/common/list_card/lazy_list.h"
 
 #include "support/ui_fixture.h"
 

@@ -1,11 +1,11 @@
 // The line chart: ranges, grid labels, point mapping and dashes as pure geometry; the legend's
 // wrapping; the painted plot and its pictures.
-#include "ui/common/chart_legend.h"
-#include "ui/common/legend_geometry.h"
-#include "ui/common/line_chart.h"
-#include "ui/common/line_chart_geometry.h"
-#include "ui/common/line_plot.h"
-#include "ui/common/painted_text.h"
+#include "ui/common/chart/line_chart.h"
+#include "ui/common/private/chart_legend.h"
+#include "ui/common/private/legend_geometry.h"
+#include "ui/common/private/line_chart_geometry.h"
+#include "ui/common/private/line_plot.h"
+#include "ui/common/text_icon/painted_text.h"
 
 #include "core/units.h"
 #include "support/qt_printers.h"

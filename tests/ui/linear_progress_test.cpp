@@ -1,5 +1,5 @@
 // The determinate progress bar.
-#include "ui/common/linear_progress.h"
+#include "ui/common/chart/linear_progress.h"
 
 #include "support/ui_fixture.h"
 

@@ -1,15 +1,15 @@
 // Rows of lists and settings cards, the list heading, the label/value row and the text
 // helper: what they show, what they answer to and what assistive technology reads; one
 // PNG of them at 1x and 2x text.
-#include "ui/common/accessible_leaf.h"
-#include "ui/common/elided_label.h"
-#include "ui/common/icon_button.h"
-#include "ui/common/label_value_row.h"
-#include "ui/common/list_heading.h"
-#include "ui/common/list_row.h"
-#include "ui/common/section_card.h"
-#include "ui/common/settings_rows.h"
-#include "ui/common/text_label.h"
+#include "ui/common/behaviour/accessible_leaf.h"
+#include "ui/common/control/icon_button.h"
+#include "ui/common/list_card/label_value_row.h"
+#include "ui/common/list_card/list_row.h"
+#include "ui/common/list_card/section_card.h"
+#include "ui/common/list_card/settings_rows.h"
+#include "ui/common/private/list_heading.h"
+#include "ui/common/text_icon/elided_label.h"
+#include "ui/common/text_icon/text_label.h"
 
 #include "support/ui_fixture.h"
 

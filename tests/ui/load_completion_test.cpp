@@ -5,8 +5,8 @@
 
 #include "data/app_state/state_loader.h"
 #include "data/catalog/catalog.h"
-#include "ui/common/first_paint.h"
-#include "ui/common/toast.h"
+#include "ui/common/behaviour/first_paint.h"
+#include "ui/common/sheet_dialog/toast.h"
 #include "ui/shell/load_completion.h"
 
 #include <QTest>

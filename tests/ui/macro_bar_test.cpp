@@ -1,6 +1,6 @@
 // The macro bar: one spoken label, the filled share of the bar, the remaining line, pictures.
-#include "ui/common/macro_bar.h"
-#include "ui/common/macro_line.h"
+#include "ui/common/chart/macro_bar.h"
+#include "ui/common/chart/macro_line.h"
 
 #include "support/qt_printers.h"
 #include "support/ui_fixture.h"

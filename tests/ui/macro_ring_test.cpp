@@ -1,5 +1,5 @@
 // The macro ring: one spoken label, the arc drawn clockwise from the top, and its pictures.
-#include "ui/common/macro_ring.h"
+#include "ui/common/chart/macro_ring.h"
 
 #include "support/qt_printers.h"
 #include "support/ui_fixture.h"

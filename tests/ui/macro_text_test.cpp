@@ -1,5 +1,5 @@
 // Numbers and texts of the macro ring, bar and line.
-#include "ui/common/macro_text.h"
+#include "ui/common/chart/macro_text.h"
 
 #include "support/qt_printers.h"
 

@@ -1,7 +1,7 @@
 // The shipped icon font: every glyph the program names is in it and draws, the icons the
 // screens ask for are all shipped, and a sheet of them all (<build>/screens/icons.png).
-#include "ui/common/icon_view.h"
-#include "ui/common/material_icon.h"
+#include "ui/common/text_icon/icon_view.h"
+#include "ui/common/text_icon/material_icon.h"
 
 #include "support/ui_fixture.h"
 

@@ -7,7 +7,7 @@
 
 #include "support/qt_printers.h"
 #include "support/ui_fixture.h"
-#include "ui/common/num_field.h"
+#include "ui/common/control/num_field.h"
 #include "ui/theme/theme.h"
 
 #include <QApplication>

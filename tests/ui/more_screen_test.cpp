@@ -1,8 +1,8 @@
 // The More hub: its grid across the tab, the tiles and where they lead.
-#include "ui/common/elided_label.h"
-#include "ui/common/navigator.h"
-#include "ui/common/page_body.h"
-#include "ui/common/responsive_grid.h"
+#include "ui/common/list_card/responsive_grid.h"
+#include "ui/common/page/navigator.h"
+#include "ui/common/page/page_body.h"
+#include "ui/common/text_icon/elided_label.h"
 #include "ui/more/more_screen.h"
 #include "ui/more/more_tile.h"
 

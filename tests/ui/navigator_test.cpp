@@ -1,11 +1,11 @@
 // The page stack over the shell: results, Back and Esc, nested pages and TextPage.
-#include "ui/common/guarded.h"
-#include "ui/common/navigator.h"
-#include "ui/common/page.h"
-#include "ui/common/page_body.h"
-#include "ui/common/page_results.h"
-#include "ui/common/result_page.h"
-#include "ui/common/text_page.h"
+#include "ui/common/page/guarded.h"
+#include "ui/common/page/navigator.h"
+#include "ui/common/page/page.h"
+#include "ui/common/page/page_body.h"
+#include "ui/common/page/page_results.h"
+#include "ui/common/page/result_page.h"
+#include "ui/common/page/text_page.h"
 
 #include "support/ui_fixture.h"
 

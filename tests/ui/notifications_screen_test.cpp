@@ -4,9 +4,9 @@
 
 #include "data/app_state/app_state.h"
 #include "data/services/notification_service.h"
-#include "ui/common/icon_button.h"
-#include "ui/common/settings_rows.h"
-#include "ui/common/state_access.h"
+#include "ui/common/control/icon_button.h"
+#include "ui/common/list_card/settings_rows.h"
+#include "ui/common/page/state_access.h"
 
 #include "navigator_window.h"
 #include "support/fake_notification_platform.h"

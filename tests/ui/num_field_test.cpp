@@ -1,5 +1,5 @@
 // The decimal number field: its messages, when it shows them, and its input filter.
-#include "ui/common/num_field.h"
+#include "ui/common/control/num_field.h"
 
 #include "support/ui_fixture.h"
 

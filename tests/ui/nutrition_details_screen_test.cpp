@@ -1,10 +1,10 @@
 // The nutrition details: the range of each period, what the cards show for one day and for
 // several, the calories bars, and the custom range picker.
 #include "progress_fixture.h"
-#include "ui/common/bar_chart.h"
-#include "ui/common/chip_choice.h"
-#include "ui/common/macro_bar.h"
-#include "ui/common/section_card.h"
+#include "ui/common/chart/bar_chart.h"
+#include "ui/common/chart/macro_bar.h"
+#include "ui/common/control/chip_choice.h"
+#include "ui/common/list_card/section_card.h"
 #include "ui/more/calorie_bars.h"
 #include "ui/more/nutrition_details_screen.h"
 

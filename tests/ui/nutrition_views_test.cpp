@@ -1,12 +1,12 @@
 // The nutrition-facts table, the data-source chip, recipe pictures and the body-style picker.
-#include "ui/common/asset_image.h"
-#include "ui/common/body_card.h"
-#include "ui/common/body_style_picker.h"
-#include "ui/common/icon_view.h"
-#include "ui/common/nutrition_table.h"
-#include "ui/common/recipe_image.h"
-#include "ui/common/section_card.h"
-#include "ui/common/source_chip.h"
+#include "ui/common/list_card/section_card.h"
+#include "ui/common/nutrition/body_style_picker.h"
+#include "ui/common/nutrition/nutrition_table.h"
+#include "ui/common/nutrition/source_chip.h"
+#include "ui/common/private/body_card.h"
+#include "ui/common/text_icon/asset_image.h"
+#include "ui/common/text_icon/icon_view.h"
+#include "ui/common/text_icon/recipe_image.h"
 
 #include "support/ui_fixture.h"
 

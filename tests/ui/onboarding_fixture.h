@@ -2,10 +2,10 @@
 // The first-run setup as the root of a window over a real, empty state, driven through its
 // widgets: the buttons of the frame, the fields and cards of each step.
 #include "data/app_state/app_state.h"
-#include "ui/common/choice_card.h"
-#include "ui/common/info_banner.h"
-#include "ui/common/num_field.h"
-#include "ui/common/state_access.h"
+#include "ui/common/control/choice_card.h"
+#include "ui/common/control/num_field.h"
+#include "ui/common/list_card/info_banner.h"
+#include "ui/common/page/state_access.h"
 #include "ui/onboarding/onboarding_flow.h"
 #include "ui/onboarding/onboarding_step.h"
 #include "ui/onboarding/welcome_step.h"

@@ -3,9 +3,9 @@
 // everything once.
 #include "onboarding_fixture.h"
 
-#include "ui/common/chip_choice.h"
-#include "ui/common/choice_card.h"
-#include "ui/common/page_body.h"
+#include "ui/common/control/chip_choice.h"
+#include "ui/common/control/choice_card.h"
+#include "ui/common/page/page_body.h"
 #include "ui/fields/height_field.h"
 #include "ui/fields/weight_field.h"
 #include "ui/onboarding/calories_step.h"

@@ -2,7 +2,7 @@
 // to look at; each step also checks that its page leaves no control outside the window.
 #include "onboarding_fixture.h"
 
-#include "ui/common/chip_choice.h"
+#include "ui/common/control/chip_choice.h"
 #include "ui/onboarding/personal_step.h"
 
 namespace {

@@ -2,7 +2,7 @@
 // the start page, with the suggestion, a typed target and the calorie floor.
 #include "onboarding_fixture.h"
 
-#include "ui/common/label_value_row.h"
+#include "ui/common/list_card/label_value_row.h"
 #include "ui/fields/height_field.h"
 #include "ui/fields/weight_field.h"
 #include "ui/onboarding/calories_step.h"

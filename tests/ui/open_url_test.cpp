@@ -1,6 +1,6 @@
 // Opening links through the platform seam, and the toast when that fails.
-#include "ui/common/open_url.h"
-#include "ui/common/toast.h"
+#include "ui/common/sheet_dialog/toast.h"
+#include "ui/common/text_icon/open_url.h"
 
 #include "support/fake_url_opener.h"
 #include "support/ui_fixture.h"

@@ -1,7 +1,7 @@
 // A page's title bar over a centred column: in line with the column at every width, also for a
 // body that shows one of several columns, and never holding a window at a width it had.
-#include "ui/common/page.h"
-#include "ui/common/page_body.h"
+#include "ui/common/page/page.h"
+#include "ui/common/page/page_body.h"
 
 #include "navigator_window.h"
 #include "support/ui_fixture.h"

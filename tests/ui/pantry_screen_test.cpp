@@ -1,8 +1,8 @@
 // The pantry page: picking common ingredients, adding one's own, removing and clearing.
-#include "ui/common/filter_chips.h"
-#include "ui/common/removable_chips.h"
-#include "ui/common/section_header.h"
-#include "ui/common/state_access.h"
+#include "ui/common/control/filter_chips.h"
+#include "ui/common/control/removable_chips.h"
+#include "ui/common/list_card/section_header.h"
+#include "ui/common/page/state_access.h"
 #include "ui/eat/pantry_rules.h"
 #include "ui/eat/pantry_screen.h"
 

@@ -1,6 +1,6 @@
 // Lenient decimal reading and the numeric input filter.
-#include "ui/common/decimal_input.h"
-#include "ui/common/parse_number.h"
+#include "ui/common/control/parse_number.h"
+#include "ui/common/private/decimal_input.h"
 
 #include "support/ui_fixture.h"
 

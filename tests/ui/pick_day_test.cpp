@@ -1,7 +1,7 @@
 // The date picker that answers with a day key, and the calendar of the date dialogs.
-#include "ui/common/day_calendar.h"
-#include "ui/common/pick_date_range.h"
-#include "ui/common/pick_day.h"
+#include "ui/common/private/day_calendar.h"
+#include "ui/common/sheet_dialog/pick_date_range.h"
+#include "ui/common/sheet_dialog/pick_day.h"
 
 #include "support/contrast.h"
 #include "support/ui_fixture.h"

@@ -9,12 +9,12 @@
 
 #include "domain/calc/macro_calculator.h"
 #include "domain/models/profile.h"
-#include "ui/common/choice_card.h"
-#include "ui/common/filter_chips.h"
-#include "ui/common/num_field.h"
-#include "ui/common/settings_rows.h"
-#include "ui/common/tag_editor.h"
-#include "ui/common/value_slider.h"
+#include "ui/common/control/choice_card.h"
+#include "ui/common/control/filter_chips.h"
+#include "ui/common/control/num_field.h"
+#include "ui/common/control/tag_editor.h"
+#include "ui/common/control/value_slider.h"
+#include "ui/common/list_card/settings_rows.h"
 
 #include "support/ui_fixture.h"
 

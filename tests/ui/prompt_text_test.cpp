@@ -1,5 +1,5 @@
 // The one-field text dialog.
-#include "ui/common/prompt_text.h"
+#include "ui/common/sheet_dialog/prompt_text.h"
 
 #include "support/ui_fixture.h"
 

@@ -1,12 +1,12 @@
 // One-of-many choices as a desktop radio group, through the real views: each member is read
 // as a radio button, the group is one Tab stop (the selected member), and the arrows move
 // the focus and select, wrapping round.
-#include "ui/common/body_card.h"
-#include "ui/common/body_style_picker.h"
-#include "ui/common/chip_choice.h"
-#include "ui/common/choice_card.h"
-#include "ui/common/radio_group.h"
-#include "ui/common/segmented_choice.h"
+#include "ui/common/control/chip_choice.h"
+#include "ui/common/control/choice_card.h"
+#include "ui/common/control/radio_group.h"
+#include "ui/common/control/segmented_choice.h"
+#include "ui/common/nutrition/body_style_picker.h"
+#include "ui/common/private/body_card.h"
 #include "ui/settings_parts/activity_chooser.h"
 
 #include "support/ui_fixture.h"

@@ -3,7 +3,7 @@
 // reused or new, reads the record its key names.
 #include "ui/more/search_section.h"
 
-#include "ui/common/list_row.h"
+#include "ui/common/list_card/list_row.h"
 
 #include "support/ui_fixture.h"
 

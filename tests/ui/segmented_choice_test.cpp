@@ -1,5 +1,5 @@
 // The compact segmented choice ("7 d" | "30 d").
-#include "ui/common/segmented_choice.h"
+#include "ui/common/control/segmented_choice.h"
 
 #include "support/ui_fixture.h"
 

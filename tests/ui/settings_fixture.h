@@ -2,9 +2,9 @@
 // The settings pages over a real state in a temporary folder, pushed on a window's
 // navigator as the Settings screen pushes them, with the offer dialog and toasts at hand.
 #include "data/app_state/app_state.h"
-#include "ui/common/num_field.h"
-#include "ui/common/state_access.h"
-#include "ui/common/toast.h"
+#include "ui/common/control/num_field.h"
+#include "ui/common/page/state_access.h"
+#include "ui/common/sheet_dialog/toast.h"
 #include "ui/settings/edit_page.h"
 
 #include "navigator_window.h"

@@ -2,12 +2,12 @@
 // it refuses and with which message, and what Save stores. PNGs of every page.
 #include "settings_fixture.h"
 
-#include "ui/common/chip_choice.h"
-#include "ui/common/choice_card.h"
-#include "ui/common/filter_chips.h"
-#include "ui/common/list_row.h"
-#include "ui/common/settings_rows.h"
-#include "ui/common/value_slider.h"
+#include "ui/common/control/chip_choice.h"
+#include "ui/common/control/choice_card.h"
+#include "ui/common/control/filter_chips.h"
+#include "ui/common/control/value_slider.h"
+#include "ui/common/list_card/list_row.h"
+#include "ui/common/list_card/settings_rows.h"
 #include "ui/fields/height_field.h"
 #include "ui/fields/weight_field.h"
 #include "ui/settings/exercise_adjust_page.h"

@@ -5,9 +5,9 @@
 
 #include "core/units.h"
 #include "data/app_state/app_state.h"
-#include "ui/common/page.h"
-#include "ui/common/result_page.h"
-#include "ui/common/state_access.h"
+#include "ui/common/page/page.h"
+#include "ui/common/page/result_page.h"
+#include "ui/common/page/state_access.h"
 #include "ui/exercise/exercise_screen.h"
 #include "ui/home/home_screen.h"
 #include "ui/meals/meals_screen.h"

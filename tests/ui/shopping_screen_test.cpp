@@ -4,11 +4,11 @@
 
 #include "data/store/new_id.h"
 #include "foods_fixture.h"
-#include "ui/common/drop_down_field.h"
-#include "ui/common/extended_fab.h"
-#include "ui/common/icon_button.h"
-#include "ui/common/menu_button.h"
-#include "ui/common/section_card.h"
+#include "ui/common/control/drop_down_field.h"
+#include "ui/common/control/extended_fab.h"
+#include "ui/common/control/icon_button.h"
+#include "ui/common/control/menu_button.h"
+#include "ui/common/list_card/section_card.h"
 #include "ui/more/shopping_row.h"
 
 #include <QAccessible>

@@ -1,10 +1,10 @@
 // The step frame, through a small example flow of three steps: a required name, a choice
 // and a summary; Next checks the step, Back goes one step back.
-#include "ui/common/step_frame.h"
+#include "ui/common/page/step_frame.h"
 
-#include "ui/common/info_banner.h"
-#include "ui/common/navigator.h"
-#include "ui/common/page_body.h"
+#include "ui/common/list_card/info_banner.h"
+#include "ui/common/page/navigator.h"
+#include "ui/common/page/page_body.h"
 
 #include "navigator_window.h"
 #include "support/ui_fixture.h"

@@ -4,7 +4,7 @@
 #include "data/app_state/app_state.h"
 #include "support/state_fixture.h"
 #include "support/ui_fixture.h"
-#include "ui/common/state_access.h"
+#include "ui/common/page/state_access.h"
 
 #include <QDialog>
 #include <QLabel>

@@ -3,7 +3,7 @@
 #include "app_window_fixture.h"
 
 #include "data/app_state/app_state.h"
-#include "ui/common/toast.h"
+#include "ui/common/sheet_dialog/toast.h"
 #include "ui/shell/storage_notices.h"
 
 #include "support/file_size_limit.h"

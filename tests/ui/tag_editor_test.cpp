@@ -1,5 +1,5 @@
 // The tag editor: adding, ignoring duplicates in any case, removing.
-#include "ui/common/tag_editor.h"
+#include "ui/common/control/tag_editor.h"
 
 #include "support/ui_fixture.h"
 

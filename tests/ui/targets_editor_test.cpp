@@ -1,10 +1,10 @@
 // The targets editor: what counts as customised, the summary's warnings, and the page's
 // save, refusal and restore as the user drives it.
-#include "ui/common/info_banner.h"
-#include "ui/common/navigator.h"
-#include "ui/common/num_field.h"
-#include "ui/common/page_body.h"
-#include "ui/common/toast.h"
+#include "ui/common/control/num_field.h"
+#include "ui/common/list_card/info_banner.h"
+#include "ui/common/page/navigator.h"
+#include "ui/common/page/page_body.h"
+#include "ui/common/sheet_dialog/toast.h"
 #include "ui/fields/targets_editor.h"
 #include "ui/fields/targets_form.h"
 

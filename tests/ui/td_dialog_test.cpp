@@ -1,6 +1,6 @@
 // The dialog frame: its button row, side by side while the buttons fit and stacked when they
 // do not, and its corners, see-through only where the desktop composes windows.
-#include "ui/common/td_dialog.h"
+#include "ui/common/sheet_dialog/td_dialog.h"
 
 #include "data/services/compositor.h"
 #include "support/ui_fixture.h"

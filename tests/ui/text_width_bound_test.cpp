@@ -6,7 +6,7 @@
 #include "data/content/substitutions.h"
 #include "domain/models/food.h"
 #include "domain/models/recipe.h"
-#include "ui/common/text_width_bound.h"
+#include "ui/common/private/text_width_bound.h"
 #include "ui/theme/theme.h"
 
 #include "support/ui_fixture.h"

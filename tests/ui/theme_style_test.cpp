@@ -4,7 +4,7 @@
 // the painted widget, its size and where its text goes.
 #include "support/contrast.h"
 #include "support/ui_fixture.h"
-#include "ui/common/segmented_choice.h"
+#include "ui/common/control/segmented_choice.h"
 #include "ui/theme/theme.h"
 
 #include <QAbstractItemView>

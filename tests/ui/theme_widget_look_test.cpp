@@ -4,7 +4,7 @@
 #include "app_window_fixture.h"
 #include "support/contrast.h"
 #include "support/ui_fixture.h"
-#include "ui/common/navigator.h"
+#include "ui/common/page/navigator.h"
 #include "ui/eat/what_can_i_eat_screen.h"
 #include "ui/more/nutrition_details_screen.h"
 #include "ui/more/planner_screen.h"

@@ -1,7 +1,7 @@
 // The time dialog and the date-range dialog: the twelve-hour form, the range rules, the
 // answers by keyboard and buttons, and answers that outlive the view that asked.
-#include "ui/common/pick_date_range.h"
-#include "ui/common/pick_time.h"
+#include "ui/common/sheet_dialog/pick_date_range.h"
+#include "ui/common/sheet_dialog/pick_time.h"
 
 #include "support/ui_fixture.h"
 #include "ui/theme/theme.h"

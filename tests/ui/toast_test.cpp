@@ -1,5 +1,5 @@
 // Toasts: one per window, replaced by the next, timed or kept until used.
-#include "ui/common/toast.h"
+#include "ui/common/sheet_dialog/toast.h"
 
 #include "support/accessible_tree.h"
 #include "support/ui_fixture.h"

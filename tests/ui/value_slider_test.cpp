@@ -1,5 +1,5 @@
 // The slider row: steps, the value shown, the keys, what a listener hears.
-#include "ui/common/value_slider.h"
+#include "ui/common/control/value_slider.h"
 
 #include "support/ui_fixture.h"
 

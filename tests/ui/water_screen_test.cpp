@@ -3,10 +3,10 @@
 #include "ui/trackers/water_screen.h"
 
 #include "trackers_fixture.h"
-#include "ui/common/day_bar.h"
-#include "ui/common/icon_button.h"
-#include "ui/common/list_row.h"
-#include "ui/common/macro_ring.h"
+#include "ui/common/chart/macro_ring.h"
+#include "ui/common/control/icon_button.h"
+#include "ui/common/list_card/list_row.h"
+#include "ui/common/private/day_bar.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The weekly summary: which Monday-to-Sunday week it shows, stepping between weeks, and
 // the rows of each card from the week's records.
 #include "progress_fixture.h"
-#include "ui/common/icon_button.h"
+#include "ui/common/control/icon_button.h"
 #include "ui/progress/weekly_summary_screen.h"
 
 #include <QTest>

@@ -3,10 +3,10 @@
 #include "core/units.h"
 #include "data/app_state/app_state.h"
 #include "progress_fixture.h"
-#include "ui/common/bottom_sheet.h"
-#include "ui/common/empty_state.h"
-#include "ui/common/line_chart.h"
-#include "ui/common/line_plot.h"
+#include "ui/common/chart/line_chart.h"
+#include "ui/common/list_card/empty_state.h"
+#include "ui/common/private/line_plot.h"
+#include "ui/common/sheet_dialog/bottom_sheet.h"
 #include "ui/progress/weight_chart.h"
 
 #include <QPushButton>

@@ -3,13 +3,13 @@
 #include "ui/trackers/weight_history_screen.h"
 
 #include "trackers_fixture.h"
-#include "ui/common/bottom_sheet.h"
-#include "ui/common/empty_state.h"
-#include "ui/common/extended_fab.h"
-#include "ui/common/icon_button.h"
-#include "ui/common/lazy_list.h"
-#include "ui/common/list_row.h"
-#include "ui/common/page_body.h"
+#include "ui/common/control/extended_fab.h"
+#include "ui/common/control/icon_button.h"
+#include "ui/common/list_card/empty_state.h"
+#include "ui/common/list_card/lazy_list.h"
+#include "ui/common/list_card/list_row.h"
+#include "ui/common/page/page_body.h"
+#include "ui/common/sheet_dialog/bottom_sheet.h"
 #include "ui/trackers/weight_form_view.h"
 
 #include <QScrollBar>

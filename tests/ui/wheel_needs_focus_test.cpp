@@ -1,7 +1,7 @@
 // Controls in a scrolling page: until they have the focus they leave the wheel unaccepted, and
 // the application then hands a real wheel event on to the page around them.
-#include "ui/common/drop_down_field.h"
-#include "ui/common/value_slider.h"
+#include "ui/common/control/drop_down_field.h"
+#include "ui/common/control/value_slider.h"
 
 #include "support/ui_fixture.h"
 

@@ -2,7 +2,7 @@
 // focus, and the remaining amounts' labels on one line where they fit. The whole window is
 // in home_pictures_test.cpp.
 #include "support/ui_fixture.h"
-#include "ui/common/page_body.h"
+#include "ui/common/page/page_body.h"
 #include "ui/home/remaining_card.h"
 #include "ui/shell/nav_destination.h"
 #include "ui/theme/theme_scroll_bar.h"

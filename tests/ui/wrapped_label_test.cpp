@@ -1,9 +1,9 @@
 // The word-wrapped label that keeps its measurements: it must answer what a plain label
 // answers, also after its text, font, margins or style changed.
-#include "ui/common/wrapped_label.h"
+#include "ui/common/private/wrapped_label.h"
 
 #include "support/ui_fixture.h"
-#include "ui/common/text_label.h"
+#include "ui/common/text_icon/text_label.h"
 #include "ui/theme/theme.h"
 
 #include <QLabel>

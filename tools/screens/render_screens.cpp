@@ -19,7 +19,7 @@
 #include "screen_stage.h"
 
 #include "data/app_state/app_state.h"
-#include "ui/common/accessible_interfaces.h"
+#include "ui/common/behaviour/accessible_interfaces.h"
 #include "ui/shell/tandelo_app.h"
 #include "ui/theme/theme_switcher.h"
 

@@ -5,7 +5,7 @@
 #include "data/store/file_store.h"
 #include "data/store/new_id.h"
 #include "support/heavy_user.h"
-#include "ui/common/state_access.h"
+#include "ui/common/page/state_access.h"
 #include "ui/shell/tandelo_app.h"
 #include "ui/theme/theme_switcher.h"
 

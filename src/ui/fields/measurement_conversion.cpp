@@ -1,6 +1,6 @@
 #include "ui/fields/measurement_conversion.h"
 
-#include "ui/common/parse_number.h"
+#include "ui/common/control/parse_number.h"
 
 #include <algorithm>
 #include <cmath>

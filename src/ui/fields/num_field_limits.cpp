@@ -1,6 +1,6 @@
 #include "ui/fields/num_field_limits.h"
 
-#include "ui/common/num_field.h"
+#include "ui/common/control/num_field.h"
 
 void applyLimits(NumField& field, const MeasurementConversion::FieldLimits& limits, const QString& label)
 {

@@ -1,12 +1,12 @@
 #include "ui/fields/targets_editor.h"
 
-#include "ui/common/button_glyph.h"
-#include "ui/common/info_banner.h"
-#include "ui/common/num_field.h"
-#include "ui/common/page_body.h"
-#include "ui/common/section_card.h"
-#include "ui/common/text_label.h"
-#include "ui/common/toast.h"
+#include "ui/common/control/num_field.h"
+#include "ui/common/list_card/info_banner.h"
+#include "ui/common/list_card/section_card.h"
+#include "ui/common/page/page_body.h"
+#include "ui/common/sheet_dialog/toast.h"
+#include "ui/common/text_icon/button_glyph.h"
+#include "ui/common/text_icon/text_label.h"
 #include "ui/theme/theme.h"
 
 #include <QLabel>

@@ -9,8 +9,8 @@
 // messages show once the user has edited them, and all of them on save (or Enter).
 
 #include "domain/models/targets.h"
-#include "ui/common/form_page.h"
-#include "ui/common/result_page.h"
+#include "ui/common/page/form_page.h"
+#include "ui/common/page/result_page.h"
 #include "ui/fields/targets_form.h"
 
 #include <array>

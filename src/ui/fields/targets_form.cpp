@@ -1,7 +1,7 @@
 #include "ui/fields/targets_form.h"
 
 #include "core/units.h"
-#include "ui/common/parse_number.h"
+#include "ui/common/control/parse_number.h"
 
 #include <cmath>
 

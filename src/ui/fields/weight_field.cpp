@@ -1,6 +1,6 @@
 #include "ui/fields/weight_field.h"
 
-#include "ui/common/num_field.h"
+#include "ui/common/control/num_field.h"
 #include "ui/fields/num_field_limits.h"
 
 #include <QVBoxLayout>

@@ -1,14 +1,14 @@
 #include "ui/more/favourites_list.h"
 
 #include "data/app_state/app_state.h"
-#include "ui/common/library_rows.h"
-#include "ui/common/list_row.h"
-#include "ui/common/navigator.h"
-#include "ui/common/resolved_items.h"
-#include "ui/common/section_header.h"
-#include "ui/common/state_access.h"
-#include "ui/common/text_label.h"
-#include "ui/common/toast.h"
+#include "ui/common/list_card/library_rows.h"
+#include "ui/common/list_card/list_row.h"
+#include "ui/common/list_card/resolved_items.h"
+#include "ui/common/list_card/section_header.h"
+#include "ui/common/page/navigator.h"
+#include "ui/common/page/state_access.h"
+#include "ui/common/sheet_dialog/toast.h"
+#include "ui/common/text_icon/text_label.h"
 #include "ui/exercise/exercise_form.h"
 #include "ui/foods/food_quantity_sheet.h"
 #include "ui/more/default_meal.h"
@@ -49,7 +49,7 @@ QList<QWidget*> tiles(const QList<T>& items, Tile tile)
 
 } // namespace
 
-FavouritesList::FavouritesList(Kind kind, QWidget* parent) : StateCard({}, parent), kind_(kind)
+FavouritesList::FavouritesList(Kind kind, QWidget* parent) : StateView({}, parent), kind_(kind)
 {
     setObjectName(kind == Kind::favourites ? QStringLiteral("favouritesPage") : QStringLiteral("recentPage"));
     rebuild();

@@ -3,14 +3,14 @@
 // sections, each under its header, with a muted hint in place of an empty one.
 
 #include "domain/nutrients.h"
-#include "ui/common/state_card.h"
+#include "ui/common/page/state_view.h"
 
 #include <memory>
 
 struct Food;
 struct Recipe;
 
-class FavouritesList : public StateCard {
+class FavouritesList : public StateView {
 public:
     enum class Kind { favourites, recent };
     static constexpr int recentItemLimit = 10; // recipes and foods

@@ -1,7 +1,7 @@
 #include "ui/more/favourites_screen.h"
 
-#include "ui/common/page_body.h"
-#include "ui/common/page_column.h"
+#include "ui/common/page/page_body.h"
+#include "ui/common/page/page_column.h"
 #include "ui/more/favourites_list.h"
 
 #include <QApplication>

@@ -3,7 +3,7 @@
 // "Recent") over two scrolling pages. Ctrl+Tab, the arrow keys on the tab bar and a
 // sideways drag across a page switch between them. Gives no result.
 
-#include "ui/common/page.h"
+#include "ui/common/page/page.h"
 
 #include <QPoint>
 

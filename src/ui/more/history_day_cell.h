@@ -5,7 +5,7 @@
 // entries" when marked), checked when selected. The arrow keys move the focus by a day or a
 // week; Enter or Space selects.
 
-#include "ui/common/hover_focus.h"
+#include "ui/common/behaviour/hover_focus.h"
 
 #include <QAbstractButton>
 

@@ -1,6 +1,6 @@
 #include "ui/more/history_screen.h"
 
-#include "ui/common/page_body.h"
+#include "ui/common/page/page_body.h"
 #include "ui/more/history_view.h"
 
 HistoryScreen::HistoryScreen(QWidget* parent) : Page(tr("Daily History"), parent)

@@ -3,7 +3,7 @@
 // figures, meals and the ways to edit it. Opens on the current month with today selected;
 // gives no result.
 
-#include "ui/common/page.h"
+#include "ui/common/page/page.h"
 
 class HistoryView;
 

@@ -3,14 +3,14 @@
 #include "core/units.h"
 #include "data/app_state/app_state.h"
 #include "data/store/new_id.h"
-#include "ui/common/flow_layout.h"
-#include "ui/common/icon_button.h"
-#include "ui/common/label_value_row.h"
-#include "ui/common/navigator.h"
-#include "ui/common/section_card.h"
-#include "ui/common/state_access.h"
-#include "ui/common/text_label.h"
-#include "ui/common/tonal_button.h"
+#include "ui/common/control/icon_button.h"
+#include "ui/common/control/tonal_button.h"
+#include "ui/common/list_card/flow_layout.h"
+#include "ui/common/list_card/label_value_row.h"
+#include "ui/common/list_card/section_card.h"
+#include "ui/common/page/navigator.h"
+#include "ui/common/page/state_access.h"
+#include "ui/common/text_icon/text_label.h"
 #include "ui/exercise/exercise_form.h"
 #include "ui/home/daily_summary_sheet.h"
 #include "ui/meals/meals_screen.h"
@@ -78,7 +78,7 @@ QPushButton* outlinedButton(const QString& label, const QString& name)
 
 } // namespace
 
-HistoryView::HistoryView(QWidget* parent) : StateCard({}, parent)
+HistoryView::HistoryView(QWidget* parent) : StateView({}, parent)
 {
     setObjectName(QStringLiteral("historyView"));
     rebuild();

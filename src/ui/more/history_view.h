@@ -3,7 +3,7 @@
 // card. Both follow every change of the state. No month is set: the current one; no day
 // is selected: today (so a page left open past midnight moves on to the new day).
 
-#include "ui/common/state_card.h"
+#include "ui/common/page/state_view.h"
 
 #include <QDate>
 
@@ -11,7 +11,7 @@
 
 class QGridLayout;
 
-class HistoryView : public StateCard {
+class HistoryView : public StateView {
     Q_OBJECT
 public:
     explicit HistoryView(QWidget* parent = nullptr);

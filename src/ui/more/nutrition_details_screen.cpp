@@ -2,12 +2,12 @@
 
 #include "core/units.h"
 #include "data/app_state/app_state.h"
-#include "ui/common/chip_choice.h"
-#include "ui/common/first_paint.h"
-#include "ui/common/guarded.h"
-#include "ui/common/page_body.h"
-#include "ui/common/pick_date_range.h"
-#include "ui/common/state_access.h"
+#include "ui/common/behaviour/first_paint.h"
+#include "ui/common/control/chip_choice.h"
+#include "ui/common/page/guarded.h"
+#include "ui/common/page/page_body.h"
+#include "ui/common/page/state_access.h"
+#include "ui/common/sheet_dialog/pick_date_range.h"
 #include "ui/more/nutrition_details_cards.h"
 
 namespace {

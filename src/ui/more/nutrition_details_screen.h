@@ -3,7 +3,7 @@
 // daily average over the logged days, the period's total, calories per day and the main
 // nutrients against the targets. Opens on today; gives no result.
 
-#include "ui/common/page.h"
+#include "ui/common/page/page.h"
 
 #include <QString>
 

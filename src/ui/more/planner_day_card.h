@@ -6,7 +6,7 @@
 
 #include "data/app_state/state_data.h"
 #include "domain/models/enums.h"
-#include "ui/common/section_card.h"
+#include "ui/common/list_card/section_card.h"
 
 #include <memory>
 

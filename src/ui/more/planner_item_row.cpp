@@ -1,9 +1,9 @@
 #include "ui/more/planner_item_row.h"
 
 #include "domain/models/recipe.h"
-#include "ui/common/accessible_leaf.h"
-#include "ui/common/icon_button.h"
-#include "ui/common/recipe_image.h"
+#include "ui/common/behaviour/accessible_leaf.h"
+#include "ui/common/control/icon_button.h"
+#include "ui/common/text_icon/recipe_image.h"
 #include "ui/more/planner_texts.h"
 
 PlannerItemRow::PlannerItemRow(Shared<PlanItem> item, std::shared_ptr<const Recipe> recipe, QWidget* parent)

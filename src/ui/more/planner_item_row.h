@@ -3,7 +3,7 @@
 // and "Remove from plan". A tap opens the recipe.
 
 #include "data/app_state/state_data.h"
-#include "ui/common/list_row.h"
+#include "ui/common/list_card/list_row.h"
 
 #include <memory>
 

@@ -7,7 +7,7 @@
 // the focus kept.
 
 #include "domain/models/enums.h"
-#include "ui/common/page.h"
+#include "ui/common/page/page.h"
 
 #include <QPointer>
 

@@ -6,7 +6,7 @@
 // hidden for a longer list. The query, chip and filter live as long as the page. Gives no
 // result.
 
-#include "ui/common/page.h"
+#include "ui/common/page/page.h"
 #include "ui/recipes/recipe_filter.h"
 #include "ui/recipes/recipe_filter_button.h"
 

@@ -1,8 +1,8 @@
 #include "ui/more/search_section.h"
 
-#include "ui/common/list_row.h"
-#include "ui/common/listed_children_accessible.h"
-#include "ui/common/section_header.h"
+#include "ui/common/behaviour/listed_children_accessible.h"
+#include "ui/common/list_card/list_row.h"
+#include "ui/common/list_card/section_header.h"
 
 #include <QApplication>
 #include <QVBoxLayout>

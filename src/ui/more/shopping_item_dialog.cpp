@@ -3,10 +3,10 @@
 #include "data/app_state/app_state.h"
 #include "data/store/new_id.h"
 #include "domain/recipe_scaler/recipe_scaler.h"
-#include "ui/common/drop_down_field.h"
-#include "ui/common/field_label.h"
-#include "ui/common/state_access.h"
-#include "ui/common/td_dialog.h"
+#include "ui/common/control/drop_down_field.h"
+#include "ui/common/control/field_label.h"
+#include "ui/common/page/state_access.h"
+#include "ui/common/sheet_dialog/td_dialog.h"
 #include "ui/more/shopping_aisles.h"
 
 #include <QLabel>

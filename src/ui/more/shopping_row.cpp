@@ -1,8 +1,8 @@
 #include "ui/more/shopping_row.h"
 
-#include "ui/common/accessible_leaf.h"
-#include "ui/common/icon_button.h"
-#include "ui/common/menu_button.h"
+#include "ui/common/behaviour/accessible_leaf.h"
+#include "ui/common/control/icon_button.h"
+#include "ui/common/control/menu_button.h"
 #include "ui/theme/theme.h"
 
 #include <QLabel>

@@ -5,7 +5,7 @@
 // row in place, so that a tick keeps the list's scroll position and the focus.
 
 #include "data/app_state/state_data.h"
-#include "ui/common/list_row.h"
+#include "ui/common/list_card/list_row.h"
 
 class IconButton;
 class MenuButton;

@@ -5,7 +5,7 @@
 // any other change rebuilds the list, keeping the scroll position and the focus.
 
 #include "data/app_state/state_data.h"
-#include "ui/common/page.h"
+#include "ui/common/page/page.h"
 
 #include <QHash>
 #include <QPointer>

@@ -1,6 +1,6 @@
 #include "ui/onboarding/onboarding_step.h"
 
-#include "ui/common/text_label.h"
+#include "ui/common/text_icon/text_label.h"
 #include "ui/theme/theme.h"
 
 #include <QLabel>

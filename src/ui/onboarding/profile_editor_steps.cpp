@@ -1,6 +1,6 @@
 #include "ui/onboarding/profile_editor_steps.h"
 
-#include "ui/common/text_label.h"
+#include "ui/common/text_icon/text_label.h"
 #include "ui/onboarding/onboarding_flow.h"
 #include "ui/onboarding/onboarding_step.h"
 #include "ui/settings_parts/activity_chooser.h"

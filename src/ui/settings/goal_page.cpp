@@ -2,9 +2,9 @@
 
 #include "core/units.h"
 #include "domain/models/profile.h"
-#include "ui/common/choice_card.h"
-#include "ui/common/gap.h"
-#include "ui/common/num_field.h"
+#include "ui/common/control/choice_card.h"
+#include "ui/common/control/num_field.h"
+#include "ui/common/list_card/gap.h"
 #include "ui/fields/measurement_conversion.h"
 #include "ui/fields/weight_field.h"
 #include "ui/settings/edit_page.h"

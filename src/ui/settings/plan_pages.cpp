@@ -2,9 +2,9 @@
 
 #include "domain/models/profile.h"
 #include "domain/nutrients.h"
-#include "ui/common/choice_card.h"
-#include "ui/common/gap.h"
-#include "ui/common/text_label.h"
+#include "ui/common/control/choice_card.h"
+#include "ui/common/list_card/gap.h"
+#include "ui/common/text_icon/text_label.h"
 #include "ui/settings/edit_page.h"
 #include "ui/settings_parts/activity_chooser.h"
 #include "ui/settings_parts/editor_column.h"

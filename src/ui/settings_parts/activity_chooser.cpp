@@ -1,6 +1,6 @@
 #include "ui/settings_parts/activity_chooser.h"
 
-#include "ui/common/choice_card.h"
+#include "ui/common/control/choice_card.h"
 #include "ui/settings_parts/editor_column.h"
 
 #include <QVBoxLayout>

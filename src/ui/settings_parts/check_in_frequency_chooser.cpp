@@ -1,7 +1,7 @@
 #include "ui/settings_parts/check_in_frequency_chooser.h"
 
-#include "ui/common/choice_card.h"
-#include "ui/common/value_slider.h"
+#include "ui/common/control/choice_card.h"
+#include "ui/common/control/value_slider.h"
 #include "ui/settings_parts/editor_column.h"
 
 #include <QVBoxLayout>

@@ -1,11 +1,11 @@
 #include "ui/settings_parts/food_prefs_editor.h"
 
 #include "domain/models/profile.h"
-#include "ui/common/filter_chips.h"
-#include "ui/common/info_banner.h"
-#include "ui/common/section_header.h"
-#include "ui/common/tag_editor.h"
-#include "ui/common/text_label.h"
+#include "ui/common/control/filter_chips.h"
+#include "ui/common/control/tag_editor.h"
+#include "ui/common/list_card/info_banner.h"
+#include "ui/common/list_card/section_header.h"
+#include "ui/common/text_icon/text_label.h"
 #include "ui/settings_parts/editor_column.h"
 #include "ui/theme/theme.h"
 

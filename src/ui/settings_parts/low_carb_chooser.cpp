@@ -2,10 +2,10 @@
 
 #include "core/units.h"
 #include "domain/models/profile.h"
-#include "ui/common/choice_card.h"
-#include "ui/common/num_field.h"
-#include "ui/common/parse_number.h"
-#include "ui/common/tab_stops_in_place.h"
+#include "ui/common/behaviour/tab_stops_in_place.h"
+#include "ui/common/control/choice_card.h"
+#include "ui/common/control/num_field.h"
+#include "ui/common/control/parse_number.h"
 #include "ui/settings_parts/editor_column.h"
 
 #include <QVBoxLayout>

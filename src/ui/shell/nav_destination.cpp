@@ -1,6 +1,6 @@
 #include "ui/shell/nav_destination.h"
 
-#include "ui/common/radio_group.h"
+#include "ui/common/control/radio_group.h"
 #include "ui/theme/theme.h"
 
 #include <QKeyEvent>
