@@ -5,9 +5,9 @@
 #include "trackers_fixture.h"
 #include "ui/checkin/check_in_flow.h"
 #include "ui/common/control/choice_card.h"
+#include "ui/common/control/length_field.h"
 #include "ui/common/control/num_field.h"
-#include "ui/fields/length_field.h"
-#include "ui/fields/weight_field.h"
+#include "ui/common/control/weight_field.h"
 
 class CheckInTest : public TrackersTest {
 protected:

@@ -6,8 +6,8 @@
 #include "ui/common/list_card/list_row.h"
 #include "ui/common/nutrition/body_style_picker.h"
 #include "ui/common/private/body_card.h"
+#include "ui/settings/activity_chooser.h"
 #include "ui/settings/food_prefs_screen.h"
-#include "ui/settings_parts/activity_chooser.h"
 
 #include <QAbstractButton>
 

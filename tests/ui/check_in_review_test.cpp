@@ -5,8 +5,8 @@
 #include "ui/common/list_card/info_banner.h"
 #include "ui/common/list_card/label_value_row.h"
 #include "ui/common/list_card/section_card.h"
-#include "ui/fields/targets_editor.h"
-#include "ui/settings_parts/activity_chooser.h"
+#include "ui/settings/activity_chooser.h"
+#include "ui/settings/targets_editor.h"
 
 #include <QLabel>
 

@@ -7,7 +7,7 @@
 #include "ui/common/control/drop_down_field.h"
 #include "ui/common/control/icon_button.h"
 #include "ui/common/control/num_field.h"
-#include "ui/fields/weight_field.h"
+#include "ui/common/control/weight_field.h"
 #include "ui/trackers/day_change_row.h"
 
 #include <QComboBox>

@@ -1,11 +1,11 @@
 // The favourites screen over a real state: the sections and their hints on both tabs, ids
 // that no longer resolve, the meal of the time of day, and switching tabs.
-#include "ui/more/favourites_screen.h"
+#include "ui/favourites/favourites_screen.h"
 
 #include "meals_fixture.h"
 #include "ui/common/list_card/list_row.h"
 #include "ui/common/list_card/section_header.h"
-#include "ui/more/favourites_list.h"
+#include "ui/favourites/favourites_list.h"
 
 #include <QLabel>
 #include <QPushButton>

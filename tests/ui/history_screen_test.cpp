@@ -5,10 +5,10 @@
 #include "ui/common/list_card/section_card.h"
 #include "ui/common/sheet_dialog/bottom_sheet.h"
 #include "ui/exercise/exercise_form.h"
+#include "ui/history/history_day_cell.h"
+#include "ui/history/history_screen.h"
+#include "ui/history/history_view.h"
 #include "ui/meals/meals_screen.h"
-#include "ui/more/history_day_cell.h"
-#include "ui/more/history_screen.h"
-#include "ui/more/history_view.h"
 
 #include <QGridLayout>
 #include <QPushButton>

@@ -1,9 +1,9 @@
 // The measurement fields: texts in the profile's units, metric values from what is typed,
 // the units switch, the limits' messages, and pictures in both unit systems.
-#include "ui/fields/height_field.h"
-#include "ui/fields/length_field.h"
-#include "ui/fields/measurement_conversion.h"
-#include "ui/fields/weight_field.h"
+#include "ui/common/control/height_field.h"
+#include "ui/common/control/length_field.h"
+#include "ui/common/control/measurement_conversion.h"
+#include "ui/common/control/weight_field.h"
 
 #include "support/qt_printers.h"
 #include "support/ui_fixture.h"

@@ -5,8 +5,8 @@
 #include "ui/common/chart/macro_bar.h"
 #include "ui/common/control/chip_choice.h"
 #include "ui/common/list_card/section_card.h"
-#include "ui/more/calorie_bars.h"
-#include "ui/more/nutrition_details_screen.h"
+#include "ui/history/calorie_bars.h"
+#include "ui/history/nutrition_details_screen.h"
 
 #include <QCalendarWidget>
 #include <QDialog>

@@ -5,13 +5,13 @@
 
 #include "ui/common/control/chip_choice.h"
 #include "ui/common/control/choice_card.h"
+#include "ui/common/control/height_field.h"
+#include "ui/common/control/weight_field.h"
 #include "ui/common/page/page_body.h"
-#include "ui/fields/height_field.h"
-#include "ui/fields/weight_field.h"
 #include "ui/onboarding/calories_step.h"
 #include "ui/onboarding/goal_step.h"
 #include "ui/onboarding/personal_step.h"
-#include "ui/settings_parts/low_carb_chooser.h"
+#include "ui/settings/low_carb_chooser.h"
 
 #include <QFrame>
 #include <QLayout>

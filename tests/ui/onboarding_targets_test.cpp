@@ -2,15 +2,15 @@
 // the start page, with the suggestion, a typed target and the calorie floor.
 #include "onboarding_fixture.h"
 
+#include "ui/common/control/height_field.h"
+#include "ui/common/control/weight_field.h"
 #include "ui/common/list_card/label_value_row.h"
-#include "ui/fields/height_field.h"
-#include "ui/fields/weight_field.h"
 #include "ui/onboarding/calories_step.h"
 #include "ui/onboarding/goal_step.h"
 #include "ui/onboarding/personal_step.h"
 #include "ui/onboarding/review_step.h"
 #include "ui/onboarding/start_step.h"
-#include "ui/settings_parts/activity_chooser.h"
+#include "ui/settings/activity_chooser.h"
 
 #include <QLabel>
 

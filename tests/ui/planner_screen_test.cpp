@@ -1,6 +1,6 @@
 // The weekly planner over a real state with an injected clock: the shown week, the day
 // cards and their rows, the test against the targets, and the day options.
-#include "ui/more/planner_screen.h"
+#include "ui/planner/planner_screen.h"
 
 #include "domain/models/diary_entry.h"
 #include "domain/models/recipe.h"
@@ -10,8 +10,8 @@
 #include "ui/common/list_card/info_banner.h"
 #include "ui/common/list_card/section_card.h"
 #include "ui/common/sheet_dialog/bottom_sheet.h"
-#include "ui/more/planner_day_card.h"
-#include "ui/more/planner_item_row.h"
+#include "ui/planner/planner_day_card.h"
+#include "ui/planner/planner_item_row.h"
 #include "ui/recipes/add_recipe_sheet.h"
 #include "ui/recipes/recipe_card.h"
 #include "ui/recipes/recipe_detail_screen.h"

@@ -1,11 +1,11 @@
 // The shared profile editors: what each reports, how the meal shares rescale, how the
 // allergies split between chips and free text, and the custom net-carb field's lifetime.
-#include "ui/settings_parts/activity_chooser.h"
-#include "ui/settings_parts/check_in_frequency_chooser.h"
-#include "ui/settings_parts/food_prefs_editor.h"
-#include "ui/settings_parts/low_carb_chooser.h"
-#include "ui/settings_parts/meal_split_edit.h"
-#include "ui/settings_parts/meals_per_day_editor.h"
+#include "ui/settings/activity_chooser.h"
+#include "ui/settings/check_in_frequency_chooser.h"
+#include "ui/settings/food_prefs_editor.h"
+#include "ui/settings/low_carb_chooser.h"
+#include "ui/settings/meal_split_edit.h"
+#include "ui/settings/meals_per_day_editor.h"
 
 #include "domain/calc/macro_calculator.h"
 #include "domain/models/profile.h"

@@ -7,7 +7,7 @@
 #include "ui/common/control/segmented_choice.h"
 #include "ui/common/nutrition/body_style_picker.h"
 #include "ui/common/private/body_card.h"
-#include "ui/settings_parts/activity_chooser.h"
+#include "ui/settings/activity_chooser.h"
 
 #include "support/ui_fixture.h"
 

@@ -1,7 +1,7 @@
 // The search page over a real state: the idle and empty states, the five lists and their
 // limits, word and phrase matching, the estimates, what each result opens, the focus and
 // the tab order, and rows kept between keystrokes.
-#include "ui/more/search_screen.h"
+#include "ui/search/search_screen.h"
 
 #include "data/content/articles.h"
 #include "data/content/substitutions.h"
@@ -15,9 +15,9 @@
 #include "ui/exercise/exercise_form.h"
 #include "ui/foods/food_quantity_form.h"
 #include "ui/learn/article_screen.h"
-#include "ui/more/search_section.h"
 #include "ui/recipes/recipe_detail_screen.h"
 #include "ui/recipes/recipe_filter_sheet.h"
+#include "ui/search/search_section.h"
 
 #include "recipes_library_fixture.h"
 

@@ -1,7 +1,7 @@
 // The keyed result list of the search page: rows kept by key follow a new order, the rows of
 // keys gone show the new keys or wait hidden for a longer list, and each shown row, kept,
 // reused or new, reads the record its key names.
-#include "ui/more/search_section.h"
+#include "ui/search/search_section.h"
 
 #include "ui/common/list_card/list_row.h"
 

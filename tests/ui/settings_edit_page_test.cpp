@@ -8,16 +8,16 @@
 #include "ui/common/control/choice_card.h"
 #include "ui/common/control/filter_chips.h"
 #include "ui/common/control/tag_editor.h"
+#include "ui/common/control/weight_field.h"
 #include "ui/common/list_card/info_banner.h"
-#include "ui/fields/weight_field.h"
+#include "ui/settings/activity_chooser.h"
+#include "ui/settings/check_in_frequency_chooser.h"
+#include "ui/settings/food_prefs_editor.h"
 #include "ui/settings/food_prefs_screen.h"
+#include "ui/settings/low_carb_chooser.h"
 #include "ui/settings/personal_info_page.h"
 #include "ui/settings/plan_pages.h"
 #include "ui/settings/routine_pages.h"
-#include "ui/settings_parts/activity_chooser.h"
-#include "ui/settings_parts/check_in_frequency_chooser.h"
-#include "ui/settings_parts/food_prefs_editor.h"
-#include "ui/settings_parts/low_carb_chooser.h"
 
 namespace {
 

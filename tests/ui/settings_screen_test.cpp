@@ -7,8 +7,8 @@
 #include "ui/common/list_card/list_row.h"
 #include "ui/common/nutrition/body_style_picker.h"
 #include "ui/common/private/body_card.h"
-#include "ui/fields/targets_editor.h"
 #include "ui/progress/body_style_screen.h"
+#include "ui/settings/targets_editor.h"
 
 #include <functional>
 

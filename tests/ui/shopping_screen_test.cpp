@@ -1,6 +1,6 @@
 // The shopping list over a real state: grouping by aisle, ticks, clearing, and the item
 // dialog for new and existing items.
-#include "ui/more/shopping_screen.h"
+#include "ui/shopping/shopping_screen.h"
 
 #include "data/store/new_id.h"
 #include "foods_fixture.h"
@@ -9,7 +9,7 @@
 #include "ui/common/control/icon_button.h"
 #include "ui/common/control/menu_button.h"
 #include "ui/common/list_card/section_card.h"
-#include "ui/more/shopping_row.h"
+#include "ui/shopping/shopping_row.h"
 
 #include <QAccessible>
 #include <QAction>

@@ -5,8 +5,8 @@
 #include "ui/common/page/navigator.h"
 #include "ui/common/page/page_body.h"
 #include "ui/common/sheet_dialog/toast.h"
-#include "ui/fields/targets_editor.h"
-#include "ui/fields/targets_form.h"
+#include "ui/settings/targets_editor.h"
+#include "ui/settings/targets_form.h"
 
 #include "navigator_window.h"
 #include "support/ui_fixture.h"

@@ -12,7 +12,7 @@
 #include "ui/common/page/navigator.h"
 #include "ui/common/page/state_access.h"
 #include "ui/common/sheet_dialog/toast.h"
-#include "ui/fields/targets_editor.h"
+#include "ui/settings/targets_editor.h"
 #include "ui/theme/theme.h"
 
 #include <QPointer>

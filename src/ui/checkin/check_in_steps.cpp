@@ -6,7 +6,9 @@
 #include "ui/checkin/check_in_flow.h"
 #include "ui/common/control/chip_choice.h"
 #include "ui/common/control/choice_card.h"
+#include "ui/common/control/length_field.h"
 #include "ui/common/control/num_field.h"
+#include "ui/common/control/weight_field.h"
 #include "ui/common/list_card/info_banner.h"
 #include "ui/common/list_card/label_value_row.h"
 #include "ui/common/list_card/list_row.h"
@@ -15,11 +17,9 @@
 #include "ui/common/page/navigator.h"
 #include "ui/common/page/state_access.h"
 #include "ui/common/text_icon/text_label.h"
-#include "ui/fields/length_field.h"
-#include "ui/fields/weight_field.h"
+#include "ui/settings/activity_chooser.h"
+#include "ui/settings/editor_column.h"
 #include "ui/settings/food_prefs_screen.h"
-#include "ui/settings_parts/activity_chooser.h"
-#include "ui/settings_parts/editor_column.h"
 #include "ui/theme/theme.h"
 
 #include <QLabel>

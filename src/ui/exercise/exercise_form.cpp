@@ -11,6 +11,7 @@
 #include "ui/common/control/icon_button.h"
 #include "ui/common/control/num_field.h"
 #include "ui/common/control/parse_number.h"
+#include "ui/common/control/weight_field.h"
 #include "ui/common/list_card/section_card.h"
 #include "ui/common/page/page_body.h"
 #include "ui/common/page/state_access.h"
@@ -19,7 +20,6 @@
 #include "ui/common/sheet_dialog/toast.h"
 #include "ui/common/text_icon/button_glyph.h"
 #include "ui/common/text_icon/text_label.h"
-#include "ui/fields/weight_field.h"
 #include "ui/theme/theme.h"
 #include "ui/trackers/day_change_row.h"
 

@@ -9,7 +9,7 @@
 #include "ui/common/page/state_access.h"
 #include "ui/common/text_icon/text_label.h"
 #include "ui/settings/edit_page.h"
-#include "ui/settings_parts/editor_column.h"
+#include "ui/settings/editor_column.h"
 #include "ui/theme/theme.h"
 
 #include <QLabel>

@@ -5,11 +5,11 @@
 #include "domain/models/profile.h"
 #include "ui/common/control/chip_choice.h"
 #include "ui/common/control/field_label.h"
+#include "ui/common/control/height_field.h"
+#include "ui/common/control/weight_field.h"
 #include "ui/common/list_card/list_row.h"
 #include "ui/common/page/state_access.h"
 #include "ui/common/text_icon/text_label.h"
-#include "ui/fields/height_field.h"
-#include "ui/fields/weight_field.h"
 #include "ui/settings/edit_page.h"
 
 #include <QLabel>

@@ -7,9 +7,9 @@
 #include "ui/common/list_card/gap.h"
 #include "ui/common/list_card/settings_rows.h"
 #include "ui/common/text_icon/text_label.h"
+#include "ui/settings/check_in_frequency_chooser.h"
 #include "ui/settings/edit_page.h"
-#include "ui/settings_parts/check_in_frequency_chooser.h"
-#include "ui/settings_parts/editor_column.h"
+#include "ui/settings/editor_column.h"
 #include "ui/theme/theme.h"
 
 #include <QLabel>

@@ -13,7 +13,6 @@
 #include "ui/common/page/state_access.h"
 #include "ui/common/page/text_page.h"
 #include "ui/common/sheet_dialog/prompt_text.h"
-#include "ui/fields/targets_editor.h"
 #include "ui/progress/body_style_screen.h"
 #include "ui/settings/about_screen.h"
 #include "ui/settings/data_settings.h"
@@ -29,6 +28,7 @@
 #include "ui/settings/routine_pages.h"
 #include "ui/settings/settings_section.h"
 #include "ui/settings/settings_subtitles.h"
+#include "ui/settings/targets_editor.h"
 
 #include <functional>
 
