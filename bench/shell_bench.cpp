@@ -9,9 +9,9 @@
 #include "support/heavy_user_session.h"
 #include "support/page_bench.h"
 #include "support/water_step.h"
-#include "ui/common/navigator.h"
-#include "ui/common/shell_nav.h"
-#include "ui/common/toast.h"
+#include "ui/common/page/navigator.h"
+#include "ui/common/page/shell_nav.h"
+#include "ui/common/sheet_dialog/toast.h"
 #include "ui/shell/nav_destination.h"
 #include "ui/shell/shell.h"
 

@@ -4,13 +4,13 @@
 // subtitle and change), and against the floor: the screen repainted as it stands (rendered
 // whole, or every widget made dirty and painted, as the step presents itself). Prints the
 // ratios at its end.
-#include "core/theme.h"
 #include "data/app_state/app_state.h"
 #include "data/catalog/catalog.h"
 #include "support/fastest_run_reporter.h"
 #include "support/page_bench.h"
-#include "ui/common/navigator.h"
-#include "ui/common/state_access.h"
+#include "ui/common/page/navigator.h"
+#include "ui/common/page/state_access.h"
+#include "ui/theme/theme.h"
 #include "ui/trackers/weight_history_screen.h"
 
 #include <QApplication>

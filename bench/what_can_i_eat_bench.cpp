@@ -7,9 +7,9 @@
 #include "data/app_state/app_state.h"
 #include "data/catalog/catalog.h"
 #include "data/store/new_id.h"
-#include "ui/common/filter_chips.h"
-#include "ui/common/navigator.h"
-#include "ui/common/state_access.h"
+#include "ui/common/control/filter_chips.h"
+#include "ui/common/page/navigator.h"
+#include "ui/common/page/state_access.h"
 #include "ui/eat/what_can_i_eat_screen.h"
 
 #include "support/fastest_run_reporter.h"

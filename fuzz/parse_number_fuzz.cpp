@@ -3,7 +3,7 @@
 // (shortest round-trip form) reads back as the same number.
 
 #include "fuzz_support.h"
-#include "ui/common/parse_number.h"
+#include "ui/common/control/parse_number.h"
 
 #include <QLocale>
 

@@ -7,7 +7,6 @@
 #include "app/second_start.h"
 #include "app/show_window_channel.h"
 #include "app/test_script.h"
-#include "core/theme_switcher.h"
 #include "core/units.h"
 #include "data/app_state/app_state.h"
 #include "data/app_state/state_loader.h"
@@ -15,11 +14,12 @@
 #include "data/services/process_threads.h"
 #include "data/store/file_store.h"
 #include "data/store/oversized_writes.h"
-#include "ui/common/accessible_interfaces.h"
-#include "ui/common/app_icon.h"
-#include "ui/common/first_paint.h"
-#include "ui/common/shipped_fonts.h"
+#include "ui/common/behaviour/accessible_interfaces.h"
+#include "ui/common/behaviour/first_paint.h"
+#include "ui/common/text_icon/app_icon.h"
+#include "ui/common/text_icon/shipped_fonts.h"
 #include "ui/shell/tandelo_app.h"
+#include "ui/theme/theme_switcher.h"
 
 #include <QApplication>
 #include <QDebug>

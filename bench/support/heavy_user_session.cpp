@@ -4,7 +4,7 @@
 #include "data/catalog/catalog.h"
 #include "data/store/file_store.h"
 #include "support/heavy_user.h"
-#include "ui/common/state_access.h"
+#include "ui/common/page/state_access.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>

@@ -1,7 +1,7 @@
 #include "support/page_bench.h"
 
-#include "core/theme.h"
-#include "ui/common/navigator.h"
+#include "ui/common/page/navigator.h"
+#include "ui/theme/theme.h"
 
 #include <QApplication>
 #include <QFontDatabase>

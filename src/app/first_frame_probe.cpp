@@ -1,6 +1,6 @@
 #include "app/first_frame_probe.h"
 
-#include "ui/common/first_paint.h"
+#include "ui/common/behaviour/first_paint.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

@@ -2,8 +2,8 @@
 
 #include "app/first_frame_probe.h"
 #include "app/show_window_channel.h"
-#include "core/theme_switcher.h"
-#include "ui/common/shipped_fonts.h"
+#include "ui/common/text_icon/shipped_fonts.h"
+#include "ui/theme/theme_switcher.h"
 
 #include <QApplication>
 #include <QDebug>

@@ -3,7 +3,7 @@
 #include "app/show_window_channel.h"
 #include "data/app_state/app_state.h"
 #include "data/store/new_id.h"
-#include "ui/common/first_paint.h"
+#include "ui/common/behaviour/first_paint.h"
 
 #include <QCoreApplication>
 #include <QPointer>

@@ -2,7 +2,7 @@
 // A link opener that records the links it is asked to open and answers as told. Installed
 // for the lifetime of the object; the previous opener comes back afterwards.
 #include "scoped_service.h"
-#include "ui/common/url_opener.h"
+#include "ui/common/private/url_opener.h"
 
 #include <QList>
 #include <QUrl>

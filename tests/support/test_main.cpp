@@ -3,8 +3,8 @@
 // or settings. Like the program, it exits only once every other thread has ended.
 #include "data/services/process_threads.h"
 #include "data/store/oversized_writes.h"
-#include "ui/common/accessible_interfaces.h"
-#include "ui/common/shipped_fonts.h"
+#include "ui/common/behaviour/accessible_interfaces.h"
+#include "ui/common/text_icon/shipped_fonts.h"
 
 #include <QApplication>
 #include <QFont>

@@ -1,8 +1,8 @@
 #pragma once
 // Shared by the widget tests: the normal theme applied, and PNGs of views written under the
 // build folder (<build>/screens/<name>.png) for a person to look at.
-#include "core/theme.h"
 #include "support/test_paths.h"
+#include "ui/theme/theme.h"
 
 #include <QApplication>
 #include <QDir>

@@ -2,8 +2,8 @@
 // its role, named by its spoken label, with nothing inside read apart (only its own controls
 // inside it).
 #include "domain/models/recipe.h"
-#include "ui/common/energy_breakdown.h"
-#include "ui/common/recipe_image.h"
+#include "ui/common/nutrition/energy_breakdown.h"
+#include "ui/common/text_icon/recipe_image.h"
 #include "ui/shell/tandelo_app.h"
 
 #include "support/accessible_tree.h"

@@ -1,7 +1,7 @@
 // Every screen the picture tool opens, with the heavy user's data and with a new user's, as a
 // screen reader meets it: no container that it would take for a window, and every control
 // named, by a name that is no icon's and that tells it apart from the screen's other controls.
-#include "ui/common/material_icon_generated.h"
+#include "ui/common/private/material_icon_generated.h"
 #include "ui/shell/tandelo_app.h"
 
 #include "support/accessible_tree.h"

@@ -1,11 +1,11 @@
 #pragma once
 // The application window over a real state in a temporary folder: what the shell and the
 // root tests drive. The state is loaded from the files the test wrote beforehand.
-#include "core/theme_switcher.h"
-#include "ui/common/navigator.h"
+#include "ui/common/page/navigator.h"
 #include "ui/shell/nav_destination.h"
 #include "ui/shell/shell.h"
 #include "ui/shell/tandelo_app.h"
+#include "ui/theme/theme_switcher.h"
 
 #include "support/state_fixture.h"
 #include "support/ui_fixture.h"

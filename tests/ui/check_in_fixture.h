@@ -4,10 +4,10 @@
 #include "domain/recalibration/recommendation.h"
 #include "trackers_fixture.h"
 #include "ui/checkin/check_in_flow.h"
-#include "ui/common/choice_card.h"
-#include "ui/common/num_field.h"
-#include "ui/fields/length_field.h"
-#include "ui/fields/weight_field.h"
+#include "ui/common/control/choice_card.h"
+#include "ui/common/control/length_field.h"
+#include "ui/common/control/num_field.h"
+#include "ui/common/control/weight_field.h"
 
 class CheckInTest : public TrackersTest {
 protected:

@@ -1,8 +1,7 @@
 // The focus in the form pages as a desktop user expects it: each form opens with the focus in
 // its first field, and a button half out of the scrolled view acts on the first click.
-#include "ui/common/page_body.h"
+#include "ui/common/page/page_body.h"
 #include "ui/exercise/exercise_form.h"
-#include "ui/fields/targets_editor.h"
 #include "ui/foods/custom_food_form.h"
 #include "ui/meals/create_meal_screen.h"
 #include "ui/recipes/custom_recipe_form.h"
@@ -12,6 +11,7 @@
 #include "ui/settings/personal_info_page.h"
 #include "ui/settings/plan_pages.h"
 #include "ui/settings/routine_pages.h"
+#include "ui/settings/targets_editor.h"
 
 #include "foods_fixture.h"
 

@@ -8,7 +8,7 @@
 #include "support/serving_entry.h"
 #include "support/state_fixture.h"
 #include "support/ui_fixture.h"
-#include "ui/common/state_access.h"
+#include "ui/common/page/state_access.h"
 
 #include <QApplication>
 

@@ -2,7 +2,7 @@
 // The sheets of the diary over a real state, in a window with a navigator and a toast host:
 // makers for logged entries, the content of the sheet on top, and the toast's action.
 #include "data/store/new_id.h"
-#include "ui/common/bottom_sheet.h"
+#include "ui/common/sheet_dialog/bottom_sheet.h"
 
 #include "foods_fixture.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // A window as the shell's is for pages: a Navigator over a root, and a toast host.
-#include "ui/common/navigator.h"
-#include "ui/common/toast.h"
+#include "ui/common/page/navigator.h"
+#include "ui/common/sheet_dialog/toast.h"
 
 #include <QApplication>
 #include <QVBoxLayout>

@@ -3,10 +3,10 @@
 // scrolling body, never the rail's first destination when the control that had it went away.
 #include "data/app_state/app_state.h"
 #include "domain/models/recipe.h"
-#include "ui/common/navigator.h"
-#include "ui/common/page.h"
-#include "ui/common/page_body.h"
-#include "ui/common/toast.h"
+#include "ui/common/page/navigator.h"
+#include "ui/common/page/page.h"
+#include "ui/common/page/page_body.h"
+#include "ui/common/sheet_dialog/toast.h"
 #include "ui/more/more_tile.h"
 #include "ui/recipes/recipe_detail_screen.h"
 

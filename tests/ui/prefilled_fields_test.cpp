@@ -1,8 +1,8 @@
 // Fields that open holding a value: the quantity sheet, the entry sheet and the steps prompt
 // open on their value selected, the weight sheet's weight selects its value when clicked, so
 // that what is typed first replaces it.
-#include "ui/common/bottom_sheet.h"
-#include "ui/fields/weight_field.h"
+#include "ui/common/control/weight_field.h"
+#include "ui/common/sheet_dialog/bottom_sheet.h"
 #include "ui/foods/food_quantity_form.h"
 #include "ui/foods/food_quantity_sheet.h"
 #include "ui/meals/entry_form.h"

@@ -3,8 +3,8 @@
 // is pushed as the Progress tab pushes it. The clock stands at Wednesday 5 March 2025.
 #include "home_fixture.h"
 #include "navigator_window.h"
-#include "ui/common/label_value_row.h"
-#include "ui/common/page.h"
+#include "ui/common/list_card/label_value_row.h"
+#include "ui/common/page/page.h"
 
 #include <QLabel>
 #include <QMap>

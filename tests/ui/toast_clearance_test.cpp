@@ -1,7 +1,7 @@
 // A toast never lies over the main buttons of the page it shows on: a page's footer, a flow's
 // buttons, cook mode's Previous and Next, a floating button; shown before the page opened or
 // after, on a wide and on a narrow window.
-#include "ui/common/step_frame.h"
+#include "ui/common/page/step_frame.h"
 #include "ui/cook_mode/cook_mode_screen.h"
 #include "ui/recipes/recipe_detail_screen.h"
 #include "ui/settings/edit_page.h"

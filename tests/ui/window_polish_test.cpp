@@ -1,11 +1,11 @@
 // The window's finish: thin scroll bars over the content, focus rings only after keyboard
 // focus, and the remaining amounts' labels on one line where they fit. The whole window is
-// in home_pictures_test.cpp.
-#include "core/theme_scroll_bar.h"
+// in home/home_pictures_test.cpp.
 #include "support/ui_fixture.h"
-#include "ui/common/page_body.h"
+#include "ui/common/page/page_body.h"
 #include "ui/home/remaining_card.h"
 #include "ui/shell/nav_destination.h"
+#include "ui/theme/theme_scroll_bar.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -3,7 +3,7 @@
 
 Writes assets/fonts/material-symbols.ttf (a static font at FILL 0, renamed so that an installed
 copy of the full font can never stand in for it), its licence file, and the C++ enum of the
-glyphs, src/ui/common/material_icon_generated.h. An outlined icon keeps its codepoint from the
+glyphs, src/ui/common/private/material_icon_generated.h. An outlined icon keeps its codepoint from the
 set; a filled form ("name.fill") takes the first codepoint of the private use area that the set
 leaves free, so no codepoint of the subset means another icon in the full font.
 
@@ -21,7 +21,7 @@ import sys
 REPO = pathlib.Path(__file__).resolve().parents[2]
 FONT_OUT = REPO / "assets/fonts/material-symbols.ttf"
 LICENSE_OUT = REPO / "assets/fonts/LICENSE-material-symbols.txt"
-HEADER_OUT = REPO / "src/ui/common/material_icon_generated.h"
+HEADER_OUT = REPO / "src/ui/common/private/material_icon_generated.h"
 FAMILY = "Tandelo Material Symbols"
 FILL_SUFFIX = ".fill"
 PRIVATE_USE = range(0xE000, 0xF900)

@@ -18,10 +18,10 @@
 // with its place, sizes, font and colours (compare two folders' lists with diff).
 #include "screen_stage.h"
 
-#include "core/theme_switcher.h"
 #include "data/app_state/app_state.h"
-#include "ui/common/accessible_interfaces.h"
+#include "ui/common/behaviour/accessible_interfaces.h"
 #include "ui/shell/tandelo_app.h"
+#include "ui/theme/theme_switcher.h"
 
 #include <QApplication>
 #include <QDialog>

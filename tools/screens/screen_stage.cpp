@@ -1,13 +1,13 @@
 #include "screen_stage.h"
 
-#include "core/theme_switcher.h"
 #include "data/app_state/app_state.h"
 #include "data/catalog/catalog.h"
 #include "data/store/file_store.h"
 #include "data/store/new_id.h"
 #include "support/heavy_user.h"
-#include "ui/common/state_access.h"
+#include "ui/common/page/state_access.h"
 #include "ui/shell/tandelo_app.h"
+#include "ui/theme/theme_switcher.h"
 
 #include <QApplication>
 #include <QDialog>

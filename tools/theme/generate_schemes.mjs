@@ -1,4 +1,4 @@
-// Writes src/core/theme_schemes_generated.h: the Material 3 light colour schemes that
+// Writes src/ui/theme/theme_schemes_generated.h: the Material 3 light colour schemes that
 // Tandelo's theme starts from, derived from the application's seed colour with the
 // published Material colour utilities (scheme "tonal spot", 2021 colour spec), once at
 // the normal contrast level (0.0) and once at high contrast (1.0).
@@ -91,6 +91,6 @@ ${schemeConstant('kTdGeneratedHighContrastScheme', 1.0)}
 }
 
 const here = dirname(fileURLToPath(import.meta.url));
-const target = join(here, '..', '..', 'src', 'core', 'theme_schemes_generated.h');
+const target = join(here, '..', '..', 'src', 'ui', 'theme', 'theme_schemes_generated.h');
 writeFileSync(target, header());
 console.log(`wrote ${relative(process.cwd(), target)}`);

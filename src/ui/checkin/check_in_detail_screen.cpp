@@ -1,14 +1,14 @@
 #include "ui/checkin/check_in_detail_screen.h"
 
-#include "core/theme.h"
 #include "core/units.h"
 #include "data/app_state/app_state.h"
-#include "ui/common/label_value_row.h"
-#include "ui/common/page_body.h"
-#include "ui/common/section_card.h"
-#include "ui/common/state_access.h"
-#include "ui/common/targets_comparison.h"
-#include "ui/common/text_label.h"
+#include "ui/common/list_card/label_value_row.h"
+#include "ui/common/list_card/section_card.h"
+#include "ui/common/nutrition/targets_comparison.h"
+#include "ui/common/page/page_body.h"
+#include "ui/common/page/state_access.h"
+#include "ui/common/text_icon/text_label.h"
+#include "ui/theme/theme.h"
 
 #include <QLabel>
 #include <QVBoxLayout>

@@ -3,7 +3,7 @@
 // the reasons given at the time. Read-only.
 
 #include "domain/models/check_in.h"
-#include "ui/common/page.h"
+#include "ui/common/page/page.h"
 
 class CheckInDetailScreen : public Page {
     Q_OBJECT

@@ -1,19 +1,19 @@
 #include "ui/checkin/check_in_flow.h"
 
-#include "core/theme.h"
 #include "core/units.h"
 #include "data/app_state/app_state.h"
 #include "data/app_state/range_stats.h"
 #include "domain/recalibration/recommendation.h"
 #include "ui/checkin/check_in_review.h"
 #include "ui/checkin/check_in_steps.h"
-#include "ui/common/guarded.h"
-#include "ui/common/navigator.h"
-#include "ui/common/parse_number.h"
-#include "ui/common/state_access.h"
-#include "ui/common/submit_on_enter.h"
-#include "ui/common/toast.h"
-#include "ui/fields/targets_editor.h"
+#include "ui/common/behaviour/submit_on_enter.h"
+#include "ui/common/control/parse_number.h"
+#include "ui/common/page/guarded.h"
+#include "ui/common/page/navigator.h"
+#include "ui/common/page/state_access.h"
+#include "ui/common/sheet_dialog/toast.h"
+#include "ui/settings/targets_editor.h"
+#include "ui/theme/theme.h"
 
 #include <QPointer>
 #include <QPushButton>

@@ -6,7 +6,7 @@
 
 #include "domain/models/enums.h"
 #include "domain/models/profile.h"
-#include "ui/common/step_frame.h"
+#include "ui/common/page/step_frame.h"
 
 #include <optional>
 

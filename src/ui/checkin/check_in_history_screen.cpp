@@ -3,12 +3,12 @@
 #include "data/app_state/app_state.h"
 #include "ui/checkin/check_in_detail_screen.h"
 #include "ui/checkin/check_in_flow.h"
-#include "ui/common/empty_state.h"
-#include "ui/common/extended_fab.h"
-#include "ui/common/list_row.h"
-#include "ui/common/navigator.h"
-#include "ui/common/page_body.h"
-#include "ui/common/state_access.h"
+#include "ui/common/control/extended_fab.h"
+#include "ui/common/list_card/empty_state.h"
+#include "ui/common/list_card/list_row.h"
+#include "ui/common/page/navigator.h"
+#include "ui/common/page/page_body.h"
+#include "ui/common/page/state_access.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include "core/units.h"
 #include "domain/models/check_in.h"
-#include "ui/common/page.h"
+#include "ui/common/page/page.h"
 
 class ExtendedFab;
 

@@ -1,15 +1,15 @@
 #include "ui/cook_mode/cook_mode_screen.h"
 
-#include "core/theme.h"
-#include "ui/common/action_chips.h"
-#include "ui/common/button_glyph.h"
-#include "ui/common/linear_progress.h"
-#include "ui/common/page_body.h"
-#include "ui/common/text_label.h"
-#include "ui/common/toast.h"
+#include "ui/common/chart/linear_progress.h"
+#include "ui/common/control/action_chips.h"
+#include "ui/common/page/page_body.h"
+#include "ui/common/sheet_dialog/toast.h"
+#include "ui/common/text_icon/button_glyph.h"
+#include "ui/common/text_icon/text_label.h"
 #include "ui/cook_mode/ingredient_sheet.h"
 #include "ui/cook_mode/step_timers.h"
 #include "ui/cook_mode/timer_card.h"
+#include "ui/theme/theme.h"
 
 #include <QEasingCurve>
 #include <QHBoxLayout>

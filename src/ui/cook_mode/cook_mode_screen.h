@@ -5,8 +5,8 @@
 // Nothing is kept: the countdowns end with the screen.
 
 #include "domain/models/recipe.h"
-#include "ui/common/action_chips.h"
-#include "ui/common/page.h"
+#include "ui/common/control/action_chips.h"
+#include "ui/common/page/page.h"
 #include "ui/cook_mode/timer_card.h"
 
 #include <QPointer>

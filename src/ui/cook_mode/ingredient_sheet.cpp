@@ -1,8 +1,8 @@
 #include "ui/cook_mode/ingredient_sheet.h"
 
 #include "domain/recipe_scaler/recipe_scaler.h"
-#include "ui/common/bottom_sheet.h"
-#include "ui/common/text_label.h"
+#include "ui/common/sheet_dialog/bottom_sheet.h"
+#include "ui/common/text_icon/text_label.h"
 
 #include <QLabel>
 #include <QVBoxLayout>

@@ -1,11 +1,11 @@
 #include "ui/cook_mode/timer_card.h"
 
-#include "core/theme.h"
-#include "ui/common/button_glyph.h"
-#include "ui/common/chip_choice.h"
-#include "ui/common/icon_button.h"
-#include "ui/common/icon_view.h"
-#include "ui/common/text_label.h"
+#include "ui/common/control/chip_choice.h"
+#include "ui/common/control/icon_button.h"
+#include "ui/common/text_icon/button_glyph.h"
+#include "ui/common/text_icon/icon_view.h"
+#include "ui/common/text_icon/text_label.h"
+#include "ui/theme/theme.h"
 
 #include <QAccessible>
 #include <QEvent>

@@ -5,7 +5,7 @@
 // one chip per time to count down from instead. Updated in place as the countdown runs, so
 // the focus stays on the button the user pressed.
 
-#include "ui/common/section_card.h"
+#include "ui/common/list_card/section_card.h"
 #include "ui/cook_mode/step_timers.h"
 
 class ChipChoice;

@@ -1,18 +1,18 @@
 #include "ui/eat/build_meal_screen.h"
 
-#include "core/theme.h"
 #include "core/units.h"
 #include "data/app_state/app_state.h"
 #include "data/app_state/state_engines.h"
 #include "data/catalog/catalog.h"
 #include "domain/meal_engine/meal_engine.h"
-#include "ui/common/button_glyph.h"
-#include "ui/common/empty_state.h"
-#include "ui/common/page_body.h"
-#include "ui/common/section_card.h"
-#include "ui/common/state_access.h"
-#include "ui/common/text_label.h"
-#include "ui/common/toast.h"
+#include "ui/common/list_card/empty_state.h"
+#include "ui/common/list_card/section_card.h"
+#include "ui/common/page/page_body.h"
+#include "ui/common/page/state_access.h"
+#include "ui/common/sheet_dialog/toast.h"
+#include "ui/common/text_icon/button_glyph.h"
+#include "ui/common/text_icon/text_label.h"
+#include "ui/theme/theme.h"
 
 #include <QFrame>
 #include <QHBoxLayout>

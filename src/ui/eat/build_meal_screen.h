@@ -6,7 +6,7 @@
 #include "domain/meal_engine/builder_food.h"
 #include "domain/meal_engine/eat_filter.h"
 #include "domain/models/enums.h"
-#include "ui/common/page.h"
+#include "ui/common/page/page.h"
 
 #include <QList>
 

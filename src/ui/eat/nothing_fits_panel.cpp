@@ -1,12 +1,12 @@
 #include "ui/eat/nothing_fits_panel.h"
 
 #include "domain/meal_engine/meal_engine.h"
-#include "ui/common/info_banner.h"
-#include "ui/common/list_row.h"
-#include "ui/common/macro_text.h"
-#include "ui/common/recipe_image.h"
-#include "ui/common/section_card.h"
-#include "ui/common/section_header.h"
+#include "ui/common/chart/macro_text.h"
+#include "ui/common/list_card/info_banner.h"
+#include "ui/common/list_card/list_row.h"
+#include "ui/common/list_card/section_card.h"
+#include "ui/common/list_card/section_header.h"
+#include "ui/common/text_icon/recipe_image.h"
 
 #include <QVBoxLayout>
 

@@ -6,7 +6,7 @@
 #include "domain/meal_engine/eat_filter.h"
 #include "domain/models/profile.h"
 #include "domain/models/recipe.h"
-#include "ui/common/kept_rows.h"
+#include "ui/common/list_card/kept_rows.h"
 
 #include <QList>
 #include <QWidget>

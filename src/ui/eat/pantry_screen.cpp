@@ -1,18 +1,18 @@
 #include "ui/eat/pantry_screen.h"
 
-#include "core/theme.h"
 #include "data/app_state/app_state.h"
 #include "data/catalog/catalog.h"
-#include "ui/common/field_icon.h"
-#include "ui/common/filter_chips.h"
-#include "ui/common/page_body.h"
-#include "ui/common/page_column.h"
-#include "ui/common/removable_chips.h"
-#include "ui/common/section_header.h"
-#include "ui/common/state_access.h"
-#include "ui/common/tab_stops_in_place.h"
-#include "ui/common/text_label.h"
+#include "ui/common/behaviour/tab_stops_in_place.h"
+#include "ui/common/control/field_icon.h"
+#include "ui/common/control/filter_chips.h"
+#include "ui/common/control/removable_chips.h"
+#include "ui/common/list_card/section_header.h"
+#include "ui/common/page/page_body.h"
+#include "ui/common/page/page_column.h"
+#include "ui/common/page/state_access.h"
+#include "ui/common/text_icon/text_label.h"
 #include "ui/eat/pantry_rules.h"
+#include "ui/theme/theme.h"
 
 #include <QApplication>
 #include <QHBoxLayout>

@@ -3,7 +3,7 @@
 // common ingredients or typed in. Every change is saved at once; What Can I Eat matches
 // recipes against the list.
 
-#include "ui/common/page.h"
+#include "ui/common/page/page.h"
 
 class FilterChips;
 class QLineEdit;

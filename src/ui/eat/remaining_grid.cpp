@@ -1,8 +1,8 @@
 #include "ui/eat/remaining_grid.h"
 
-#include "core/theme.h"
 #include "core/units.h"
-#include "ui/common/text_label.h"
+#include "ui/common/text_icon/text_label.h"
+#include "ui/theme/theme.h"
 
 #include <QLabel>
 #include <QVBoxLayout>

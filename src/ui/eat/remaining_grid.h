@@ -4,7 +4,7 @@
 // and the water still to drink.
 
 #include "domain/calc/remaining.h"
-#include "ui/common/responsive_grid.h"
+#include "ui/common/list_card/responsive_grid.h"
 
 // One cell's value: the amount without its sign, the unit, " over" when it is more than
 // half a unit below zero, " est." for an estimate.

@@ -1,12 +1,12 @@
 #include "ui/eat/suggestion_card.h"
 
-#include "core/theme.h"
 #include "core/units.h"
-#include "ui/common/elided_label.h"
-#include "ui/common/icon_view.h"
-#include "ui/common/recipe_image.h"
-#include "ui/common/tap_surface.h"
-#include "ui/common/text_label.h"
+#include "ui/common/list_card/tap_surface.h"
+#include "ui/common/text_icon/elided_label.h"
+#include "ui/common/text_icon/icon_view.h"
+#include "ui/common/text_icon/recipe_image.h"
+#include "ui/common/text_icon/text_label.h"
+#include "ui/theme/theme.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

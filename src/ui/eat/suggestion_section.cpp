@@ -1,7 +1,7 @@
 #include "ui/eat/suggestion_section.h"
 
-#include "ui/common/responsive_grid.h"
-#include "ui/common/section_header.h"
+#include "ui/common/list_card/responsive_grid.h"
+#include "ui/common/list_card/section_header.h"
 #include "ui/eat/suggestion_card.h"
 
 #include <QPushButton>

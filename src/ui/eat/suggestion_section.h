@@ -7,7 +7,7 @@
 #include "domain/calc/remaining.h"
 #include "domain/meal_engine/eat_sections.h"
 #include "domain/models/enums.h"
-#include "ui/common/kept_rows.h"
+#include "ui/common/list_card/kept_rows.h"
 
 #include <QWidget>
 

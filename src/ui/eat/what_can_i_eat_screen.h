@@ -8,8 +8,8 @@
 #include "domain/meal_engine/eat_filter.h"
 #include "domain/meal_engine/eat_sections.h"
 #include "domain/models/enums.h"
-#include "ui/common/kept_rows.h"
-#include "ui/common/page.h"
+#include "ui/common/list_card/kept_rows.h"
+#include "ui/common/page/page.h"
 
 #include <map>
 #include <optional>

@@ -1,20 +1,20 @@
 #include "ui/exercise/exercise_day_view.h"
 
-#include "core/theme.h"
 #include "core/units.h"
 #include "data/app_state/app_state.h"
 #include "domain/calc/day_energy.h"
-#include "ui/common/accessible_leaf.h"
-#include "ui/common/empty_state.h"
-#include "ui/common/icon_view.h"
-#include "ui/common/kept_rows.h"
-#include "ui/common/label_value_row.h"
-#include "ui/common/list_row.h"
-#include "ui/common/navigator.h"
-#include "ui/common/section_card.h"
-#include "ui/common/tab_stops_in_place.h"
-#include "ui/common/text_label.h"
+#include "ui/common/behaviour/accessible_leaf.h"
+#include "ui/common/behaviour/tab_stops_in_place.h"
+#include "ui/common/list_card/empty_state.h"
+#include "ui/common/list_card/kept_rows.h"
+#include "ui/common/list_card/label_value_row.h"
+#include "ui/common/list_card/list_row.h"
+#include "ui/common/list_card/section_card.h"
+#include "ui/common/page/navigator.h"
+#include "ui/common/text_icon/icon_view.h"
+#include "ui/common/text_icon/text_label.h"
 #include "ui/exercise/exercise_form.h"
+#include "ui/theme/theme.h"
 #include "ui/trackers/steps_prompt.h"
 
 #include <QFrame>
@@ -307,7 +307,7 @@ private:
 };
 
 ExerciseDayView::ExerciseDayView(const QString& day, std::function<void(bool)> onEntries, QWidget* parent)
-    : StateCard(day, parent), onEntries_(std::move(onEntries))
+    : StateView(day, parent), onEntries_(std::move(onEntries))
 {
     rebuild();
 }

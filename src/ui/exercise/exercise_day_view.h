@@ -4,7 +4,7 @@
 // days: each card shows the day in place, and only the list of sessions changes its shape.
 
 #include "domain/models/log_entries.h"
-#include "ui/common/state_card.h"
+#include "ui/common/page/state_view.h"
 
 #include <functional>
 #include <memory>
@@ -13,7 +13,7 @@ class ExerciseEnergyCard;
 class ExerciseEntriesCard;
 class ExerciseStepsCard;
 
-class ExerciseDayView : public StateCard {
+class ExerciseDayView : public StateView {
 public:
     // `onEntries` hears after each refresh whether the day has sessions.
     ExerciseDayView(const QString& day, std::function<void(bool hasEntries)> onEntries, QWidget* parent = nullptr);

@@ -7,7 +7,7 @@
 
 #include "domain/models/enums.h"
 #include "domain/models/log_entries.h"
-#include "ui/common/form_page.h"
+#include "ui/common/page/form_page.h"
 
 #include <QString>
 #include <QStringList>

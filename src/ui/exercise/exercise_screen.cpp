@@ -1,6 +1,6 @@
 #include "ui/exercise/exercise_screen.h"
 
-#include "ui/common/extended_fab.h"
+#include "ui/common/control/extended_fab.h"
 #include "ui/exercise/exercise_day_view.h"
 
 ExerciseScreen::ExerciseScreen(QWidget* parent) : DayPage(tr("Exercise"), parent)

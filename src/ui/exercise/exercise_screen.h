@@ -4,7 +4,7 @@
 // day's steps. It opens on today and follows the calendar until the day bar moves it; the
 // chosen day lasts while the shell keeps the tab.
 
-#include "ui/common/day_page.h"
+#include "ui/common/page/day_page.h"
 
 class ExtendedFab;
 

@@ -7,8 +7,8 @@
 // The screen owns its HTTP client (the installed default) and its service. Going back during
 // a lookup destroys both with the request in flight; a late answer finds the screen gone.
 
-#include "ui/common/page_results.h"
-#include "ui/common/result_page.h"
+#include "ui/common/page/page_results.h"
+#include "ui/common/page/result_page.h"
 
 #include <memory>
 

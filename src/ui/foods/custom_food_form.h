@@ -9,10 +9,10 @@
 
 #include "data/services/barcode_product.h"
 #include "domain/models/food.h"
-#include "ui/common/field_message.h"
-#include "ui/common/form_page.h"
-#include "ui/common/page_results.h"
-#include "ui/common/result_page.h"
+#include "ui/common/control/field_message.h"
+#include "ui/common/page/form_page.h"
+#include "ui/common/page/page_results.h"
+#include "ui/common/page/result_page.h"
 #include "ui/foods/custom_food_texts.h"
 
 #include <QHash>

@@ -1,7 +1,7 @@
 #include "ui/foods/custom_food_texts.h"
 
 #include "core/units.h"
-#include "ui/common/parse_number.h"
+#include "ui/common/control/parse_number.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include "data/services/barcode_product.h"
 #include "domain/models/food.h"
-#include "ui/common/number_limits.h"
+#include "ui/common/control/number_limits.h"
 
 #include <QHash>
 #include <QString>

@@ -1,18 +1,18 @@
 #include "ui/foods/food_quantity_form.h"
 
-#include "core/theme.h"
 #include "core/units.h"
 #include "data/app_state/app_state.h"
 #include "data/catalog/catalog.h"
-#include "ui/common/chip_choice.h"
-#include "ui/common/drop_down_field.h"
-#include "ui/common/num_field.h"
-#include "ui/common/nutrition_table.h"
-#include "ui/common/parse_number.h"
-#include "ui/common/source_chip.h"
-#include "ui/common/state_access.h"
-#include "ui/common/submit_on_enter.h"
-#include "ui/common/text_label.h"
+#include "ui/common/behaviour/submit_on_enter.h"
+#include "ui/common/control/chip_choice.h"
+#include "ui/common/control/drop_down_field.h"
+#include "ui/common/control/num_field.h"
+#include "ui/common/control/parse_number.h"
+#include "ui/common/nutrition/nutrition_table.h"
+#include "ui/common/nutrition/source_chip.h"
+#include "ui/common/page/state_access.h"
+#include "ui/common/text_icon/text_label.h"
+#include "ui/theme/theme.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -6,7 +6,7 @@
 
 #include "domain/models/enums.h"
 #include "domain/models/food.h"
-#include "ui/common/page_results.h"
+#include "ui/common/page/page_results.h"
 
 #include <QList>
 #include <QString>

@@ -1,9 +1,9 @@
 #include "ui/foods/food_quantity_sheet.h"
 
 #include "data/app_state/app_state.h"
-#include "ui/common/bottom_sheet.h"
-#include "ui/common/state_access.h"
-#include "ui/common/toast.h"
+#include "ui/common/page/state_access.h"
+#include "ui/common/sheet_dialog/bottom_sheet.h"
+#include "ui/common/sheet_dialog/toast.h"
 #include "ui/foods/food_quantity_form.h"
 
 #include <QPointer>

@@ -4,7 +4,7 @@
 // runs once: with the built entry, or null when the sheet was dismissed.
 
 #include "domain/models/enums.h"
-#include "ui/common/page_results.h"
+#include "ui/common/page/page_results.h"
 
 #include <QString>
 

@@ -1,11 +1,11 @@
 #include "ui/foods/food_search_list.h"
 
-#include "core/theme.h"
-#include "core/theme_focus.h"
 #include "core/units.h"
-#include "ui/common/icon_button.h"
-#include "ui/common/material_icon.h"
+#include "ui/common/control/icon_button.h"
+#include "ui/common/text_icon/material_icon.h"
 #include "ui/foods/food_row_lines.h"
+#include "ui/theme/theme.h"
+#include "ui/theme/theme_focus.h"
 
 #include <QAbstractListModel>
 #include <QContextMenuEvent>

@@ -14,8 +14,8 @@
 // The list follows every keystroke and every change of the state, painted row by row.
 
 #include "domain/models/enums.h"
-#include "ui/common/page_results.h"
-#include "ui/common/result_page.h"
+#include "ui/common/page/page_results.h"
+#include "ui/common/page/result_page.h"
 #include "ui/foods/food_search_results.h"
 
 #include <QList>

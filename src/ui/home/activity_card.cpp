@@ -1,18 +1,18 @@
 #include "ui/home/activity_card.h"
 
-#include "core/theme.h"
 #include "data/app_state/app_state.h"
-#include "ui/common/button_glyph.h"
-#include "ui/common/flow_layout.h"
-#include "ui/common/icon_view.h"
-#include "ui/common/navigator.h"
-#include "ui/common/section_card.h"
-#include "ui/common/shell_nav.h"
-#include "ui/common/state_access.h"
-#include "ui/common/tap_surface.h"
-#include "ui/common/text_label.h"
-#include "ui/common/toast.h"
+#include "ui/common/list_card/flow_layout.h"
+#include "ui/common/list_card/section_card.h"
+#include "ui/common/list_card/tap_surface.h"
+#include "ui/common/page/navigator.h"
+#include "ui/common/page/shell_nav.h"
+#include "ui/common/page/state_access.h"
+#include "ui/common/sheet_dialog/toast.h"
+#include "ui/common/text_icon/button_glyph.h"
+#include "ui/common/text_icon/icon_view.h"
+#include "ui/common/text_icon/text_label.h"
 #include "ui/home/home_texts.h"
+#include "ui/theme/theme.h"
 #include "ui/trackers/steps_prompt.h"
 #include "ui/trackers/water_screen.h"
 #include "ui/trackers/weight_form.h"
@@ -57,7 +57,7 @@ QPushButton* chip(const QString& name, MaterialIcon icon, const QString& label)
 
 } // namespace
 
-ActivityCard::ActivityCard(const QString& date, QWidget* parent) : StateCard(date, parent)
+ActivityCard::ActivityCard(const QString& date, QWidget* parent) : StateView(date, parent)
 {
     setObjectName(QStringLiteral("homeActivityCard"));
     rebuild();

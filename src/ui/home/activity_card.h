@@ -2,13 +2,13 @@
 // Water, exercise and steps of the day as three tiles, with the quick water chip and
 // "Log weight" under them.
 
-#include "ui/common/state_card.h"
+#include "ui/common/page/state_view.h"
 
 class QLabel;
 class QPushButton;
 class TapSurface;
 
-class ActivityCard : public StateCard {
+class ActivityCard : public StateView {
 public:
     explicit ActivityCard(const QString& date, QWidget* parent = nullptr);
 

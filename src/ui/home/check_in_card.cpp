@@ -1,13 +1,13 @@
 #include "ui/home/check_in_card.h"
 
-#include "core/theme.h"
 #include "data/app_state/app_state.h"
 #include "ui/checkin/check_in_flow.h"
-#include "ui/common/icon_view.h"
-#include "ui/common/navigator.h"
-#include "ui/common/section_card.h"
-#include "ui/common/text_label.h"
+#include "ui/common/list_card/section_card.h"
+#include "ui/common/page/navigator.h"
+#include "ui/common/text_icon/icon_view.h"
+#include "ui/common/text_icon/text_label.h"
 #include "ui/home/home_texts.h"
+#include "ui/theme/theme.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -108,7 +108,7 @@ SectionCard* scheduleCard(QLabel*& value, QWidget* parent)
 
 } // namespace
 
-CheckInCard::CheckInCard(QWidget* parent) : StateCard({}, parent)
+CheckInCard::CheckInCard(QWidget* parent) : StateView({}, parent)
 {
     setObjectName(QStringLiteral("homeCheckInCard"));
     rebuild();

@@ -2,12 +2,12 @@
 // The state of the progress check-in: a tinted card with "Start Check-In" when it is due,
 // else a tappable card telling how many days are left. Both open the check-in flow.
 
-#include "ui/common/state_card.h"
+#include "ui/common/page/state_view.h"
 
 class QLabel;
 class SectionCard;
 
-class CheckInCard : public StateCard {
+class CheckInCard : public StateView {
 public:
     explicit CheckInCard(QWidget* parent = nullptr);
 

@@ -1,13 +1,13 @@
 #include "ui/home/daily_summary_sheet.h"
 
-#include "core/theme.h"
 #include "data/app_state/app_state.h"
 #include "domain/calc/day_energy.h"
-#include "ui/common/accessible_leaf.h"
-#include "ui/common/bottom_sheet.h"
-#include "ui/common/state_access.h"
-#include "ui/common/state_card.h"
-#include "ui/common/text_label.h"
+#include "ui/common/behaviour/accessible_leaf.h"
+#include "ui/common/page/state_access.h"
+#include "ui/common/page/state_view.h"
+#include "ui/common/sheet_dialog/bottom_sheet.h"
+#include "ui/common/text_icon/text_label.h"
+#include "ui/theme/theme.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -45,9 +45,9 @@ void addRows(QVBoxLayout* column, const QList<HomeTexts::SummaryRow>& rows)
 }
 
 // The sheet's content for one day, rebuilt after every change while the sheet is open.
-class DailySummaryContent : public StateCard {
+class DailySummaryContent : public StateView {
 public:
-    explicit DailySummaryContent(const QString& day) : StateCard(day)
+    explicit DailySummaryContent(const QString& day) : StateView(day)
     {
         setObjectName(QStringLiteral("dailySummaryContent"));
         rebuild();

@@ -1,12 +1,12 @@
 #include "ui/home/daily_target_card.h"
 
-#include "core/theme.h"
 #include "data/app_state/app_state.h"
 #include "domain/calc/day_energy.h"
-#include "ui/common/macro_bar.h"
-#include "ui/common/macro_ring.h"
-#include "ui/common/section_card.h"
+#include "ui/common/chart/macro_bar.h"
+#include "ui/common/chart/macro_ring.h"
+#include "ui/common/list_card/section_card.h"
 #include "ui/home/home_texts.h"
+#include "ui/theme/theme.h"
 
 #include <QLabel>
 #include <QResizeEvent>
@@ -105,7 +105,7 @@ void showFigures(View* view, double value, double target)
 
 } // namespace
 
-DailyTargetCard::DailyTargetCard(const QString& date, QWidget* parent) : StateCard(date, parent)
+DailyTargetCard::DailyTargetCard(const QString& date, QWidget* parent) : StateView(date, parent)
 {
     setObjectName(QStringLiteral("homeDailyTargetCard"));
     rebuild();

@@ -3,7 +3,7 @@
 // carbs) sized to the card's width, bars for total carbs and fibre, and a line naming the
 // exercise credit when the calorie target includes one.
 
-#include "ui/common/state_card.h"
+#include "ui/common/page/state_view.h"
 
 #include <QList>
 
@@ -11,7 +11,7 @@ class MacroBar;
 class MacroRing;
 class QLabel;
 
-class DailyTargetCard : public StateCard {
+class DailyTargetCard : public StateView {
 public:
     explicit DailyTargetCard(const QString& date, QWidget* parent = nullptr);
 

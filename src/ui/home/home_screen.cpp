@@ -1,12 +1,11 @@
 #include "ui/home/home_screen.h"
 
-#include "core/theme.h"
 #include "data/app_state/app_state.h"
-#include "ui/common/accessible_leaf.h"
-#include "ui/common/card_columns.h"
-#include "ui/common/icon_button.h"
-#include "ui/common/page_body.h"
-#include "ui/common/state_access.h"
+#include "ui/common/behaviour/accessible_leaf.h"
+#include "ui/common/control/icon_button.h"
+#include "ui/common/list_card/column_pair.h"
+#include "ui/common/page/page_body.h"
+#include "ui/common/page/state_access.h"
 #include "ui/home/activity_card.h"
 #include "ui/home/check_in_card.h"
 #include "ui/home/daily_summary_sheet.h"
@@ -14,6 +13,7 @@
 #include "ui/home/home_texts.h"
 #include "ui/home/meals_card.h"
 #include "ui/home/remaining_card.h"
+#include "ui/theme/theme.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -84,7 +84,7 @@ HomeScreen::HomeScreen(QWidget* parent) : QWidget(parent)
     today_ = state.today();
     // Left: check-in and daily target; right: remaining, activity and meals. Each made in its
     // place, so that no built card is restyled again by a move.
-    columns_ = new CardColumns(kLeftCardCount, body_->columnWidget());
+    columns_ = new ColumnPair(kLeftCardCount, body_->columnWidget());
     columns_->setObjectName(QStringLiteral("homeColumns"));
     body_->addWidget(columns_);
     checkIn_ = columns_->add(new CheckInCard(columns_));
@@ -102,7 +102,7 @@ void HomeScreen::refresh()
     today_ = Day::key(now);
     greeting_->setText(HomeTexts::greetingTitle(now.time().hour(), state.profile.firstName));
     date_->setText(Day::longText(today_));
-    for (StateCard* card : dated_)
+    for (StateView* card : dated_)
         card->setDate(today_);
 }
 

@@ -7,10 +7,10 @@
 
 #include <QWidget>
 
-class CardColumns;
+class ColumnPair;
 class QLabel;
 class PageBody;
-class StateCard;
+class StateView;
 
 class HomeScreen : public QWidget {
     Q_OBJECT
@@ -35,8 +35,8 @@ private:
     QLabel* greeting_;
     QLabel* date_;
     PageBody* body_;
-    CardColumns* columns_;
-    StateCard* checkIn_;
-    QList<StateCard*> dated_; // daily target, remaining, activity, meals
+    ColumnPair* columns_;
+    StateView* checkIn_;
+    QList<StateView*> dated_; // daily target, remaining, activity, meals
     QString today_;
 };

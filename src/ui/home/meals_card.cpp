@@ -1,15 +1,15 @@
 #include "ui/home/meals_card.h"
 
 #include "core/enum_names.h"
-#include "core/theme.h"
 #include "data/app_state/app_state.h"
-#include "ui/common/elided_label.h"
-#include "ui/common/icon_view.h"
-#include "ui/common/section_card.h"
-#include "ui/common/shell_nav.h"
-#include "ui/common/tap_surface.h"
-#include "ui/common/text_label.h"
+#include "ui/common/list_card/section_card.h"
+#include "ui/common/list_card/tap_surface.h"
+#include "ui/common/page/shell_nav.h"
+#include "ui/common/text_icon/elided_label.h"
+#include "ui/common/text_icon/icon_view.h"
+#include "ui/common/text_icon/text_label.h"
 #include "ui/home/home_texts.h"
+#include "ui/theme/theme.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -88,7 +88,7 @@ private:
     QLabel* net_;
 };
 
-MealsCard::MealsCard(const QString& date, QWidget* parent) : StateCard(date, parent)
+MealsCard::MealsCard(const QString& date, QWidget* parent) : StateView(date, parent)
 {
     setObjectName(QStringLiteral("homeMealsCard"));
     rebuild();

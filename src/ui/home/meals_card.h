@@ -3,12 +3,12 @@
 // logged foods and the meal's calories and net carbs. Every row, like "See All", opens
 // the Meals tab.
 
-#include "ui/common/kept_rows.h"
-#include "ui/common/state_card.h"
+#include "ui/common/list_card/kept_rows.h"
+#include "ui/common/page/state_view.h"
 
 class HomeMealRow;
 
-class MealsCard : public StateCard {
+class MealsCard : public StateView {
 public:
     explicit MealsCard(const QString& date, QWidget* parent = nullptr);
 

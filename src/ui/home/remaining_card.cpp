@@ -1,14 +1,14 @@
 #include "ui/home/remaining_card.h"
 
-#include "core/theme.h"
 #include "data/app_state/app_state.h"
 #include "domain/calc/remaining.h"
-#include "ui/common/accessible_leaf.h"
-#include "ui/common/button_glyph.h"
-#include "ui/common/navigator.h"
-#include "ui/common/painted_text.h"
-#include "ui/common/section_card.h"
+#include "ui/common/behaviour/accessible_leaf.h"
+#include "ui/common/list_card/section_card.h"
+#include "ui/common/page/navigator.h"
+#include "ui/common/text_icon/button_glyph.h"
+#include "ui/common/text_icon/painted_text.h"
 #include "ui/eat/what_can_i_eat_screen.h"
+#include "ui/theme/theme.h"
 
 #include <QHBoxLayout>
 #include <QPainter>
@@ -110,7 +110,7 @@ void RemainingCellView::paintEvent(QPaintEvent*)
     }
 }
 
-RemainingCard::RemainingCard(const QString& date, QWidget* parent) : StateCard(date, parent)
+RemainingCard::RemainingCard(const QString& date, QWidget* parent) : StateView(date, parent)
 {
     setObjectName(QStringLiteral("homeRemainingCard"));
     rebuild();

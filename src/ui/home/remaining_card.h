@@ -2,12 +2,12 @@
 // What is left of the day's budget: five cells (calories, protein, fat, net carbs, fibre)
 // whose numbers line up whatever their length, and the "What Can I Eat?" button.
 
-#include "ui/common/state_card.h"
+#include "ui/common/page/state_view.h"
 #include "ui/home/home_texts.h"
 
 class RemainingCellView;
 
-class RemainingCard : public StateCard {
+class RemainingCard : public StateView {
 public:
     explicit RemainingCard(const QString& date, QWidget* parent = nullptr);
 

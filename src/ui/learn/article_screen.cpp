@@ -1,11 +1,11 @@
 #include "ui/learn/article_screen.h"
 
-#include "core/theme.h"
 #include "data/content/health_disclaimer.h"
-#include "ui/common/gap.h"
-#include "ui/common/info_banner.h"
-#include "ui/common/page_body.h"
-#include "ui/common/text_label.h"
+#include "ui/common/list_card/gap.h"
+#include "ui/common/list_card/info_banner.h"
+#include "ui/common/page/page_body.h"
+#include "ui/common/text_icon/text_label.h"
+#include "ui/theme/theme.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -3,7 +3,7 @@
 // the health disclaimer at the end. Opened from the Learn list and from search results.
 
 #include "data/content/articles.h"
-#include "ui/common/page.h"
+#include "ui/common/page/page.h"
 
 class ArticleScreen : public Page {
     Q_OBJECT

@@ -1,12 +1,12 @@
 #include "ui/learn/education_screen.h"
 
-#include "core/theme.h"
-#include "ui/common/info_banner.h"
-#include "ui/common/list_row.h"
-#include "ui/common/navigator.h"
-#include "ui/common/page_body.h"
-#include "ui/common/section_card.h"
+#include "ui/common/list_card/info_banner.h"
+#include "ui/common/list_card/list_row.h"
+#include "ui/common/list_card/section_card.h"
+#include "ui/common/page/navigator.h"
+#include "ui/common/page/page_body.h"
 #include "ui/learn/article_screen.h"
+#include "ui/theme/theme.h"
 
 #include <QLabel>
 #include <QVBoxLayout>

@@ -4,7 +4,7 @@
 // are stored nowhere until the meal is saved, and Back discards them.
 
 #include "domain/models/enums.h"
-#include "ui/common/page.h"
+#include "ui/common/page/page.h"
 
 #include <QList>
 

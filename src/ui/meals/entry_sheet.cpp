@@ -1,9 +1,9 @@
 #include "ui/meals/entry_sheet.h"
 
 #include "data/app_state/app_state.h"
-#include "ui/common/bottom_sheet.h"
-#include "ui/common/state_access.h"
-#include "ui/common/toast.h"
+#include "ui/common/page/state_access.h"
+#include "ui/common/sheet_dialog/bottom_sheet.h"
+#include "ui/common/sheet_dialog/toast.h"
 #include "ui/meals/entry_form.h"
 
 #include <QPointer>

@@ -1,6 +1,6 @@
 #include "ui/meals/favourites_sheet.h"
 
-#include "ui/common/bottom_sheet.h"
+#include "ui/common/sheet_dialog/bottom_sheet.h"
 #include "ui/meals/quick_add_list.h"
 
 namespace {

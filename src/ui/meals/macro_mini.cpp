@@ -1,9 +1,9 @@
 #include "ui/meals/macro_mini.h"
 
 #include "core/units.h"
-#include "ui/common/accessible_leaf.h"
-#include "ui/common/linear_progress.h"
-#include "ui/common/painted_text.h"
+#include "ui/common/behaviour/accessible_leaf.h"
+#include "ui/common/chart/linear_progress.h"
+#include "ui/common/text_icon/painted_text.h"
 
 #include <QPainter>
 

@@ -3,7 +3,7 @@
 // the share eaten, each line shrinking to its width rather than wrapping. Read as one label,
 // "Protein 45 of 120 grams".
 
-#include "ui/common/theme_color.h"
+#include "ui/common/chart/theme_color.h"
 
 #include <QString>
 #include <QWidget>

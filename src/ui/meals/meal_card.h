@@ -6,8 +6,8 @@
 // dialogs report to, since the day shown may change meanwhile.
 
 #include "domain/models/enums.h"
-#include "ui/common/kept_rows.h"
-#include "ui/common/section_card.h"
+#include "ui/common/list_card/kept_rows.h"
+#include "ui/common/list_card/section_card.h"
 
 #include <QPointer>
 #include <QString>

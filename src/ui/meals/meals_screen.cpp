@@ -1,19 +1,19 @@
 #include "ui/meals/meals_screen.h"
 
-#include "core/theme.h"
 #include "core/units.h"
 #include "data/app_state/app_state.h"
 #include "domain/calc/day_energy.h"
-#include "ui/common/icon_button.h"
-#include "ui/common/macro_bar.h"
-#include "ui/common/prompt_text.h"
-#include "ui/common/section_card.h"
-#include "ui/common/state_access.h"
-#include "ui/common/state_card.h"
-#include "ui/common/text_label.h"
+#include "ui/common/chart/macro_bar.h"
+#include "ui/common/control/icon_button.h"
+#include "ui/common/list_card/section_card.h"
+#include "ui/common/page/state_access.h"
+#include "ui/common/page/state_view.h"
+#include "ui/common/sheet_dialog/prompt_text.h"
+#include "ui/common/text_icon/text_label.h"
 #include "ui/home/daily_summary_sheet.h"
 #include "ui/meals/macro_mini.h"
 #include "ui/meals/meal_card.h"
+#include "ui/theme/theme.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -143,9 +143,9 @@ private:
 };
 
 // Everything under the day bar, shown in place for the day.
-class MealsDayView : public StateCard {
+class MealsDayView : public StateView {
 public:
-    MealsDayView(const QString& day, QWidget* page) : StateCard(day), page_(page) { rebuild(); }
+    MealsDayView(const QString& day, QWidget* page) : StateView(day), page_(page) { rebuild(); }
 
 protected:
     QWidget* build(AppState&) override

@@ -5,7 +5,7 @@
 // (today, following the calendar until the user moves) and pushed by the daily history for
 // one day.
 
-#include "ui/common/day_page.h"
+#include "ui/common/page/day_page.h"
 
 #include <optional>
 

@@ -1,23 +1,23 @@
 #include "ui/meals/quick_add_list.h"
 
-#include "core/theme.h"
 #include "core/units.h"
 #include "data/app_state/app_state.h"
 #include "data/catalog/catalog.h"
-#include "ui/common/accessible_leaf.h"
-#include "ui/common/bottom_sheet.h"
-#include "ui/common/confirm.h"
-#include "ui/common/empty_state.h"
-#include "ui/common/library_rows.h"
-#include "ui/common/list_row.h"
-#include "ui/common/macro_line.h"
-#include "ui/common/menu_button.h"
-#include "ui/common/recipe_image.h"
-#include "ui/common/resolved_items.h"
-#include "ui/common/state_access.h"
-#include "ui/common/text_label.h"
-#include "ui/common/toast.h"
+#include "ui/common/behaviour/accessible_leaf.h"
+#include "ui/common/chart/macro_line.h"
+#include "ui/common/control/menu_button.h"
+#include "ui/common/list_card/empty_state.h"
+#include "ui/common/list_card/library_rows.h"
+#include "ui/common/list_card/list_row.h"
+#include "ui/common/list_card/resolved_items.h"
+#include "ui/common/page/state_access.h"
+#include "ui/common/sheet_dialog/bottom_sheet.h"
+#include "ui/common/sheet_dialog/confirm.h"
+#include "ui/common/sheet_dialog/toast.h"
+#include "ui/common/text_icon/recipe_image.h"
+#include "ui/common/text_icon/text_label.h"
 #include "ui/foods/food_quantity_sheet.h"
+#include "ui/theme/theme.h"
 
 #include <QLabel>
 #include <QMenu>
@@ -77,7 +77,7 @@ QuickAddLists quickAddLists(const AppState& state)
     return lists;
 }
 
-QuickAddList::QuickAddList(MealType meal, const QString& day, QWidget* parent) : StateCard(day, parent), meal_(meal)
+QuickAddList::QuickAddList(MealType meal, const QString& day, QWidget* parent) : StateView(day, parent), meal_(meal)
 {
     setObjectName(QStringLiteral("quickAddList"));
     rebuild();

@@ -5,7 +5,7 @@
 // resolve skipped, not replaced), or the empty state when all are empty.
 
 #include "data/app_state/state_data.h"
-#include "ui/common/state_card.h"
+#include "ui/common/page/state_view.h"
 
 #include <QList>
 
@@ -26,7 +26,7 @@ struct QuickAddLists {
 
 QuickAddLists quickAddLists(const AppState& state);
 
-class QuickAddList : public StateCard {
+class QuickAddList : public StateView {
 public:
     static constexpr int recentLimit = 8;
 

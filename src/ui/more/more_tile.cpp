@@ -1,9 +1,9 @@
 #include "ui/more/more_tile.h"
 
-#include "core/theme.h"
-#include "ui/common/elided_label.h"
-#include "ui/common/icon_view.h"
-#include "ui/common/text_label.h"
+#include "ui/common/text_icon/elided_label.h"
+#include "ui/common/text_icon/icon_view.h"
+#include "ui/common/text_icon/text_label.h"
+#include "ui/theme/theme.h"
 
 #include <QHBoxLayout>
 #include <QVBoxLayout>

@@ -4,8 +4,8 @@
 // icon in the primary colour, the title on one line and the subtitle on at most two, both cut
 // with an ellipsis, and a chevron at the end.
 
-#include "ui/common/material_icon.h"
-#include "ui/common/section_card.h"
+#include "ui/common/list_card/section_card.h"
+#include "ui/common/text_icon/material_icon.h"
 
 class MoreTile : public SectionCard {
     Q_OBJECT

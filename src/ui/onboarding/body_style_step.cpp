@@ -1,10 +1,10 @@
 #include "ui/onboarding/body_style_step.h"
 
-#include "core/theme.h"
-#include "ui/common/body_style_picker.h"
-#include "ui/common/info_banner.h"
-#include "ui/common/text_label.h"
+#include "ui/common/list_card/info_banner.h"
+#include "ui/common/nutrition/body_style_picker.h"
+#include "ui/common/text_icon/text_label.h"
 #include "ui/onboarding/onboarding_flow.h"
+#include "ui/theme/theme.h"
 
 #include <QLabel>
 #include <QPushButton>

@@ -1,16 +1,16 @@
 #include "ui/onboarding/calories_step.h"
 
-#include "core/theme.h"
 #include "core/units.h"
-#include "ui/common/button_glyph.h"
-#include "ui/common/energy_breakdown.h"
-#include "ui/common/info_banner.h"
-#include "ui/common/label_value_row.h"
-#include "ui/common/num_field.h"
-#include "ui/common/parse_number.h"
-#include "ui/common/section_card.h"
-#include "ui/common/text_label.h"
+#include "ui/common/control/num_field.h"
+#include "ui/common/control/parse_number.h"
+#include "ui/common/list_card/info_banner.h"
+#include "ui/common/list_card/label_value_row.h"
+#include "ui/common/list_card/section_card.h"
+#include "ui/common/nutrition/energy_breakdown.h"
+#include "ui/common/text_icon/button_glyph.h"
+#include "ui/common/text_icon/text_label.h"
 #include "ui/onboarding/onboarding_flow.h"
+#include "ui/theme/theme.h"
 
 #include <QLabel>
 #include <QPushButton>

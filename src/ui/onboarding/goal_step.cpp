@@ -1,10 +1,10 @@
 #include "ui/onboarding/goal_step.h"
 
 #include "core/units.h"
-#include "ui/common/choice_card.h"
-#include "ui/fields/weight_field.h"
+#include "ui/common/control/choice_card.h"
+#include "ui/common/control/weight_field.h"
 #include "ui/onboarding/onboarding_flow.h"
-#include "ui/settings_parts/editor_column.h"
+#include "ui/settings/editor_column.h"
 
 #include <QVBoxLayout>
 

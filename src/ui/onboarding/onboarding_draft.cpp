@@ -2,7 +2,7 @@
 
 #include "core/units.h"
 #include "data/app_state/app_state.h"
-#include "ui/common/parse_number.h"
+#include "ui/common/control/parse_number.h"
 
 #include <cmath>
 

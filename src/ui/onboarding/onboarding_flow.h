@@ -8,7 +8,7 @@
 // Next checks the step and shows its message over the buttons, or moves on; Back and Esc go
 // one step back without checking; the review's Edit buttons jump to a step.
 
-#include "ui/common/step_frame.h"
+#include "ui/common/page/step_frame.h"
 #include "ui/onboarding/onboarding_draft.h"
 
 class OnboardingStep;

@@ -1,7 +1,7 @@
 #include "ui/onboarding/onboarding_step.h"
 
-#include "core/theme.h"
-#include "ui/common/text_label.h"
+#include "ui/common/text_icon/text_label.h"
+#include "ui/theme/theme.h"
 
 #include <QLabel>
 #include <QVBoxLayout>

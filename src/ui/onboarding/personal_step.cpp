@@ -1,13 +1,13 @@
 #include "ui/onboarding/personal_step.h"
 
-#include "core/theme.h"
-#include "ui/common/chip_choice.h"
-#include "ui/common/field_label.h"
-#include "ui/common/num_field.h"
-#include "ui/common/text_label.h"
-#include "ui/fields/height_field.h"
-#include "ui/fields/weight_field.h"
+#include "ui/common/control/chip_choice.h"
+#include "ui/common/control/field_label.h"
+#include "ui/common/control/height_field.h"
+#include "ui/common/control/num_field.h"
+#include "ui/common/control/weight_field.h"
+#include "ui/common/text_icon/text_label.h"
 #include "ui/onboarding/onboarding_flow.h"
+#include "ui/theme/theme.h"
 
 #include <QLabel>
 #include <QLineEdit>

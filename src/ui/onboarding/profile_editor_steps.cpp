@@ -1,14 +1,14 @@
 #include "ui/onboarding/profile_editor_steps.h"
 
-#include "core/theme.h"
-#include "ui/common/text_label.h"
+#include "ui/common/text_icon/text_label.h"
 #include "ui/onboarding/onboarding_flow.h"
 #include "ui/onboarding/onboarding_step.h"
-#include "ui/settings_parts/activity_chooser.h"
-#include "ui/settings_parts/check_in_frequency_chooser.h"
-#include "ui/settings_parts/food_prefs_editor.h"
-#include "ui/settings_parts/low_carb_chooser.h"
-#include "ui/settings_parts/meals_per_day_editor.h"
+#include "ui/settings/activity_chooser.h"
+#include "ui/settings/check_in_frequency_chooser.h"
+#include "ui/settings/food_prefs_editor.h"
+#include "ui/settings/low_carb_chooser.h"
+#include "ui/settings/meals_per_day_editor.h"
+#include "ui/theme/theme.h"
 
 #include <QLabel>
 #include <QVBoxLayout>

@@ -1,10 +1,10 @@
 #include "ui/onboarding/review_step.h"
 
-#include "core/theme.h"
 #include "core/units.h"
-#include "ui/common/section_card.h"
-#include "ui/common/text_label.h"
+#include "ui/common/list_card/section_card.h"
+#include "ui/common/text_icon/text_label.h"
 #include "ui/onboarding/onboarding_flow.h"
+#include "ui/theme/theme.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

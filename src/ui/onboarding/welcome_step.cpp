@@ -1,11 +1,11 @@
 #include "ui/onboarding/welcome_step.h"
 
-#include "core/theme.h"
-#include "ui/common/app_icon.h"
-#include "ui/common/choice_card.h"
-#include "ui/common/info_banner.h"
-#include "ui/common/text_label.h"
+#include "ui/common/control/choice_card.h"
+#include "ui/common/list_card/info_banner.h"
+#include "ui/common/text_icon/app_icon.h"
+#include "ui/common/text_icon/text_label.h"
 #include "ui/onboarding/onboarding_flow.h"
+#include "ui/theme/theme.h"
 
 #include <QLabel>
 #include <QVBoxLayout>

@@ -1,10 +1,10 @@
 #include "ui/progress/achievement_card.h"
 
-#include "core/theme.h"
-#include "ui/common/accessible_leaf.h"
-#include "ui/common/linear_progress.h"
-#include "ui/common/section_card.h"
+#include "ui/common/behaviour/accessible_leaf.h"
+#include "ui/common/chart/linear_progress.h"
+#include "ui/common/list_card/section_card.h"
 #include "ui/progress/icon_row_card.h"
+#include "ui/theme/theme.h"
 
 #include <QFontMetrics>
 #include <QPainter>

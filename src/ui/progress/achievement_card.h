@@ -6,9 +6,9 @@
 // Read by assistive technology as one node: the title, then the description and the state.
 
 #include "data/app_state/achievement.h"
-#include "ui/common/kept_heights.h"
-#include "ui/common/material_icon.h"
-#include "ui/common/wrapped_lines.h"
+#include "ui/common/text_icon/kept_heights.h"
+#include "ui/common/text_icon/material_icon.h"
+#include "ui/common/text_icon/wrapped_lines.h"
 
 #include <QFrame>
 

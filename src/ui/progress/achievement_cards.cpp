@@ -1,11 +1,11 @@
 #include "ui/progress/achievement_cards.h"
 
-#include "core/theme.h"
 #include "data/app_state/achievement.h"
 #include "data/app_state/app_state.h"
-#include "ui/common/text_label.h"
+#include "ui/common/text_icon/text_label.h"
 #include "ui/progress/achievement_card.h"
 #include "ui/progress/icon_row_card.h"
+#include "ui/theme/theme.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -27,7 +27,7 @@ QString daysWord(int n)
 
 } // namespace
 
-AchievementCards::AchievementCards(QWidget* parent) : StateCard({}, parent)
+AchievementCards::AchievementCards(QWidget* parent) : StateView({}, parent)
 {
     setObjectName(QStringLiteral("achievementCards"));
     rebuild();

@@ -2,13 +2,13 @@
 // The streak card and one card per achievement, shown again in place after every change of
 // the state.
 
-#include "ui/common/kept_rows.h"
-#include "ui/common/state_card.h"
+#include "ui/common/list_card/kept_rows.h"
+#include "ui/common/page/state_view.h"
 
 class AchievementCard;
 class QLabel;
 
-class AchievementCards : public StateCard {
+class AchievementCards : public StateView {
     Q_OBJECT
 public:
     explicit AchievementCards(QWidget* parent = nullptr);

@@ -1,6 +1,6 @@
 #include "ui/progress/achievements_screen.h"
 
-#include "ui/common/page_body.h"
+#include "ui/common/page/page_body.h"
 #include "ui/progress/achievement_cards.h"
 
 AchievementsScreen::AchievementsScreen(QWidget* parent) : Page(tr("Streaks & Achievements"), parent)

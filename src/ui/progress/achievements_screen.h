@@ -2,7 +2,7 @@
 // The food-logging streak and the achievements with their progress. Only reads the state,
 // and follows every change of it. Gives no result.
 
-#include "ui/common/page.h"
+#include "ui/common/page/page.h"
 
 class AchievementsScreen : public Page {
     Q_OBJECT

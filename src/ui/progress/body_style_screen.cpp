@@ -1,15 +1,15 @@
 #include "ui/progress/body_style_screen.h"
 
-#include "core/theme.h"
 #include "data/app_state/app_state.h"
-#include "ui/common/body_style_picker.h"
-#include "ui/common/guarded.h"
-#include "ui/common/info_banner.h"
-#include "ui/common/navigator.h"
-#include "ui/common/page_body.h"
-#include "ui/common/state_access.h"
-#include "ui/common/text_label.h"
+#include "ui/common/list_card/info_banner.h"
+#include "ui/common/nutrition/body_style_picker.h"
+#include "ui/common/page/guarded.h"
+#include "ui/common/page/navigator.h"
+#include "ui/common/page/page_body.h"
+#include "ui/common/page/state_access.h"
+#include "ui/common/text_icon/text_label.h"
 #include "ui/progress/body_style_store.h"
+#include "ui/theme/theme.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -3,7 +3,7 @@
 // closes with the chosen style, and the opener stores it (chooseBodyStyle below does both).
 
 #include "domain/models/enums.h"
-#include "ui/common/result_page.h"
+#include "ui/common/page/result_page.h"
 
 #include <optional>
 

@@ -1,12 +1,12 @@
 #include "ui/progress/daily_averages_card.h"
 
-#include "core/theme.h"
 #include "data/app_state/app_state.h"
 #include "data/app_state/range_stats.h"
-#include "ui/common/label_value_row.h"
-#include "ui/common/section_card.h"
-#include "ui/common/segmented_choice.h"
-#include "ui/common/text_label.h"
+#include "ui/common/control/segmented_choice.h"
+#include "ui/common/list_card/label_value_row.h"
+#include "ui/common/list_card/section_card.h"
+#include "ui/common/text_icon/text_label.h"
+#include "ui/theme/theme.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -67,7 +67,7 @@ QStringList rowValues(const RangeStats& stats, const Targets& targets, const Pro
 
 } // namespace
 
-DailyAveragesCard::DailyAveragesCard(QWidget* parent) : StateCard({}, parent)
+DailyAveragesCard::DailyAveragesCard(QWidget* parent) : StateView({}, parent)
 {
     setObjectName(QStringLiteral("dailyAveragesCard"));
     rebuild();

@@ -3,14 +3,14 @@
 // against the targets over the days with food logged, logging consistency, exercise, steps
 // and water. The period lasts while the card exists.
 
-#include "ui/common/state_card.h"
+#include "ui/common/page/state_view.h"
 
 #include <QList>
 
 class LabelValueRow;
 class QLabel;
 
-class DailyAveragesCard : public StateCard {
+class DailyAveragesCard : public StateView {
     Q_OBJECT
 public:
     explicit DailyAveragesCard(QWidget* parent = nullptr);

@@ -3,8 +3,8 @@
 // The card paints the icon itself in the room its row keeps for it: a page of many such
 // cards would otherwise style, show and paint one more widget for each.
 
-#include "ui/common/icon_view.h"
-#include "ui/common/section_card.h"
+#include "ui/common/list_card/section_card.h"
+#include "ui/common/text_icon/icon_view.h"
 
 class QHBoxLayout;
 class QPainter;

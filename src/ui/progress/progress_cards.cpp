@@ -1,24 +1,24 @@
 #include "ui/progress/progress_cards.h"
 
-#include "core/theme.h"
 #include "data/app_state/app_state.h"
 #include "ui/checkin/check_in_flow.h"
 #include "ui/checkin/check_in_history_screen.h"
-#include "ui/common/accessible_leaf.h"
-#include "ui/common/asset_image.h"
-#include "ui/common/bar_chart.h"
-#include "ui/common/flow_layout.h"
-#include "ui/common/icon_view.h"
-#include "ui/common/kept_page.h"
-#include "ui/common/list_row.h"
-#include "ui/common/navigator.h"
-#include "ui/common/section_card.h"
-#include "ui/common/shell_nav.h"
-#include "ui/common/text_label.h"
-#include "ui/common/toast.h"
+#include "ui/common/behaviour/accessible_leaf.h"
+#include "ui/common/chart/bar_chart.h"
+#include "ui/common/list_card/flow_layout.h"
+#include "ui/common/list_card/list_row.h"
+#include "ui/common/list_card/section_card.h"
+#include "ui/common/page/kept_page.h"
+#include "ui/common/page/navigator.h"
+#include "ui/common/page/shell_nav.h"
+#include "ui/common/sheet_dialog/toast.h"
+#include "ui/common/text_icon/asset_image.h"
+#include "ui/common/text_icon/icon_view.h"
+#include "ui/common/text_icon/text_label.h"
 #include "ui/progress/achievements_screen.h"
 #include "ui/progress/body_style_screen.h"
 #include "ui/progress/weekly_summary_screen.h"
+#include "ui/theme/theme.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -94,7 +94,7 @@ QWidget* figure(const QString& label, std::optional<BodyStyle> style, Sex sex, c
 
 } // namespace
 
-CaloriesCard::CaloriesCard(QWidget* parent) : StateCard({}, parent)
+CaloriesCard::CaloriesCard(QWidget* parent) : StateView({}, parent)
 {
     setObjectName(QStringLiteral("caloriesCard"));
     rebuild();
@@ -163,7 +163,7 @@ TrendCheckCard::TrendCheckCard(QWidget* parent) : SectionCard(nullptr, QStringLi
     setChild(body);
 }
 
-BodyStyleCard::BodyStyleCard(QWidget* parent) : StateCard({}, parent)
+BodyStyleCard::BodyStyleCard(QWidget* parent) : StateView({}, parent)
 {
     setObjectName(QStringLiteral("bodyStyleCard"));
     rebuild();

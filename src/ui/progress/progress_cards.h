@@ -1,8 +1,8 @@
 #pragma once
 // The smaller cards of the Progress tab.
 
-#include "ui/common/section_card.h"
-#include "ui/common/state_card.h"
+#include "ui/common/list_card/section_card.h"
+#include "ui/common/page/state_view.h"
 
 #include "domain/models/enums.h"
 
@@ -11,7 +11,7 @@
 class BarChart;
 
 // The kcal of each of the last seven days, oldest first, against the kcal target.
-class CaloriesCard : public StateCard {
+class CaloriesCard : public StateView {
     Q_OBJECT
 public:
     explicit CaloriesCard(QWidget* parent = nullptr);
@@ -32,7 +32,7 @@ public:
 };
 
 // The starting and the current body style side by side, with "Update" to choose anew.
-class BodyStyleCard : public StateCard {
+class BodyStyleCard : public StateView {
     Q_OBJECT
 public:
     static constexpr int pictureHeight = 170;

@@ -1,9 +1,9 @@
 #include "ui/progress/progress_screen.h"
 
 #include "data/app_state/app_state.h"
-#include "ui/common/card_columns.h"
-#include "ui/common/page_body.h"
-#include "ui/common/state_access.h"
+#include "ui/common/list_card/column_pair.h"
+#include "ui/common/page/page_body.h"
+#include "ui/common/page/state_access.h"
 #include "ui/progress/daily_averages_card.h"
 #include "ui/progress/progress_cards.h"
 #include "ui/progress/weight_card.h"
@@ -21,7 +21,7 @@ ProgressScreen::ProgressScreen(QWidget* parent) : Page(QStringLiteral("Progress"
     // restyled with all it holds.
     body_ = new PageBody;
     setBody(body_);
-    columns_ = new CardColumns(kLeftCardCount, body_->columnWidget());
+    columns_ = new ColumnPair(kLeftCardCount, body_->columnWidget());
     body_->addWidget(columns_);
     trendCheck_ = columns_->add(new TrendCheckCard(columns_));
     weight_ = columns_->add(new WeightCard(columns_));

@@ -5,9 +5,9 @@
 // column up to 760 wide, or two up to 1180 wide when the window is at least 1100 wide. The
 // chart range and the averages period last while the shell keeps the tab.
 
-#include "ui/common/page.h"
+#include "ui/common/page/page.h"
 
-class CardColumns;
+class ColumnPair;
 class DailyAveragesCard;
 class PageBody;
 class TrendCheckCard;
@@ -35,7 +35,7 @@ private:
     void showTrendCheck();
 
     PageBody* body_;
-    CardColumns* columns_;
+    ColumnPair* columns_;
     TrendCheckCard* trendCheck_;
     WeightCard* weight_;
     DailyAveragesCard* averages_;

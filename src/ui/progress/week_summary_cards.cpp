@@ -4,9 +4,9 @@
 #include "data/app_state/app_state.h"
 #include "data/app_state/range_stats.h"
 #include "domain/calc/averages.h"
-#include "ui/common/label_value_row.h"
-#include "ui/common/section_card.h"
-#include "ui/common/text_label.h"
+#include "ui/common/list_card/label_value_row.h"
+#include "ui/common/list_card/section_card.h"
+#include "ui/common/text_icon/text_label.h"
 
 #include <QLabel>
 #include <QVBoxLayout>
@@ -80,7 +80,7 @@ SectionCard* activityCard(const RangeStats& stats, UnitSystem units)
 
 } // namespace
 
-WeekSummaryCards::WeekSummaryCards(const QString& firstDay, QWidget* parent) : StateCard(firstDay, parent)
+WeekSummaryCards::WeekSummaryCards(const QString& firstDay, QWidget* parent) : StateView(firstDay, parent)
 {
     setObjectName(QStringLiteral("weekSummaryCards"));
     rebuild();

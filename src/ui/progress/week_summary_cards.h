@@ -2,9 +2,9 @@
 // The cards of one week starting on a Monday: weight, nutrition averages and activity,
 // built afresh after every change of the state.
 
-#include "ui/common/state_card.h"
+#include "ui/common/page/state_view.h"
 
-class WeekSummaryCards : public StateCard {
+class WeekSummaryCards : public StateView {
     Q_OBJECT
 public:
     static constexpr int rowPadding = 7;

@@ -2,10 +2,10 @@
 
 #include "core/units.h"
 #include "data/app_state/app_state.h"
-#include "ui/common/icon_button.h"
-#include "ui/common/page_body.h"
-#include "ui/common/state_access.h"
-#include "ui/common/text_label.h"
+#include "ui/common/control/icon_button.h"
+#include "ui/common/page/page_body.h"
+#include "ui/common/page/state_access.h"
+#include "ui/common/text_icon/text_label.h"
 #include "ui/progress/week_summary_cards.h"
 
 #include <QHBoxLayout>

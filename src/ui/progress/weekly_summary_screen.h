@@ -3,7 +3,7 @@
 // consistency, and exercise and water. Opens on the current week and steps by whole weeks,
 // never past the current one. Gives no result.
 
-#include "ui/common/page.h"
+#include "ui/common/page/page.h"
 
 class IconButton;
 class QLabel;

@@ -1,17 +1,17 @@
 #include "ui/progress/weight_card.h"
 
-#include "core/theme.h"
 #include "data/app_state/app_state.h"
 #include "domain/calc/trend_calculator.h"
 #include "ui/checkin/check_in_flow.h"
-#include "ui/common/accessible_leaf.h"
-#include "ui/common/chip_choice.h"
-#include "ui/common/flow_layout.h"
-#include "ui/common/linear_progress.h"
-#include "ui/common/navigator.h"
-#include "ui/common/section_card.h"
-#include "ui/common/text_label.h"
-#include "ui/common/tonal_button.h"
+#include "ui/common/behaviour/accessible_leaf.h"
+#include "ui/common/chart/linear_progress.h"
+#include "ui/common/control/chip_choice.h"
+#include "ui/common/control/tonal_button.h"
+#include "ui/common/list_card/flow_layout.h"
+#include "ui/common/list_card/section_card.h"
+#include "ui/common/page/navigator.h"
+#include "ui/common/text_icon/text_label.h"
+#include "ui/theme/theme.h"
 #include "ui/trackers/weight_form.h"
 #include "ui/trackers/weight_history_screen.h"
 
@@ -64,7 +64,7 @@ const QList<WeightCard::RangeChoice>& WeightCard::ranges()
     return choices;
 }
 
-WeightCard::WeightCard(QWidget* parent) : StateCard({}, parent)
+WeightCard::WeightCard(QWidget* parent) : StateView({}, parent)
 {
     setObjectName(QStringLiteral("weightCard"));
     rebuild();

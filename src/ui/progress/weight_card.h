@@ -7,7 +7,7 @@
 // the card anew).
 
 #include "domain/models/enums.h"
-#include "ui/common/state_card.h"
+#include "ui/common/page/state_view.h"
 #include "ui/progress/weight_chart.h"
 
 #include <QPointer>
@@ -17,7 +17,7 @@ class QLabel;
 
 #include <optional>
 
-class WeightCard : public StateCard {
+class WeightCard : public StateView {
     Q_OBJECT
 public:
     struct RangeChoice {

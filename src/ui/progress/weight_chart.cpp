@@ -2,8 +2,8 @@
 
 #include "core/units.h"
 #include "data/app_state/app_state.h"
-#include "ui/common/empty_state.h"
-#include "ui/common/line_chart.h"
+#include "ui/common/chart/line_chart.h"
+#include "ui/common/list_card/empty_state.h"
 #include "ui/trackers/weight_form.h"
 
 namespace {
@@ -54,7 +54,7 @@ LineChart::Fields chartFields(const WeightSeries::Range& range, const Profile& p
 
 } // namespace
 
-WeightChart::WeightChart(std::optional<int> rangeDays, QWidget* parent) : StateCard({}, parent), rangeDays_(rangeDays)
+WeightChart::WeightChart(std::optional<int> rangeDays, QWidget* parent) : StateView({}, parent), rangeDays_(rangeDays)
 {
     setObjectName(QStringLiteral("weightChart"));
     rebuild();

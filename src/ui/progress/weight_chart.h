@@ -5,14 +5,14 @@
 // to log a weight instead. Follows every change of the state, redrawn only when what it
 // plots changed.
 
-#include "ui/common/state_card.h"
+#include "ui/common/page/state_view.h"
 #include "ui/progress/weight_series.h"
 
 #include <optional>
 
 class LineChart;
 
-class WeightChart : public StateCard {
+class WeightChart : public StateView {
     Q_OBJECT
 public:
     static constexpr double chartHeight = 220;

@@ -8,8 +8,8 @@
 
 #include "domain/models/enums.h"
 #include "domain/models/recipe.h"
-#include "ui/common/log_target.h"
-#include "ui/common/page_results.h"
+#include "ui/common/page/page_results.h"
+#include "ui/recipes/log_target.h"
 
 #include <QList>
 #include <QString>

@@ -10,10 +10,10 @@
 // The given recipe is never changed: saving stores a new one under the same id.
 
 #include "domain/models/recipe.h"
-#include "ui/common/field_message.h"
-#include "ui/common/form_page.h"
-#include "ui/common/page_results.h"
-#include "ui/common/result_page.h"
+#include "ui/common/control/field_message.h"
+#include "ui/common/page/form_page.h"
+#include "ui/common/page/page_results.h"
+#include "ui/common/page/result_page.h"
 
 #include <QList>
 #include <QStringList>

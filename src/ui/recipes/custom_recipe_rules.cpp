@@ -2,7 +2,7 @@
 
 #include "core/units.h"
 #include "domain/calc/round_to.h"
-#include "ui/common/parse_number.h"
+#include "ui/common/control/parse_number.h"
 
 #include <algorithm>
 #include <cmath>

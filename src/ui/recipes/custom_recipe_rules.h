@@ -3,7 +3,7 @@
 // nutrition card and the saved recipe agree.
 
 #include "domain/models/recipe.h"
-#include "ui/common/number_limits.h"
+#include "ui/common/control/number_limits.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,9 +1,9 @@
 #include "ui/recipes/forecast_line.h"
 
-#include "core/theme.h"
 #include "core/units.h"
-#include "ui/common/icon_view.h"
-#include "ui/common/text_label.h"
+#include "ui/common/text_icon/icon_view.h"
+#include "ui/common/text_icon/text_label.h"
+#include "ui/theme/theme.h"
 
 #include <QEvent>
 #include <QHBoxLayout>

@@ -1,12 +1,12 @@
 #include "ui/recipes/rating_notes_card.h"
 
-#include "core/theme.h"
 #include "data/app_state/app_state.h"
-#include "ui/common/icon_button.h"
-#include "ui/common/prompt_text.h"
-#include "ui/common/state_access.h"
-#include "ui/common/tap_surface.h"
-#include "ui/common/text_label.h"
+#include "ui/common/control/icon_button.h"
+#include "ui/common/list_card/tap_surface.h"
+#include "ui/common/page/state_access.h"
+#include "ui/common/sheet_dialog/prompt_text.h"
+#include "ui/common/text_icon/text_label.h"
+#include "ui/theme/theme.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

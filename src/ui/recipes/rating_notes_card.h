@@ -2,7 +2,7 @@
 // The card of the user's own rating (five stars; tapping the current rating removes it)
 // and personal note of a recipe. It shows what the state holds; refresh() reads it again.
 
-#include "ui/common/section_card.h"
+#include "ui/common/list_card/section_card.h"
 
 #include <QList>
 #include <QString>

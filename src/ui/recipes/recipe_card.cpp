@@ -1,13 +1,13 @@
 #include "ui/recipes/recipe_card.h"
 
-#include "core/theme.h"
 #include "core/units.h"
 #include "domain/models/recipe.h"
-#include "ui/common/accessible_leaf.h"
-#include "ui/common/elided_label.h"
-#include "ui/common/icon_button.h"
-#include "ui/common/recipe_image.h"
-#include "ui/common/text_label.h"
+#include "ui/common/behaviour/accessible_leaf.h"
+#include "ui/common/control/icon_button.h"
+#include "ui/common/text_icon/elided_label.h"
+#include "ui/common/text_icon/recipe_image.h"
+#include "ui/common/text_icon/text_label.h"
+#include "ui/theme/theme.h"
 
 #include <QLabel>
 #include <QVBoxLayout>

@@ -5,7 +5,7 @@
 // the tile as one button with the name, energy, net carbs and time, holding the heart.
 
 #include "domain/nutrients.h"
-#include "ui/common/tap_surface.h"
+#include "ui/common/list_card/tap_surface.h"
 
 #include <functional>
 #include <memory>

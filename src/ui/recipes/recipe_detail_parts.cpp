@@ -1,10 +1,10 @@
 #include "ui/recipes/recipe_detail_parts.h"
 
-#include "core/theme.h"
-#include "ui/common/accessible_leaf.h"
-#include "ui/common/button_glyph.h"
-#include "ui/common/icon_view.h"
-#include "ui/common/text_label.h"
+#include "ui/common/behaviour/accessible_leaf.h"
+#include "ui/common/text_icon/button_glyph.h"
+#include "ui/common/text_icon/icon_view.h"
+#include "ui/common/text_icon/text_label.h"
+#include "ui/theme/theme.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

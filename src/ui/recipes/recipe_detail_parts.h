@@ -3,7 +3,7 @@
 // muted icon beside its title and its text under it, the numbered circle of a direction
 // step and the dot before an ingredient line.
 
-#include "ui/common/material_icon.h"
+#include "ui/common/text_icon/material_icon.h"
 
 #include <QString>
 #include <QWidget>

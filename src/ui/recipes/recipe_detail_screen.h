@@ -9,9 +9,9 @@
 // Favourites, rating and note follow every change of the state.
 
 #include "domain/nutrients.h"
-#include "ui/common/log_target.h"
-#include "ui/common/page_results.h"
-#include "ui/common/result_page.h"
+#include "ui/common/page/page_results.h"
+#include "ui/common/page/result_page.h"
+#include "ui/recipes/log_target.h"
 
 #include <QPointer>
 

@@ -1,7 +1,7 @@
 #include "ui/recipes/recipe_filter_button.h"
 
-#include "core/theme.h"
-#include "core/theme_box.h"
+#include "ui/theme/theme.h"
+#include "ui/theme/theme_box.h"
 
 #include <QPainter>
 

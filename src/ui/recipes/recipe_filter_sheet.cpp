@@ -1,13 +1,13 @@
 #include "ui/recipes/recipe_filter_sheet.h"
 
-#include "core/theme.h"
-#include "ui/common/bottom_sheet.h"
-#include "ui/common/filter_chips.h"
-#include "ui/common/icon_button.h"
-#include "ui/common/settings_rows.h"
-#include "ui/common/text_label.h"
-#include "ui/common/value_slider.h"
+#include "ui/common/control/filter_chips.h"
+#include "ui/common/control/icon_button.h"
+#include "ui/common/control/value_slider.h"
+#include "ui/common/list_card/settings_rows.h"
+#include "ui/common/sheet_dialog/bottom_sheet.h"
+#include "ui/common/text_icon/text_label.h"
 #include "ui/recipes/recipe_filter.h"
+#include "ui/theme/theme.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -1,9 +1,9 @@
 #include "ui/recipes/recipe_grid.h"
 
-#include "core/theme.h"
 #include "domain/models/recipe.h"
-#include "ui/common/icon_button.h"
+#include "ui/common/control/icon_button.h"
 #include "ui/recipes/recipe_card.h"
+#include "ui/theme/theme.h"
 
 #include <QKeyEvent>
 #include <QScrollBar>

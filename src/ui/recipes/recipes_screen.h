@@ -9,9 +9,9 @@
 //
 // The grid follows every keystroke, chip and sheet change, and every change of the state.
 
-#include "ui/common/log_target.h"
-#include "ui/common/page_results.h"
-#include "ui/common/result_page.h"
+#include "ui/common/page/page_results.h"
+#include "ui/common/page/result_page.h"
+#include "ui/recipes/log_target.h"
 #include "ui/recipes/recipe_filter.h"
 #include "ui/recipes/recipe_filter_button.h"
 

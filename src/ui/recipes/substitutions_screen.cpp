@@ -1,9 +1,9 @@
 #include "ui/recipes/substitutions_screen.h"
 
-#include "ui/common/list_row.h"
-#include "ui/common/page_body.h"
-#include "ui/common/section_card.h"
-#include "ui/common/section_header.h"
+#include "ui/common/list_card/list_row.h"
+#include "ui/common/list_card/section_card.h"
+#include "ui/common/list_card/section_header.h"
+#include "ui/common/page/page_body.h"
 #include "ui/recipes/substitution_groups.h"
 
 #include <QVBoxLayout>

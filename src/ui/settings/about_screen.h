@@ -2,7 +2,7 @@
 // About: the program's name, version and maker, the health disclaimer, where its data and
 // recipes come from (with the live catalog counts), and the open-source licences.
 
-#include "ui/common/page.h"
+#include "ui/common/page/page.h"
 
 class QLabel;
 class QPushButton;

@@ -6,7 +6,7 @@
 
 #include "core/json_read.h"
 #include "data/services/file_dialogs.h"
-#include "ui/common/page.h"
+#include "ui/common/page/page.h"
 
 #include <functional>
 

@@ -1,15 +1,15 @@
 #include "ui/settings/edit_page.h"
 
-#include "core/theme.h"
 #include "data/app_state/app_state.h"
 #include "domain/calc/macro_calculator.h"
-#include "ui/common/info_banner.h"
-#include "ui/common/page_body.h"
-#include "ui/common/state_access.h"
-#include "ui/common/submit_on_enter.h"
-#include "ui/common/toast.h"
+#include "ui/common/behaviour/submit_on_enter.h"
+#include "ui/common/list_card/info_banner.h"
+#include "ui/common/page/page_body.h"
+#include "ui/common/page/state_access.h"
+#include "ui/common/sheet_dialog/toast.h"
 #include "ui/settings/profile_draft_store.h"
 #include "ui/settings/targets_offer.h"
+#include "ui/theme/theme.h"
 
 #include <QHBoxLayout>
 #include <QPointer>

@@ -11,7 +11,7 @@
 // fields change the draft without calling it, so a message stays while the user types.
 
 #include "domain/models/profile.h"
-#include "ui/common/page.h"
+#include "ui/common/page/page.h"
 
 #include <functional>
 #include <optional>

@@ -1,16 +1,16 @@
 #include "ui/settings/exercise_adjust_page.h"
 
-#include "core/theme.h"
 #include "core/units.h"
 #include "data/app_state/app_state.h"
-#include "ui/common/choice_card.h"
-#include "ui/common/gap.h"
-#include "ui/common/page_body.h"
-#include "ui/common/state_access.h"
-#include "ui/common/text_label.h"
-#include "ui/common/value_slider.h"
+#include "ui/common/control/choice_card.h"
+#include "ui/common/control/value_slider.h"
+#include "ui/common/list_card/gap.h"
+#include "ui/common/page/page_body.h"
+#include "ui/common/page/state_access.h"
+#include "ui/common/text_icon/text_label.h"
 #include "ui/settings/edit_page.h"
-#include "ui/settings_parts/editor_column.h"
+#include "ui/settings/editor_column.h"
+#include "ui/theme/theme.h"
 
 #include <QLabel>
 #include <QPushButton>

@@ -4,7 +4,7 @@
 // 5. A stored share that is none of those (3 % from a restored backup) shows as custom and
 // is saved unchanged until the slider moves. Save stores it and closes with "Saved.".
 
-#include "ui/common/page.h"
+#include "ui/common/page/page.h"
 
 #include <vector>
 

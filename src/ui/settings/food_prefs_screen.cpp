@@ -1,6 +1,6 @@
 #include "ui/settings/food_prefs_screen.h"
 
-#include "ui/settings_parts/food_prefs_editor.h"
+#include "ui/settings/food_prefs_editor.h"
 
 namespace {
 

@@ -2,13 +2,13 @@
 
 #include "core/units.h"
 #include "domain/models/profile.h"
-#include "ui/common/choice_card.h"
-#include "ui/common/gap.h"
-#include "ui/common/num_field.h"
-#include "ui/fields/measurement_conversion.h"
-#include "ui/fields/weight_field.h"
+#include "ui/common/control/choice_card.h"
+#include "ui/common/control/measurement_conversion.h"
+#include "ui/common/control/num_field.h"
+#include "ui/common/control/weight_field.h"
+#include "ui/common/list_card/gap.h"
 #include "ui/settings/edit_page.h"
-#include "ui/settings_parts/editor_column.h"
+#include "ui/settings/editor_column.h"
 
 #include <QLabel>
 #include <QVBoxLayout>

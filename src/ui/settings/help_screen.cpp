@@ -1,12 +1,12 @@
 #include "ui/settings/help_screen.h"
 
-#include "core/theme.h"
 #include "data/services/app_info.h"
-#include "ui/common/button_glyph.h"
-#include "ui/common/expandable_card.h"
-#include "ui/common/gap.h"
-#include "ui/common/open_url.h"
-#include "ui/common/page_body.h"
+#include "ui/common/list_card/expandable_card.h"
+#include "ui/common/list_card/gap.h"
+#include "ui/common/page/page_body.h"
+#include "ui/common/text_icon/button_glyph.h"
+#include "ui/common/text_icon/open_url.h"
+#include "ui/theme/theme.h"
 
 #include <QPushButton>
 #include <QVBoxLayout>

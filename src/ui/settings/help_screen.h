@@ -2,7 +2,7 @@
 // Help: the common questions, each a card that opens to its answer (all closed at first),
 // and a link to the maker's support site.
 
-#include "ui/common/page.h"
+#include "ui/common/page/page.h"
 
 class QPushButton;
 

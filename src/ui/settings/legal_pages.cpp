@@ -1,7 +1,7 @@
 #include "ui/settings/legal_pages.h"
 
 #include "data/services/app_info.h"
-#include "ui/common/text_page.h"
+#include "ui/common/page/text_page.h"
 
 QString termsOfUseText()
 {

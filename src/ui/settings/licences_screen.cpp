@@ -1,7 +1,7 @@
 #include "ui/settings/licences_screen.h"
 
-#include "ui/common/expandable_card.h"
-#include "ui/common/page_body.h"
+#include "ui/common/list_card/expandable_card.h"
+#include "ui/common/page/page_body.h"
 
 #include <QFile>
 #include <QVBoxLayout>

@@ -2,7 +2,7 @@
 // The open-source components the program is built with, each with its licence: a card per
 // component that opens to the licence's full text (shipped under assets/).
 
-#include "ui/common/page.h"
+#include "ui/common/page/page.h"
 
 #include <QList>
 

@@ -4,14 +4,14 @@
 #include "data/app_state/app_state.h"
 #include "data/app_state/reminder_tables.h"
 #include "data/services/notification_service.h"
-#include "ui/common/icon_button.h"
-#include "ui/common/info_banner.h"
-#include "ui/common/page_body.h"
-#include "ui/common/pick_time.h"
-#include "ui/common/section_card.h"
-#include "ui/common/settings_rows.h"
-#include "ui/common/state_access.h"
-#include "ui/common/toast.h"
+#include "ui/common/control/icon_button.h"
+#include "ui/common/list_card/info_banner.h"
+#include "ui/common/list_card/section_card.h"
+#include "ui/common/list_card/settings_rows.h"
+#include "ui/common/page/page_body.h"
+#include "ui/common/page/state_access.h"
+#include "ui/common/sheet_dialog/pick_time.h"
+#include "ui/common/sheet_dialog/toast.h"
 
 #include <QPointer>
 #include <QVBoxLayout>

@@ -3,7 +3,7 @@
 // is off until the user turns it on; turning one on first asks the reminder service whether
 // notifications can be shown here. The state reschedules the notifications after each change.
 
-#include "ui/common/page.h"
+#include "ui/common/page/page.h"
 
 #include <vector>
 

@@ -2,7 +2,7 @@
 // "Personal Information": first name, date of birth, sex, height and current weight, edited
 // in the page's draft; it recalculates the targets on save.
 
-#include "ui/common/pick_day.h"
+#include "ui/common/sheet_dialog/pick_day.h"
 
 #include <QWidget>
 

@@ -2,14 +2,14 @@
 
 #include "domain/models/profile.h"
 #include "domain/nutrients.h"
-#include "ui/common/choice_card.h"
-#include "ui/common/gap.h"
-#include "ui/common/text_label.h"
+#include "ui/common/control/choice_card.h"
+#include "ui/common/list_card/gap.h"
+#include "ui/common/text_icon/text_label.h"
+#include "ui/settings/activity_chooser.h"
 #include "ui/settings/edit_page.h"
-#include "ui/settings_parts/activity_chooser.h"
-#include "ui/settings_parts/editor_column.h"
-#include "ui/settings_parts/low_carb_chooser.h"
-#include "ui/settings_parts/meals_per_day_editor.h"
+#include "ui/settings/editor_column.h"
+#include "ui/settings/low_carb_chooser.h"
+#include "ui/settings/meals_per_day_editor.h"
 
 #include <QLabel>
 #include <QVBoxLayout>

@@ -1,16 +1,16 @@
 #include "ui/settings/routine_pages.h"
 
-#include "core/theme.h"
 #include "core/units.h"
 #include "domain/models/profile.h"
-#include "ui/common/choice_card.h"
-#include "ui/common/gap.h"
-#include "ui/common/settings_rows.h"
-#include "ui/common/text_label.h"
-#include "ui/common/value_slider.h"
+#include "ui/common/control/choice_card.h"
+#include "ui/common/control/value_slider.h"
+#include "ui/common/list_card/gap.h"
+#include "ui/common/list_card/settings_rows.h"
+#include "ui/common/text_icon/text_label.h"
+#include "ui/settings/check_in_frequency_chooser.h"
 #include "ui/settings/edit_page.h"
-#include "ui/settings_parts/check_in_frequency_chooser.h"
-#include "ui/settings_parts/editor_column.h"
+#include "ui/settings/editor_column.h"
+#include "ui/theme/theme.h"
 
 #include <QLabel>
 #include <QVBoxLayout>

@@ -3,7 +3,7 @@
 // saved value and opening the page, prompt or screen that changes it. It keeps no state:
 // the subtitles are read again after every change of the app state.
 
-#include "ui/common/page.h"
+#include "ui/common/page/page.h"
 
 #include <QList>
 

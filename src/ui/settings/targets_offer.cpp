@@ -1,9 +1,9 @@
 #include "ui/settings/targets_offer.h"
 
-#include "ui/common/gap.h"
-#include "ui/common/targets_comparison.h"
-#include "ui/common/td_dialog.h"
-#include "ui/common/text_label.h"
+#include "ui/common/list_card/gap.h"
+#include "ui/common/nutrition/targets_comparison.h"
+#include "ui/common/sheet_dialog/td_dialog.h"
+#include "ui/common/text_icon/text_label.h"
 
 #include <QLabel>
 #include <QPushButton>

@@ -1,7 +1,7 @@
 #include "ui/shell/load_completion.h"
 
 #include "data/app_state/app_state.h"
-#include "ui/common/first_paint.h"
+#include "ui/common/behaviour/first_paint.h"
 
 #include <QCoreApplication>
 #include <QEvent>

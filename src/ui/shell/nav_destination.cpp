@@ -1,7 +1,7 @@
 #include "ui/shell/nav_destination.h"
 
-#include "core/theme.h"
-#include "ui/common/radio_group.h"
+#include "ui/common/control/radio_group.h"
+#include "ui/theme/theme.h"
 
 #include <QKeyEvent>
 #include <QPainter>

@@ -3,8 +3,8 @@
 // stacked (rail, bar) or side by side (extended rail), with the selected pill. The selected
 // destination shows its filled icon; the focus ring shows only after keyboard focus. The
 // destinations of a rail or bar are a radio group (radio_group.h).
-#include "ui/common/hover_focus.h"
-#include "ui/common/material_icon.h"
+#include "ui/common/behaviour/hover_focus.h"
+#include "ui/common/text_icon/material_icon.h"
 
 #include <QAbstractButton>
 

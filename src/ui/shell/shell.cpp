@@ -1,14 +1,13 @@
 #include "ui/shell/shell.h"
 
-#include "core/theme.h"
-#include "ui/common/app_icon.h"
-#include "ui/common/first_paint.h"
-#include "ui/common/kept_page.h"
-#include "ui/common/lay_out_hidden.h"
-#include "ui/common/navigator.h"
-#include "ui/common/radio_group.h"
-#include "ui/common/state_access.h"
-#include "ui/common/toast.h"
+#include "ui/common/behaviour/first_paint.h"
+#include "ui/common/behaviour/lay_out_hidden.h"
+#include "ui/common/control/radio_group.h"
+#include "ui/common/page/kept_page.h"
+#include "ui/common/page/navigator.h"
+#include "ui/common/page/state_access.h"
+#include "ui/common/sheet_dialog/toast.h"
+#include "ui/common/text_icon/app_icon.h"
 #include "ui/exercise/exercise_screen.h"
 #include "ui/home/home_screen.h"
 #include "ui/meals/meals_screen.h"
@@ -17,6 +16,7 @@
 #include "ui/progress/progress_screen.h"
 #include "ui/recipes/recipes_screen.h"
 #include "ui/shell/nav_destination.h"
+#include "ui/theme/theme.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -7,7 +7,7 @@
 // then the pages kept across opens (kept_page.h) the same way.
 // Once a new window size or theme has held for a moment, the hidden tabs and kept pages are
 // laid out again the same way.
-#include "ui/common/shell_nav.h"
+#include "ui/common/page/shell_nav.h"
 
 #include <QList>
 #include <QRect>

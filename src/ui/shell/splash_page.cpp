@@ -1,6 +1,6 @@
 #include "ui/shell/splash_page.h"
 
-#include "ui/common/app_icon.h"
+#include "ui/common/text_icon/app_icon.h"
 
 #include <QLabel>
 #include <QProgressBar>

@@ -1,6 +1,6 @@
 #include "ui/shell/storage_notices.h"
 
-#include "ui/common/toast.h"
+#include "ui/common/sheet_dialog/toast.h"
 
 #include <algorithm>
 

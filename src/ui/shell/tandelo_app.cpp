@@ -1,13 +1,12 @@
 #include "ui/shell/tandelo_app.h"
 
-#include "core/theme_switcher.h"
 #include "data/app_state/app_state.h"
 #include "data/services/app_info.h"
-#include "ui/common/app_icon.h"
-#include "ui/common/enter_press.h"
-#include "ui/common/navigator.h"
-#include "ui/common/state_access.h"
-#include "ui/common/toast.h"
+#include "ui/common/behaviour/enter_press.h"
+#include "ui/common/page/navigator.h"
+#include "ui/common/page/state_access.h"
+#include "ui/common/sheet_dialog/toast.h"
+#include "ui/common/text_icon/app_icon.h"
 #include "ui/onboarding/onboarding_flow.h"
 #include "ui/shell/day_watch.h"
 #include "ui/shell/load_completion.h"
@@ -16,6 +15,7 @@
 #include "ui/shell/storage_notices.h"
 #include "ui/shell/text_scale.h"
 #include "ui/shell/window_place.h"
+#include "ui/theme/theme_switcher.h"
 
 #include <QApplication>
 #include <QCloseEvent>

@@ -1,8 +1,8 @@
 #include "ui/trackers/day_change_row.h"
 
-#include "core/theme.h"
-#include "ui/common/material_icon.h"
-#include "ui/common/painted_text.h"
+#include "ui/common/text_icon/material_icon.h"
+#include "ui/common/text_icon/painted_text.h"
+#include "ui/theme/theme.h"
 
 #include <QKeyEvent>
 #include <QPainter>

@@ -3,7 +3,7 @@
 // The whole row is one button: a click, Enter or Space emits clicked(), and assistive
 // technology reads it as one button named by the day and the action.
 
-#include "ui/common/hover_focus.h"
+#include "ui/common/behaviour/hover_focus.h"
 
 #include <QAbstractButton>
 

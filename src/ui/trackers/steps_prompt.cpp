@@ -2,9 +2,9 @@
 
 #include "core/units.h"
 #include "data/app_state/app_state.h"
-#include "ui/common/number_limits.h"
-#include "ui/common/prompt_text.h"
-#include "ui/common/state_access.h"
+#include "ui/common/control/number_limits.h"
+#include "ui/common/page/state_access.h"
+#include "ui/common/sheet_dialog/prompt_text.h"
 
 #include <QWidget>
 

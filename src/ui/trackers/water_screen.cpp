@@ -1,20 +1,20 @@
 #include "ui/trackers/water_screen.h"
 
-#include "core/theme.h"
 #include "data/app_state/app_state.h"
-#include "ui/common/flow_layout.h"
-#include "ui/common/icon_button.h"
-#include "ui/common/kept_rows.h"
-#include "ui/common/list_row.h"
-#include "ui/common/macro_ring.h"
-#include "ui/common/parse_number.h"
-#include "ui/common/prompt_text.h"
-#include "ui/common/section_card.h"
-#include "ui/common/section_header.h"
-#include "ui/common/state_access.h"
-#include "ui/common/state_card.h"
-#include "ui/common/text_label.h"
-#include "ui/common/tonal_button.h"
+#include "ui/common/chart/macro_ring.h"
+#include "ui/common/control/icon_button.h"
+#include "ui/common/control/parse_number.h"
+#include "ui/common/control/tonal_button.h"
+#include "ui/common/list_card/flow_layout.h"
+#include "ui/common/list_card/kept_rows.h"
+#include "ui/common/list_card/list_row.h"
+#include "ui/common/list_card/section_card.h"
+#include "ui/common/list_card/section_header.h"
+#include "ui/common/page/state_access.h"
+#include "ui/common/page/state_view.h"
+#include "ui/common/sheet_dialog/prompt_text.h"
+#include "ui/common/text_icon/text_label.h"
+#include "ui/theme/theme.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -68,9 +68,9 @@ private:
 // Everything under the day bar, shown in place for the day: the ring and what is left, the
 // quick amounts of the unit system (a change of units builds the view anew), and the day's
 // records newest first.
-class WaterDayView : public StateCard {
+class WaterDayView : public StateView {
 public:
-    explicit WaterDayView(const QString& day, QWidget* owner) : StateCard(day), owner_(owner) { rebuild(); }
+    explicit WaterDayView(const QString& day, QWidget* owner) : StateView(day), owner_(owner) { rebuild(); }
 
 protected:
     QWidget* build(AppState& state) override

@@ -5,7 +5,7 @@
 // are shown, which quick amounts are offered and in which unit a custom amount is typed.
 
 #include "core/units.h"
-#include "ui/common/day_page.h"
+#include "ui/common/page/day_page.h"
 
 #include <QList>
 #include <QString>

@@ -1,9 +1,9 @@
 #include "ui/trackers/weight_form.h"
 
-#include "ui/common/bottom_sheet.h"
-#include "ui/common/first_tab_stop.h"
-#include "ui/common/toast.h"
-#include "ui/fields/weight_field.h"
+#include "ui/common/behaviour/first_tab_stop.h"
+#include "ui/common/control/weight_field.h"
+#include "ui/common/sheet_dialog/bottom_sheet.h"
+#include "ui/common/sheet_dialog/toast.h"
 #include "ui/trackers/weight_form_view.h"
 
 #include <QPointer>

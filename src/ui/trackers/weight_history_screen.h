@@ -5,7 +5,7 @@
 
 #include "core/units.h"
 #include "domain/models/log_entries.h"
-#include "ui/common/page.h"
+#include "ui/common/page/page.h"
 
 #include <QString>
 

@@ -1,0 +1,120 @@
+#include "ui/common/behaviour/accessible_leaf.h"
+
+#include "ui/common/behaviour/accessible_interfaces.h"
+#include "ui/common/behaviour/listed_children_accessible.h"
+
+#include <QAbstractButton>
+#include <QLabel>
+#include <QMetaMethod>
+
+namespace {
+
+constexpr const char* kRoleProperty = "tdAccessibleLeafRole";
+constexpr const char* kExposedProperty = "tdAccessibleInLeaf";
+
+class LeafAccessible : public ListedChildrenAccessible {
+public:
+    explicit LeafAccessible(QWidget* widget) : ListedChildrenAccessible(widget, roleOf(widget)) {}
+
+    static QAccessible::Role roleOf(const QWidget* widget)
+    {
+        return static_cast<QAccessible::Role>(widget->property(kRoleProperty).toInt());
+    }
+
+    QAccessible::Role role() const override { return roleOf(widget()); }
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t != QAccessible::Name)
+            return QAccessibleWidget::text(t);
+        if (!widget()->accessibleName().isEmpty())
+            return widget()->accessibleName();
+        if (auto* label = qobject_cast<const QLabel*>(widget()))
+            return label->text();
+        if (auto* button = qobject_cast<const QAbstractButton*>(widget()))
+            return button->text();
+        return {};
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State s = QAccessibleWidget::state();
+        if (auto* button = qobject_cast<const QAbstractButton*>(widget())) {
+            s.checkable = button->isCheckable();
+            s.checked = button->isChecked();
+            s.pressed = button->isDown();
+        } else if (const QVariant checked = widget()->property("checked"); checked.isValid()) {
+            // A view that toggles as a whole (a switch row) declares a "checked" property.
+            s.checkable = true;
+            s.checked = checked.toBool();
+        }
+        return s;
+    }
+
+    QStringList actionNames() const override
+    {
+        QStringList names = QAccessibleWidget::actionNames();
+        if (canPress())
+            names.prepend(pressAction());
+        return names;
+    }
+
+    void doAction(const QString& name) override
+    {
+        if (name == pressAction() && canPress()) {
+            QMetaObject::invokeMethod(widget(), "click");
+            return;
+        }
+        QAccessibleWidget::doAction(name);
+    }
+
+protected:
+    // The controls that act on their own, and only those.
+    QList<QWidget*> listed() const override
+    {
+        QList<QWidget*> controls = widget()->findChildren<QWidget*>();
+        controls.removeIf([](const QWidget* w) { return !w->property(kExposedProperty).toBool(); });
+        return controls;
+    }
+
+private:
+    // Buttons, and views that offer a click() slot (tappable cards), in the role of a control:
+    // a picture or a text does not press.
+    bool canPress() const
+    {
+        static const QList<QAccessible::Role> pressed{QAccessible::Button,      QAccessible::CheckBox,
+                                                      QAccessible::RadioButton, QAccessible::Link,
+                                                      QAccessible::PageTab,     QAccessible::MenuItem};
+        return widget()->isEnabled() && pressed.contains(role()) &&
+               widget()->metaObject()->indexOfMethod("click()") >= 0;
+    }
+};
+
+} // namespace
+
+QAccessibleInterface* accessibleLeafInterface(QObject* object)
+{
+    if (!object || !object->isWidgetType() || !object->property(kRoleProperty).isValid())
+        return nullptr;
+    return new LeafAccessible(static_cast<QWidget*>(object));
+}
+
+void makeAccessibleLeaf(QWidget* widget, QAccessible::Role role)
+{
+    installAccessibleInterfaces();
+    widget->setProperty(kRoleProperty, static_cast<int>(role));
+    // Qt keeps the first interface it makes for a widget, and makes one as soon as the widget
+    // shows or a text or a name is set while a screen reader listens: one made before the
+    // widget became a leaf is dropped, so that the next query makes the leaf. A widget never
+    // asked for has none, and none is made for it here.
+    if (!accessibleInterfaceAsked(widget))
+        return;
+    QAccessibleInterface* cached = QAccessible::queryAccessibleInterface(widget);
+    if (cached && !dynamic_cast<LeafAccessible*>(cached))
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(cached));
+}
+
+void exposeInLeaf(QWidget* control)
+{
+    control->setProperty(kExposedProperty, true);
+}

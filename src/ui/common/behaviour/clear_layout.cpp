@@ -1,0 +1,15 @@
+#include "ui/common/behaviour/clear_layout.h"
+
+#include <QLayout>
+#include <QWidget>
+
+void clearLayout(QLayout* layout)
+{
+    while (QLayoutItem* item = layout->takeAt(0)) {
+        if (QWidget* widget = item->widget()) {
+            widget->hide();
+            widget->deleteLater();
+        }
+        delete item;
+    }
+}

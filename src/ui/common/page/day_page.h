@@ -1,0 +1,42 @@
+#pragma once
+// A page of one day: the day bar over a view of the shown day that is built afresh from the
+// state. The shown day is the one the user moved to, else today by the state's clock, read
+// again after every change and when today moves on. Only today moves: a page showing the day
+// that was today follows to the new one, and one the user moved to another day stays there.
+// Used as a tab (it keeps the chosen day while the shell keeps it) and pushed alike.
+
+#include "ui/common/page/page.h"
+
+#include <QString>
+
+#include <optional>
+
+class DayBar;
+class PageBody;
+class StateView;
+
+class DayPage : public Page {
+    Q_OBJECT
+public:
+    explicit DayPage(const QString& title, QWidget* parent = nullptr);
+    // Opens on `date` (none: today) until the user moves.
+    DayPage(const QString& title, std::optional<QString> date, QWidget* parent = nullptr);
+
+    // The day chosen in the bar, else today by the state's clock.
+    QString shownDay() const;
+    DayBar* dayBar() const { return dayBar_; }
+
+protected:
+    // Places the bar and `dayView` (built on shownDay()) in the page's body; once, from
+    // the derived constructor.
+    void setDayView(StateView* dayView);
+
+private:
+    void showDay();
+
+    std::optional<QString> openedOn_;
+    std::optional<QString> day_;
+    QString today_; // today at the last showing
+    DayBar* dayBar_ = nullptr;
+    StateView* dayView_ = nullptr;
+};

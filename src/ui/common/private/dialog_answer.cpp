@@ -1,0 +1,16 @@
+#include "ui/common/private/dialog_answer.h"
+
+#include "ui/common/sheet_dialog/td_dialog.h"
+
+#include <QPushButton>
+
+QPushButton* addCancelAndOk(TdDialog* dialog, const QString& namePrefix)
+{
+    QPushButton* cancel = dialog->addButton(QObject::tr("Cancel"), TdComponent::textButton);
+    cancel->setObjectName(namePrefix + QStringLiteral("Cancel"));
+    QPushButton* ok = dialog->addButton(QObject::tr("OK"), TdComponent::filledButton);
+    ok->setObjectName(namePrefix + QStringLiteral("Ok"));
+    QObject::connect(cancel, &QPushButton::clicked, dialog, &QDialog::reject);
+    QObject::connect(ok, &QPushButton::clicked, dialog, &QDialog::accept);
+    return ok;
+}
