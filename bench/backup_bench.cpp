@@ -10,6 +10,7 @@
 // ratios at its end.
 #include "core/units.h"
 #include "data/app_state/app_state.h"
+#include "data/app_state/document_names.h"
 #include "data/app_state/state_loader.h"
 #include "data/catalog/catalog.h"
 #include "data/services/backup.h"
@@ -223,7 +224,11 @@ void BackupRightAfterStartUp(benchmark::State& state)
         backUp(*loaded, state);
     }
 }
-BENCHMARK(BackupRightAfterStartUp)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(loopTurns)->Repetitions(5);
+BENCHMARK(BackupRightAfterStartUp)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(loopTurns)
+    ->Repetitions(5);
 
 // The making of the backup file alone, off the event loop, with the diary's text kept: from
 // the call to the file handed to the dialog.
@@ -243,7 +248,7 @@ void SaveDiary(benchmark::State& state)
     const std::unique_ptr<AppState> saving = loadState(fixture->savingFolder);
     const QString day = saving->entries.constLast()->date;
     for (auto _ : state) {
-        saving->markChanged(QStringLiteral("diary"), day);
+        saving->markChanged(DocumentName::diary, day);
         saving->flush();
     }
 }

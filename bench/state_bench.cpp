@@ -12,6 +12,7 @@
 #include "core/json_checker.h"
 #include "core/units.h"
 #include "data/app_state/app_state.h"
+#include "data/app_state/document_names.h"
 #include "data/app_state/state_documents.h"
 #include "data/catalog/catalog.h"
 #include "data/store/copying_file_ops.h"
@@ -137,7 +138,7 @@ void DiaryReadInPlace(benchmark::State& state)
     const QByteArray bytes = diaryBytes();
     for (auto _ : state) {
         StateData data;
-        StateDocuments::read(QStringLiteral("diary"), json::Document::parse(bytes)->root(), data);
+        StateDocuments::read(DocumentName::diary, json::Document::parse(bytes)->root(), data);
         benchmark::DoNotOptimize(data.entries.size());
     }
 }
@@ -200,7 +201,7 @@ void DiaryReadThroughTree(benchmark::State& state)
     const QByteArray bytes = diaryBytes();
     for (auto _ : state) {
         StateData data;
-        StateDocuments::read(QStringLiteral("diary"), Json::parse(bytes.constData(), bytes.constData() + bytes.size()),
+        StateDocuments::read(DocumentName::diary, Json::parse(bytes.constData(), bytes.constData() + bytes.size()),
                              data);
         benchmark::DoNotOptimize(data.entries.size());
     }
@@ -269,7 +270,7 @@ void SaveThroughTreeAfterOneEntry(benchmark::State& state)
     AppState& app = *fixture->state;
     for (auto _ : state) {
         app.addEntry(oneEntry());
-        for (const QString& name : {QStringLiteral("profile"), QStringLiteral("diary")})
+        for (const QString& name : {DocumentName::profile, DocumentName::diary})
             app.store().write(name, app.documentJson(name));
         app.discardPendingSaves();
     }
@@ -395,11 +396,11 @@ int main(int argc, char** argv)
     const double catalogRss = peakRssMiB();
     fx.state = loadState(fx.flushFolder);
     const double loadedRss = peakRssMiB();
-    fx.state->markDirty(QStringLiteral("diary"));
+    fx.state->markDirty(DocumentName::diary);
     fx.state->flush(); // from here on the diary's text is kept for the saves
     const double savedRss = peakRssMiB();
     fx.copyingState = loadState(fx.copyFolder, copyingFileOps());
-    fx.copyingState->markDirty(QStringLiteral("diary"));
+    fx.copyingState->markDirty(DocumentName::diary);
     fx.copyingState->flush();
 
     benchmark::Initialize(&argc, argv);

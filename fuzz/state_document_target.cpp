@@ -1,5 +1,6 @@
 #include "state_document_target.h"
 
+#include "data/app_state/document_names.h"
 #include "data/app_state/state_documents.h"
 #include "data/store/file_store.h"
 #include "fuzz_support.h"
@@ -54,7 +55,7 @@ void checkTwoSteps(const std::function<std::optional<StateDocuments::DiaryInTwoS
         }
         if (!whole)
             fuzz::broken("two steps refuse what one reading refuses", from);
-        else if (StateDocuments::write(QStringLiteral("diary"), read) != *whole)
+        else if (StateDocuments::write(DocumentName::diary, read) != *whole)
             fuzz::broken("two steps give the records of one reading", from);
     }
 }
@@ -81,7 +82,7 @@ int fuzzStateDocument(const QString& name, const std::uint8_t* data, std::size_t
         file.write(fuzz::bytes(data, size));
     }
     const FileStore::Loaded loaded = FileStore::readDocument(path);
-    const bool isDiary = name == QLatin1String("diary");
+    const bool isDiary = name == DocumentName::diary;
     if (!loaded.document) {
         if (isDiary)
             checkTwoSteps(fuzz::bytes(data, size), std::nullopt, std::nullopt);

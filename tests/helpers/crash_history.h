@@ -9,6 +9,7 @@
 // step it holds, and any mix of two steps, or a stale record, shows.
 
 #include "data/app_state/app_state.h"
+#include "data/app_state/document_names.h"
 
 #include <QDate>
 #include <QString>
@@ -106,7 +107,7 @@ inline void applyStep(AppState& state, int step)
         state.checkIns.append(checkIn);
     }
     state.checkIns.removeIf([oldest](const Shared<CheckIn>& c) { return stepOfId(c->id, 'k') <= oldest; });
-    state.markDirty(QStringLiteral("checkins"));
+    state.markDirty(DocumentName::checkins);
 }
 
 // The marker file holds the last step whose flush completed, as decimal text padded
@@ -151,7 +152,7 @@ inline int stepIn(const QString& document, const StateData& data)
             throw Mismatch(QStringLiteral("%1 holds %2 beside %3").arg(QLatin1String(what)).arg(a).arg(b));
         return a;
     };
-    if (document == QLatin1String("profile")) {
+    if (document == DocumentName::profile) {
         if (data.profile.firstName.isEmpty())
             return 0;
         const int step = data.profile.firstName.toInt();
@@ -159,7 +160,7 @@ inline int stepIn(const QString& document, const StateData& data)
             throw Mismatch(QStringLiteral("profile of step %1 with the weight of another").arg(step));
         return step;
     }
-    if (document == QLatin1String("diary")) {
+    if (document == DocumentName::diary) {
         return windowStep(
             data.entries, 'e',
             [](const DiaryEntry& e, int step) {
@@ -167,7 +168,7 @@ inline int stepIn(const QString& document, const StateData& data)
             },
             "diary");
     }
-    if (document == QLatin1String("logs")) {
+    if (document == DocumentName::logs) {
         const int step = windowStep(
             data.weights, 'w', [](const WeightEntry& w, int s) { return w.date == dayOf(s) && w.kg == kgOf(s); },
             "weights");
@@ -177,7 +178,7 @@ inline int stepIn(const QString& document, const StateData& data)
             agree(data.steps.value(dayOf(s), -1), s, "steps");
         return step;
     }
-    if (document == QLatin1String("library")) {
+    if (document == DocumentName::library) {
         const int step = windowStep(
             data.shopping, 's', [](const ShoppingItem& s, int n) { return s.name == QStringLiteral("item %1").arg(n); },
             "shopping");

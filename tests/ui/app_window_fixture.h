@@ -1,6 +1,7 @@
 #pragma once
 // The application window over a real state in a temporary folder: what the shell and the
 // root tests drive. The state is loaded from the files the test wrote beforehand.
+#include "data/app_state/document_names.h"
 #include "ui/common/page/navigator.h"
 #include "ui/shell/nav_destination.h"
 #include "ui/shell/shell.h"
@@ -35,7 +36,7 @@ protected:
     }
 
     // The stored profile document as it is on disk now.
-    Json storedProfile() const { return store().read(QStringLiteral("profile")).value_or(Json::object()); }
+    Json storedProfile() const { return store().read(DocumentName::profile).value_or(Json::object()); }
 
     // Creates the state (loaded unless told otherwise) and shows the window at `size`.
     void open(QSize size = {1200, 800}, bool load = true)
@@ -53,7 +54,7 @@ protected:
     // A user who went through onboarding before, at `size`.
     void openOnboarded(QSize size = {1200, 800})
     {
-        writeDocument(QStringLiteral("profile"), R"({"profile":{"firstName":"Ana","onboarded":true}})");
+        writeDocument(DocumentName::profile, R"({"profile":{"firstName":"Ana","onboarded":true}})");
         open(size);
     }
 

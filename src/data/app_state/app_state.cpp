@@ -4,6 +4,7 @@
 #include "data/app_state/day_cache_filler.h"
 #include "data/app_state/day_totals.h"
 #include "data/app_state/diary_text.h"
+#include "data/app_state/document_names.h"
 #include "data/app_state/logged_day_tally.h"
 #include "data/app_state/save_worker.h"
 #include "data/app_state/state_documents.h"
@@ -269,7 +270,7 @@ void AppState::markDirty(const QString& document)
 {
     // Every change of the logs marks them, the operations that mark them without the change
     // hook (a check-in, clearing the history) included.
-    if (document == QLatin1String("logs"))
+    if (document == DocumentName::logs)
         m_loggedDays->dropLogs();
     if (!m_dirty.contains(document))
         m_dirty.append(document);
@@ -277,7 +278,7 @@ void AppState::markDirty(const QString& document)
 
 void AppState::markChanged(const QString& document, const std::optional<QString>& day)
 {
-    if (document == QLatin1String("diary")) {
+    if (document == DocumentName::diary) {
         ++m_diaryRevision;
         if (m_dayCacheFiller->pending())
             fillDayCachesAhead(); // what it groups is out of date
@@ -289,7 +290,7 @@ void AppState::markChanged(const QString& document, const std::optional<QString>
             m_diaryText->clear();
         }
     }
-    if (document == QLatin1String("library") || document == QLatin1String("profile"))
+    if (document == DocumentName::library || document == DocumentName::profile)
         allRecipes.reset();
     markDirty(document);
     m_saveTimer.start(); // restarts a running timer
@@ -330,7 +331,7 @@ void AppState::saveInBackground()
     QList<SaveWorker::Failure> failures;
     for (const QString& name : names) {
         try {
-            if (name == QLatin1String("diary"))
+            if (name == DocumentName::diary)
                 documents.append({name, m_diaryText->draft(entries)});
             else
                 documents.append({name, documentJson(name)});

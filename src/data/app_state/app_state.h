@@ -43,6 +43,10 @@ struct WeightTrend;
 class AppState : public QObject, public StateData {
     Q_OBJECT
 public:
+    // The public functions come in groups, each under a heading: making the state, its clock,
+    // loading, changes and saving, then the operations by area, then the per-day caches.
+
+    // ---- making the state: its catalog and store ----
     static constexpr int saveDelayMs = 350;
     // How long after a load the diary's text starts to be made ahead of the first save.
     static constexpr int encodeAheadDelayMs = 1000;
@@ -56,6 +60,7 @@ public:
     std::shared_ptr<const Catalog> catalogHandle() const { return m_catalog.get(); }
     const FileStore& store() const { return m_store; }
 
+    // ---- the clock and today ----
     // "Today" and the time come from this clock (the local system time unless replaced).
     std::function<QDateTime()> clock;
     QDateTime now() const;
@@ -66,6 +71,7 @@ public:
     // new time zone), so the window also looks whenever it is activated.
     void watchDay();
 
+    // ---- loading ----
     bool loaded() const { return m_loaded; }
     // The documents that the last load could not take from their own files.
     using LoadRecovery = ::LoadRecovery;
@@ -100,6 +106,7 @@ public:
     // Cancels a pending save without writing.
     void dispose();
 
+    // ---- changes and saving ----
     // The change hook: `day` only with "diary" (none drops every day's caches).
     void markChanged(const QString& document, const std::optional<QString>& day = std::nullopt);
     // Marks a further document that the same operation touched, without notifying.
@@ -386,6 +393,7 @@ public:
     // library, check-ins and reminders.
     void clearHistory();
 
+    // ---- per-day caches ----
     // Per-day caches; filled by the diary operations and ahead of them (see below), dropped
     // by the change hook.
     QHash<QString, SharedList<DiaryEntry>> entriesByDay;

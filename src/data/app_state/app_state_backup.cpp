@@ -1,5 +1,6 @@
 // Backup, restore and data deletion.
 #include "data/app_state/app_state.h"
+#include "data/app_state/document_names.h"
 
 #include "data/app_state/diary_day_index.h"
 #include "data/app_state/diary_text.h"
@@ -52,7 +53,7 @@ StoreResult readBackup(const B& backup, AppState::ReadBackup& read)
         if (!problem) {
             try {
                 QByteArray text = document ? compact(*document) : QByteArrayLiteral("{}");
-                if (name == QLatin1String("diary")) {
+                if (name == DocumentName::diary) {
                     const std::optional<json::Document> diary = json::Document::parse(text);
                     if (!diary)
                         throw std::runtime_error("its text cannot be read back");
@@ -126,8 +127,8 @@ public:
         QList<QByteArray> texts;
         qsizetype total = m_head.size();
         for (const QString& name : StateDocuments::names) {
-            texts.append(name == QLatin1String("diary") ? m_diary->compose()
-                                                        : FileStore::encode(StateDocuments::write(name, m_records)));
+            texts.append(name == DocumentName::diary ? m_diary->compose()
+                                                     : FileStore::encode(StateDocuments::write(name, m_records)));
             total += texts.last().size() + name.size() + 4;
         }
         m_records = StateData(); // the copies go with the thread that made the text
@@ -340,7 +341,7 @@ void AppState::clearHistory()
     recentFoods.clear();
     recentRecipes.clear();
     recentExercises.clear();
-    markDirty(QStringLiteral("logs"));
-    markDirty(QStringLiteral("profile"));
-    markChanged(QStringLiteral("diary"));
+    markDirty(DocumentName::logs);
+    markDirty(DocumentName::profile);
+    markChanged(DocumentName::diary);
 }

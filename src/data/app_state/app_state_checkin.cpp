@@ -1,6 +1,7 @@
 // The progress check-in and the end of onboarding: the recommendation for a check-in's
 // answers, storing a check-in, and the start values that onboarding leaves behind.
 #include "data/app_state/app_state.h"
+#include "data/app_state/document_names.h"
 
 #include "data/app_state/range_stats.h"
 #include "data/store/new_id.h"
@@ -131,9 +132,9 @@ void AppState::saveCheckIn(const Profile& edited, const Recommendation& recommen
     checkIns.append(std::move(record));
     sortLogs();
 
-    markDirty(QStringLiteral("logs"));
-    markDirty(QStringLiteral("checkins"));
-    markChanged(QStringLiteral("profile"));
+    markDirty(DocumentName::logs);
+    markDirty(DocumentName::checkins);
+    markChanged(DocumentName::profile);
     // The check-in reminder is scheduled from the next check-in day, which just moved.
     if (onRemindersChanged)
         onRemindersChanged();
@@ -184,9 +185,9 @@ void AppState::completeOnboarding(Profile started, const Targets& first)
     checkIns.append(std::move(record));
     sortLogs(); // both lists stay in day order even when older data holds later days
 
-    markDirty(QStringLiteral("logs"));
-    markDirty(QStringLiteral("checkins"));
-    markChanged(QStringLiteral("profile"));
+    markDirty(DocumentName::logs);
+    markDirty(DocumentName::checkins);
+    markChanged(DocumentName::profile);
     // The first check-in day was just set; the reminder service must learn of it.
     if (onRemindersChanged)
         onRemindersChanged();

@@ -1,6 +1,7 @@
 // Diary entries: the per-day views and totals, and adding, editing, deleting and
 // restoring single entries.
 #include "data/app_state/app_state.h"
+#include "data/app_state/document_names.h"
 
 #include "data/app_state/day_cache_filler.h"
 #include "data/app_state/day_runs.h"
@@ -12,8 +13,6 @@
 #include <algorithm>
 
 namespace {
-
-const QString diaryDoc = QStringLiteral("diary");
 
 Nutrients totalOf(const SharedList<DiaryEntry>& list)
 {
@@ -286,8 +285,8 @@ void AppState::addEntry(Shared<DiaryEntry> entry)
         dayList->append(entry); // the last of its day, as it is the last of the diary
     entries.append(std::move(entry));
     // Marked whether or not a recent list moved: the quick-add list reads the profile.
-    markDirty(QStringLiteral("profile"));
-    markChanged(diaryDoc, day);
+    markDirty(DocumentName::profile);
+    markChanged(DocumentName::diary, day);
     keepList(entriesByDay, day, dayList);
 }
 
@@ -306,7 +305,7 @@ void AppState::updateEntry(const Shared<DiaryEntry>& entry, const QString& day, 
         // the entry's kept text is filed under it.
         forgetDay(oldDay);
     }
-    markChanged(diaryDoc, day);
+    markChanged(DocumentName::diary, day);
     if (grouping)
         fillDayCachesAhead();
 }
@@ -320,7 +319,7 @@ void AppState::deleteEntry(const Shared<DiaryEntry>& entry)
     if (dayList)
         dayList->removeOne(removed);
     entries.removeOne(removed); // by identity: another entry with equal fields stays
-    markChanged(diaryDoc, day);
+    markChanged(DocumentName::diary, day);
     keepList(entriesByDay, day, dayList);
 }
 
@@ -334,7 +333,7 @@ void AppState::restoreEntry(Shared<DiaryEntry> entry)
             dayList->append(entry);
         entries.append(std::move(entry));
     }
-    markChanged(diaryDoc, day);
+    markChanged(DocumentName::diary, day);
     keepList(entriesByDay, day, dayList);
 }
 
@@ -346,7 +345,7 @@ void AppState::duplicateEntry(const DiaryEntry& entry)
     if (dayList)
         dayList->append(copy);
     entries.append(std::move(copy));
-    markChanged(diaryDoc, day);
+    markChanged(DocumentName::diary, day);
     keepList(entriesByDay, day, dayList);
 }
 
@@ -357,5 +356,5 @@ void AppState::setNote(const QString& day, const QString& text)
         notes.remove(day);
     else
         notes.insert(day, note);
-    markChanged(QStringLiteral("logs"));
+    markChanged(DocumentName::logs);
 }

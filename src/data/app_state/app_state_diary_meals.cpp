@@ -1,6 +1,7 @@
 // Whole meals in the diary: copying a meal from another day, saved meals and meals
 // composed by the meal builder. Every entry the state copies gets a fresh id.
 #include "data/app_state/app_state.h"
+#include "data/app_state/document_names.h"
 
 #include "data/store/new_id.h"
 #include "domain/meal_engine/built_meal.h"
@@ -11,7 +12,7 @@ int AppState::copyMeal(const QString& fromDay, MealType meal, const QString& toD
     const SharedList<DiaryEntry> source = entriesForMeal(fromDay, meal);
     for (const Shared<DiaryEntry>& e : source)
         entries.append(std::make_shared<DiaryEntry>(e->copyWith(newId(), {.date = toDay, .meal = toMeal})));
-    markChanged(QStringLiteral("diary"), toDay);
+    markChanged(DocumentName::diary, toDay);
     return int(source.size());
 }
 
@@ -25,7 +26,7 @@ Shared<SavedMeal> AppState::saveMeal(const QString& name, const SharedList<Diary
         meal->items.append(e->copyWith(newId()));
     meal->favourite = favourite;
     meals.append(meal);
-    markChanged(QStringLiteral("library"));
+    markChanged(DocumentName::library);
     return meal;
 }
 
@@ -36,20 +37,20 @@ void AppState::logMeal(const SavedMeal& meal, MealType mealType, const QString& 
         copy->group = meal.name;
         entries.append(std::move(copy));
     }
-    markChanged(QStringLiteral("diary"), day);
+    markChanged(DocumentName::diary, day);
 }
 
 void AppState::deleteMeal(const Shared<SavedMeal>& meal)
 {
     const Shared<SavedMeal> removed = meal; // the caller's pointer may be the listed one
     meals.removeOne(removed);
-    markChanged(QStringLiteral("library"));
+    markChanged(DocumentName::library);
 }
 
 void AppState::toggleMealFavourite(const Shared<SavedMeal>& meal)
 {
     meal->favourite = !meal->favourite;
-    markChanged(QStringLiteral("library"));
+    markChanged(DocumentName::library);
 }
 
 void AppState::logBuiltMeal(const BuiltMeal& built, MealType meal, const QString& day)
@@ -71,5 +72,5 @@ void AppState::logBuiltMeal(const BuiltMeal& built, MealType meal, const QString
         entry->group = built.name;
         entries.append(std::move(entry));
     }
-    markChanged(QStringLiteral("diary"), day);
+    markChanged(DocumentName::diary, day);
 }

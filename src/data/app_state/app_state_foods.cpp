@@ -1,6 +1,7 @@
 // Foods: the ranked food search over the user's own foods and the catalog, the
 // user's own foods and the favourite foods.
 #include "data/app_state/app_state.h"
+#include "data/app_state/document_names.h"
 
 #include "data/catalog/catalog.h"
 #include "domain/models/food_query.h"
@@ -101,7 +102,7 @@ void AppState::saveCustomFood(Shared<Food> food)
         *same = std::move(food);
     else
         customFoods.append(std::move(food));
-    markChanged(QStringLiteral("library"));
+    markChanged(DocumentName::library);
 }
 
 void AppState::deleteCustomFood(const Food& food)
@@ -110,13 +111,13 @@ void AppState::deleteCustomFood(const Food& food)
     customFoods.removeIf([&](const Shared<Food>& f) { return f->id == id; });
     favFoods.removeAll(id);
     recentFoods.removeOne(id);
-    markDirty(QStringLiteral("profile"));
-    markChanged(QStringLiteral("library"));
+    markDirty(DocumentName::profile);
+    markChanged(DocumentName::library);
 }
 
 void AppState::toggleFavFood(const QString& id)
 {
     if (!favFoods.removeOne(id))
         favFoods.append(id);
-    markChanged(QStringLiteral("profile"));
+    markChanged(DocumentName::profile);
 }

@@ -1,6 +1,7 @@
 // The recipe library (built-in and own recipes, hiding, favourites, ratings, notes,
 // logging), the shopping list, the meal plan and the pantry.
 #include "data/app_state/app_state.h"
+#include "data/app_state/document_names.h"
 
 #include "data/app_state/record_list.h"
 #include "data/catalog/catalog.h"
@@ -10,9 +11,6 @@
 #include <algorithm>
 
 namespace {
-
-const QString libraryDoc = QStringLiteral("library");
-const QString profileDoc = QStringLiteral("profile");
 
 Shared<ShoppingItem> shoppingItemOf(const QString& line, const QString& recipeName)
 {
@@ -76,7 +74,7 @@ void AppState::toggleFavRecipe(const QString& id)
 {
     if (!favRecipes.removeOne(id))
         favRecipes.append(id);
-    markChanged(profileDoc);
+    markChanged(DocumentName::profile);
 }
 
 void AppState::rateRecipe(const QString& id, int stars)
@@ -85,7 +83,7 @@ void AppState::rateRecipe(const QString& id, int stars)
         ratings.remove(id);
     else
         ratings.insert(id, std::clamp(stars, 1, 5));
-    markChanged(libraryDoc);
+    markChanged(DocumentName::library);
 }
 
 void AppState::setRecipeNote(const QString& id, const QString& text)
@@ -95,13 +93,13 @@ void AppState::setRecipeNote(const QString& id, const QString& text)
         recipeNotes.remove(id);
     else
         recipeNotes.insert(id, trimmed);
-    markChanged(libraryDoc);
+    markChanged(DocumentName::library);
 }
 
 void AppState::saveCustomRecipe(Shared<Recipe> recipe)
 {
     RecordList::save(customRecipes, std::move(recipe));
-    markChanged(libraryDoc);
+    markChanged(DocumentName::library);
 }
 
 void AppState::deleteRecipe(const Recipe& recipe)
@@ -116,14 +114,14 @@ void AppState::deleteRecipe(const Recipe& recipe)
     recentRecipes.removeOne(id);
     plan.removeIf([&](const Shared<PlanItem>& item) { return item->recipe == id; });
     // The plan (and the own recipes) live in the library document.
-    markDirty(libraryDoc);
-    markChanged(profileDoc);
+    markDirty(DocumentName::library);
+    markChanged(DocumentName::profile);
 }
 
 void AppState::restoreSampleRecipes()
 {
     hiddenRecipes.clear();
-    markChanged(profileDoc);
+    markChanged(DocumentName::profile);
 }
 
 // ---- shopping list ----
@@ -134,19 +132,19 @@ void AppState::saveShoppingItem(Shared<ShoppingItem> item)
                                     [&](const Shared<ShoppingItem>& s) { return s->id == item->id; });
     if (!listed)
         shopping.append(std::move(item));
-    markChanged(libraryDoc);
+    markChanged(DocumentName::library);
 }
 
 void AppState::deleteShoppingItem(const ShoppingItem& item)
 {
     RecordList::remove(shopping, item.id);
-    markChanged(libraryDoc);
+    markChanged(DocumentName::library);
 }
 
 int AppState::clearPurchased()
 {
     const int count = int(shopping.removeIf([](const Shared<ShoppingItem>& s) { return s->done; }));
-    markChanged(libraryDoc);
+    markChanged(DocumentName::library);
     return count;
 }
 
@@ -155,7 +153,7 @@ QString AppState::addIngredientToShopping(const QString& line, const QString& re
     Shared<ShoppingItem> item = shoppingItemOf(line, recipeName);
     const QString name = item->name;
     shopping.append(std::move(item));
-    markChanged(libraryDoc);
+    markChanged(DocumentName::library);
     return name;
 }
 
@@ -171,7 +169,7 @@ int AppState::addRecipeToShopping(const Recipe& recipe, double servings)
         shopping.append(shoppingItemOf(line.text, recipe.name));
         ++added;
     }
-    markChanged(libraryDoc);
+    markChanged(DocumentName::library);
     return added;
 }
 
@@ -206,13 +204,13 @@ void AppState::addPlan(const QString& day, MealType meal, const QString& recipeI
     item->recipe = recipeId;
     item->servings = servings;
     plan.append(std::move(item));
-    markChanged(libraryDoc);
+    markChanged(DocumentName::library);
 }
 
 void AppState::removePlan(const PlanItem& item)
 {
     RecordList::remove(plan, item.id);
-    markChanged(libraryDoc);
+    markChanged(DocumentName::library);
 }
 
 int AppState::logPlannedDay(const QString& day)
@@ -232,5 +230,5 @@ int AppState::logPlannedDay(const QString& day)
 void AppState::setPantry(const QStringList& items)
 {
     pantry = items;
-    markChanged(profileDoc);
+    markChanged(DocumentName::profile);
 }

@@ -1,6 +1,7 @@
 // The targets in force, the day's energy budget and what is left of it, the recipe
 // suggestions for today, profile edits and the check-in schedule.
 #include "data/app_state/app_state.h"
+#include "data/app_state/document_names.h"
 
 #include "core/units.h"
 #include "data/app_state/state_engines.h"
@@ -22,7 +23,7 @@ Targets AppState::targets()
 void AppState::setTargets(Targets targets)
 {
     storedTargets = std::move(targets);
-    markChanged(QStringLiteral("profile"));
+    markChanged(DocumentName::profile);
 }
 
 EnergyEstimate AppState::energyEstimate() const
@@ -102,7 +103,7 @@ void AppState::updateProfile(const std::function<void(Profile&)>& edit)
     edit(profile);
     if (!profile.mealSplitCustom)
         profile.mealSplit = MacroCalculator::defaultSplit(profile.mealsPerDay, profile.snacks);
-    markChanged(QStringLiteral("profile"));
+    markChanged(DocumentName::profile);
 }
 
 std::optional<int> AppState::daysToCheckIn() const

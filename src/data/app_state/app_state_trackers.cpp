@@ -1,6 +1,7 @@
 // The trackers: water, steps, weighings (with the profile's current weight), exercise
 // sessions and types, and the reminder settings.
 #include "data/app_state/app_state.h"
+#include "data/app_state/document_names.h"
 
 #include "data/app_state/recent_list.h"
 #include "data/app_state/record_list.h"
@@ -10,8 +11,6 @@
 #include <cmath>
 
 namespace {
-
-const QString logsDoc = QStringLiteral("logs");
 
 template <typename T>
 SharedList<T> ofDay(const SharedList<T>& list, const QString& day)
@@ -31,7 +30,7 @@ void syncCurrentWeight(AppState& state)
     if (state.weights.isEmpty())
         return;
     state.profile.currentWeightKg = state.weights.last()->kg;
-    state.markDirty(QStringLiteral("profile"));
+    state.markDirty(DocumentName::profile);
 }
 
 } // namespace
@@ -101,13 +100,13 @@ void AppState::addWater(const QString& day, double ml)
     entry->date = day;
     entry->ml = ml;
     water.append(std::move(entry));
-    markChanged(logsDoc);
+    markChanged(DocumentName::logs);
 }
 
 void AppState::removeWater(const WaterEntry& entry)
 {
     RecordList::remove(water, entry.id);
-    markChanged(logsDoc);
+    markChanged(DocumentName::logs);
 }
 
 void AppState::setSteps(const QString& day, std::optional<int> value)
@@ -116,7 +115,7 @@ void AppState::setSteps(const QString& day, std::optional<int> value)
         steps.insert(day, *value);
     else
         steps.remove(day);
-    markChanged(logsDoc);
+    markChanged(DocumentName::logs);
 }
 
 void AppState::saveWeight(Shared<WeightEntry> entry)
@@ -124,28 +123,28 @@ void AppState::saveWeight(Shared<WeightEntry> entry)
     RecordList::save(weights, std::move(entry));
     sortLogs();
     syncCurrentWeight(*this);
-    markChanged(logsDoc);
+    markChanged(DocumentName::logs);
 }
 
 void AppState::deleteWeight(const WeightEntry& entry)
 {
     RecordList::remove(weights, entry.id);
     syncCurrentWeight(*this);
-    markChanged(logsDoc);
+    markChanged(DocumentName::logs);
 }
 
 void AppState::saveExercise(Shared<ExerciseEntry> entry)
 {
     RecentList::push(recentExercises, entry->type);
     RecordList::save(exercise, std::move(entry));
-    markDirty(QStringLiteral("profile"));
-    markChanged(logsDoc);
+    markDirty(DocumentName::profile);
+    markChanged(DocumentName::logs);
 }
 
 void AppState::deleteExercise(const ExerciseEntry& entry)
 {
     RecordList::remove(exercise, entry.id);
-    markChanged(logsDoc);
+    markChanged(DocumentName::logs);
 }
 
 void AppState::addCustomExerciseType(const QString& name)
@@ -154,14 +153,14 @@ void AppState::addCustomExerciseType(const QString& name)
     if (trimmed.isEmpty() || exerciseTypeNames().contains(trimmed))
         return;
     customExerciseTypes.append(trimmed);
-    markChanged(QStringLiteral("profile"));
+    markChanged(DocumentName::profile);
 }
 
 void AppState::toggleFavExercise(const QString& name)
 {
     if (!favExercises.removeOne(name))
         favExercises.append(name);
-    markChanged(QStringLiteral("profile"));
+    markChanged(DocumentName::profile);
 }
 
 void AppState::updateReminder(const QString& kind, const ReminderChange& change)
@@ -176,7 +175,7 @@ void AppState::updateReminder(const QString& kind, const ReminderChange& change)
         reminder->hour = *change.hour;
     if (change.minute)
         reminder->minute = *change.minute;
-    markChanged(QStringLiteral("profile"));
+    markChanged(DocumentName::profile);
     if (onRemindersChanged)
         onRemindersChanged();
 }

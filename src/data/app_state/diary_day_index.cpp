@@ -1,6 +1,7 @@
 #include "data/app_state/diary_day_index.h"
 
 #include "core/json_read.h"
+#include "data/app_state/document_names.h"
 #include "data/store/file_store.h"
 
 #include <QDateTime>
@@ -24,7 +25,7 @@ QString fileBeside(const QString& diaryFile)
 
 void noteBeside(const FileStore& store, std::int64_t entries, std::vector<Block> blocks)
 {
-    const QString diary = QStringLiteral("diary");
+    const QString diary = DocumentName::diary;
     const std::optional<FileStamp> file = FileStamp::of(store.file(diary));
     if (!file)
         return;

@@ -1,5 +1,7 @@
 #include "data/app_state/save_worker.h"
 
+#include "data/app_state/document_names.h"
+
 SaveWorker::SaveWorker(FileStore store, std::function<void()> done)
     : m_store(std::move(store)), m_done(std::move(done)), m_thread([this] { loop(); })
 {
@@ -106,7 +108,7 @@ SaveWorker::Outcome SaveWorker::write(Save& save) const
     // The diary's day index follows each text of it written, so that the next start-up finds
     // the recent days without reading the whole file.
     for (const std::shared_ptr<DiaryText::Draft>& draft : outcome.composed) {
-        if (outcome.written.contains(QStringLiteral("diary")))
+        if (outcome.written.contains(DocumentName::diary))
             DiaryDayIndex::noteBeside(m_store, draft->entries(), draft->dayBlocks());
     }
     return outcome;

@@ -3,6 +3,7 @@
 #include "core/json_shared_texts.h"
 #include "core/json_skim.h"
 #include "data/app_state/day_code.h"
+#include "data/app_state/document_names.h"
 #include "data/app_state/record_block.h"
 #include "data/app_state/reminder_tables.h"
 #include "data/store/file_store.h"
@@ -281,15 +282,15 @@ void readLibrary(const D& d, StateData& into)
 template <typename D>
 void readDocument(const QString& name, const D& document, StateData& into)
 {
-    if (name == QLatin1String("profile"))
+    if (name == DocumentName::profile)
         readProfile(document, into);
-    else if (name == QLatin1String("diary"))
+    else if (name == DocumentName::diary)
         into.entries = readRecords<DiaryEntry>(document, "entries");
-    else if (name == QLatin1String("logs"))
+    else if (name == DocumentName::logs)
         readLogs(document, into);
-    else if (name == QLatin1String("library"))
+    else if (name == DocumentName::library)
         readLibrary(document, into);
-    else if (name == QLatin1String("checkins"))
+    else if (name == DocumentName::checkins)
         into.checkIns = readRecords<CheckIn>(document, "items");
     else
         unknown(name);
@@ -314,7 +315,7 @@ void read(const QString& name, const json::Value& document, StateData& into)
 
 void take(const QString& name, StateData& from, StateData& to)
 {
-    if (name == QLatin1String("profile")) {
+    if (name == DocumentName::profile) {
         to.profile = std::move(from.profile);
         to.storedTargets = std::move(from.storedTargets);
         to.favRecipes = std::move(from.favRecipes);
@@ -327,15 +328,15 @@ void take(const QString& name, StateData& from, StateData& to)
         to.customExerciseTypes = std::move(from.customExerciseTypes);
         to.hiddenRecipes = std::move(from.hiddenRecipes);
         to.reminders = std::move(from.reminders);
-    } else if (name == QLatin1String("diary")) {
+    } else if (name == DocumentName::diary) {
         to.entries = std::move(from.entries);
-    } else if (name == QLatin1String("logs")) {
+    } else if (name == DocumentName::logs) {
         to.exercise = std::move(from.exercise);
         to.weights = std::move(from.weights);
         to.water = std::move(from.water);
         to.steps = std::move(from.steps);
         to.notes = std::move(from.notes);
-    } else if (name == QLatin1String("library")) {
+    } else if (name == DocumentName::library) {
         to.customFoods = std::move(from.customFoods);
         to.customRecipes = std::move(from.customRecipes);
         to.meals = std::move(from.meals);
@@ -343,7 +344,7 @@ void take(const QString& name, StateData& from, StateData& to)
         to.plan = std::move(from.plan);
         to.ratings = std::move(from.ratings);
         to.recipeNotes = std::move(from.recipeNotes);
-    } else if (name == QLatin1String("checkins")) {
+    } else if (name == DocumentName::checkins) {
         to.checkIns = std::move(from.checkIns);
     } else {
         unknown(name);
@@ -359,7 +360,7 @@ void clear(const QString& name, StateData& data)
 Json write(const QString& name, const StateData& s)
 {
     Json d = Json::object();
-    if (name == QLatin1String("profile")) {
+    if (name == DocumentName::profile) {
         d["profile"] = s.profile.toJson();
         d["targets"] = s.storedTargets ? s.storedTargets->toJson() : Json(nullptr);
         d["favRecipes"] = json::textArray(s.favRecipes);
@@ -375,15 +376,15 @@ Json write(const QString& name, const StateData& s)
         for (const auto& [kind, reminder] : s.reminders)
             reminders.push_back(reminder.toJson());
         d["reminders"] = std::move(reminders);
-    } else if (name == QLatin1String("diary")) {
+    } else if (name == DocumentName::diary) {
         d["entries"] = writeRecords(s.entries);
-    } else if (name == QLatin1String("logs")) {
+    } else if (name == DocumentName::logs) {
         d["exercise"] = writeRecords(s.exercise);
         d["weights"] = writeRecords(s.weights);
         d["water"] = writeRecords(s.water);
         d["steps"] = writeWholeNumbers(s.steps);
         d["notes"] = writeTexts(s.notes);
-    } else if (name == QLatin1String("library")) {
+    } else if (name == DocumentName::library) {
         d["foods"] = writeRecords(s.customFoods);
         d["recipes"] = writeRecords(s.customRecipes);
         d["meals"] = writeRecords(s.meals);
@@ -391,7 +392,7 @@ Json write(const QString& name, const StateData& s)
         d["plan"] = writeRecords(s.plan);
         d["ratings"] = writeWholeNumbers(s.ratings);
         d["recipeNotes"] = writeTexts(s.recipeNotes);
-    } else if (name == QLatin1String("checkins")) {
+    } else if (name == DocumentName::checkins) {
         d["items"] = writeRecords(s.checkIns);
     } else {
         unknown(name);

@@ -6,6 +6,7 @@
 #include "core/json_input.h"
 #include "core/json_skim.h"
 #include "data/app_state/diary_read.h"
+#include "data/app_state/document_names.h"
 #include "data/app_state/state_data.h"
 
 #include <QStringList>
@@ -16,8 +17,8 @@
 
 namespace StateDocuments {
 
-inline const QStringList names{QStringLiteral("profile"), QStringLiteral("diary"), QStringLiteral("logs"),
-                               QStringLiteral("library"), QStringLiteral("checkins")};
+inline const QStringList names{DocumentName::profile, DocumentName::diary, DocumentName::logs, DocumentName::library,
+                               DocumentName::checkins};
 
 bool isDocument(const QString& name);
 

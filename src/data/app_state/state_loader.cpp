@@ -1,6 +1,7 @@
 #include "data/app_state/state_loader.h"
 
 #include "data/app_state/diary_day_index.h"
+#include "data/app_state/document_names.h"
 #include "data/app_state/state_documents.h"
 
 #include <QFile>
@@ -97,7 +98,7 @@ private:
                     *twoSteps =
                         std::make_shared<StateDocuments::DiaryInTwoSteps>(std::move(*loaded.document), *recentFrom);
                     result.data.entries = (*twoSteps)->recent();
-                } else if (m_name == QLatin1String("diary")) {
+                } else if (m_name == DocumentName::diary) {
                     DiaryRead diary = StateDocuments::readDiary(*loaded.document);
                     diary.asEncoded = DiaryDayIndex::notesTheFileAsItIs(path);
                     result.data.entries = diary.entries;
@@ -154,7 +155,7 @@ StateLoader::StateLoader(const FileStore& store, const QString& stamp, std::opti
 {
     for (const QString& name : StateDocuments::names) {
         auto reading = std::make_shared<DocumentReading>(store, name, stamp, m_settingAside);
-        const std::optional<QString> from = name == QLatin1String("diary") ? recentFrom : std::nullopt;
+        const std::optional<QString> from = name == DocumentName::diary ? recentFrom : std::nullopt;
         m_documents.push_back(std::async(std::launch::async, [reading, from] {
             std::shared_ptr<StateDocuments::DiaryInTwoSteps> twoSteps;
             Result result = reading->read(from, &twoSteps);

@@ -2,6 +2,7 @@
 // the state keeping what it counted from read to read: each time the same as a state loaded
 // afresh from what was saved counts from nothing.
 #include "data/app_state/achievement.h"
+#include "data/app_state/document_names.h"
 #include "data/app_state/range_stats.h"
 #include "data/progress_ops_fixture.h"
 #include "data/store/new_id.h"
@@ -156,8 +157,8 @@ TEST_F(AchievementChanges, ListsChangedAroundTheOperationsAreCountedAsTheyStand)
     drink(day(-23), 2000);
     train(day(-23), QStringLiteral("Walking"));
     const std::string appended = counted(*state);
-    state->markChanged(QStringLiteral("diary"));
-    state->markChanged(QStringLiteral("logs"));
+    state->markChanged(DocumentName::diary);
+    state->markChanged(DocumentName::logs);
     EXPECT_EQ(appended, countedAfresh());
 
     counted(*state);
@@ -168,7 +169,7 @@ TEST_F(AchievementChanges, ListsChangedAroundTheOperationsAreCountedAsTheyStand)
     for (qsizetype k = 0; k < entries; ++k) // as many entries as before, on other days
         logFood(day(-40 - int(k)));
     const std::string replaced = counted(*state);
-    state->markChanged(QStringLiteral("diary"));
+    state->markChanged(DocumentName::diary);
     EXPECT_EQ(replaced, countedAfresh());
 }
 

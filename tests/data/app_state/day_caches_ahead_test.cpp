@@ -3,6 +3,7 @@
 // while the grouping runs, and the state destroyed under it.
 #include "data/app_state/achievement.h"
 #include "data/app_state/day_cache_filler.h"
+#include "data/app_state/document_names.h"
 #include "data/app_state/range_stats.h"
 #include "data/store/new_id.h"
 #include "support/qt_printers.h"
@@ -74,7 +75,7 @@ protected:
         const std::unique_ptr<AppState> writer = makeState();
         writer->load();
         writer->entries = entries;
-        writer->markChanged(QStringLiteral("diary"));
+        writer->markChanged(DocumentName::diary);
         writer->flush();
     }
 
@@ -318,7 +319,7 @@ TEST_F(DayCachesAheadTest, ReplacingTheDataWhileGroupingLeavesNoOldDays)
         {"reload with the diary emptied",
          [](AppState& s) {
              s.entries.clear();
-             s.markChanged(QStringLiteral("diary"));
+             s.markChanged(DocumentName::diary);
              s.flush();
              s.reload();
          },

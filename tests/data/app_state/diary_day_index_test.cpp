@@ -4,6 +4,7 @@
 #include "data/app_state/app_state.h"
 #include "data/app_state/day_code.h"
 #include "data/app_state/diary_day_index.h"
+#include "data/app_state/document_names.h"
 #include "data/app_state/state_documents.h"
 #include "data/app_state/state_loader.h"
 #include "support/diary_text.h"
@@ -46,7 +47,7 @@ protected:
         writeFile(QStringLiteral("diary.json"), testing_diary::diaryText(count, {}, historyDate));
         auto state = makeState();
         state->load();
-        state->markDirty(QStringLiteral("diary"));
+        state->markDirty(DocumentName::diary);
         state->flush();
         ASSERT_TRUE(QFile::exists(noteFile()));
     }

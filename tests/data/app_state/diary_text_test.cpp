@@ -4,6 +4,7 @@
 // entries change, kept in any order or after the whole text was dropped.
 #include "data/app_state/day_code.h"
 #include "data/app_state/diary_text.h"
+#include "data/app_state/document_names.h"
 #include "data/app_state/state_documents.h"
 #include "data/store/file_store.h"
 
@@ -40,7 +41,7 @@ QByteArray wholeEncoding(const SharedList<DiaryEntry>& entries)
 {
     StateData data;
     data.entries = entries;
-    return FileStore::encode(StateDocuments::write(QStringLiteral("diary"), data));
+    return FileStore::encode(StateDocuments::write(DocumentName::diary, data));
 }
 
 class DiaryTextRun : public ::testing::Test {

@@ -3,6 +3,7 @@
 // A document nested far too deeply, or with a map of many thousands of keys, is read
 // without a crash: the deep one refused (its ".bak" used), the large one whole.
 #include "data/app_state/app_state.h"
+#include "data/app_state/document_names.h"
 #include "data/app_state/state_documents.h"
 #include "support/qt_printers.h"
 #include "support/state_fixture.h"
@@ -114,7 +115,7 @@ TEST(StoredDocumentsReadInPlace, ABadRecordFailsWithTheTreeReadersMessage)
     auto failure = [](const auto& document) -> std::string {
         StateData data;
         try {
-            StateDocuments::read(QStringLiteral("diary"), document, data);
+            StateDocuments::read(DocumentName::diary, document, data);
         } catch (const JsonReadError& e) {
             return e.what();
         }

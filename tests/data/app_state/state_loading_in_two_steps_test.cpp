@@ -3,6 +3,7 @@
 // back as that load would, and nothing that writes, replaces or clears the diary acts on
 // the recent days alone.
 #include "data/app_state/app_state.h"
+#include "data/app_state/document_names.h"
 #include "data/app_state/state_documents.h"
 #include "data/app_state/state_loader.h"
 #include "data/catalog/catalog.h"
@@ -79,7 +80,7 @@ protected:
     QStringList writtenDiaryIds() const
     {
         StateData read;
-        StateDocuments::read(QStringLiteral("diary"), *store().read(QStringLiteral("diary")), read);
+        StateDocuments::read(DocumentName::diary, *store().read(DocumentName::diary), read);
         return testing_diary::idsOf(read.entries);
     }
 

@@ -3,6 +3,7 @@
 // A failed save must leave the previous document loadable, keep the document dirty and
 // log it; a failed ".bak" copy must neither stop the save nor damage the older ".bak".
 #include "data/app_state/app_state.h"
+#include "data/app_state/document_names.h"
 #include "data/store/copying_file_ops.h"
 #include "support/failing_file_ops.h"
 #include "support/file_size_limit.h"
@@ -22,7 +23,7 @@
 
 namespace {
 
-const QString faultyDoc = QStringLiteral("logs");
+const QString faultyDoc = DocumentName::logs;
 const QString day = QStringLiteral("2025-03-04");
 
 // Forwards the steps on one document's files to the fault of the moment, and every other

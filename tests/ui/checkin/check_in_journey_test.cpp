@@ -1,5 +1,6 @@
 // The check-in through the real window: started from Home's card, completed, and seen on
 // Home and in the history; and the review's way out to the food log.
+#include "data/app_state/document_names.h"
 #include "ui/app_window_fixture.h"
 
 #include "data/app_state/app_state.h"
@@ -19,7 +20,7 @@ class CheckInJourney : public AppWindowTest {
 protected:
     void openDue()
     {
-        writeDocument(QStringLiteral("profile"),
+        writeDocument(DocumentName::profile,
                       R"({"profile":{"firstName":"Ana","onboarded":true,"checkInDays":7,"nextCheckIn":"2025-03-05",)"
                       R"("goal":"lose","startWeightKg":80,"currentWeightKg":80,"goalWeightKg":70}})");
         open({1200, 800});

@@ -1,5 +1,6 @@
 // The custom food form driven through its widgets: how each mode fills the fields, the
 // checks on save, what is stored, the favourite switch, deletion and the keyboard.
+#include "data/app_state/document_names.h"
 #include "ui/common/list_card/info_banner.h"
 #include "ui/common/list_card/settings_rows.h"
 #include "ui/common/page/page_body.h"
@@ -395,7 +396,7 @@ TEST_F(CustomFoodFormTest, NetCarbsFollowEveryKeystrokeAndNameThePolicy)
     EXPECT_EQ(figure->text(), "Net carbohydrates: 15.5 g"); // no sugar alcohols counted
 
     state->profile.sugarAlcohol = SugarAlcoholPolicy::erythritolOnly;
-    state->markChanged(QStringLiteral("profile"));
+    state->markChanged(DocumentName::profile);
     settle();
     EXPECT_EQ(note->text(), "Calculated automatically: carbohydrates − fibre − sugar alcohols under your setting.");
     const Nutrients typed({.carbs = 20, .fibre = 4.5, .sugarAlcohols = 6, .erythritol = 4});
@@ -465,9 +466,9 @@ TEST_F(CustomFoodFormTest, PicturesOfTheThreeModes)
 // form as it came, and Save is refused with the fields' messages until they are corrected.
 TEST_F(CustomFoodFormTest, AProductsAmountsPastWhatAFoodHoldsAreRefusedUntilCorrected)
 {
-    const BarcodeProduct p = product(QStringLiteral("Odd Bar"), std::nullopt,
-                                     {{"Calories", 1e300}, {"Protein", 10}, {"Fat", 20}, {"Carbohydrates", 50},
-                                      {"Fibre", 5}, {"Sodium", 5e7}});
+    const BarcodeProduct p = product(
+        QStringLiteral("Odd Bar"), std::nullopt,
+        {{"Calories", 1e300}, {"Protein", 10}, {"Fat", 20}, {"Carbohydrates", 50}, {"Fibre", 5}, {"Sodium", 5e7}});
     open(nullptr, p, QStringLiteral("4006381333931"));
     pressSave();
     ASSERT_FALSE(closed());

@@ -1,6 +1,7 @@
 // The Data page: every export saved, cancelled and failed through the fake dialogs, every
 // restore answer from a picked file, the sample recipes, clearing the history and deleting
 // everything.
+#include "data/app_state/document_names.h"
 #include "ui/settings/data_settings.h"
 
 #include "settings_fixture.h"
@@ -288,7 +289,7 @@ TEST_F(DataScreenTest, SampleRecipesSubtitleFollowsTheHiddenOnes)
     };
     for (const auto& c : cases) {
         state->hiddenRecipes = c.hidden;
-        state->markChanged(QStringLiteral("profile"));
+        state->markChanged(DocumentName::profile);
         settle();
         EXPECT_EQ(screen->samplesRow()->subtitle(), QString::fromLatin1(c.subtitle));
     }

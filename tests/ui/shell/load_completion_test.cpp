@@ -1,6 +1,7 @@
 // The window's first frame over a diary read in two steps: Home shows the day from the
 // recent days alone, and the rest is taken in on the turn after that frame, ahead of the
 // work that waited for it, or before any input reaches a widget.
+#include "data/app_state/document_names.h"
 #include "ui/app_window_fixture.h"
 
 #include "data/app_state/state_loader.h"
@@ -53,8 +54,8 @@ class LoadCompletionTest : public AppWindowTest {
 protected:
     void SetUp() override
     {
-        writeDocument(QStringLiteral("profile"), R"({"profile":{"firstName":"Ana","onboarded":true}})");
-        writeDocument(QStringLiteral("diary"), longDiary());
+        writeDocument(DocumentName::profile, R"({"profile":{"firstName":"Ana","onboarded":true}})");
+        writeDocument(DocumentName::diary, longDiary());
     }
     void TearDown() override
     {
@@ -148,7 +149,7 @@ TEST_F(LoadCompletionTest, AFaultOnlyTheRestFindsIsToldOnceTheLoadIsComplete)
     // An old record with no day for a date: only the rest reads it.
     ASSERT_TRUE(damaged.contains(R"("id":"e10","date":"2022-03-04")"));
     damaged.replace(R"("id":"e10","date":"2022-03-04")", R"("id":"e10","date":"2022-13-99")");
-    writeDocument(QStringLiteral("diary"), damaged);
+    writeDocument(DocumentName::diary, damaged);
     QFile copy(tmp.path() + QStringLiteral("/data/diary.json.bak"));
     ASSERT_TRUE(copy.open(QIODevice::WriteOnly));
     copy.write(R"({"entries":[]})");

@@ -1,5 +1,6 @@
 // The shell: which navigation the window width gives, tabs that keep their state, and
 // switching tabs from anywhere, pages pushed over the shell included.
+#include "data/app_state/document_names.h"
 #include "ui/app_window_fixture.h"
 #include "ui/geometry_snapshot.h"
 
@@ -82,7 +83,7 @@ protected:
     // The window over a loaded, onboarded state, built but not shown yet.
     void buildOnboarded()
     {
-        writeDocument(QStringLiteral("profile"), R"({"profile":{"firstName":"Ana","onboarded":true}})");
+        writeDocument(DocumentName::profile, R"({"profile":{"firstName":"Ana","onboarded":true}})");
         state = makeState();
         state->load();
         theme = std::make_unique<TdThemeSwitcher>(*qApp);
@@ -771,7 +772,7 @@ TEST_F(ShellTest, RailLogoKeepsItsPlaceAcrossTextSizeChanges)
         NavDestination* d = destination("rail", "Meals");
         return d->parts().icon.center() + d->mapTo(navRail(), QPoint());
     };
-    writeDocument(QStringLiteral("profile"), R"({"profile":{"firstName":"Ana","onboarded":true}})");
+    writeDocument(DocumentName::profile, R"({"profile":{"firstName":"Ana","onboarded":true}})");
     for (const int width : {900, 1200}) {
         for (const double scale : {0.85, 1.2, 1.5, 2.0}) {
             SCOPED_TRACE(std::to_string(width) + " wide at text scale " + std::to_string(scale));

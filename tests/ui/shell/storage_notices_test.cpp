@@ -1,5 +1,6 @@
 // What the window tells about the data on disk: a save that keeps failing (once, again only
 // after a success and a new failure), and damaged data found at start-up.
+#include "data/app_state/document_names.h"
 #include "ui/app_window_fixture.h"
 
 #include "data/app_state/app_state.h"
@@ -134,8 +135,8 @@ TEST_F(StorageNoticesTest, AnEarlierCopyUsedAtStartUpIsToldOnce)
 
 TEST_F(StorageNoticesTest, DamagedDataSetAsideIsToldWhenTheWindowSawTheLoad)
 {
-    writeDocument(QStringLiteral("profile"), R"({"profile":{"firstName":"Ana","onboarded":true}})");
-    writeDocument(QStringLiteral("diary"), "[1,2,3]");
+    writeDocument(DocumentName::profile, R"({"profile":{"firstName":"Ana","onboarded":true}})");
+    writeDocument(DocumentName::diary, "[1,2,3]");
     open({900, 700}, /*load=*/false);
     EXPECT_TRUE(shownMessage().isEmpty());
     state->load();
@@ -146,7 +147,7 @@ TEST_F(StorageNoticesTest, DamagedDataSetAsideIsToldWhenTheWindowSawTheLoad)
 
 TEST_F(StorageNoticesTest, TheSaveNoticeWrapsAtTheLargestTextScale)
 {
-    writeDocument(QStringLiteral("profile"), R"({"profile":{"firstName":"Ana","onboarded":true,"textScale":2}})");
+    writeDocument(DocumentName::profile, R"({"profile":{"firstName":"Ana","onboarded":true,"textScale":2}})");
     open({600, 700});
     ops->failAt = FailingFileOps::Step::write;
     changeAndSave(QStringLiteral("first"));

@@ -1,5 +1,6 @@
 // The application root: which home view the state gives, the move from onboarding to the
 // shell, saving on close, and the profile's text scale and contrast reaching the theme.
+#include "data/app_state/document_names.h"
 #include "ui/app_window_fixture.h"
 
 #include "data/app_state/app_state.h"
@@ -90,7 +91,7 @@ TEST(TextScaleTest, IsTheClampedProductOfSystemAndProfile)
 
 TEST_F(TandeloAppTest, HomeViewFollowsTheStateFromSplashToShell)
 {
-    writeDocument(QStringLiteral("profile"), R"({"profile":{"firstName":"Ana","onboarded":true}})");
+    writeDocument(DocumentName::profile, R"({"profile":{"firstName":"Ana","onboarded":true}})");
     open({900, 700}, /*load=*/false);
     EXPECT_EQ(app->home(), TandeloApp::Home::splash);
     EXPECT_TRUE(rootIs<SplashPage>(*app));

@@ -1,6 +1,7 @@
 // Where the main window opens: the default size fitted to the screen and centred, the place
 // it was closed at (maximised or not) brought back on the next start, and a remembered place
 // that no connected screen shows any more given up for the default.
+#include "data/app_state/document_names.h"
 #include "ui/shell/window_place.h"
 
 #include "ui/app_window_fixture.h"
@@ -127,7 +128,7 @@ protected:
     {
         app.reset();
         if (!state) {
-            writeDocument(QStringLiteral("profile"), R"({"profile":{"firstName":"Ana","onboarded":true}})");
+            writeDocument(DocumentName::profile, R"({"profile":{"firstName":"Ana","onboarded":true}})");
             state = makeState();
             state->load();
             theme = std::make_unique<TdThemeSwitcher>(*qApp);
