@@ -10,7 +10,7 @@ PACKAGES=(
   qt6-gtk-platformtheme
   nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev
   poppler-utils fonts-roboto-unhinted desktop-file-utils appstream
-  clang-14 libclang-rt-14-dev
+  clang-14 libclang-rt-14-dev clang-format-14
   libxcb1-dev xvfb xauth dbus-x11 ccache mold
 )
 missing=()
