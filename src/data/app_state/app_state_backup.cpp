@@ -46,7 +46,7 @@ StoreResult readBackup(const B& backup, QList<std::pair<QString, QByteArray>>& d
         const auto* document = documentIn(backup, name);
         std::optional<QString> problem;
         if (document && Backup::tooDeep(*document))
-            problem = QStringLiteral("it is nested too deeply");
+            problem = AppState::tr("it is nested too deeply");
         if (!problem) {
             try {
                 if (document)
@@ -59,7 +59,7 @@ StoreResult readBackup(const B& backup, QList<std::pair<QString, QByteArray>>& d
             }
         }
         if (problem)
-            return StoreResult::failure(QStringLiteral("The backup's %1 data cannot be read: %2").arg(name, *problem));
+            return StoreResult::failure(AppState::tr("The backup's %1 data cannot be read: %2").arg(name, *problem));
     }
     return {};
 }
@@ -77,13 +77,13 @@ std::optional<QString> validate(const B& backup)
 {
     const auto* format = json::find(backup, "format");
     if (!format || !json::isText(*format) || json::asText(*format) != QLatin1String(Backup::format))
-        return QStringLiteral("This file is not a Tandelo backup.");
+        return AppState::tr("This file is not a Tandelo backup.");
     const auto* version = json::find(backup, "version");
     if (!version || !isVersionAtMost(*version, Backup::version))
-        return QStringLiteral("This backup was made by a newer version of Tandelo.");
+        return AppState::tr("This backup was made by a newer version of Tandelo.");
     const auto* profile = json::find(backup, "profile");
     if (!profile || !json::isObject(*profile))
-        return QStringLiteral("The backup is missing profile data.");
+        return AppState::tr("The backup is missing profile data.");
     return std::nullopt;
 }
 
@@ -163,21 +163,21 @@ void AppState::exportTextInBackground(std::function<void(BackupText)> done)
 std::optional<QString> AppState::validateBackup(const Json& backup)
 {
     if (!backup.is_object())
-        return QStringLiteral("This file is not a Tandelo backup.");
+        return AppState::tr("This file is not a Tandelo backup.");
     return validate(backup);
 }
 
 std::optional<QString> AppState::validateBackup(const json::Document& backup)
 {
     if (!backup.root().isObject())
-        return QStringLiteral("This file is not a Tandelo backup.");
+        return AppState::tr("This file is not a Tandelo backup.");
     return validate(json::Object(backup.root()));
 }
 
 StoreResult AppState::importAll(const Json& backup)
 {
     if (!backup.is_object())
-        return StoreResult::failure(QStringLiteral("Not a backup file"));
+        return StoreResult::failure(AppState::tr("Not a backup file"));
     QList<std::pair<QString, QByteArray>> documents;
     StateData restored;
     if (StoreResult read = readBackup(backup, documents, restored); !read.ok)
@@ -188,7 +188,7 @@ StoreResult AppState::importAll(const Json& backup)
 StoreResult AppState::importAll(const json::Document& backup)
 {
     if (!backup.root().isObject())
-        return StoreResult::failure(QStringLiteral("Not a backup file"));
+        return StoreResult::failure(AppState::tr("Not a backup file"));
     QList<std::pair<QString, QByteArray>> documents;
     StateData restored;
     if (StoreResult read = readBackup(json::Object(backup.root()), documents, restored); !read.ok)
@@ -231,7 +231,7 @@ StoreResult AppState::replaceAllWith(const QList<std::pair<QString, QByteArray>>
     }
     if (!m_dirty.isEmpty())
         m_saveTimer.start();
-    return StoreResult::failure(QStringLiteral("Restore failed for %1: %2").arg(written.document, written.error),
+    return StoreResult::failure(AppState::tr("Restore failed for %1: %2").arg(written.document, written.error),
                                 written.document);
 }
 
