@@ -3,13 +3,14 @@
 #include "ui/common/toast.h"
 #include "ui/common/url_opener.h"
 
+#include <QCoreApplication>
 #include <QPointer>
 #include <QUrl>
 #include <QWidget>
 
 QString openUrlFailedMessage(const QString& link)
 {
-    return QStringLiteral("Couldn't open the link. Please visit ") + link;
+    return QCoreApplication::translate("OpenUrl", "Couldn't open the link. Please visit %1").arg(link);
 }
 
 void openUrl(const QWidget* context, const QString& link, std::function<void()> onDone)
