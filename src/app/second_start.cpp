@@ -6,6 +6,7 @@
 #include "ui/theme/theme_switcher.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDebug>
 #include <QMessageBox>
 #include <QThread>
@@ -28,7 +29,8 @@ RunningCopy askTheRunningCopy(InstanceLock& lock, const QString& channelName, st
 
 int tellTheRunningCopyDidNotRespond(const QElapsedTimer& sinceStart)
 {
-    const QString message = QStringLiteral("Tandelo is already running, but it did not respond.");
+    const QString message =
+        QCoreApplication::translate("SecondStart", "Tandelo is already running, but it did not respond.");
     qDebug().noquote() << message;
     addShippedFonts();
     TdThemeSwitcher theme(*qApp); // the program's own look, as its window would have

@@ -1,5 +1,6 @@
 #include "core/units.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 #include <array>
@@ -8,20 +9,35 @@
 
 namespace {
 
-constexpr std::array<const char*, 12> kMonthShort{"Jan", "Feb", "Mar", "Apr", "May", "Jun",
-                                                  "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
-constexpr std::array<const char*, 12> kMonthLong{"January", "February", "March",     "April",   "May",      "June",
-                                                 "July",    "August",   "September", "October", "November", "December"};
-constexpr std::array<const char*, 7> kWeekdayShort{"Mon", "Tue", "Wed", "Thu", "Fri", "Sat", "Sun"};
-constexpr std::array<const char*, 7> kWeekdayLong{"Monday", "Tuesday",  "Wednesday", "Thursday",
-                                                  "Friday", "Saturday", "Sunday"};
+// Abbreviations have a context of their own: "May" may be cut in another language.
+constexpr std::array<const char*, 12> kMonthShort{
+    QT_TRANSLATE_NOOP("DayAbbreviation", "Jan"), QT_TRANSLATE_NOOP("DayAbbreviation", "Feb"),
+    QT_TRANSLATE_NOOP("DayAbbreviation", "Mar"), QT_TRANSLATE_NOOP("DayAbbreviation", "Apr"),
+    QT_TRANSLATE_NOOP("DayAbbreviation", "May"), QT_TRANSLATE_NOOP("DayAbbreviation", "Jun"),
+    QT_TRANSLATE_NOOP("DayAbbreviation", "Jul"), QT_TRANSLATE_NOOP("DayAbbreviation", "Aug"),
+    QT_TRANSLATE_NOOP("DayAbbreviation", "Sep"), QT_TRANSLATE_NOOP("DayAbbreviation", "Oct"),
+    QT_TRANSLATE_NOOP("DayAbbreviation", "Nov"), QT_TRANSLATE_NOOP("DayAbbreviation", "Dec")};
+constexpr std::array<const char*, 12> kMonthLong{
+    QT_TRANSLATE_NOOP("Day", "January"), QT_TRANSLATE_NOOP("Day", "February"), QT_TRANSLATE_NOOP("Day", "March"),
+    QT_TRANSLATE_NOOP("Day", "April"),   QT_TRANSLATE_NOOP("Day", "May"),      QT_TRANSLATE_NOOP("Day", "June"),
+    QT_TRANSLATE_NOOP("Day", "July"),    QT_TRANSLATE_NOOP("Day", "August"),   QT_TRANSLATE_NOOP("Day", "September"),
+    QT_TRANSLATE_NOOP("Day", "October"), QT_TRANSLATE_NOOP("Day", "November"), QT_TRANSLATE_NOOP("Day", "December")};
+constexpr std::array<const char*, 7> kWeekdayShort{
+    QT_TRANSLATE_NOOP("DayAbbreviation", "Mon"), QT_TRANSLATE_NOOP("DayAbbreviation", "Tue"),
+    QT_TRANSLATE_NOOP("DayAbbreviation", "Wed"), QT_TRANSLATE_NOOP("DayAbbreviation", "Thu"),
+    QT_TRANSLATE_NOOP("DayAbbreviation", "Fri"), QT_TRANSLATE_NOOP("DayAbbreviation", "Sat"),
+    QT_TRANSLATE_NOOP("DayAbbreviation", "Sun")};
+constexpr std::array<const char*, 7> kWeekdayLong{
+    QT_TRANSLATE_NOOP("Day", "Monday"),   QT_TRANSLATE_NOOP("Day", "Tuesday"), QT_TRANSLATE_NOOP("Day", "Wednesday"),
+    QT_TRANSLATE_NOOP("Day", "Thursday"), QT_TRANSLATE_NOOP("Day", "Friday"),  QT_TRANSLATE_NOOP("Day", "Saturday"),
+    QT_TRANSLATE_NOOP("Day", "Sunday")};
 
 template <std::size_t N>
-QString pick(const std::array<const char*, N>& table, int oneBased, const char* what)
+QString pick(const char* context, const std::array<const char*, N>& table, int oneBased, const char* what)
 {
     if (oneBased < 1 || oneBased > int(N))
         throw std::out_of_range(what);
-    return QString::fromLatin1(table[std::size_t(oneBased - 1)]);
+    return QCoreApplication::translate(context, table[std::size_t(oneBased - 1)]);
 }
 
 // Half away from zero, in floating point; std::round already rounds halves away from zero.
@@ -163,11 +179,11 @@ QString Day::relative(const QString& k, const QString& today)
 {
     switch (diff(today, k)) {
     case 0:
-        return QStringLiteral("Today");
+        return QCoreApplication::translate("Day", "Today");
     case 1:
-        return QStringLiteral("Tomorrow");
+        return QCoreApplication::translate("Day", "Tomorrow");
     case -1:
-        return QStringLiteral("Yesterday");
+        return QCoreApplication::translate("Day", "Yesterday");
     default:
         return medium(k);
     }
@@ -176,53 +192,55 @@ QString Day::relative(const QString& k, const QString& today)
 QString Day::shortText(const QString& k)
 {
     const QDate d = parse(k);
-    return monthShort(d.month()) + QLatin1Char(' ') + QString::number(d.day());
+    return QCoreApplication::translate("Day", "%1 %2", "month and day")
+        .arg(monthShort(d.month()), QString::number(d.day()));
 }
 
 QString Day::medium(const QString& k)
 {
     const QDate d = parse(k);
-    return weekdayShort(d.dayOfWeek()) + QStringLiteral(", ") + monthShort(d.month()) + QLatin1Char(' ') +
-           QString::number(d.day());
+    return QCoreApplication::translate("Day", "%1, %2 %3")
+        .arg(weekdayShort(d.dayOfWeek()), monthShort(d.month()), QString::number(d.day()));
 }
 
 QString Day::longText(const QString& k)
 {
     const QDate d = parse(k);
-    return weekdayLong(d.dayOfWeek()) + QStringLiteral(", ") + monthLong(d.month()) + QLatin1Char(' ') +
-           QString::number(d.day()) + QStringLiteral(", ") + QString::number(d.year());
+    return QCoreApplication::translate("Day", "%1, %2 %3, %4")
+        .arg(weekdayLong(d.dayOfWeek()), monthLong(d.month()), QString::number(d.day()), QString::number(d.year()));
 }
 
 QString Day::withYear(const QString& k)
 {
     const QDate d = parse(k);
-    return monthShort(d.month()) + QLatin1Char(' ') + QString::number(d.day()) + QStringLiteral(", ") +
-           QString::number(d.year());
+    return QCoreApplication::translate("Day", "%1 %2, %3")
+        .arg(monthShort(d.month()), QString::number(d.day()), QString::number(d.year()));
 }
 
 QString Day::monthYear(const QDate& date)
 {
-    return monthLong(date.month()) + QLatin1Char(' ') + QString::number(date.year());
+    return QCoreApplication::translate("Day", "%1 %2", "month and year")
+        .arg(monthLong(date.month()), QString::number(date.year()));
 }
 
 QString Day::weekdayLong(int weekday)
 {
-    return pick(kWeekdayLong, weekday, "weekday");
+    return pick("Day", kWeekdayLong, weekday, "weekday");
 }
 
 QString Day::weekdayShort(int weekday)
 {
-    return pick(kWeekdayShort, weekday, "weekday");
+    return pick("DayAbbreviation", kWeekdayShort, weekday, "weekday");
 }
 
 QString Day::monthShort(int month)
 {
-    return pick(kMonthShort, month, "month");
+    return pick("DayAbbreviation", kMonthShort, month, "month");
 }
 
 QString Day::monthLong(int month)
 {
-    return pick(kMonthLong, month, "month");
+    return pick("Day", kMonthLong, month, "month");
 }
 
 const QString Fmt::absent = QStringLiteral("\u2014");
@@ -287,19 +305,19 @@ QString Fmt::minutes(std::optional<double> x)
         return absent;
     const double n = roundHalfAway(*x);
     if (n < 60)
-        return wholeText(n) + QStringLiteral(" min");
+        return QCoreApplication::translate("Fmt", "%1 min").arg(wholeText(n));
     const double h = std::floor(n / 60);
     const double r = n - h * 60;
     if (r == 0)
-        return wholeText(h) + QStringLiteral(" h");
-    return wholeText(h) + QStringLiteral(" h ") + wholeText(r) + QStringLiteral(" min");
+        return QCoreApplication::translate("Fmt", "%1 h").arg(wholeText(h));
+    return QCoreApplication::translate("Fmt", "%1 h %2 min").arg(wholeText(h), wholeText(r));
 }
 
 QString Fmt::weight(UnitSystem units, double kg)
 {
     if (units == UnitSystem::imperial)
-        return d1(kg * UnitConstants::lbPerKg) + QStringLiteral(" lb");
-    return d1(kg) + QStringLiteral(" kg");
+        return QCoreApplication::translate("Fmt", "%1 lb").arg(d1(kg * UnitConstants::lbPerKg));
+    return QCoreApplication::translate("Fmt", "%1 kg").arg(d1(kg));
 }
 
 QString Fmt::weightDelta(UnitSystem units, double kg)
@@ -309,14 +327,15 @@ QString Fmt::weightDelta(UnitSystem units, double kg)
     if (!std::isfinite(v))
         return absent;
     const QString sign = v > 0.04 ? QStringLiteral("+") : (v < -0.04 ? minus : QString());
-    return sign + d1(std::fabs(v)) + (imperial ? QStringLiteral(" lb") : QStringLiteral(" kg"));
+    return (imperial ? QCoreApplication::translate("Fmt", "%1 lb") : QCoreApplication::translate("Fmt", "%1 kg"))
+        .arg(sign + d1(std::fabs(v)));
 }
 
 QString Fmt::length(UnitSystem units, double cm)
 {
     if (units == UnitSystem::imperial)
-        return d1(cm / UnitConstants::cmPerInch) + QStringLiteral(" in");
-    return d1(cm) + QStringLiteral(" cm");
+        return QCoreApplication::translate("Fmt", "%1 in").arg(d1(cm / UnitConstants::cmPerInch));
+    return QCoreApplication::translate("Fmt", "%1 cm").arg(d1(cm));
 }
 
 QString Fmt::height(UnitSystem units, double cm)
@@ -325,9 +344,9 @@ QString Fmt::height(UnitSystem units, double cm)
         return absent;
     if (units == UnitSystem::imperial) {
         const auto [feet, inches] = Units::cmToFeetInches(cm);
-        return QString::number(feet) + QStringLiteral(" ft ") + d1(inches) + QStringLiteral(" in");
+        return QCoreApplication::translate("Fmt", "%1 ft %2 in").arg(QString::number(feet), d1(inches));
     }
-    return g(cm) + QStringLiteral(" cm");
+    return QCoreApplication::translate("Fmt", "%1 cm").arg(g(cm));
 }
 
 QString Fmt::water(UnitSystem units, double ml)
@@ -335,10 +354,10 @@ QString Fmt::water(UnitSystem units, double ml)
     if (!std::isfinite(ml))
         return absent;
     if (units == UnitSystem::imperial)
-        return d1(ml / UnitConstants::mlPerFlOz) + QStringLiteral(" oz");
+        return QCoreApplication::translate("Fmt", "%1 oz").arg(d1(ml / UnitConstants::mlPerFlOz));
     if (ml >= 1000)
-        return d1(ml / 1000) + QStringLiteral(" L");
-    return g(ml) + QStringLiteral(" mL");
+        return QCoreApplication::translate("Fmt", "%1 L").arg(d1(ml / 1000));
+    return QCoreApplication::translate("Fmt", "%1 mL").arg(g(ml));
 }
 
 std::pair<int, double> Units::cmToFeetInches(double cm)
@@ -363,6 +382,8 @@ QString formatTimeOfDay(int hour, int minute)
     int h = hour % 12;
     if (h == 0)
         h = 12;
-    return QString::number(h) + QLatin1Char(':') + QStringLiteral("%1").arg(minute, 2, 10, QLatin1Char('0')) +
-           (hour > 11 ? QStringLiteral(" PM") : QStringLiteral(" AM"));
+    const QString clock =
+        QString::number(h) + QLatin1Char(':') + QStringLiteral("%1").arg(minute, 2, 10, QLatin1Char('0'));
+    return (hour > 11 ? QCoreApplication::translate("Fmt", "%1 PM") : QCoreApplication::translate("Fmt", "%1 AM"))
+        .arg(clock);
 }

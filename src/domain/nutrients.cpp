@@ -1,5 +1,7 @@
 #include "domain/nutrients.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <array>
 
@@ -120,11 +122,11 @@ QString label(SugarAlcoholPolicy policy)
 {
     switch (policy) {
     case SugarAlcoholPolicy::none:
-        return QStringLiteral("Do not subtract sugar alcohols");
+        return QCoreApplication::translate("Nutrients", "Do not subtract sugar alcohols");
     case SugarAlcoholPolicy::erythritolOnly:
-        return QStringLiteral("Subtract erythritol only");
+        return QCoreApplication::translate("Nutrients", "Subtract erythritol only");
     case SugarAlcoholPolicy::erythritolPlusHalf:
-        return QStringLiteral("Subtract erythritol, half of others");
+        return QCoreApplication::translate("Nutrients", "Subtract erythritol, half of others");
     }
     return {};
 }
@@ -133,11 +135,13 @@ QString description(SugarAlcoholPolicy policy)
 {
     switch (policy) {
     case SugarAlcoholPolicy::none:
-        return QStringLiteral("Net carbs = total carbohydrates \u2212 fibre.");
+        return QCoreApplication::translate("Nutrients", "Net carbs = total carbohydrates \u2212 fibre.");
     case SugarAlcoholPolicy::erythritolOnly:
-        return QStringLiteral("Erythritol is subtracted in full; other sugar alcohols are not.");
+        return QCoreApplication::translate("Nutrients",
+                                           "Erythritol is subtracted in full; other sugar alcohols are not.");
     case SugarAlcoholPolicy::erythritolPlusHalf:
-        return QStringLiteral("Erythritol is subtracted in full and other sugar alcohols at 50%.");
+        return QCoreApplication::translate("Nutrients",
+                                           "Erythritol is subtracted in full and other sugar alcohols at 50%.");
     }
     return {};
 }
@@ -146,13 +150,13 @@ QString label(DataSource source)
 {
     switch (source) {
     case DataSource::verified:
-        return QStringLiteral("Verified");
+        return QCoreApplication::translate("Nutrients", "Verified");
     case DataSource::calculated:
-        return QStringLiteral("Calculated");
+        return QCoreApplication::translate("Nutrients", "Calculated");
     case DataSource::estimated:
-        return QStringLiteral("Estimated");
+        return QCoreApplication::translate("Nutrients", "Estimated");
     case DataSource::userEntered:
-        return QStringLiteral("User entered");
+        return QCoreApplication::translate("Nutrients", "User entered");
     }
     return {};
 }
@@ -161,13 +165,13 @@ QString description(DataSource source)
 {
     switch (source) {
     case DataSource::verified:
-        return QStringLiteral("Published reference data (Canadian Nutrient File)");
+        return QCoreApplication::translate("Nutrients", "Published reference data (Canadian Nutrient File)");
     case DataSource::calculated:
-        return QStringLiteral("Calculated from ingredient nutrition data");
+        return QCoreApplication::translate("Nutrients", "Calculated from ingredient nutrition data");
     case DataSource::estimated:
-        return QStringLiteral("Publisher or third-party estimate");
+        return QCoreApplication::translate("Nutrients", "Publisher or third-party estimate");
     case DataSource::userEntered:
-        return QStringLiteral("Entered by you");
+        return QCoreApplication::translate("Nutrients", "Entered by you");
     }
     return {};
 }

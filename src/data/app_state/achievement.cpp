@@ -1,5 +1,7 @@
 #include "data/app_state/achievement.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -32,12 +34,13 @@ std::array<Milestone, 3> milestones(UnitSystem units)
 {
     const bool imperial = units == UnitSystem::imperial;
     const std::array<double, 3> steps = imperial ? std::array<double, 3>{5, 10, 20} : std::array<double, 3>{2, 5, 10};
-    const QString unit = imperial ? QStringLiteral(" lb") : QStringLiteral(" kg");
+    const QString unit = imperial ? QCoreApplication::translate("Achievements", "%1 lb")
+                                  : QCoreApplication::translate("Achievements", "%1 kg");
     std::array<Milestone, 3> result;
     for (size_t i = 0; i < steps.size(); ++i) {
         const double kg = imperial ? steps[i] / UnitConstants::lbPerKg : steps[i];
         const double shown = imperial ? kg * UnitConstants::lbPerKg : kg;
-        result[i] = {kg, QString::number(std::lround(shown)) + unit};
+        result[i] = {kg, unit.arg(std::lround(shown))};
     }
     return result;
 }
@@ -47,30 +50,39 @@ std::array<Milestone, 3> milestones(UnitSystem units)
 QList<Achievement> Achievements::rows(const AchievementCounts& c, Goal goal, UnitSystem units)
 {
     QList<Achievement> list{
-        row(QStringLiteral("7 Days Logged"), QStringLiteral("Log food on 7 different days."), c.loggedDays, 7),
-        row(QStringLiteral("30 Days Logged"), QStringLiteral("Log food on 30 different days."), c.loggedDays, 30),
-        row(QStringLiteral("Protein Target Consistency"),
-            QStringLiteral("Reach 90% of your protein target on 10 days."), c.proteinDays, 10),
-        row(QStringLiteral("Net Carb Consistency"),
-            QStringLiteral("Stay within your net carb target on 10 logged days."), c.netCarbDays, 10),
-        row(QStringLiteral("Exercise Goal"), QStringLiteral("Log exercise on 10 different days."), c.exerciseDays, 10),
-        row(QStringLiteral("Walking Goal"), QStringLiteral("Log 10 walks."), c.walks, 10),
-        row(QStringLiteral("Hydration Goal"), QStringLiteral("Reach your water goal on 7 days."), c.hydratedDays, 7),
+        row(QCoreApplication::translate("Achievements", "7 Days Logged"),
+            QCoreApplication::translate("Achievements", "Log food on 7 different days."), c.loggedDays, 7),
+        row(QCoreApplication::translate("Achievements", "30 Days Logged"),
+            QCoreApplication::translate("Achievements", "Log food on 30 different days."), c.loggedDays, 30),
+        row(QCoreApplication::translate("Achievements", "Protein Target Consistency"),
+            QCoreApplication::translate("Achievements", "Reach 90% of your protein target on 10 days."), c.proteinDays,
+            10),
+        row(QCoreApplication::translate("Achievements", "Net Carb Consistency"),
+            QCoreApplication::translate("Achievements", "Stay within your net carb target on 10 logged days."),
+            c.netCarbDays, 10),
+        row(QCoreApplication::translate("Achievements", "Exercise Goal"),
+            QCoreApplication::translate("Achievements", "Log exercise on 10 different days."), c.exerciseDays, 10),
+        row(QCoreApplication::translate("Achievements", "Walking Goal"),
+            QCoreApplication::translate("Achievements", "Log 10 walks."), c.walks, 10),
+        row(QCoreApplication::translate("Achievements", "Hydration Goal"),
+            QCoreApplication::translate("Achievements", "Reach your water goal on 7 days."), c.hydratedDays, 7),
     };
     if (goal == Goal::maintain)
         return list;
 
-    const QString since = QLatin1Char(' ') + (goal == Goal::gain ? QStringLiteral("gained") : QStringLiteral("lost")) +
-                          QStringLiteral(" since you started.");
+    const QString since = goal == Goal::gain
+                              ? QCoreApplication::translate("Achievements", "%1 gained since you started.")
+                              : QCoreApplication::translate("Achievements", "%1 lost since you started.");
     const std::array<Milestone, 3> steps = milestones(units);
     for (size_t i = 0; i < steps.size(); ++i) {
-        const QString title =
-            (i == 0 ? QStringLiteral("First ") : QString()) + steps[i].text + QStringLiteral(" Progress");
-        list.append(row(title, steps[i].text + since, c.movedKg, steps[i].kg));
+        const QString title = i == 0 ? QCoreApplication::translate("Achievements", "First %1 Progress")
+                                     : QCoreApplication::translate("Achievements", "%1 Progress");
+        list.append(row(title.arg(steps[i].text), since.arg(steps[i].text), c.movedKg, steps[i].kg));
     }
-    list.append(row(QStringLiteral("Halfway to Goal"), QStringLiteral("Half of the way to your goal weight."),
-                    c.goalProgress, 0.5));
-    list.append(
-        row(QStringLiteral("Goal Reached"), QStringLiteral("You reached your goal weight."), c.goalProgress, 1));
+    list.append(row(QCoreApplication::translate("Achievements", "Halfway to Goal"),
+                    QCoreApplication::translate("Achievements", "Half of the way to your goal weight."), c.goalProgress,
+                    0.5));
+    list.append(row(QCoreApplication::translate("Achievements", "Goal Reached"),
+                    QCoreApplication::translate("Achievements", "You reached your goal weight."), c.goalProgress, 1));
     return list;
 }

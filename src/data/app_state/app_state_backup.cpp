@@ -49,7 +49,7 @@ StoreResult readBackup(const B& backup, AppState::ReadBackup& read)
         const auto* document = documentIn(backup, name);
         std::optional<QString> problem;
         if (document && Backup::tooDeep(*document))
-            problem = QStringLiteral("it is nested too deeply");
+            problem = AppState::tr("it is nested too deeply");
         if (!problem) {
             try {
                 QByteArray text = document ? compact(*document) : QByteArrayLiteral("{}");
@@ -72,7 +72,7 @@ StoreResult readBackup(const B& backup, AppState::ReadBackup& read)
             }
         }
         if (problem)
-            return StoreResult::failure(QStringLiteral("The backup's %1 data cannot be read: %2").arg(name, *problem));
+            return StoreResult::failure(AppState::tr("The backup's %1 data cannot be read: %2").arg(name, *problem));
     }
     return {};
 }
@@ -90,13 +90,13 @@ std::optional<QString> validate(const B& backup)
 {
     const auto* format = json::find(backup, "format");
     if (!format || !json::isText(*format) || json::asText(*format) != QLatin1String(Backup::format))
-        return QStringLiteral("This file is not a Tandelo backup.");
+        return AppState::tr("This file is not a Tandelo backup.");
     const auto* version = json::find(backup, "version");
     if (!version || !isVersionAtMost(*version, Backup::version))
-        return QStringLiteral("This backup was made by a newer version of Tandelo.");
+        return AppState::tr("This backup was made by a newer version of Tandelo.");
     const auto* profile = json::find(backup, "profile");
     if (!profile || !json::isObject(*profile))
-        return QStringLiteral("The backup is missing profile data.");
+        return AppState::tr("The backup is missing profile data.");
     return std::nullopt;
 }
 
@@ -192,21 +192,21 @@ void AppState::runOffTheLoop(std::function<void()> work, std::function<void()> t
 std::optional<QString> AppState::validateBackup(const Json& backup)
 {
     if (!backup.is_object())
-        return QStringLiteral("This file is not a Tandelo backup.");
+        return AppState::tr("This file is not a Tandelo backup.");
     return validate(backup);
 }
 
 std::optional<QString> AppState::validateBackup(const json::Document& backup)
 {
     if (!backup.root().isObject())
-        return QStringLiteral("This file is not a Tandelo backup.");
+        return AppState::tr("This file is not a Tandelo backup.");
     return validate(json::Object(backup.root()));
 }
 
 StoreResult AppState::importAll(const Json& backup)
 {
     if (!backup.is_object())
-        return StoreResult::failure(QStringLiteral("Not a backup file"));
+        return StoreResult::failure(AppState::tr("Not a backup file"));
     ReadBackup read;
     if (StoreResult result = readBackup(backup, read); !result.ok)
         return result;
@@ -224,7 +224,7 @@ StoreResult AppState::importAll(const json::Document& backup)
 StoreResult AppState::readBackupIn(const json::Document& backup, ReadBackup& read)
 {
     if (!backup.root().isObject())
-        return StoreResult::failure(QStringLiteral("Not a backup file"));
+        return StoreResult::failure(AppState::tr("Not a backup file"));
     return readBackup(json::Object(backup.root()), read);
 }
 
@@ -314,7 +314,7 @@ StoreResult AppState::takeRestored(ReadBackup read, const StoreResult& written, 
         saveInBackground();
     if (!m_dirty.isEmpty())
         m_saveTimer.start();
-    return StoreResult::failure(QStringLiteral("Restore failed for %1: %2").arg(written.document, written.error),
+    return StoreResult::failure(AppState::tr("Restore failed for %1: %2").arg(written.document, written.error),
                                 written.document);
 }
 

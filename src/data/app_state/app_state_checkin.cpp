@@ -100,7 +100,7 @@ void AppState::saveCheckIn(const Profile& edited, const Recommendation& recommen
         added->kg = edited.currentWeightKg;
         added->waist = measures.waist;
         added->bodyFat = measures.bodyFat;
-        added->notes = QStringLiteral("Progress check-in");
+        added->notes = tr("Progress check-in");
         weights.append(std::move(added));
     }
     sortLogs();
@@ -178,7 +178,7 @@ void AppState::completeOnboarding(Profile started, const Targets& first)
     record->suggested = first;
     record->after = first;
     record->decision = CheckInDecision::initial;
-    record->reasons = {QStringLiteral("Starting targets set during setup.")};
+    record->reasons = {tr("Starting targets set during setup.")};
     record->body = profile.startBody;
     record->bmi = estimate.bmi;
     record->tdee = estimate.tdee;

@@ -244,8 +244,10 @@ QString AppState::quantityText(const DiaryEntry& entry) const
 {
     if (entry.kind == QLatin1String("recipe") && entry.ref) {
         if (const std::shared_ptr<const Recipe> found = recipe(*entry.ref)) {
-            const QString serving = QStringLiteral("1 serving = ") + found->servingSize();
-            return entry.quantity == 1 ? serving : entry.quantityText() + QStringLiteral(" \u00B7 ") + serving;
+            const QString serving = tr("1 serving = %1").arg(found->servingSize());
+            return entry.quantity == 1
+                       ? serving
+                       : tr("%1 \u00B7 %2", "quantity and serving size").arg(entry.quantityText(), serving);
         }
     }
     return entry.quantityText();

@@ -13,14 +13,14 @@ struct ReminderKind {
 };
 
 inline constexpr std::array<ReminderKind, 8> reminderKinds{{
-    {"breakfast", "Breakfast Reminder", 8, 0},
-    {"lunch", "Lunch Reminder", 12, 30},
-    {"dinner", "Dinner Reminder", 18, 30},
-    {"water", "Water Reminder", 14, 0},
-    {"exercise", "Exercise Reminder", 17, 0},
-    {"logging", "Daily Logging Reminder", 20, 30},
-    {"weighin", "Weekly Weigh-In Reminder", 7, 30},
-    {"checkin", "Progress Check-In Reminder", 9, 0},
+    {"breakfast", QT_TRANSLATE_NOOP("Reminders", "Breakfast Reminder"), 8, 0},
+    {"lunch", QT_TRANSLATE_NOOP("Reminders", "Lunch Reminder"), 12, 30},
+    {"dinner", QT_TRANSLATE_NOOP("Reminders", "Dinner Reminder"), 18, 30},
+    {"water", QT_TRANSLATE_NOOP("Reminders", "Water Reminder"), 14, 0},
+    {"exercise", QT_TRANSLATE_NOOP("Reminders", "Exercise Reminder"), 17, 0},
+    {"logging", QT_TRANSLATE_NOOP("Reminders", "Daily Logging Reminder"), 20, 30},
+    {"weighin", QT_TRANSLATE_NOOP("Reminders", "Weekly Weigh-In Reminder"), 7, 30},
+    {"checkin", QT_TRANSLATE_NOOP("Reminders", "Progress Check-In Reminder"), 9, 0},
 }};
 
 // The setting label of a kind ("Water Reminder"), or the kind itself when unknown.

@@ -8,6 +8,7 @@
 #include "data/app_state/reminder_tables.h"
 #include "data/store/file_store.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 #include <algorithm>
@@ -683,7 +684,7 @@ QString reminderLabel(const QString& kind)
 {
     for (const ReminderKind& k : reminderKinds) {
         if (kind == QLatin1String(k.kind))
-            return QString::fromLatin1(k.label);
+            return QCoreApplication::translate("Reminders", k.label);
     }
     return kind;
 }

@@ -3,6 +3,7 @@
 #include "data/services/export_service.h"
 
 #include <QByteArrayView>
+#include <QCoreApplication>
 
 #include <algorithm>
 #include <cstring>
@@ -43,23 +44,28 @@ Json head(const QDateTime& time)
 json::Document decode(const QByteArray& bytes)
 {
     if (bytes.size() > maxBytes)
-        throw std::runtime_error(tooLargeMessage);
+        throw std::runtime_error(QCoreApplication::translate("Backup", tooLargeMessage).toStdString());
     if (!QByteArrayView(bytes).isValidUtf8()) // malformed UTF-8 is refused before the JSON is read
-        throw std::runtime_error("The file is not UTF-8 text");
+        throw std::runtime_error(QCoreApplication::translate("Backup", "The file is not UTF-8 text").toStdString());
     // Depth is refused while reading, in one pass that builds no tree.
     json::ParseError error;
     std::optional<json::Document> checked = json::Document::parse(bytes, maxDepth, &error);
     if (!checked) {
         switch (error.kind) {
         case json::ParseError::Kind::syntax:
-            throw std::runtime_error("The file is not valid JSON: it is damaged or cut short at byte " +
-                                     std::to_string(error.byte) + ".");
+            throw std::runtime_error(QCoreApplication::translate(
+                                         "Backup", "The file is not valid JSON: it is damaged or cut short at byte %1.")
+                                         .arg(error.byte)
+                                         .toStdString());
         case json::ParseError::Kind::numberTooLarge:
-            throw std::runtime_error("The file holds a number too large to read.");
+            throw std::runtime_error(
+                QCoreApplication::translate("Backup", "The file holds a number too large to read.").toStdString());
         case json::ParseError::Kind::tooDeep:
             if (!bytes.trimmed().startsWith('{') && !bytes.startsWith("\xEF\xBB\xBF{"))
                 throw FormatError();
-            throw std::runtime_error("The file is nested too deeply to be a Tandelo backup.");
+            throw std::runtime_error(
+                QCoreApplication::translate("Backup", "The file is nested too deeply to be a Tandelo backup.")
+                    .toStdString());
         }
     }
     if (!checked->root().isObject())

@@ -6,6 +6,7 @@
 #include "core/json_read.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QString>
 
@@ -20,7 +21,8 @@ inline constexpr int version = 1;
 // A larger file is refused before it is decoded. Five years of heavy daily use make a
 // backup of about 16 MB; decoding 64 MiB already takes on the order of a gigabyte.
 inline constexpr qsizetype maxBytes = qsizetype(64) * 1024 * 1024;
-inline constexpr const char* tooLargeMessage = "The file is too large to be a Tandelo backup (over 64 MB).";
+inline constexpr const char* tooLargeMessage =
+    QT_TRANSLATE_NOOP("Backup", "The file is too large to be a Tandelo backup (over 64 MB).");
 // No backup nests deeper than about ten levels (backup, document, list, record, value).
 // The limit keeps the recursive JSON operations (copy, write, compare) far from the end
 // of the stack.
@@ -36,7 +38,7 @@ bool tooDeep(const json::Value& value);
 // A chosen file that holds JSON but no object.
 class FormatError : public std::runtime_error {
 public:
-    FormatError() : std::runtime_error("Not a backup file") {}
+    FormatError() : std::runtime_error(QCoreApplication::translate("Backup", "Not a backup file").toStdString()) {}
 };
 
 // Local time, ISO-8601 without a zone, with milliseconds: "2025-03-05T09:30:00.000".

@@ -1,6 +1,7 @@
 #pragma once
 // The one failure of a barcode lookup; its message is a sentence shown to the user as is.
 
+#include <QCoreApplication>
 #include <QString>
 
 #include <stdexcept>
@@ -13,14 +14,19 @@ public:
     }
     const QString& message() const { return m_message; }
 
-    static QString invalidCodeMessage() { return QStringLiteral("A barcode has 8 to 14 digits. Please check it."); }
+    static QString invalidCodeMessage()
+    {
+        return QCoreApplication::translate("BarcodeLookup", "A barcode has 8 to 14 digits. Please check it.");
+    }
     static QString serverErrorMessage()
     {
-        return QStringLiteral("We couldn't retrieve that food information. Please try again.");
+        return QCoreApplication::translate("BarcodeLookup",
+                                           "We couldn't retrieve that food information. Please try again.");
     }
     static QString unreachableMessage()
     {
-        return QStringLiteral(
+        return QCoreApplication::translate(
+            "BarcodeLookup",
             "We couldn't reach the food database. Check your connection and try again, or enter the food manually.");
     }
 

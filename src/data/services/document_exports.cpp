@@ -6,6 +6,8 @@
 #include "data/services/report_model.h"
 #include "domain/models/recipe.h"
 
+#include <QCoreApplication>
+
 QByteArray DocumentExports::summaryPdf(AppState& state, int days)
 {
     return PdfRenderer::toPdf(ReportModel::summary(state, days));
@@ -39,7 +41,7 @@ void DocumentExports::printRecipe(const Recipe& recipe, SugarAlcoholPolicy polic
 {
     PrintService* service = PrintService::current();
     if (!service) {
-        done(PrintOutcome::failure(QStringLiteral("No print dialog is available")));
+        done(PrintOutcome::failure(QCoreApplication::translate("DocumentExports", "No print dialog is available")));
         return;
     }
     service->print(ReportModel::recipeCard(recipe, policy, servings), recipe.name, std::move(done));
@@ -53,12 +55,12 @@ QString DocumentExports::recipeText(const Recipe& recipe, SugarAlcoholPolicy pol
 void DocumentExports::shareText(const QString& text, const QString& subject, std::function<void(ShareOutcome)> done)
 {
     if (text.isEmpty()) {
-        done({QStringLiteral("There is nothing to share")});
+        done({QCoreApplication::translate("DocumentExports", "There is nothing to share")});
         return;
     }
     ShareService* service = ShareService::current();
     if (!service) {
-        done({QStringLiteral("No share facility is available")});
+        done({QCoreApplication::translate("DocumentExports", "No share facility is available")});
         return;
     }
     service->share(text, subject, std::move(done));

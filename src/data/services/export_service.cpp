@@ -5,6 +5,7 @@
 #include "data/services/backup.h"
 #include "data/services/file_dialog_start.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 QString ExportService::stamp(const QDateTime& time)
@@ -16,7 +17,7 @@ void ExportService::saveBytes(const QString& fileName, const QByteArray& bytes, 
 {
     FileDialogs* dialogs = FileDialogs::current();
     if (!dialogs) {
-        done(SaveOutcome::failure(QStringLiteral("No file dialog is available")));
+        done(SaveOutcome::failure(QCoreApplication::translate("ExportService", "No file dialog is available")));
         return;
     }
     // The file's own extension picks the filter and completes a name typed without it.
@@ -60,14 +61,14 @@ void ExportService::pickBackup(AppState& state, std::function<void(BackupPick)> 
 {
     FileDialogs* dialogs = FileDialogs::current();
     if (!dialogs) {
-        done({std::nullopt, QStringLiteral("No file dialog is available")});
+        done({std::nullopt, QCoreApplication::translate("ExportService", "No file dialog is available")});
         return;
     }
     const FileDialogRequest request = FileDialogStart::forExtension(QStringLiteral("json"));
     dialogs->open(request, Backup::maxBytes, [&state, done = std::move(done)](OpenOutcome outcome) mutable {
         FileDialogStart::remember(outcome.path); // where the user looked, whatever the file held
         if (outcome.tooLarge) {
-            done({std::nullopt, QString::fromUtf8(Backup::tooLargeMessage)});
+            done({std::nullopt, QCoreApplication::translate("Backup", Backup::tooLargeMessage)});
             return;
         }
         if (outcome.failed()) {

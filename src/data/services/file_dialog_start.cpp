@@ -1,5 +1,6 @@
 #include "data/services/file_dialog_start.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QSettings>
@@ -13,11 +14,11 @@ const QString folderKey = QStringLiteral("files/lastFolder");
 QString typeName(const QString& extension)
 {
     if (extension == QLatin1String("csv"))
-        return QStringLiteral("CSV files");
+        return QCoreApplication::translate("FileDialogStart", "CSV files");
     if (extension == QLatin1String("json"))
-        return QStringLiteral("Backup files");
+        return QCoreApplication::translate("FileDialogStart", "Backup files");
     if (extension == QLatin1String("pdf"))
-        return QStringLiteral("PDF files");
+        return QCoreApplication::translate("FileDialogStart", "PDF files");
     return {};
 }
 
@@ -33,7 +34,7 @@ QStringList nameFilters(const QString& extension)
     const QString name = typeName(extension);
     if (!name.isEmpty())
         filters << name + QStringLiteral(" (*.") + extension + QLatin1Char(')');
-    filters << QStringLiteral("All files (*)");
+    filters << QCoreApplication::translate("FileDialogStart", "All files (*)");
     return filters;
 }
 

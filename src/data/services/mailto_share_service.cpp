@@ -1,5 +1,6 @@
 #include "data/services/mailto_share_service.h"
 
+#include <QCoreApplication>
 #include <QDesktopServices>
 
 namespace {
@@ -32,5 +33,5 @@ void MailtoShareService::share(const QString& text, const QString& subject, std:
     if (m_open(mailtoUrl(text, subject)))
         done({});
     else
-        done({QStringLiteral("No mail client could be opened")});
+        done({QCoreApplication::translate("MailtoShareService", "No mail client could be opened")});
 }

@@ -5,6 +5,7 @@
 #include "data/services/dbus_notification_platform.h"
 #include "data/services/reminder_texts.h"
 
+#include <QCoreApplication>
 #include <QDebug>
 
 #include <stdexcept>
@@ -107,8 +108,9 @@ void NotificationService::scheduleAll(AppState& state, const QDateTime& now)
 {
     const auto schedule = [this](int id, size_t kind, const QDateTime& when) {
         QString error;
-        const ScheduledNotification notification{id, QString::fromUtf8(reminderTexts[kind].title),
-                                                 QString::fromUtf8(reminderTexts[kind].body), when};
+        const ScheduledNotification notification{
+            id, QCoreApplication::translate("Reminders", reminderTexts[kind].title),
+            QCoreApplication::translate("Reminders", reminderTexts[kind].body), when};
         if (!m_platform->schedule(notification, &error))
             throw SchedulingError(error.toStdString());
     };

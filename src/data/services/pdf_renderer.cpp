@@ -5,6 +5,7 @@
 #include <QAbstractTextDocumentLayout>
 #include <QBuffer>
 #include <QColor>
+#include <QCoreApplication>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
@@ -228,7 +229,8 @@ int PdfRenderer::paint(const DocContent& content, QPagedPaintDevice& device)
 {
     const PdfTheme theme = PdfTheme::load();
     if (!device.setPageLayout(letterLayout()))
-        throw std::runtime_error("The page layout could not be set to US Letter");
+        throw std::runtime_error(
+            QCoreApplication::translate("PdfRenderer", "The page layout could not be set to US Letter").toStdString());
 
     const double unit = device.logicalDpiY() / 72.0;
     const bool hasFooter = !content.footerPrefix.isEmpty();
@@ -255,7 +257,8 @@ int PdfRenderer::paint(const DocContent& content, QPagedPaintDevice& device)
     const int pages = doc.pageCount();
     QPainter painter;
     if (!painter.begin(&device))
-        throw std::runtime_error("The document could not be painted");
+        throw std::runtime_error(
+            QCoreApplication::translate("PdfRenderer", "The document could not be painted").toStdString());
 
     QFont footerFont(theme.family);
     footerFont.setPointSizeF(footerFontPt);
@@ -263,7 +266,8 @@ int PdfRenderer::paint(const DocContent& content, QPagedPaintDevice& device)
                             footerBandPt * unit);
     for (int page = 0; page < pages; ++page) {
         if (page > 0 && !device.newPage())
-            throw std::runtime_error("A new page could not be started");
+            throw std::runtime_error(
+                QCoreApplication::translate("PdfRenderer", "A new page could not be started").toStdString());
         painter.save();
         painter.translate(marginPt * unit, marginPt * unit - page * bodyHeight);
         doc.drawContents(&painter, QRectF(0, page * bodyHeight, bodyWidth, bodyHeight));
@@ -272,7 +276,9 @@ int PdfRenderer::paint(const DocContent& content, QPagedPaintDevice& device)
             painter.setFont(footerFont);
             painter.setPen(smallPrintGrey);
             painter.drawText(footerRect, Qt::AlignHCenter | Qt::AlignBottom,
-                             content.footerPrefix + QStringLiteral("Page %1 of %2").arg(page + 1).arg(pages));
+                             QCoreApplication::translate("PdfRenderer", "%1Page %2 of %3",
+                                                         "the footer's text, which ends in a space, then the page")
+                                 .arg(content.footerPrefix, QString::number(page + 1), QString::number(pages)));
         }
     }
     painter.end();

@@ -1,5 +1,6 @@
 #include "data/services/qt_http_client.h"
 
+#include <QCoreApplication>
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QPointer>
@@ -83,7 +84,8 @@ void QtHttpClient::get(const QUrl& url, const HttpHeaders& headers, qint64 maxBo
             response.status = status.toInt();
             response.body = std::move(transfer->body);
         } else {
-            response.error = *timedOut ? QStringLiteral("The request timed out.") : reply->errorString();
+            response.error = *timedOut ? QCoreApplication::translate("QtHttpClient", "The request timed out.")
+                                       : reply->errorString();
         }
         reply->deleteLater();
         done(response);

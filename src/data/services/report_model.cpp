@@ -15,17 +15,16 @@ namespace {
 constexpr double reportPointsPerMm = 72.0 / 25.4;
 constexpr int checkInRows = 12;
 
-const QString emDash = QStringLiteral(" \u2014 ");
 const QString middleDot = QStringLiteral(" \u00B7 ");
 
 QString kcalText(double kcal)
 {
-    return Fmt::thousands(kcal) + QStringLiteral(" kcal");
+    return ReportModel::tr("%1 kcal").arg(Fmt::thousands(kcal));
 }
 
 QString gramsText(double grams)
 {
-    return Fmt::g(grams) + QStringLiteral(" g");
+    return ReportModel::tr("%1 g").arg(Fmt::g(grams));
 }
 
 // Three or more weighings can fall in the period; the line names the first and the last.
@@ -40,21 +39,21 @@ std::optional<QString> periodWeightsLine(const AppState& state, const QString& f
     const UnitSystem units = state.profile.units;
     const WeightEntry& first = *inPeriod.first();
     const WeightEntry& last = *inPeriod.last();
-    return QStringLiteral("In this period: ") + Fmt::weight(units, first.kg) + QStringLiteral(" on ") +
-           Day::shortText(first.date) + QStringLiteral(" to ") + Fmt::weight(units, last.kg) + QStringLiteral(" on ") +
-           Day::shortText(last.date) + QStringLiteral(".");
+    return ReportModel::tr("In this period: %1 on %2 to %3 on %4.")
+        .arg(Fmt::weight(units, first.kg), Day::shortText(first.date), Fmt::weight(units, last.kg),
+             Day::shortText(last.date));
 }
 
 QList<QStringList> nutritionRows(const Nutrients& avg, const Targets& target, SugarAlcoholPolicy policy)
 {
     return {
-        {QStringLiteral("Nutrient"), QStringLiteral("Average"), QStringLiteral("Target")},
-        {QStringLiteral("Calories"), kcalText(avg.kcal()), kcalText(target.kcal)},
-        {QStringLiteral("Protein"), gramsText(avg.protein()), gramsText(target.protein)},
-        {QStringLiteral("Fat"), gramsText(avg.fat()), gramsText(target.fat)},
-        {QStringLiteral("Total carbohydrates"), gramsText(avg.carbs()), gramsText(target.carbs)},
-        {QStringLiteral("Fibre"), gramsText(avg.fibre()), gramsText(target.fibre)},
-        {QStringLiteral("Net carbohydrates"), gramsText(avg.netCarbs(policy)), gramsText(target.netCarbs)},
+        {ReportModel::tr("Nutrient"), ReportModel::tr("Average"), ReportModel::tr("Target")},
+        {ReportModel::tr("Calories"), kcalText(avg.kcal()), kcalText(target.kcal)},
+        {ReportModel::tr("Protein"), gramsText(avg.protein()), gramsText(target.protein)},
+        {ReportModel::tr("Fat"), gramsText(avg.fat()), gramsText(target.fat)},
+        {ReportModel::tr("Total carbohydrates"), gramsText(avg.carbs()), gramsText(target.carbs)},
+        {ReportModel::tr("Fibre"), gramsText(avg.fibre()), gramsText(target.fibre)},
+        {ReportModel::tr("Net carbohydrates"), gramsText(avg.netCarbs(policy)), gramsText(target.netCarbs)},
     };
 }
 
@@ -65,7 +64,7 @@ QList<QStringList> checkInRowsNewestFirst(SharedList<CheckIn> checkIns, UnitSyst
     std::stable_sort(checkIns.begin(), checkIns.end(),
                      [](const Shared<CheckIn>& a, const Shared<CheckIn>& b) { return a->date > b->date; });
     QList<QStringList> rows{
-        {QStringLiteral("Date"), QStringLiteral("Weight"), QStringLiteral("Outcome"), QStringLiteral("Calories")}};
+        {ReportModel::tr("Date"), ReportModel::tr("Weight"), ReportModel::tr("Outcome"), ReportModel::tr("Calories")}};
     for (const Shared<CheckIn>& c : checkIns.mid(0, checkInRows))
         rows.append({Day::withYear(c->date), Fmt::weight(units, c->kg), label(c->decision), kcalText(c->after.kcal)});
     return rows;
@@ -131,7 +130,7 @@ QStringList DocContent::texts() const
 
 QString ReportModel::reportTitle(int days)
 {
-    return days <= 7 ? QStringLiteral("Weekly Nutrition Report") : QStringLiteral("Monthly Progress Report");
+    return days <= 7 ? tr("Weekly Nutrition Report") : tr("Monthly Progress Report");
 }
 
 DocContent ReportModel::summary(AppState& state, int days)
@@ -146,18 +145,17 @@ DocContent ReportModel::summary(AppState& state, int days)
     const UnitSystem units = profile.units;
 
     DocContent doc;
-    doc.footerPrefix = QStringLiteral("Tandelo \u2014 values are estimates, not medical advice. ");
+    doc.footerPrefix = tr("Tandelo \u2014 values are estimates, not medical advice. ");
     auto& b = doc.blocks;
     b.append(DocBlock::paragraph(QStringLiteral("Tandelo"), {.size = 22, .bold = true, .tone = DocTone::brand}));
-    b.append(DocBlock::paragraph(reportTitle(days) + emDash + Day::withYear(from) + QStringLiteral(" to ") +
-                                 Day::withYear(today)));
+    b.append(DocBlock::paragraph(
+        tr("%1 \u2014 %2 to %3").arg(reportTitle(days), Day::withYear(from), Day::withYear(today))));
     if (!profile.firstName.isEmpty())
-        b.append(DocBlock::paragraph(QStringLiteral("Prepared for ") + profile.firstName));
+        b.append(DocBlock::paragraph(tr("Prepared for %1").arg(profile.firstName)));
 
-    b.append(DocBlock::heading(QStringLiteral("Weight")));
+    b.append(DocBlock::heading(tr("Weight")));
     b.append(DocBlock::table({
-        {QStringLiteral("Starting"), QStringLiteral("Current"), QStringLiteral("Goal"),
-         QStringLiteral("Change since start")},
+        {tr("Starting"), tr("Current"), tr("Goal"), tr("Change since start")},
         {Fmt::weight(units, profile.startWeightKg), Fmt::weight(units, profile.currentWeightKg),
          Fmt::weight(units, profile.goalWeightKg),
          Fmt::weightDelta(units, profile.currentWeightKg - profile.startWeightKg)},
@@ -165,26 +163,25 @@ DocContent ReportModel::summary(AppState& state, int days)
     if (const auto line = periodWeightsLine(state, from, today))
         b.append(DocBlock::paragraph(*line, {.size = 10, .spaceAbove = 4}));
 
-    b.append(DocBlock::heading(
-        QStringLiteral("Average daily nutrition (%1 of %2 days logged)").arg(stats.loggedDays).arg(stats.days)));
+    b.append(
+        DocBlock::heading(tr("Average daily nutrition (%1 of %2 days logged)").arg(stats.loggedDays).arg(stats.days)));
     b.append(DocBlock::table(nutritionRows(stats.avg, target, profile.sugarAlcohol)));
 
-    b.append(DocBlock::heading(QStringLiteral("Activity and hydration")));
+    b.append(DocBlock::heading(tr("Activity and hydration")));
     b.append(DocBlock::table({
-        {QStringLiteral("Exercise sessions"), QStringLiteral("Exercise minutes"), QStringLiteral("Estimated energy"),
-         QStringLiteral("Average water")},
+        {tr("Exercise sessions"), tr("Exercise minutes"), tr("Estimated energy"), tr("Average water")},
         {QString::number(stats.exerciseSessions), Fmt::minutes(stats.exerciseMinutes), kcalText(stats.exerciseKcal),
-         stats.avgWater == 0 ? QStringLiteral("Not logged") : Fmt::water(units, stats.avgWater)},
+         stats.avgWater == 0 ? tr("Not logged") : Fmt::water(units, stats.avgWater)},
     }));
 
     if (!state.checkIns.isEmpty()) {
-        b.append(DocBlock::heading(QStringLiteral("Progress check-ins")));
+        b.append(DocBlock::heading(tr("Progress check-ins")));
         b.append(DocBlock::table(checkInRowsNewestFirst(state.checkIns, units)));
     }
 
     b.append(DocBlock::gap(16));
-    b.append(DocBlock::paragraph(QStringLiteral("Calorie requirements and exercise energy are estimates. "
-                                                "Averages use only days with at least one logged item."),
+    b.append(DocBlock::paragraph(tr("Calorie requirements and exercise energy are estimates. "
+                                    "Averages use only days with at least one logged item."),
                                  {.size = 9, .tone = DocTone::grey}));
     return doc;
 }
@@ -196,17 +193,16 @@ DocContent ReportModel::recipeCard(const Recipe& recipe, SugarAlcoholPolicy poli
     b.append(DocBlock::paragraph(recipe.name, {.size = 20, .bold = true, .tone = DocTone::brand}));
     b.append(DocBlock::gap(4));
 
-    QString servingsLine =
-        Fmt::d1(servings) + QStringLiteral(" serving") + (servings == 1 ? QString() : QStringLiteral("s"));
+    QStringList servingsLine{(servings == 1 ? tr("%1 serving") : tr("%1 servings")).arg(Fmt::d1(servings))};
     if (recipe.prep)
-        servingsLine += middleDot + QStringLiteral("Prep ") + Fmt::minutes(*recipe.prep);
+        servingsLine << tr("Prep %1").arg(Fmt::minutes(*recipe.prep));
     if (recipe.cook)
-        servingsLine += middleDot + QStringLiteral("Cook ") + Fmt::minutes(*recipe.cook);
+        servingsLine << tr("Cook %1").arg(Fmt::minutes(*recipe.cook));
     if (recipe.total)
-        servingsLine += middleDot + QStringLiteral("Total ") + Fmt::minutes(*recipe.total);
-    b.append(DocBlock::paragraph(servingsLine, {.size = 11}));
+        servingsLine << tr("Total %1").arg(Fmt::minutes(*recipe.total));
+    b.append(DocBlock::paragraph(servingsLine.join(middleDot), {.size = 11}));
 
-    b.append(DocBlock::heading(QStringLiteral("Ingredients")));
+    b.append(DocBlock::heading(tr("Ingredients")));
     for (const IngredientLine& line : scaledLines(recipe, servings)) {
         if (line.isHeading)
             b.append(DocBlock::paragraph(line.text, {.bold = true, .spaceAbove = 6, .spaceBelow = 2}));
@@ -214,23 +210,21 @@ DocContent ReportModel::recipeCard(const Recipe& recipe, SugarAlcoholPolicy poli
             b.append(DocBlock::bullet(line.text, {.size = 11, .spaceBelow = 2 * reportPointsPerMm}));
     }
 
-    b.append(DocBlock::heading(QStringLiteral("Directions")));
+    b.append(DocBlock::heading(tr("Directions")));
     for (qsizetype i = 0; i < recipe.steps.size(); ++i)
-        b.append(DocBlock::paragraph(QString::number(i + 1) + QStringLiteral(". ") + recipe.steps[i],
+        b.append(DocBlock::paragraph(tr("%1. %2", "a numbered step").arg(QString::number(i + 1), recipe.steps[i]),
                                      {.size = 11, .spaceBelow = 6}));
 
     const Nutrients& n = recipe.nutrients;
-    b.append(DocBlock::heading(QStringLiteral("Nutrition per serving (") + label(recipe.source).toLower() +
-                               QStringLiteral(")")));
+    b.append(DocBlock::heading(tr("Nutrition per serving (%1)").arg(label(recipe.source).toLower())));
     b.append(DocBlock::table({
-        {QStringLiteral("Calories"), QStringLiteral("Protein"), QStringLiteral("Fat"), QStringLiteral("Total carbs"),
-         QStringLiteral("Fibre"), QStringLiteral("Net carbs")},
+        {tr("Calories"), tr("Protein"), tr("Fat"), tr("Total carbs"), tr("Fibre"), tr("Net carbs")},
         {kcalText(n.kcal()), gramsText(n.protein()), gramsText(n.fat()), gramsText(n.carbs()), gramsText(n.fibre()),
          gramsText(n.netCarbs(policy))},
     }));
 
     if (recipe.url)
-        b.append(DocBlock::paragraph(QStringLiteral("Source: ") + *recipe.url,
+        b.append(DocBlock::paragraph(tr("Source: %1").arg(*recipe.url),
                                      {.size = 9, .tone = DocTone::grey, .spaceAbove = 10}));
     return doc;
 }
@@ -238,26 +232,25 @@ DocContent ReportModel::recipeCard(const Recipe& recipe, SugarAlcoholPolicy poli
 QString ReportModel::recipeText(const Recipe& recipe, SugarAlcoholPolicy policy, double servings)
 {
     QStringList lines{recipe.name};
-    QString serves = QStringLiteral("Serves ") + Fmt::d1(servings);
+    QStringList serves{tr("Serves %1").arg(Fmt::d1(servings))};
     if (recipe.total)
-        serves += middleDot + Fmt::minutes(*recipe.total);
-    lines << serves << QString() << QStringLiteral("INGREDIENTS");
+        serves << Fmt::minutes(*recipe.total);
+    lines << serves.join(middleDot) << QString() << tr("INGREDIENTS");
     for (const IngredientLine& line : scaledLines(recipe, servings)) {
         if (line.isHeading)
-            lines << QString() << line.text + QStringLiteral(":");
+            lines << QString() << tr("%1:", "an ingredients heading").arg(line.text);
         else
             lines << QStringLiteral("\u2022 ") + line.text;
     }
-    lines << QString() << QStringLiteral("DIRECTIONS");
+    lines << QString() << tr("DIRECTIONS");
     for (qsizetype i = 0; i < recipe.steps.size(); ++i)
-        lines << QString::number(i + 1) + QStringLiteral(". ") + recipe.steps[i];
+        lines << tr("%1. %2", "a numbered step").arg(QString::number(i + 1), recipe.steps[i]);
     const Nutrients& n = recipe.nutrients;
     lines << QString()
-          << QStringLiteral("Per serving: ") + kcalText(n.kcal()) + QStringLiteral(" \u00B7 protein ") +
-                 gramsText(n.protein()) + QStringLiteral(" \u00B7 fat ") + gramsText(n.fat()) +
-                 QStringLiteral(" \u00B7 net carbs ") + gramsText(n.netCarbs(policy));
+          << tr("Per serving: %1 \u00B7 protein %2 \u00B7 fat %3 \u00B7 net carbs %4")
+                 .arg(kcalText(n.kcal()), gramsText(n.protein()), gramsText(n.fat()), gramsText(n.netCarbs(policy)));
     if (recipe.url)
-        lines << QStringLiteral("Source: ") + *recipe.url;
-    lines << QStringLiteral("Shared from Tandelo");
+        lines << tr("Source: %1").arg(*recipe.url);
+    lines << tr("Shared from Tandelo");
     return lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
 }

@@ -6,6 +6,7 @@
 
 #include "domain/nutrients.h"
 
+#include <QCoreApplication>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -53,6 +54,9 @@ struct DocContent {
 };
 
 struct ReportModel {
+    Q_DECLARE_TR_FUNCTIONS(ReportModel)
+
+public:
     // The summary report over the `days` days up to today; throws std::invalid_argument
     // for fewer than one day.
     static DocContent summary(AppState& state, int days);

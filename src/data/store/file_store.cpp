@@ -3,6 +3,7 @@
 #include "data/store/private_files.h"
 #include "data/store/whole_file.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -16,10 +17,11 @@ std::optional<FileStore> FileStore::openAt(const QString& folder, QString* error
         return std::nullopt;
     };
     if (folder.trimmed().isEmpty() || QDir::isRelativePath(folder))
-        return fail(QStringLiteral("The data folder must be an absolute path: \"%1\"").arg(folder));
+        return fail(
+            QCoreApplication::translate("FileStore", "The data folder must be an absolute path: \"%1\"").arg(folder));
     const QString clean = QDir::cleanPath(folder);
     if (!QDir().mkpath(clean))
-        return fail(QStringLiteral("Cannot create the data folder %1").arg(clean));
+        return fail(QCoreApplication::translate("FileStore", "Cannot create the data folder %1").arg(clean));
     // Before anything is read or written in it; a folder that keeps its mode (a file system
     // without Posix modes) still serves.
     makeFolderPrivate(clean);
@@ -31,7 +33,7 @@ std::optional<FileStore> FileStore::open(QString* error)
     const QString base = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     if (base.isEmpty()) {
         if (error)
-            *error = QStringLiteral("No application-data folder is available");
+            *error = QCoreApplication::translate("FileStore", "No application-data folder is available");
         return std::nullopt;
     }
     return openAt(base + QStringLiteral("/data"), error);
@@ -195,7 +197,8 @@ StoreResult FileStore::deleteAll() const
         if (entry.fileName().startsWith(lock))
             continue;
         if (!QFile::remove(entry.absoluteFilePath()))
-            return StoreResult::failure(QStringLiteral("Cannot delete %1").arg(entry.fileName()));
+            return StoreResult::failure(
+                QCoreApplication::translate("FileStore", "Cannot delete %1").arg(entry.fileName()));
     }
     m_ops->syncFolder(m_dir);
     return {};

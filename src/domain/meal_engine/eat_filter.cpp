@@ -1,38 +1,40 @@
 #include "domain/meal_engine/eat_filter.h"
 
+#include <QCoreApplication>
+
 QString label(EatFilter filter)
 {
     switch (filter) {
     case EatFilter::moreProtein:
-        return QStringLiteral("More Protein");
+        return QCoreApplication::translate("EatFilter", "More Protein");
     case EatFilter::lessFat:
-        return QStringLiteral("Less Fat");
+        return QCoreApplication::translate("EatFilter", "Less Fat");
     case EatFilter::fewerCalories:
-        return QStringLiteral("Fewer Calories");
+        return QCoreApplication::translate("EatFilter", "Fewer Calories");
     case EatFilter::fewerNetCarbs:
-        return QStringLiteral("Fewer Net Carbs");
+        return QCoreApplication::translate("EatFilter", "Fewer Net Carbs");
     case EatFilter::moreFibre:
-        return QStringLiteral("More Fibre");
+        return QCoreApplication::translate("EatFilter", "More Fibre");
     case EatFilter::noDairy:
-        return QStringLiteral("No Dairy");
+        return QCoreApplication::translate("EatFilter", "No Dairy");
     case EatFilter::noEggs:
-        return QStringLiteral("No Eggs");
+        return QCoreApplication::translate("EatFilter", "No Eggs");
     case EatFilter::noBeef:
-        return QStringLiteral("No Beef");
+        return QCoreApplication::translate("EatFilter", "No Beef");
     case EatFilter::noPork:
-        return QStringLiteral("No Pork");
+        return QCoreApplication::translate("EatFilter", "No Pork");
     case EatFilter::noSeafood:
-        return QStringLiteral("No Seafood");
+        return QCoreApplication::translate("EatFilter", "No Seafood");
     case EatFilter::vegetarian:
-        return QStringLiteral("Vegetarian");
+        return QCoreApplication::translate("EatFilter", "Vegetarian");
     case EatFilter::under15:
-        return QStringLiteral("Under 15 Minutes");
+        return QCoreApplication::translate("EatFilter", "Under 15 Minutes");
     case EatFilter::under30:
-        return QStringLiteral("Under 30 Minutes");
+        return QCoreApplication::translate("EatFilter", "Under 30 Minutes");
     case EatFilter::airFryer:
-        return QStringLiteral("Air Fryer");
+        return QCoreApplication::translate("EatFilter", "Air Fryer");
     case EatFilter::slowCooker:
-        return QStringLiteral("Slow Cooker");
+        return QCoreApplication::translate("EatFilter", "Slow Cooker");
     }
     return {};
 }

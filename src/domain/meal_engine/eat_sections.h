@@ -20,17 +20,18 @@ struct Suggestion {
     int pantryMatches = 0;
 };
 
-// Section titles, in the order the sections come.
+// Section titles, in the order the sections come; the views show them translated as
+// "EatSectionTitle".
 namespace EatSectionTitle {
-inline constexpr QLatin1String bestMatches{"Best Matches"};
-inline constexpr QLatin1String highProtein{"High Protein"};
-inline constexpr QLatin1String lowestNetCarbs{"Lowest Net Carbs"};
-inline constexpr QLatin1String quickestMeal{"Quickest Meal"};
-inline constexpr QLatin1String under20Minutes{"Under 20 Minutes"};
-inline constexpr QLatin1String useIngredients{"Use Ingredients I Have"};
-inline constexpr QLatin1String vegetarian{"Vegetarian"};
-inline constexpr QLatin1String favourites{"Favourite Meals"};
-inline constexpr QLatin1String recentlyEaten{"Recently Eaten"};
+inline constexpr QLatin1String bestMatches{QT_TRANSLATE_NOOP("EatSectionTitle", "Best Matches")};
+inline constexpr QLatin1String highProtein{QT_TRANSLATE_NOOP("EatSectionTitle", "High Protein")};
+inline constexpr QLatin1String lowestNetCarbs{QT_TRANSLATE_NOOP("EatSectionTitle", "Lowest Net Carbs")};
+inline constexpr QLatin1String quickestMeal{QT_TRANSLATE_NOOP("EatSectionTitle", "Quickest Meal")};
+inline constexpr QLatin1String under20Minutes{QT_TRANSLATE_NOOP("EatSectionTitle", "Under 20 Minutes")};
+inline constexpr QLatin1String useIngredients{QT_TRANSLATE_NOOP("EatSectionTitle", "Use Ingredients I Have")};
+inline constexpr QLatin1String vegetarian{QT_TRANSLATE_NOOP("EatSectionTitle", "Vegetarian")};
+inline constexpr QLatin1String favourites{QT_TRANSLATE_NOOP("EatSectionTitle", "Favourite Meals")};
+inline constexpr QLatin1String recentlyEaten{QT_TRANSLATE_NOOP("EatSectionTitle", "Recently Eaten")};
 } // namespace EatSectionTitle
 
 struct EatSection {

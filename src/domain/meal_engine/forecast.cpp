@@ -1,5 +1,7 @@
 #include "domain/meal_engine/meal_engine.h"
 
+#include <QCoreApplication>
+
 QList<ForecastRow> MealEngine::forecast(const Targets& targets, const Nutrients& eaten, const Nutrients& adding,
                                         SugarAlcoholPolicy policy, double extraKcal)
 {
@@ -7,10 +9,12 @@ QList<ForecastRow> MealEngine::forecast(const Targets& targets, const Nutrients&
     const QString g = QStringLiteral("g");
     // Exercise raises the energy budget only.
     return {
-        {QStringLiteral("Calories"), eaten.kcal(), after.kcal(), targets.kcal + extraKcal, QStringLiteral("kcal")},
-        {QStringLiteral("Protein"), eaten.protein(), after.protein(), targets.protein, g},
-        {QStringLiteral("Fat"), eaten.fat(), after.fat(), targets.fat, g},
-        {QStringLiteral("Net Carbs"), eaten.netCarbs(policy), after.netCarbs(policy), targets.netCarbs, g},
-        {QStringLiteral("Fibre"), eaten.fibre(), after.fibre(), targets.fibre, g},
+        {QCoreApplication::translate("MealEngine", "Calories"), eaten.kcal(), after.kcal(), targets.kcal + extraKcal,
+         QStringLiteral("kcal")},
+        {QCoreApplication::translate("MealEngine", "Protein"), eaten.protein(), after.protein(), targets.protein, g},
+        {QCoreApplication::translate("MealEngine", "Fat"), eaten.fat(), after.fat(), targets.fat, g},
+        {QCoreApplication::translate("MealEngine", "Net Carbs"), eaten.netCarbs(policy), after.netCarbs(policy),
+         targets.netCarbs, g},
+        {QCoreApplication::translate("MealEngine", "Fibre"), eaten.fibre(), after.fibre(), targets.fibre, g},
     };
 }

@@ -5,6 +5,8 @@
 #include "domain/meal_engine/step_grid.h"
 #include "domain/meal_engine/word_match.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <cmath>
 
@@ -171,10 +173,12 @@ std::optional<BuiltMeal> assemble(const QString& formula, const BuilderFood& mai
             meal.items.append({*extra, std::min(g, extra->maxGrams)});
     }
 
-    QStringList sideNames;
-    for (const Draft& side : kept)
-        sideNames.append(shortName(*side.food));
-    meal.name = main.label + QStringLiteral(" with ") + sideNames.join(QStringLiteral(" and "));
+    QString sideNames;
+    for (qsizetype i = 0; i < kept.size(); ++i) {
+        const QString name = shortName(*kept[i].food);
+        sideNames = i == 0 ? name : QCoreApplication::translate("MealEngine", "%1 and %2").arg(sideNames, name);
+    }
+    meal.name = QCoreApplication::translate("MealEngine", "%1 with %2").arg(main.label, sideNames);
     return meal;
 }
 
@@ -244,18 +248,19 @@ QList<BuiltMeal> MealEngine::buildMeals(const EatFilters& filters, const QList<B
             if (const BuilderFood* saladExtra = pick(saladExtras, n))
                 sides.append(saladExtra);
             extra = pick(dressings, n);
-            formula = QStringLiteral("Protein + Salad + Dressing");
+            formula = QCoreApplication::translate("MealEngine", "Protein + Salad + Dressing");
         } else if (slot == 2 && !eggs.isEmpty() && !vegetables.isEmpty()) {
             main = at(eggs, n);
             sides = {at(vegetables, n)};
             extra = pick(cheeses, n);
-            formula = QStringLiteral("Eggs + Vegetables + Cheese");
+            formula = QCoreApplication::translate("MealEngine", "Eggs + Vegetables + Cheese");
         } else if (!mains.isEmpty() && !vegetables.isEmpty()) {
             main = at(mains, n);
             sides = {at(vegetables, n)};
             extra = pick(fats, n);
-            formula = main->role == QLatin1String("fish") ? QStringLiteral("Fish + Low-Carb Vegetable + Fat")
-                                                          : QStringLiteral("Protein + Vegetable + Fat");
+            formula = main->role == QLatin1String("fish")
+                          ? QCoreApplication::translate("MealEngine", "Fish + Low-Carb Vegetable + Fat")
+                          : QCoreApplication::translate("MealEngine", "Protein + Vegetable + Fat");
         } else {
             continue;
         }

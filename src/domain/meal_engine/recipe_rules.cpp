@@ -3,6 +3,8 @@
 #include "domain/meal_engine/meal_engine.h"
 #include "domain/meal_engine/word_match.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 bool has(const QStringList& list, const char* word)
@@ -27,7 +29,7 @@ bool holds(const QList<DietPref>& prefs, DietPref pref)
 
 QString contains(const QString& what)
 {
-    return QStringLiteral("Contains ") + what;
+    return QCoreApplication::translate("MealEngine", "Contains %1").arg(what);
 }
 
 } // namespace
@@ -109,36 +111,36 @@ std::optional<QString> MealEngine::exclusionReason(const Recipe& r, const Profil
             if (r.allergens.contains(allergy))
                 return contains(allergenLabel(allergy));
         } else if (word_match::mentions(r, allergy)) {
-            return contains(allergy + QStringLiteral(" (allergy)"));
+            return QCoreApplication::translate("MealEngine", "Contains %1 (allergy)").arg(allergy);
         }
     }
     for (const QString& avoid : profile.avoid) {
         if (word_match::mentions(r, avoid))
-            return contains(avoid + QStringLiteral(" (food to avoid)"));
+            return QCoreApplication::translate("MealEngine", "Contains %1 (food to avoid)").arg(avoid);
     }
     for (const QString& dislike : profile.dislikes) {
         if (word_match::mentions(r, dislike))
-            return contains(dislike + QStringLiteral(" (disliked)"));
+            return QCoreApplication::translate("MealEngine", "Contains %1 (disliked)").arg(dislike);
     }
 
     const QList<DietPref>& prefs = profile.dietPrefs;
     const bool vegetarianTag = r.hasTag(QStringLiteral("Vegetarian"));
     if (holds(prefs, DietPref::vegetarian) && !vegetarianTag)
-        return QStringLiteral("Not vegetarian");
+        return QCoreApplication::translate("MealEngine", "Not vegetarian");
     // A pescatarian eats vegetarian dishes and seafood that holds no meat.
     if (holds(prefs, DietPref::pescatarian) && !vegetarianTag && (!isSeafood(r) || !r.contains.isEmpty()))
-        return QStringLiteral("Not pescatarian");
+        return QCoreApplication::translate("MealEngine", "Not pescatarian");
     if (holds(prefs, DietPref::dairyFree) && has(r.allergens, "dairy"))
-        return QStringLiteral("Contains dairy");
+        return QCoreApplication::translate("MealEngine", "Contains dairy");
     if (holds(prefs, DietPref::glutenFree) && has(r.allergens, "gluten"))
-        return QStringLiteral("Contains gluten");
+        return QCoreApplication::translate("MealEngine", "Contains gluten");
     if (holds(prefs, DietPref::noPork) && has(r.contains, "pork"))
-        return QStringLiteral("Contains pork");
+        return QCoreApplication::translate("MealEngine", "Contains pork");
     if (holds(prefs, DietPref::noBeef) && has(r.contains, "beef"))
-        return QStringLiteral("Contains beef");
+        return QCoreApplication::translate("MealEngine", "Contains beef");
     if (holds(prefs, DietPref::noSeafood) && isSeafood(r))
-        return QStringLiteral("Contains seafood");
+        return QCoreApplication::translate("MealEngine", "Contains seafood");
     if (holds(prefs, DietPref::nutFree) && (has(r.allergens, "treenuts") || has(r.allergens, "peanuts")))
-        return QStringLiteral("Contains nuts");
+        return QCoreApplication::translate("MealEngine", "Contains nuts");
     return std::nullopt;
 }

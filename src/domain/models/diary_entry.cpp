@@ -3,6 +3,8 @@
 #include "core/units.h"
 #include "domain/models/model_read.h"
 
+#include <QCoreApplication>
+
 DiaryEntry DiaryEntry::copyWith(QString newId, const Changes& changes) const
 {
     DiaryEntry e = *this;
@@ -23,10 +25,13 @@ QString DiaryEntry::quantityText() const
 {
     const QString amount = Fmt::d2(quantity);
     if (unit == QLatin1String("g") || unit == QLatin1String("mL") || unit == QLatin1String("oz"))
-        return amount + QLatin1Char(' ') + unit;
-    if (unit == QLatin1String("serving"))
-        return amount + (quantity == 1 ? QStringLiteral(" serving") : QStringLiteral(" servings"));
-    return amount + QStringLiteral(" \u00D7 ") + unit;
+        return QCoreApplication::translate("DiaryEntry", "%1 %2", "amount and unit").arg(amount, unit);
+    if (unit == QLatin1String("serving")) {
+        return (quantity == 1 ? QCoreApplication::translate("DiaryEntry", "%1 serving")
+                              : QCoreApplication::translate("DiaryEntry", "%1 servings"))
+            .arg(amount);
+    }
+    return QCoreApplication::translate("DiaryEntry", "%1 \u00D7 %2", "amount times a measure").arg(amount, unit);
 }
 
 Json DiaryEntry::toJson() const

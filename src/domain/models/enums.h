@@ -85,7 +85,7 @@ QString assetKey(BodyStyle value);
 QString assetFor(BodyStyle value, Sex sex);
 
 // The nine allergen keys and their display labels, in chooser order.
-const QList<QPair<QString, QString>>& allergenLabels();
+QList<QPair<QString, QString>> allergenLabels();
 // The label of an allergen key, or the text itself for a free-text allergy.
 QString allergenLabel(const QString& allergy);
 bool isAllergenKey(const QString& text);

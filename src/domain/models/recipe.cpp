@@ -3,6 +3,8 @@
 #include "core/units.h"
 #include "domain/models/model_read.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 // `list` points to a list (a Json pointer or an optional json::Array), or is empty.
@@ -17,11 +19,11 @@ QList<IngredientLine> readIngredients(const L& list)
     return lines;
 }
 
-// "An " before a word that starts with a vowel ("An Italian-inspired"), else "A "; the word is not blank.
-QString articleFor(const QString& word)
+// Whether English writes "An" before the word ("An Italian-inspired"); the word is not blank.
+bool takesAn(const QString& word)
 {
     const QChar first = word.trimmed().front().toUpper();
-    return QStringLiteral("AEIOU").contains(first) ? QStringLiteral("An ") : QStringLiteral("A ");
+    return QStringLiteral("AEIOU").contains(first);
 }
 
 // One [°F, °C] pair; both must be whole numbers (anything after them is ignored).
@@ -129,24 +131,30 @@ std::optional<QString> Recipe::imageAsset() const
 QString Recipe::servingSize() const
 {
     const int count = servingsCount();
-    QString text = count > 1 ? QStringLiteral("1/%1 of the recipe").arg(count) : QStringLiteral("the whole recipe");
-    if (!isBlank(servingNote))
-        text += QStringLiteral(" (") + servingNote->trimmed() + QLatin1Char(')');
-    return text;
+    const QString text = count > 1 ? QCoreApplication::translate("Recipe", "1/%1 of the recipe").arg(count)
+                                   : QCoreApplication::translate("Recipe", "the whole recipe");
+    if (isBlank(servingNote))
+        return text;
+    return QCoreApplication::translate("Recipe", "%1 (%2)", "serving size and its note")
+        .arg(text, servingNote->trimmed());
 }
 
 QString Recipe::summary() const
 {
     if (!isBlank(description))
         return *description;
-    QString text =
-        isBlank(cuisine) ? QStringLiteral("A ") : articleFor(*cuisine) + *cuisine + QStringLiteral("-inspired ");
-    text += QStringLiteral("low-carb ") + category.toLower();
-    if (total)
-        text += QStringLiteral(" ready in ") + Fmt::minutes(double(*total));
-    text += QStringLiteral(" with ") + Fmt::g(nutrients.protein()) + QStringLiteral(" g protein and ") +
-            Fmt::g(nutrients.netCarbs(SugarAlcoholPolicy::none)) + QStringLiteral(" g net carbs per serving.");
-    return text;
+    const QString opening = isBlank(cuisine)    ? QCoreApplication::translate("Recipe", "A")
+                            : takesAn(*cuisine) ? QCoreApplication::translate("Recipe", "An %1-inspired").arg(*cuisine)
+                                                : QCoreApplication::translate("Recipe", "A %1-inspired").arg(*cuisine);
+    const QString protein = Fmt::g(nutrients.protein());
+    const QString netCarbs = Fmt::g(nutrients.netCarbs(SugarAlcoholPolicy::none));
+    if (!total) {
+        return QCoreApplication::translate("Recipe", "%1 low-carb %2 with %3 g protein and %4 g net carbs per serving.")
+            .arg(opening, category.toLower(), protein, netCarbs);
+    }
+    return QCoreApplication::translate("Recipe",
+                                       "%1 low-carb %2 ready in %3 with %4 g protein and %5 g net carbs per serving.")
+        .arg(opening, category.toLower(), Fmt::minutes(double(*total)), protein, netCarbs);
 }
 
 bool Recipe::hasTag(const QString& tag) const

@@ -3,6 +3,8 @@
 #include "core/units.h"
 #include "domain/calc/round_to.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <cmath>
 
@@ -15,11 +17,11 @@ QString goalPhrase(Goal goal)
 {
     switch (goal) {
     case Goal::lose:
-        return QStringLiteral("weight loss");
+        return QCoreApplication::translate("Recalibrator", "weight loss");
     case Goal::maintain:
-        return QStringLiteral("maintenance");
+        return QCoreApplication::translate("Recalibrator", "maintenance");
     case Goal::gain:
-        return QStringLiteral("weight gain");
+        return QCoreApplication::translate("Recalibrator", "weight gain");
     }
     return {};
 }
@@ -42,18 +44,21 @@ QStringList changeReasons(const CheckInInput& in)
     QStringList reasons;
     const double weightChange = in.weightKg - in.previousWeightKg;
     if (std::fabs(weightChange) >= 0.5) {
-        reasons
-            << (weightChange > 0
-                    ? QStringLiteral("Your current weight is higher than when your previous targets were calculated.")
-                    : QStringLiteral("Your current weight is lower than when your previous targets were calculated."));
+        reasons << (weightChange > 0
+                        ? QCoreApplication::translate(
+                              "Recalibrator",
+                              "Your current weight is higher than when your previous targets were calculated.")
+                        : QCoreApplication::translate(
+                              "Recalibrator",
+                              "Your current weight is lower than when your previous targets were calculated."));
     }
     if (in.activity > in.previousActivity)
-        reasons << QStringLiteral("Your activity level has increased.");
+        reasons << QCoreApplication::translate("Recalibrator", "Your activity level has increased.");
     else if (in.activity < in.previousActivity)
-        reasons << QStringLiteral("Your activity level has decreased.");
+        reasons << QCoreApplication::translate("Recalibrator", "Your activity level has decreased.");
     if (in.goal != in.previousGoal) {
-        reasons << QStringLiteral("You changed your goal from ") + goalPhrase(in.previousGoal) +
-                       QStringLiteral(" to ") + goalPhrase(in.goal) + QStringLiteral(".");
+        reasons << QCoreApplication::translate("Recalibrator", "You changed your goal from %1 to %2.")
+                       .arg(goalPhrase(in.previousGoal), goalPhrase(in.goal));
     }
     return reasons;
 }
@@ -76,19 +81,22 @@ double trendAdjusted(const CheckInInput& in, double kcal, QStringList& notes)
         return kcal;
     if (in.goal == Goal::lose) {
         if (*slope < -0.01 * in.weightKg) {
-            notes << QStringLiteral("Your recent trend shows weight changing faster than about 1% of body weight per "
-                                    "week, so the suggestion is a little higher.");
+            notes << QCoreApplication::translate(
+                "Recalibrator", "Your recent trend shows weight changing faster than about 1% of body weight per "
+                                "week, so the suggestion is a little higher.");
             return kcal + 150;
         }
     } else if (in.goal == Goal::gain && followedWell(in.adherence)) {
         if (*slope < 0.1) {
-            notes << QStringLiteral("Your weight trend has been rising more slowly than intended, so the suggestion "
-                                    "adds a small amount of energy.");
+            notes << QCoreApplication::translate(
+                "Recalibrator", "Your weight trend has been rising more slowly than intended, so the suggestion "
+                                "adds a small amount of energy.");
             return kcal + 100;
         }
         if (*slope > 0.5) {
-            notes << QStringLiteral("Your weight trend has been rising faster than intended, so the suggestion is "
-                                    "slightly lower.");
+            notes << QCoreApplication::translate(
+                "Recalibrator", "Your weight trend has been rising faster than intended, so the suggestion is "
+                                "slightly lower.");
             return kcal - 100;
         }
     }
@@ -101,15 +109,17 @@ bool withholdsDecrease(const CheckInInput& in, double kcal, double current, QStr
     if (in.goal != Goal::lose || kcal >= current - 50)
         return false;
     if (in.averageKcal && in.loggedDays > 3 && *in.averageKcal > 1.08 * current) {
-        notes << QStringLiteral("Your logged intake has averaged about ") + Fmt::thousands(*in.averageKcal) +
-                     QStringLiteral(" kcal/day, above your current target of ") + Fmt::thousands(current) +
-                     QStringLiteral(" kcal/day. Lowering the target is not suggested; reviewing your food diary "
-                                    "may be more useful.");
+        notes << QCoreApplication::translate("Recalibrator",
+                                             "Your logged intake has averaged about %1 kcal/day, above your current "
+                                             "target of %2 kcal/day. Lowering the target is not suggested; reviewing "
+                                             "your food diary may be more useful.")
+                     .arg(Fmt::thousands(*in.averageKcal), Fmt::thousands(current));
         return true;
     }
     if (followedPoorly(in.adherence)) {
-        notes << QStringLiteral("You said the plan has been hard to follow consistently. A lower calorie target is "
-                                "not suggested until the current one has been followed for a while.");
+        notes << QCoreApplication::translate(
+            "Recalibrator", "You said the plan has been hard to follow consistently. A lower calorie target is "
+                            "not suggested until the current one has been followed for a while.");
         return true;
     }
     return false;
@@ -141,8 +151,10 @@ Recommendation Recalibrator::recommend(const CheckInInput& in) const
         kcal = currentKcal;
 
     if (in.goal == in.previousGoal && kcal < currentKcal - maxStepDownKcal) {
-        r.notes << QStringLiteral("The change is limited to ") + QString::number(maxStepDownKcal) +
-                       QStringLiteral(" kcal per check-in so targets are adjusted gradually.");
+        r.notes << QCoreApplication::translate("Recalibrator",
+                                               "The change is limited to %1 kcal per check-in so targets are adjusted "
+                                               "gradually.")
+                       .arg(QString::number(maxStepDownKcal));
         kcal = currentKcal - maxStepDownKcal;
     }
 
@@ -153,18 +165,24 @@ Recommendation Recalibrator::recommend(const CheckInInput& in) const
         r.lowFloor = true;
     }
     if (r.lowFloor) {
-        r.notes << QStringLiteral("The calculation produced an unusually low energy target, so it was not applied. "
-                                  "Please consider individual guidance from a registered dietitian or other "
-                                  "healthcare professional.");
+        r.notes << QCoreApplication::translate(
+            "Recalibrator", "The calculation produced an unusually low energy target, so it was not applied. "
+                            "Please consider individual guidance from a registered dietitian or other "
+                            "healthcare professional.");
     }
 
     if (r.reachedGoal) {
-        r.notes << QStringLiteral("You have reached your goal weight. You can switch to weight maintenance and review "
-                                  "maintenance targets.");
+        r.notes << QCoreApplication::translate(
+            "Recalibrator", "You have reached your goal weight. You can switch to weight maintenance and review "
+                            "maintenance targets.");
     } else if (r.estimate.nearGoal) {
-        r.notes << QStringLiteral("You are approaching your goal weight, so the suggested ") +
-                       (in.goal == Goal::lose ? QStringLiteral("deficit") : QStringLiteral("surplus")) +
-                       QStringLiteral(" is smaller.");
+        r.notes << (in.goal == Goal::lose
+                        ? QCoreApplication::translate("Recalibrator",
+                                                      "You are approaching your goal weight, so the suggested "
+                                                      "deficit is smaller.")
+                        : QCoreApplication::translate("Recalibrator",
+                                                      "You are approaching your goal weight, so the suggested "
+                                                      "surplus is smaller."));
     }
 
     r.targets =
@@ -172,21 +190,25 @@ Recommendation Recalibrator::recommend(const CheckInInput& in) const
                                                                    in.heightCm, roundTo(kcal, 10), in.weightKg),
                                         current);
     if (current.isCustomized()) {
-        r.notes << QStringLiteral("Your manually customized values were kept. Use \"Restore recommended targets\" to "
-                                  "return to calculated values.");
+        r.notes << QCoreApplication::translate(
+            "Recalibrator", "Your manually customized values were kept. Use \"Restore recommended targets\" to "
+                            "return to calculated values.");
     }
 
     r.changed = meaningfullyDifferent(r.targets, current);
     if (r.changed && r.reasons.isEmpty())
-        r.reasons << QStringLiteral("Your recent weight trend and updated profile produced a different estimated "
-                                    "energy requirement.");
+        r.reasons << QCoreApplication::translate(
+            "Recalibrator", "Your recent weight trend and updated profile produced a different estimated "
+                            "energy requirement.");
     if (!r.changed && !r.kept)
-        r.reasons = {QStringLiteral("Your updated information produces targets very close to your current ones, so "
-                                    "no change is required.")};
+        r.reasons = {QCoreApplication::translate(
+            "Recalibrator", "Your updated information produces targets very close to your current ones, so "
+                            "no change is required.")};
 
     if (in.plateau) {
-        r.notes << QStringLiteral("Your recent weight trend has been relatively stable. Many things affect weight, and "
-                                  "a lower calorie target will not automatically change this.");
+        r.notes << QCoreApplication::translate(
+            "Recalibrator", "Your recent weight trend has been relatively stable. Many things affect weight, and "
+                            "a lower calorie target will not automatically change this.");
     }
 
     r.approachingGoal = r.estimate.nearGoal && !r.reachedGoal;

@@ -19,17 +19,17 @@ QString decisionText(CheckInDecision decision)
 {
     switch (decision) {
     case CheckInDecision::initial:
-        return QStringLiteral("Starting targets set during setup");
+        return CheckInDetailScreen::tr("Starting targets set during setup");
     case CheckInDecision::accepted:
-        return QStringLiteral("Accepted the suggestion");
+        return CheckInDetailScreen::tr("Accepted the suggestion");
     case CheckInDecision::customized:
-        return QStringLiteral("Customized the suggestion");
+        return CheckInDetailScreen::tr("Customized the suggestion");
     case CheckInDecision::kept:
-        return QStringLiteral("Kept the previous targets");
+        return CheckInDetailScreen::tr("Kept the previous targets");
     case CheckInDecision::noChange:
         break;
     }
-    return QStringLiteral("No change was needed");
+    return CheckInDetailScreen::tr("No change was needed");
 }
 
 QVBoxLayout* newColumn(QWidget* box, int spacing)
@@ -49,30 +49,34 @@ QWidget* measuresCard(const CheckIn& c, UnitSystem units)
         row->setObjectName(QStringLiteral("checkInDetailRow"));
         rows->addWidget(row);
     };
-    add(QStringLiteral("Weight"), Fmt::weight(units, c.kg));
+    add(CheckInDetailScreen::tr("Weight"), Fmt::weight(units, c.kg));
     if (c.waist)
-        add(QStringLiteral("Waist"), Fmt::length(units, *c.waist));
+        add(CheckInDetailScreen::tr("Waist"), Fmt::length(units, *c.waist));
     if (c.bodyFat)
-        add(QStringLiteral("Body fat"), Fmt::d1(*c.bodyFat) + QStringLiteral("%"));
+        add(CheckInDetailScreen::tr("Body fat"), CheckInDetailScreen::tr("%1%").arg(Fmt::d1(*c.bodyFat)));
     if (c.bmi)
-        add(QStringLiteral("BMI"), Fmt::d1(*c.bmi));
-    add(QStringLiteral("Activity level"), label(c.activity));
+        add(CheckInDetailScreen::tr("BMI"), Fmt::d1(*c.bmi));
+    add(CheckInDetailScreen::tr("Activity level"), label(c.activity));
     if (c.exerciseDays)
-        add(QStringLiteral("Exercise"), Fmt::d1(*c.exerciseDays) + QStringLiteral(" days per week"));
+        add(CheckInDetailScreen::tr("Exercise"),
+            CheckInDetailScreen::tr("%1 days per week").arg(Fmt::d1(*c.exerciseDays)));
     if (c.steps)
-        add(QStringLiteral("Average steps"), Fmt::thousands(*c.steps));
-    add(QStringLiteral("Goal"), c.goal == Goal::maintain
-                                    ? label(c.goal)
-                                    : label(c.goal) + QStringLiteral(" · ") + Fmt::weight(units, c.goalKg));
+        add(CheckInDetailScreen::tr("Average steps"), Fmt::thousands(*c.steps));
+    add(CheckInDetailScreen::tr("Goal"), c.goal == Goal::maintain
+                                             ? label(c.goal)
+                                             : CheckInDetailScreen::tr("%1 · %2", "a goal and its weight")
+                                                   .arg(label(c.goal), Fmt::weight(units, c.goalKg)));
     if (c.adherence)
-        add(QStringLiteral("Plan followed"), label(*c.adherence));
+        add(CheckInDetailScreen::tr("Plan followed"), label(*c.adherence));
     if (c.body)
-        add(QStringLiteral("Body style"), label(*c.body));
+        add(CheckInDetailScreen::tr("Body style"), label(*c.body));
     if (c.weeklyChange)
-        add(QStringLiteral("Weight trend"), Fmt::weightDelta(units, *c.weeklyChange) + QStringLiteral("/week"));
+        add(CheckInDetailScreen::tr("Weight trend"),
+            CheckInDetailScreen::tr("%1/week").arg(Fmt::weightDelta(units, *c.weeklyChange)));
     if (c.tdee)
-        add(QStringLiteral("Estimated maintenance"), Fmt::thousands(*c.tdee) + QStringLiteral(" kcal"));
-    add(QStringLiteral("Your decision"), decisionText(c.decision));
+        add(CheckInDetailScreen::tr("Estimated maintenance"),
+            CheckInDetailScreen::tr("%1 kcal").arg(Fmt::thousands(*c.tdee)));
+    add(CheckInDetailScreen::tr("Your decision"), decisionText(c.decision));
     return new SectionCard(box, label(c.decision));
 }
 
@@ -80,16 +84,16 @@ QWidget* targetsCard(const CheckIn& c)
 {
     auto* box = new QWidget;
     QVBoxLayout* column = newColumn(box, 12);
-    column->addWidget(new TargetsComparison(c.before, c.after, QStringLiteral("Before"), QStringLiteral("After")));
+    column->addWidget(
+        new TargetsComparison(c.before, c.after, CheckInDetailScreen::tr("Before"), CheckInDetailScreen::tr("After")));
     if (c.decision == CheckInDecision::customized || c.decision == CheckInDecision::kept) {
         const Targets& s = c.suggested;
-        column->addWidget(
-            textLabel(QStringLiteral("Suggested at the time: ") + Fmt::thousands(s.kcal) +
-                          QStringLiteral(" kcal · protein ") + Fmt::g(s.protein) + QStringLiteral(" g · fat ") +
-                          Fmt::g(s.fat) + QStringLiteral(" g · net carbs ") + Fmt::g(s.netCarbs) + QStringLiteral(" g"),
-                      TdTextRole::bodySmall, {.wrap = true, .objectName = QStringLiteral("checkInSuggested")}));
+        column->addWidget(textLabel(
+            CheckInDetailScreen::tr("Suggested at the time: %1 kcal · protein %2 g · fat %3 g · net carbs %4 g")
+                .arg(Fmt::thousands(s.kcal), Fmt::g(s.protein), Fmt::g(s.fat), Fmt::g(s.netCarbs)),
+            TdTextRole::bodySmall, {.wrap = true, .objectName = QStringLiteral("checkInSuggested")}));
     }
-    return new SectionCard(box, QStringLiteral("Calorie and macro targets"));
+    return new SectionCard(box, CheckInDetailScreen::tr("Calorie and macro targets"));
 }
 
 QWidget* reasonsCard(const CheckIn& c)
@@ -100,13 +104,13 @@ QWidget* reasonsCard(const CheckIn& c)
         for (const QString& line : *lines)
             column->addWidget(textLabel(QStringLiteral("• ") + line, TdTextRole::bodyMedium,
                                         {.wrap = true, .objectName = QStringLiteral("checkInDetailReason")}));
-    return new SectionCard(box, QStringLiteral("Reason for change"));
+    return new SectionCard(box, CheckInDetailScreen::tr("Reason for change"));
 }
 
 } // namespace
 
 CheckInDetailScreen::CheckInDetailScreen(CheckIn checkIn, QWidget* parent)
-    : Page(tr("Check-In · ") + (Day::isValidKey(checkIn.date) ? Day::withYear(checkIn.date) : checkIn.date), parent),
+    : Page(tr("Check-In · %1").arg(Day::isValidKey(checkIn.date) ? Day::withYear(checkIn.date) : checkIn.date), parent),
       checkIn_(std::move(checkIn))
 {
     setObjectName(QStringLiteral("checkInDetailScreen"));

@@ -33,28 +33,29 @@ bool outOfRange(double kg)
 
 QString toastText(CheckInDecision decision, const Profile& stored)
 {
-    const QString next =
-        stored.nextCheckIn && Day::isValidKey(*stored.nextCheckIn)
-            ? QStringLiteral("Next check-in: ") + Day::medium(*stored.nextCheckIn) + QStringLiteral(".")
-            : QStringLiteral("Start your next check-in whenever you like.");
-    return label(decision) + QStringLiteral(". ") + next;
+    const QString next = stored.nextCheckIn && Day::isValidKey(*stored.nextCheckIn)
+                             ? CheckInFlow::tr("Next check-in: %1.").arg(Day::medium(*stored.nextCheckIn))
+                             : CheckInFlow::tr("Start your next check-in whenever you like.");
+    return CheckInFlow::tr("%1. %2", "what was decided, then when the next check-in is").arg(label(decision), next);
 }
 
 } // namespace
 
 QString checkInStepTitle(int step)
 {
-    static const std::array<const char*, CheckInFlow::stepCount> titles{"Measurements", "Activity", "Your Plan",
-                                                                        "Body Shape", "Your Updated Targets"};
-    return QString::fromLatin1(titles[size_t(std::clamp(step, 0, CheckInFlow::stepCount - 1))]);
+    static const std::array<const char*, CheckInFlow::stepCount> titles{
+        QT_TRANSLATE_NOOP("CheckInFlow", "Measurements"), QT_TRANSLATE_NOOP("CheckInFlow", "Activity"),
+        QT_TRANSLATE_NOOP("CheckInFlow", "Your Plan"), QT_TRANSLATE_NOOP("CheckInFlow", "Body Shape"),
+        QT_TRANSLATE_NOOP("CheckInFlow", "Your Updated Targets")};
+    return CheckInFlow::tr(titles[size_t(std::clamp(step, 0, CheckInFlow::stepCount - 1))]);
 }
 
 std::optional<QString> checkInPlanMessage(const CheckInAnswers& answers)
 {
     if (!answers.adherence)
-        return QStringLiteral("Please choose how closely you have been following your plan.");
+        return CheckInFlow::tr("Please choose how closely you have been following your plan.");
     if (answers.copy.goal != Goal::maintain && outOfRange(answers.copy.goalWeightKg))
-        return QStringLiteral("Please check your goal weight.");
+        return CheckInFlow::tr("Please check your goal weight.");
     return std::nullopt;
 }
 
@@ -185,7 +186,7 @@ void CheckInFlow::showStepAt(int to)
     if (QPushButton* skip = findChild<QPushButton*>(QStringLiteral("checkInSkip")))
         skip->setVisible(to == 3);
     setButtonBarVisible(to < reviewStep);
-    showStep(to, stepCount, tr("Check-In · ") + checkInStepTitle(to), buildStep(to));
+    showStep(to, stepCount, tr("Check-In · %1").arg(checkInStepTitle(to)), buildStep(to));
 }
 
 QWidget* CheckInFlow::buildStep(int at)

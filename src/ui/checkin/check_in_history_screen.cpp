@@ -45,7 +45,7 @@ QString checkInRowTitle(const CheckIn& checkIn, UnitSystem units)
     const QString day = Day::isValidKey(checkIn.date) ? Day::shortText(checkIn.date) : checkIn.date;
     const QString weight = units == UnitSystem::imperial ? Fmt::d1(checkIn.kg * poundsPerKg) + QStringLiteral(" lb")
                                                          : Fmt::d1(checkIn.kg) + QStringLiteral(" kg");
-    return day + QStringLiteral(" — ") + weight;
+    return CheckInHistoryScreen::tr("%1 — %2", "a check-in's day and weight").arg(day, weight);
 }
 
 CheckInHistoryScreen::CheckInHistoryScreen(QWidget* parent) : Page(tr("Progress Check-In History"), parent)

@@ -16,6 +16,7 @@
 #include "ui/common/text_icon/text_label.h"
 #include "ui/theme/theme.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -43,13 +44,13 @@ QString progressTitle(Goal goal)
 {
     switch (goal) {
     case Goal::lose:
-        return QStringLiteral("Weight-loss progress");
+        return QCoreApplication::translate("CheckInReview", "Weight-loss progress");
     case Goal::gain:
-        return QStringLiteral("Weight-gain progress");
+        return QCoreApplication::translate("CheckInReview", "Weight-gain progress");
     case Goal::maintain:
         break;
     }
-    return QStringLiteral("Weight progress");
+    return QCoreApplication::translate("CheckInReview", "Weight progress");
 }
 
 QWidget* progressCard(AppState& state, const Profile& copy)
@@ -63,25 +64,30 @@ QWidget* progressCard(AppState& state, const Profile& copy)
     auto* box = new QWidget;
     QVBoxLayout* rows = reviewColumn(box, 0);
     auto add = [rows](const QString& label, const QString& value) { rows->addWidget(new LabelValueRow(label, value)); };
-    add(QStringLiteral("Starting weight"), Fmt::weight(units, stored.startWeightKg));
-    add(QStringLiteral("Current weight"), Fmt::weight(units, copy.currentWeightKg));
+    add(QCoreApplication::translate("CheckInReview", "Starting weight"), Fmt::weight(units, stored.startWeightKg));
+    add(QCoreApplication::translate("CheckInReview", "Current weight"), Fmt::weight(units, copy.currentWeightKg));
     if (towardGoal)
-        add(QStringLiteral("Goal weight"), Fmt::weight(units, copy.goalWeightKg));
+        add(QCoreApplication::translate("CheckInReview", "Goal weight"), Fmt::weight(units, copy.goalWeightKg));
     const double moved = copy.currentWeightKg - stored.startWeightKg;
-    add(moved > 0 ? QStringLiteral("Total gained") : QStringLiteral("Total lost"), Fmt::weight(units, std::abs(moved)));
+    add(moved > 0 ? QCoreApplication::translate("CheckInReview", "Total gained")
+                  : QCoreApplication::translate("CheckInReview", "Total lost"),
+        Fmt::weight(units, std::abs(moved)));
     if (towardGoal)
-        add(QStringLiteral("Remaining"), Fmt::weight(units, std::abs(copy.goalWeightKg - copy.currentWeightKg)));
+        add(QCoreApplication::translate("CheckInReview", "Remaining"),
+            Fmt::weight(units, std::abs(copy.goalWeightKg - copy.currentWeightKg)));
     const std::optional<double> weekly = TrendCalculator::weeklyChange(trend);
-    add(QStringLiteral("Average weekly change"),
-        weekly ? Fmt::weightDelta(units, *weekly) + QStringLiteral("/week") : QStringLiteral("Not enough data"));
-    add(QStringLiteral("30-day trend"),
-        trend.slope30 ? Fmt::weightDelta(units, *trend.slope30 * 30 / 7) + QStringLiteral(" over 30 days")
-                      : QStringLiteral("Not enough data"));
-    add(QStringLiteral("Logged intake (review period)"),
-        period.loggedDays > 0
-            ? Fmt::thousands(period.avg.kcal()) + QStringLiteral(" kcal/day on ") + QString::number(period.loggedDays) +
-                  QStringLiteral(" of ") + QString::number(period.days) + QStringLiteral(" days")
-            : QStringLiteral("No food logged"));
+    add(QCoreApplication::translate("CheckInReview", "Average weekly change"),
+        weekly ? QCoreApplication::translate("CheckInReview", "%1/week").arg(Fmt::weightDelta(units, *weekly))
+               : QCoreApplication::translate("CheckInReview", "Not enough data"));
+    add(QCoreApplication::translate("CheckInReview", "30-day trend"),
+        trend.slope30 ? QCoreApplication::translate("CheckInReview", "%1 over 30 days")
+                            .arg(Fmt::weightDelta(units, *trend.slope30 * 30 / 7))
+                      : QCoreApplication::translate("CheckInReview", "Not enough data"));
+    add(QCoreApplication::translate("CheckInReview", "Logged intake (review period)"),
+        period.loggedDays > 0 ? QCoreApplication::translate("CheckInReview", "%1 kcal/day on %2 of %3 days")
+                                    .arg(Fmt::thousands(period.avg.kcal()), QString::number(period.loggedDays),
+                                         QString::number(period.days))
+                              : QCoreApplication::translate("CheckInReview", "No food logged"));
     auto* card = new SectionCard(box, progressTitle(copy.goal));
     card->setObjectName(QStringLiteral("checkInProgressCard"));
     return card;
@@ -91,10 +97,11 @@ QWidget* targetsCard(const Targets& current, const Recommendation& rec)
 {
     auto* box = new QWidget;
     QVBoxLayout* column = reviewColumn(box, 8);
-    column->addWidget(
-        new TargetsComparison(current, rec.targets, QStringLiteral("Current"), QStringLiteral("Suggested")));
+    column->addWidget(new TargetsComparison(current, rec.targets,
+                                            QCoreApplication::translate("CheckInReview", "Current"),
+                                            QCoreApplication::translate("CheckInReview", "Suggested")));
     column->addSpacing(8); // the table's last row and "Why" read as one line otherwise
-    column->addWidget(textLabel(QStringLiteral("Why"), TdTextRole::titleSmall));
+    column->addWidget(textLabel(QCoreApplication::translate("CheckInReview", "Why"), TdTextRole::titleSmall));
     for (const QString& reason : rec.reasons)
         column->addWidget(textLabel(QStringLiteral("• ") + reason, TdTextRole::bodyMedium,
                                     {.wrap = true, .objectName = QStringLiteral("checkInReason")}));
@@ -104,11 +111,11 @@ QWidget* targetsCard(const Targets& current, const Recommendation& rec)
         column->addWidget(banner);
     }
     const EnergyEstimate& e = rec.estimate;
-    column->addWidget(mutedSmall(QStringLiteral("Estimated maintenance: ") + Fmt::thousands(e.tdee) +
-                                 QStringLiteral(" kcal (BMI ") + Fmt::d1(e.bmi) + QStringLiteral(", BMR ") +
-                                 Fmt::thousands(e.bmr) +
-                                 QStringLiteral(" kcal). These are estimates; your low-carb level was not changed.")));
-    auto* card = new SectionCard(box, QStringLiteral("Your updated targets"));
+    column->addWidget(mutedSmall(
+        QCoreApplication::translate("CheckInReview", "Estimated maintenance: %1 kcal (BMI %2, BMR %3 kcal). "
+                                                     "These are estimates; your low-carb level was not changed.")
+            .arg(Fmt::thousands(e.tdee), Fmt::d1(e.bmi), Fmt::thousands(e.bmr))));
+    auto* card = new SectionCard(box, QCoreApplication::translate("CheckInReview", "Your updated targets"));
     card->setObjectName(QStringLiteral("checkInTargetsCard"));
     return card;
 }
@@ -118,18 +125,21 @@ QWidget* goalCard(CheckInFlow& flow, const Recommendation& rec)
     auto* box = new QWidget;
     QVBoxLayout* column = reviewColumn(box, 12);
     const bool reached = rec.reachedGoal;
-    column->addWidget(textLabel(reached ? QStringLiteral("You can switch to weight maintenance. New maintenance "
-                                                         "targets will be calculated for you to review.")
-                                        : QStringLiteral("When you are ready, you can move to weight maintenance "
-                                                         "instead of continuing toward a lower weight."),
-                                TdTextRole::bodyMedium, {.wrap = true}));
-    QPushButton* toMaintain = makeTonalButton(reached ? QStringLiteral("Switch to Maintenance")
-                                                      : QStringLiteral("Review maintenance targets"));
+    column->addWidget(textLabel(
+        reached ? QCoreApplication::translate("CheckInReview", "You can switch to weight maintenance. New maintenance "
+                                                               "targets will be calculated for you to review.")
+                : QCoreApplication::translate("CheckInReview", "When you are ready, you can move to weight maintenance "
+                                                               "instead of continuing toward a lower weight."),
+        TdTextRole::bodyMedium, {.wrap = true}));
+    QPushButton* toMaintain =
+        makeTonalButton(reached ? QCoreApplication::translate("CheckInReview", "Switch to Maintenance")
+                                : QCoreApplication::translate("CheckInReview", "Review maintenance targets"));
     toMaintain->setObjectName(QStringLiteral("checkInToMaintenance"));
     QObject::connect(toMaintain, &QPushButton::clicked, box, [&flow] { flow.switchToMaintenance(); });
     column->addWidget(toMaintain, 0, Qt::AlignLeft);
-    auto* card = new SectionCard(box, reached ? QStringLiteral("You reached your goal weight")
-                                              : QStringLiteral("Approaching your goal"));
+    auto* card =
+        new SectionCard(box, reached ? QCoreApplication::translate("CheckInReview", "You reached your goal weight")
+                                     : QCoreApplication::translate("CheckInReview", "Approaching your goal"));
     card->setObjectName(QStringLiteral("checkInGoalCard"));
     return card;
 }
@@ -156,8 +166,8 @@ QWidget* makeReviewStep(CheckInFlow& flow)
     column->addWidget(progressCard(state, answers.copy));
     column->addWidget(targetsCard(current, rec));
     if (rec.kept) {
-        QPushButton* log =
-            decisionButton(QStringLiteral("Review My Food Log"), TdComponent::outlinedButton, "checkInReviewLog");
+        QPushButton* log = decisionButton(QCoreApplication::translate("CheckInReview", "Review My Food Log"),
+                                          TdComponent::outlinedButton, "checkInReviewLog");
         QObject::connect(log, &QPushButton::clicked, step, [step] { ShellNav::to(step, mealsTab); });
         column->addWidget(log, 0, Qt::AlignLeft);
     }
@@ -172,26 +182,27 @@ QWidget* makeReviewStep(CheckInFlow& flow)
         buttons->addWidget(button);
     };
     if (rec.changed) {
-        addDecision(QStringLiteral("Accept New Targets"), TdComponent::filledButton, "checkInAccept",
-                    [&flow, rec] { flow.finish(rec, rec.targets, CheckInDecision::accepted); });
-        addDecision(QStringLiteral("Customize"), TdComponent::outlinedButton, "checkInCustomize",
-                    [&flow, rec] { flow.customize(rec); });
-        addDecision(QStringLiteral("Keep Current Targets"), TdComponent::outlinedButton, "checkInKeep",
-                    [&flow, rec, current] { flow.finish(rec, current, CheckInDecision::kept); });
+        addDecision(QCoreApplication::translate("CheckInReview", "Accept New Targets"), TdComponent::filledButton,
+                    "checkInAccept", [&flow, rec] { flow.finish(rec, rec.targets, CheckInDecision::accepted); });
+        addDecision(QCoreApplication::translate("CheckInReview", "Customize"), TdComponent::outlinedButton,
+                    "checkInCustomize", [&flow, rec] { flow.customize(rec); });
+        addDecision(QCoreApplication::translate("CheckInReview", "Keep Current Targets"), TdComponent::outlinedButton,
+                    "checkInKeep", [&flow, rec, current] { flow.finish(rec, current, CheckInDecision::kept); });
     } else {
-        addDecision(QStringLiteral("Finish Check-In"), TdComponent::filledButton, "checkInFinish",
-                    [&flow, rec, current] { flow.finish(rec, current, CheckInDecision::noChange); });
-        addDecision(QStringLiteral("Customize"), TdComponent::outlinedButton, "checkInCustomize",
-                    [&flow, rec] { flow.customize(rec); });
+        addDecision(QCoreApplication::translate("CheckInReview", "Finish Check-In"), TdComponent::filledButton,
+                    "checkInFinish", [&flow, rec, current] { flow.finish(rec, current, CheckInDecision::noChange); });
+        addDecision(QCoreApplication::translate("CheckInReview", "Customize"), TdComponent::outlinedButton,
+                    "checkInCustomize", [&flow, rec] { flow.customize(rec); });
     }
     column->addWidget(decisions);
 
-    QPushButton* back =
-        decisionButton(QStringLiteral("Back to measurements"), TdComponent::textButton, "checkInBackToMeasurements");
+    QPushButton* back = decisionButton(QCoreApplication::translate("CheckInReview", "Back to measurements"),
+                                       TdComponent::textButton, "checkInBackToMeasurements");
     QObject::connect(back, &QPushButton::clicked, step, [&flow] { flow.backToMeasurements(); });
     column->addWidget(back, 0, Qt::AlignLeft);
-    QLabel* promise = mutedSmall(QStringLiteral("Tandelo cannot promise a particular rate of weight change. You "
-                                                "always make the final decision."));
+    QLabel* promise = mutedSmall(
+        QCoreApplication::translate("CheckInReview", "Tandelo cannot promise a particular rate of weight change. You "
+                                                     "always make the final decision."));
     promise->setAlignment(Qt::AlignHCenter);
     column->addWidget(promise);
     return step;

@@ -22,6 +22,7 @@
 #include "ui/settings/food_prefs_screen.h"
 #include "ui/theme/theme.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QVBoxLayout>
 
@@ -66,13 +67,13 @@ NumField* addNumField(QVBoxLayout* column, const QString& label, const QString& 
 
 QString weightOrNone(UnitSystem units, std::optional<double> kg)
 {
-    return kg ? Fmt::weight(units, *kg) : QStringLiteral("Not enough data");
+    return kg ? Fmt::weight(units, *kg) : QCoreApplication::translate("CheckInSteps", "Not enough data");
 }
 
 QString slopeOrNone(UnitSystem units, std::optional<double> kgPerWeek)
 {
-    return kgPerWeek ? Fmt::weightDelta(units, *kgPerWeek) + QStringLiteral("/week")
-                     : QStringLiteral("Not enough data");
+    return kgPerWeek ? QCoreApplication::translate("CheckInSteps", "%1/week").arg(Fmt::weightDelta(units, *kgPerWeek))
+                     : QCoreApplication::translate("CheckInSteps", "Not enough data");
 }
 
 QWidget* trendCard(const WeightTrend& trend, UnitSystem units)
@@ -81,18 +82,24 @@ QWidget* trendCard(const WeightTrend& trend, UnitSystem units)
     auto* rows = new QVBoxLayout(content);
     rows->setContentsMargins(0, 0, 0, 0);
     rows->setSpacing(0);
-    rows->addWidget(new LabelValueRow(QStringLiteral("7-day average"), weightOrNone(units, trend.avg7)));
-    rows->addWidget(new LabelValueRow(QStringLiteral("Previous 7-day average"), weightOrNone(units, trend.avgPrev7)));
-    rows->addWidget(new LabelValueRow(QStringLiteral("14-day trend"), slopeOrNone(units, trend.slope14)));
-    rows->addWidget(new LabelValueRow(QStringLiteral("30-day trend"), slopeOrNone(units, trend.slope30)));
-    QLabel* note = textLabel(QStringLiteral("Targets are never changed because of one weigh-in. Weight moves day to "
-                                            "day with hydration, sodium, carbohydrate intake and digestion, so the "
-                                            "trend is what counts."),
-                             TdTextRole::bodySmall, {.wrap = true});
+    rows->addWidget(new LabelValueRow(QCoreApplication::translate("CheckInSteps", "7-day average"),
+                                      weightOrNone(units, trend.avg7)));
+    rows->addWidget(new LabelValueRow(QCoreApplication::translate("CheckInSteps", "Previous 7-day average"),
+                                      weightOrNone(units, trend.avgPrev7)));
+    rows->addWidget(new LabelValueRow(QCoreApplication::translate("CheckInSteps", "14-day trend"),
+                                      slopeOrNone(units, trend.slope14)));
+    rows->addWidget(new LabelValueRow(QCoreApplication::translate("CheckInSteps", "30-day trend"),
+                                      slopeOrNone(units, trend.slope30)));
+    QLabel* note =
+        textLabel(QCoreApplication::translate("CheckInSteps",
+                                              "Targets are never changed because of one weigh-in. Weight moves day to "
+                                              "day with hydration, sodium, carbohydrate intake and digestion, so the "
+                                              "trend is what counts."),
+                  TdTextRole::bodySmall, {.wrap = true});
     TdTheme::setTextTone(note, TdTextTone::muted);
     rows->addSpacing(8);
     rows->addWidget(note);
-    auto* card = new SectionCard(content, QStringLiteral("Your weight trend"));
+    auto* card = new SectionCard(content, QCoreApplication::translate("CheckInSteps", "Your weight trend"));
     card->setObjectName(QStringLiteral("checkInTrendCard"));
     return card;
 }
@@ -105,22 +112,24 @@ QWidget* makeMeasureStep(CheckInFlow& flow)
     const Profile& copy = answers.copy;
     QVBoxLayout* column = nullptr;
     QWidget* step = newStep(column);
-    addText(column, QObject::tr("Enter or confirm today's measurements."), TdTextRole::bodyLarge);
+    addText(column, QCoreApplication::translate("CheckInSteps", "Enter or confirm today's measurements."),
+            TdTextRole::bodyLarge);
 
     const std::optional<double> kg = copy.currentWeightKg > 0 ? std::optional(copy.currentWeightKg) : std::nullopt;
-    auto* weight = new WeightField(QObject::tr("Current weight"), kg, copy.units);
+    auto* weight = new WeightField(QCoreApplication::translate("CheckInSteps", "Current weight"), kg, copy.units);
     weight->setObjectName(QStringLiteral("checkInWeight"));
     QObject::connect(weight, &WeightField::changed, weight,
                      [&answers](std::optional<double> typed) { answers.copy.currentWeightKg = typed.value_or(0); });
     column->addWidget(weight);
 
-    auto* waist = new LengthField(QObject::tr("Waist measurement (optional)"), answers.waist, copy.units);
+    auto* waist = new LengthField(QCoreApplication::translate("CheckInSteps", "Waist measurement (optional)"),
+                                  answers.waist, copy.units);
     waist->setObjectName(QStringLiteral("checkInWaist"));
     QObject::connect(waist, &LengthField::changed, waist, [&answers](std::optional<double> cm) { answers.waist = cm; });
     column->addWidget(waist);
 
-    addNumField(column, QObject::tr("Body-fat percentage (optional)"), QStringLiteral("%"), 3, 70, answers.bodyFat,
-                "checkInBodyFat");
+    addNumField(column, QCoreApplication::translate("CheckInSteps", "Body-fat percentage (optional)"),
+                QStringLiteral("%"), 3, 70, answers.bodyFat, "checkInBodyFat");
     column->addWidget(trendCard(StateAccess::appRead().trend(), copy.units));
     return step;
 }
@@ -130,7 +139,8 @@ QWidget* makeActivityStep(CheckInFlow& flow)
     CheckInAnswers& answers = flow.answers();
     QVBoxLayout* column = nullptr;
     QWidget* step = newStep(column);
-    addText(column, QObject::tr("Has your normal activity level changed?"), TdTextRole::bodyLarge);
+    addText(column, QCoreApplication::translate("CheckInSteps", "Has your normal activity level changed?"),
+            TdTextRole::bodyLarge);
     auto chooser = std::make_shared<ActivityChooser*>(nullptr);
     *chooser = new ActivityChooser(answers.copy.activity, [&answers, chooser](ActivityLevel level) {
         answers.copy.activity = level;
@@ -138,9 +148,10 @@ QWidget* makeActivityStep(CheckInFlow& flow)
     });
     (*chooser)->setObjectName(QStringLiteral("checkInActivity"));
     column->addWidget(*chooser);
-    addNumField(column, QObject::tr("Average exercise days per week"), QObject::tr("days"), 0, 7, answers.exerciseDays,
-                "checkInExerciseDays");
-    addNumField(column, QObject::tr("Average daily steps (optional)"), {}, 0, 100000, answers.steps, "checkInSteps");
+    addNumField(column, QCoreApplication::translate("CheckInSteps", "Average exercise days per week"),
+                QCoreApplication::translate("CheckInSteps", "days"), 0, 7, answers.exerciseDays, "checkInExerciseDays");
+    addNumField(column, QCoreApplication::translate("CheckInSteps", "Average daily steps (optional)"), {}, 0, 100000,
+                answers.steps, "checkInSteps");
     return step;
 }
 
@@ -149,9 +160,11 @@ QWidget* makePlanStep(CheckInFlow& flow)
     CheckInAnswers& answers = flow.answers();
     QVBoxLayout* column = nullptr;
     QWidget* step = newStep(column);
-    addQuestion(column, QObject::tr("How have you been following your plan?"),
-                QObject::tr("There is no wrong answer. This helps avoid changing targets that simply haven't had a "
-                            "fair chance yet."));
+    addQuestion(column, QCoreApplication::translate("CheckInSteps", "How have you been following your plan?"),
+                QCoreApplication::translate(
+                    "CheckInSteps",
+                    "There is no wrong answer. This helps avoid changing targets that simply haven't had a "
+                    "fair chance yet."));
 
     auto* cardsBox = new QWidget;
     QVBoxLayout* cardColumn = editorColumn(cardsBox);
@@ -170,10 +183,10 @@ QWidget* makePlanStep(CheckInFlow& flow)
     }
     column->addWidget(cardsBox);
 
-    addText(column, QObject::tr("Current goal"), TdTextRole::titleSmall);
+    addText(column, QCoreApplication::translate("CheckInSteps", "Current goal"), TdTextRole::titleSmall);
     const Profile& copy = answers.copy;
     auto* goalWeight =
-        new WeightField(QObject::tr("Goal weight"),
+        new WeightField(QCoreApplication::translate("CheckInSteps", "Goal weight"),
                         copy.goalWeightKg > 0 ? std::optional(copy.goalWeightKg) : std::nullopt, copy.units);
     goalWeight->setObjectName(QStringLiteral("checkInGoalWeight"));
     goalWeight->setVisible(copy.goal != Goal::maintain);
@@ -191,8 +204,9 @@ QWidget* makePlanStep(CheckInFlow& flow)
     column->addWidget(goals);
     column->addWidget(goalWeight);
 
-    auto* prefs = new ListRow(QObject::tr("Have your meal preferences changed?"),
-                              QObject::tr("Review diet style, allergies and foods to avoid"));
+    auto* prefs =
+        new ListRow(QCoreApplication::translate("CheckInSteps", "Have your meal preferences changed?"),
+                    QCoreApplication::translate("CheckInSteps", "Review diet style, allergies and foods to avoid"));
     prefs->setObjectName(QStringLiteral("checkInFoodPrefs"));
     prefs->setLeadingIcon(MaterialIcon::restaurantMenu);
     prefs->setChevron(true);
@@ -209,11 +223,14 @@ QWidget* makeShapeStep(CheckInFlow& flow)
     CheckInAnswers& answers = flow.answers();
     QVBoxLayout* column = nullptr;
     QWidget* step = newStep(column);
-    addQuestion(column, QObject::tr("Has your body shape changed?"),
-                QObject::tr("Optional. Choose the image closest to how you look now. Your starting selection is kept "
-                            "so you can compare."));
-    column->addWidget(new InfoBanner(QObject::tr("Body style is a visual reference only. It is not used to calculate "
-                                                 "body fat, calories, BMR, TDEE or macros.")));
+    addQuestion(column, QCoreApplication::translate("CheckInSteps", "Has your body shape changed?"),
+                QCoreApplication::translate(
+                    "CheckInSteps",
+                    "Optional. Choose the image closest to how you look now. Your starting selection is kept "
+                    "so you can compare."));
+    column->addWidget(new InfoBanner(QCoreApplication::translate(
+        "CheckInSteps", "Body style is a visual reference only. It is not used to calculate "
+                        "body fat, calories, BMR, TDEE or macros.")));
     auto* picker = new BodyStylePicker(answers.copy.sex, answers.body, [&answers](BodyStyle style) {
         answers.body = style;
         answers.stylePicked = true;

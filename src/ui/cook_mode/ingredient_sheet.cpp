@@ -4,6 +4,7 @@
 #include "ui/common/sheet_dialog/bottom_sheet.h"
 #include "ui/common/text_icon/text_label.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QVBoxLayout>
 
@@ -30,7 +31,7 @@ BottomSheet* openIngredientSheet(QWidget* context, const Recipe& recipe, int ser
     auto* column = new QVBoxLayout(content);
     column->setContentsMargins(24, 8, 24, 24);
     column->setSpacing(10);
-    const QString title = QObject::tr("Ingredients · serves %1").arg(servings);
+    const QString title = QCoreApplication::translate("IngredientSheet", "Ingredients · serves %1").arg(servings);
     column->addWidget(
         textLabel(title, TdTextRole::titleLarge, {.wrap = true, .objectName = QStringLiteral("ingredientTitle")}));
     const auto lines = RecipeScaler::scale(recipe.ingredients, RecipeScaler::factorFor(recipe, servings));

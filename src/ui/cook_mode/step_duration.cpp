@@ -1,5 +1,6 @@
 #include "ui/cook_mode/step_duration.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 
 namespace {
@@ -72,11 +73,11 @@ QString shortDurationText(StepSeconds span)
 {
     const qlonglong total = std::max<qlonglong>(0, span.count());
     if (total < 60)
-        return QStringLiteral("%1 sec").arg(total);
+        return QCoreApplication::translate("StepDuration", "%1 sec").arg(total);
     QStringList parts;
     if (const qlonglong hours = total / 3600; hours > 0)
-        parts.append(QStringLiteral("%1 hr").arg(hours));
+        parts.append(QCoreApplication::translate("StepDuration", "%1 hr").arg(hours));
     if (const qlonglong minutes = total / 60 % 60; minutes > 0)
-        parts.append(QStringLiteral("%1 min").arg(minutes));
+        parts.append(QCoreApplication::translate("StepDuration", "%1 min").arg(minutes));
     return parts.join(QLatin1Char(' '));
 }

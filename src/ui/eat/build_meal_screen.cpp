@@ -37,12 +37,13 @@ QWidget* itemRow(const BuiltItem& item)
     auto* layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 2, 0, 2);
     layout->setSpacing(8);
-    QLabel* grams = textLabel(Fmt::g(item.grams) + QStringLiteral(" g"), TdTextRole::bodyMedium);
+    QLabel* grams = textLabel(BuildMealScreen::tr("%1 g").arg(Fmt::g(item.grams)), TdTextRole::bodyMedium);
     grams->setFixedWidth(64);
     layout->addWidget(grams);
     layout->addWidget(textLabel(item.food.label, TdTextRole::bodyMedium, {.wrap = true}), 1);
-    layout->addWidget(textLabel(Fmt::thousands(item.food.food->forGrams(item.grams).kcal()) + QStringLiteral(" kcal"),
-                                TdTextRole::bodyMedium));
+    layout->addWidget(
+        textLabel(BuildMealScreen::tr("%1 kcal").arg(Fmt::thousands(item.food.food->forGrams(item.grams).kcal())),
+                  TdTextRole::bodyMedium));
     return row;
 }
 
@@ -50,13 +51,12 @@ QWidget* itemRow(const BuiltItem& item)
 
 QString buildMealAimLine(double kcal, double protein, double netCarbs, MealType meal)
 {
-    return QStringLiteral("Aiming for about ") + Fmt::kcal(kcal) + QStringLiteral(" kcal with ") + Fmt::g(protein) +
-           QStringLiteral(" g protein and up to ") + Fmt::g(netCarbs) + QStringLiteral(" g net carbs for ") +
-           label(meal).toLower() + QStringLiteral(".");
+    return BuildMealScreen::tr("Aiming for about %1 kcal with %2 g protein and up to %3 g net carbs for %4.")
+        .arg(Fmt::kcal(kcal), Fmt::g(protein), Fmt::g(netCarbs), label(meal).toLower());
 }
 
 BuildMealScreen::BuildMealScreen(MealType meal, EatFilters filters, QWidget* parent)
-    : Page(QStringLiteral("Build a Meal for Me"), parent), meal_(meal), filters_(std::move(filters))
+    : Page(tr("Build a Meal for Me"), parent), meal_(meal), filters_(std::move(filters))
 {
     setObjectName(QStringLiteral("buildMealScreen"));
     AppState& state = StateAccess::app(this, [this] { refresh(); });
@@ -93,23 +93,22 @@ void BuildMealScreen::refresh()
     column->addWidget(textLabel(buildMealAimLine(target.kcal, target.protein, target.netCarbs, meal_),
                                 TdTextRole::bodyLarge, {.wrap = true, .objectName = QStringLiteral("buildMealAim")}));
     if (meals.isEmpty()) {
-        column->addWidget(new EmptyState(MaterialIcon::restaurantMenu,
-                                         QStringLiteral("Nothing sensible fits right now"),
-                                         QStringLiteral("There is too little left in today's targets to build a "
-                                                        "practical meal, or your preferences exclude the basic foods "
-                                                        "used here.")));
+        column->addWidget(new EmptyState(MaterialIcon::restaurantMenu, tr("Nothing sensible fits right now"),
+                                         tr("There is too little left in today's targets to build a "
+                                            "practical meal, or your preferences exclude the basic foods "
+                                            "used here.")));
     } else {
         for (const BuiltMeal& built : meals)
             column->addWidget(mealCard(built, day));
-        auto* other = new QPushButton(QStringLiteral("Show Me Something Else"));
+        auto* other = new QPushButton(tr("Show Me Something Else"));
         other->setObjectName(QStringLiteral("buildMealOther"));
         TdTheme::setComponent(other, TdComponent::outlinedButton);
         setButtonGlyph(other, MaterialIcon::refresh, 18, &TdColorScheme::primary);
         connect(other, &QPushButton::clicked, this, &BuildMealScreen::showSomethingElse);
         column->addWidget(other, 0, Qt::AlignLeft);
     }
-    column->addWidget(mutedText(QStringLiteral("Quantities are cooked weights. Food values come from the Canadian "
-                                               "Nutrient File and totals are calculated from them.")));
+    column->addWidget(mutedText(tr("Quantities are cooked weights. Food values come from the Canadian "
+                                   "Nutrient File and totals are calculated from them.")));
     body_->addWidget(content_);
 }
 
@@ -125,25 +124,23 @@ QWidget* BuildMealScreen::mealCard(const BuiltMeal& built, const QString& day)
     auto* rule = new QFrame;
     TdTheme::setComponent(rule, TdComponent::divider);
     column->addWidget(rule);
-    column->addWidget(
-        textLabel(QStringLiteral("Serving size: 1 meal, ") + Fmt::g(built.grams()) + QStringLiteral(" g in total"),
-                  TdTextRole::bodyMedium, {.objectName = QStringLiteral("builtServing")}));
+    column->addWidget(textLabel(tr("Serving size: 1 meal, %1 g in total").arg(Fmt::g(built.grams())),
+                                TdTextRole::bodyMedium, {.objectName = QStringLiteral("builtServing")}));
     const Nutrients n = built.nutrients();
     const SugarAlcoholPolicy policy = StateAccess::appRead().profile.sugarAlcohol;
-    column->addWidget(textLabel(
-        QStringLiteral("Total: ") + Fmt::thousands(n.kcal()) + QStringLiteral(" kcal · Protein ") +
-            Fmt::g(n.protein()) + QStringLiteral(" g · Fat ") + Fmt::g(n.fat()) + QStringLiteral(" g · Total Carbs ") +
-            Fmt::g(n.carbs()) + QStringLiteral(" g · Fibre ") + Fmt::g(n.fibre()) + QStringLiteral(" g · Net Carbs ") +
-            Fmt::g(n.netCarbs(policy)) + QStringLiteral(" g"),
-        TdTextRole::bodyMedium, {.wrap = true, .objectName = QStringLiteral("builtTotals")}));
-    auto* add = new QPushButton(QStringLiteral("Add Complete Meal"));
+    column->addWidget(
+        textLabel(tr("Total: %1 kcal · Protein %2 g · Fat %3 g · Total Carbs %4 g · Fibre %5 g · Net Carbs %6 g")
+                      .arg(Fmt::thousands(n.kcal()), Fmt::g(n.protein()), Fmt::g(n.fat()), Fmt::g(n.carbs()),
+                           Fmt::g(n.fibre()), Fmt::g(n.netCarbs(policy))),
+                  TdTextRole::bodyMedium, {.wrap = true, .objectName = QStringLiteral("builtTotals")}));
+    auto* add = new QPushButton(tr("Add Complete Meal"));
     add->setObjectName(QStringLiteral("builtAdd"));
-    add->setAccessibleName(QStringLiteral("Add ") + built.name + QStringLiteral(" to ") + label(meal_));
+    add->setAccessibleName(tr("Add %1 to %2").arg(built.name, label(meal_)));
     TdTheme::setComponent(add, TdComponent::filledButton);
     connect(add, &QPushButton::clicked, this, [this, built, day] {
         StateAccess::appRead().logBuiltMeal(built, meal_, day);
         QPointer<QWidget> window = this->window();
-        const QString message = QStringLiteral("Added to ") + label(meal_) + QStringLiteral(".");
+        const QString message = tr("Added to %1.").arg(label(meal_));
         back();
         if (window)
             toast(window, message);

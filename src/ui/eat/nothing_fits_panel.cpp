@@ -33,9 +33,9 @@ NothingFitsPanel::NothingFitsPanel(const QList<RecipePtr>& lightest, SugarAlcoho
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(8);
-    column->addWidget(new InfoBanner(QStringLiteral("No recipe fits your remaining targets well with these filters. "
-                                                    "That can simply mean you have already eaten close to your targets "
-                                                    "for today.")));
+    column->addWidget(new InfoBanner(tr("No recipe fits your remaining targets well with these filters. "
+                                        "That can simply mean you have already eaten close to your targets "
+                                        "for today.")));
     showRecipes(lightest, sugarAlcohol);
 }
 
@@ -56,7 +56,7 @@ void NothingFitsPanel::showRecipes(const QList<RecipePtr>& lightest, SugarAlcoho
         auto* column = new QVBoxLayout(list_);
         column->setContentsMargins(0, 0, 0, 0);
         column->setSpacing(8);
-        column->addWidget(new SectionHeader(QStringLiteral("Lightest options")));
+        column->addWidget(new SectionHeader(tr("Lightest options")));
         auto* rows = new QWidget;
         auto* rowColumn = new QVBoxLayout(rows);
         rowColumn->setContentsMargins(0, 0, 0, 0);

@@ -1,5 +1,7 @@
 #include "ui/eat/pantry_rules.h"
 
+#include <QCoreApplication>
+
 QStringList toggledPantryItem(const QStringList& pantry, const QString& item)
 {
     QStringList next = pantry;
@@ -28,6 +30,8 @@ QString ownIngredientText(const QString& typed)
 QString pantryDoneLabel(qsizetype count)
 {
     if (count == 0)
-        return QStringLiteral("Done");
-    return QStringLiteral("Find recipes using %1 ingredient%2").arg(count).arg(count == 1 ? "" : "s");
+        return QCoreApplication::translate("PantryRules", "Done");
+    return (count == 1 ? QCoreApplication::translate("PantryRules", "Find recipes using %1 ingredient")
+                       : QCoreApplication::translate("PantryRules", "Find recipes using %1 ingredients"))
+        .arg(count);
 }

@@ -21,10 +21,10 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-PantryScreen::PantryScreen(QWidget* parent) : Page(QStringLiteral("Ingredients I Have"), parent)
+PantryScreen::PantryScreen(QWidget* parent) : Page(tr("Ingredients I Have"), parent)
 {
     setObjectName(QStringLiteral("pantryScreen"));
-    clear_ = new QPushButton(QStringLiteral("Clear"));
+    clear_ = new QPushButton(tr("Clear"));
     clear_->setObjectName(QStringLiteral("pantryClear"));
     TdTheme::setComponent(clear_, TdComponent::textButton);
     connect(clear_, &QPushButton::clicked, this, [] { StateAccess::appRead().setPantry({}); });
@@ -32,20 +32,20 @@ PantryScreen::PantryScreen(QWidget* parent) : Page(QStringLiteral("Ingredients I
 
     auto* body = new PageBody;
     body->column()->setSpacing(8);
-    body->addWidget(textLabel(QStringLiteral("Select what is in your fridge, freezer or pantry. Matching recipes "
-                                             "appear under \"Use Ingredients I Have\". Recipes don't need to use "
-                                             "everything you select."),
+    body->addWidget(textLabel(tr("Select what is in your fridge, freezer or pantry. Matching recipes "
+                                 "appear under \"Use Ingredients I Have\". Recipes don't need to use "
+                                 "everything you select."),
                               TdTextRole::bodyMedium, {.wrap = true}));
 
     auto* fieldRow = new QHBoxLayout;
     fieldRow->setSpacing(8);
     field_ = new QLineEdit;
     field_->setObjectName(QStringLiteral("pantryField"));
-    field_->setPlaceholderText(QStringLiteral("Search or add an ingredient"));
+    field_->setPlaceholderText(tr("Search or add an ingredient"));
     field_->setAccessibleName(field_->placeholderText());
-    addLeadingFieldIcon(field_, MaterialIcon::search, QStringLiteral("Search"));
+    addLeadingFieldIcon(field_, MaterialIcon::search, tr("Search"));
     fieldRow->addWidget(field_, 1);
-    add_ = new QPushButton(QStringLiteral("Add"));
+    add_ = new QPushButton(tr("Add"));
     add_->setObjectName(QStringLiteral("pantryAdd"));
     TdTheme::setComponent(add_, TdComponent::textButton);
     fieldRow->addWidget(add_);
@@ -56,14 +56,14 @@ PantryScreen::PantryScreen(QWidget* parent) : Page(QStringLiteral("Ingredients I
     connect(field_, &QLineEdit::textChanged, this, &PantryScreen::refresh);
     connect(add_, &QPushButton::clicked, this, &PantryScreen::addOwn);
 
-    selectedHeader_ = new SectionHeader(QStringLiteral("Selected"));
+    selectedHeader_ = new SectionHeader(tr("Selected"));
     body->addWidget(selectedHeader_);
     selected_ = new RemovableChips;
     selected_->setObjectName(QStringLiteral("pantrySelected"));
     connect(selected_, &RemovableChips::removeClicked, this, &PantryScreen::toggle);
     body->addWidget(selected_);
 
-    body->addWidget(new SectionHeader(QStringLiteral("Common ingredients")));
+    body->addWidget(new SectionHeader(tr("Common ingredients")));
     auto* commonBox = new QWidget;
     commonColumn_ = new QVBoxLayout(commonBox);
     commonColumn_->setContentsMargins(0, 0, 0, 0);

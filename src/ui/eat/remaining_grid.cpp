@@ -14,11 +14,12 @@ RemainingValue remainingValue(double amount, const QString& unit, bool estimated
     const double size = std::abs(amount);
     RemainingValue value;
     value.over = amount < -0.5;
-    value.text = (unit == QLatin1String("kcal") ? Fmt::thousands(size) : Fmt::g(size)) + QLatin1Char(' ') + unit;
+    value.text = RemainingGrid::tr("%1 %2", "amount and unit")
+                     .arg(unit == QLatin1String("kcal") ? Fmt::thousands(size) : Fmt::g(size), unit);
     if (value.over)
-        value.text += QStringLiteral(" over");
+        value.text = RemainingGrid::tr("%1 over").arg(value.text);
     if (estimated)
-        value.text += QStringLiteral(" est.");
+        value.text = RemainingGrid::tr("%1 est.", "an estimated amount").arg(value.text);
     return value;
 }
 
@@ -27,13 +28,14 @@ RemainingGrid::RemainingGrid(const Remaining& remaining, double exerciseKcal, co
 {
     setObjectName(QStringLiteral("remainingGrid"));
     for (const char* name :
-         {"Calories", "Protein", "Fat", "Net Carbs", "Total Carbs", "Fibre", "Exercise today", "Water"}) {
+         {QT_TR_NOOP("Calories"), QT_TR_NOOP("Protein"), QT_TR_NOOP("Fat"), QT_TR_NOOP("Net Carbs"),
+          QT_TR_NOOP("Total Carbs"), QT_TR_NOOP("Fibre"), QT_TR_NOOP("Exercise today"), QT_TR_NOOP("Water")}) {
         auto* box = new QWidget;
         box->setObjectName(QStringLiteral("remainingCell"));
         auto* column = new QVBoxLayout(box);
         column->setContentsMargins(0, 0, 0, 0);
         column->setSpacing(2);
-        QLabel* label = textLabel(QString::fromLatin1(name), TdTextRole::labelMedium);
+        QLabel* label = textLabel(tr(name), TdTextRole::labelMedium);
         TdTheme::setTextTone(label, TdTextTone::muted);
         column->addWidget(label);
         QLabel* value =
@@ -65,7 +67,8 @@ void RemainingGrid::setValues(const Remaining& remaining, double exerciseKcal, c
         const Cell& cell = cells_[i];
         const RemainingValue& value = values[i];
         cell.value->setText(value.text);
-        cell.box->setAccessibleName(cell.name + QStringLiteral(": ") + value.text);
+        cell.box->setAccessibleName(
+            RemainingGrid::tr("%1: %2", "a nutrient and what is left").arg(cell.name, value.text));
         const bool shownOver = cell.value->property(TdTheme::textToneProperty).isValid();
         if (value.over == shownOver)
             continue; // re-polishing is the costly part: only when the tone changes

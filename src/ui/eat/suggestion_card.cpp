@@ -18,16 +18,16 @@
 QString suggestionPortionText(const PortionFit& fit, double servingKcal)
 {
     if (!fit.scaled)
-        return QStringLiteral("Serving size: 1 serving");
-    return QStringLiteral("Recommended portion: ") + Fmt::d2(fit.portion) +
-           QStringLiteral(" serving (a full serving is ") + Fmt::thousands(servingKcal) + QStringLiteral(" kcal)");
+        return SuggestionCard::tr("Serving size: 1 serving");
+    return SuggestionCard::tr("Recommended portion: %1 serving (a full serving is %2 kcal)")
+        .arg(Fmt::d2(fit.portion), Fmt::thousands(servingKcal));
 }
 
 QString afterEatingText(const Remaining& after)
 {
-    return QStringLiteral("Calories ") + Fmt::thousands(std::max(0.0, after.kcal)) +
-           QStringLiteral(" kcal · Protein ") + Fmt::g(std::max(0.0, after.protein)) +
-           QStringLiteral(" g · Net Carbs ") + Fmt::g(std::max(0.0, after.netCarbs)) + QStringLiteral(" g remaining");
+    return SuggestionCard::tr("Calories %1 kcal · Protein %2 g · Net Carbs %3 g remaining")
+        .arg(Fmt::thousands(std::max(0.0, after.kcal)), Fmt::g(std::max(0.0, after.protein)),
+             Fmt::g(std::max(0.0, after.netCarbs)));
 }
 
 SuggestionCard::SuggestionCard(const Suggestion& suggestion, MealType meal, const Remaining& remaining,
@@ -77,7 +77,7 @@ SuggestionCard::SuggestionCard(const Suggestion& suggestion, MealType meal, cons
     portionRow->addLayout(portionLines, 1);
     column_->addLayout(portionRow);
 
-    QLabel* afterTitle = textLabel(QStringLiteral("After eating this"), TdTextRole::labelMedium);
+    QLabel* afterTitle = textLabel(tr("After eating this"), TdTextRole::labelMedium);
     TdTheme::setTextTone(afterTitle, TdTextTone::muted);
     column_->addWidget(afterTitle);
     after_ = textLabel({}, TdTextRole::bodySmall, {.wrap = true, .objectName = QStringLiteral("suggestionAfter")});
@@ -102,34 +102,32 @@ void SuggestionCard::setSuggestion(const Suggestion& suggestion, MealType meal, 
     const Nutrients& n = suggestion.nutrients;
     // Named apart from the same recipe's card under another heading unless it opens and adds
     // the same portion.
-    const QString portion = Fmt::d2(suggestion.fit.portion) + QStringLiteral(" serving of ");
-    recipeArea_->setAccessibleName(suggestion.fit.scaled ? portion + recipe.name : recipe.name);
+    const QString portion = Fmt::d2(suggestion.fit.portion);
+    recipeArea_->setAccessibleName(suggestion.fit.scaled ? tr("%1 serving of %2").arg(portion, recipe.name)
+                                                         : recipe.name);
     image_->setRecipe(recipe);
     name_->setFullText(recipe.name);
-    QString energy = Fmt::thousands(n.kcal()) + QStringLiteral(" kcal");
-    if (recipe.total)
-        energy += QStringLiteral(" · ") + Fmt::minutes(*recipe.total);
-    energy_->setText(energy);
-    macros_->setText(QStringLiteral("Protein ") + Fmt::g(n.protein()) + QStringLiteral(" g · Fat ") + Fmt::g(n.fat()) +
-                     QStringLiteral(" g"));
-    carbs_->setText(QStringLiteral("Net Carbs ") + Fmt::g(n.netCarbs(sugarAlcohol)) + QStringLiteral(" g · Fibre ") +
-                    Fmt::g(n.fibre()) + QStringLiteral(" g"));
+    energy_->setText(recipe.total ? tr("%1 kcal · %2").arg(Fmt::thousands(n.kcal()), Fmt::minutes(*recipe.total))
+                                  : tr("%1 kcal").arg(Fmt::thousands(n.kcal())));
+    macros_->setText(tr("Protein %1 g · Fat %2 g").arg(Fmt::g(n.protein()), Fmt::g(n.fat())));
+    carbs_->setText(tr("Net Carbs %1 g · Fibre %2 g").arg(Fmt::g(n.netCarbs(sugarAlcohol)), Fmt::g(n.fibre())));
     portion_->setText(suggestionPortionText(suggestion.fit, recipe.nutrients.kcal()));
-    serving_->setText(QStringLiteral("1 serving = ") + recipe.servingSize());
+    serving_->setText(tr("1 serving = %1").arg(recipe.servingSize()));
 
     if (suggestion.pantryMatches > 0) {
         if (!pantry_) {
             pantry_ = textLabel({}, TdTextRole::bodySmall, {.objectName = QStringLiteral("suggestionPantry")});
             column_->insertWidget(2, pantry_); // under the recipe and the portion rows
         }
-        pantry_->setText(QStringLiteral("Uses %1 of your ingredients").arg(suggestion.pantryMatches));
+        pantry_->setText(tr("Uses %1 of your ingredients").arg(suggestion.pantryMatches));
     } else if (pantry_) {
         delete pantry_;
         pantry_ = nullptr;
     }
 
     after_->setText(afterEatingText(remaining.after(n, sugarAlcohol)));
-    add_->setText(suggestion.fit.scaled ? QStringLiteral("Add This Portion") : QStringLiteral("Add to ") + label(meal));
-    add_->setAccessibleName(QStringLiteral("Add ") + (suggestion.fit.scaled ? portion : QString()) + recipe.name +
-                            QStringLiteral(" to ") + label(meal));
+    add_->setText(suggestion.fit.scaled ? tr("Add This Portion") : tr("Add to %1").arg(label(meal)));
+    add_->setAccessibleName(suggestion.fit.scaled
+                                ? tr("Add %1 serving of %2 to %3").arg(portion, recipe.name, label(meal))
+                                : tr("Add %1 to %2").arg(recipe.name, label(meal)));
 }

@@ -37,8 +37,8 @@ void SuggestionSection::showPage(const QString& title, const QList<Suggestion>& 
 {
     count_ = suggestions.size();
     header_->setTitle(title);
-    header_->setActionLabel(count_ > cardsPerPage ? QStringLiteral("Show Me Something Else") : QString());
-    header_->actionButton()->setAccessibleName(QStringLiteral("Show Me Something Else: ") + title);
+    header_->setActionLabel(count_ > cardsPerPage ? tr("Show Me Something Else") : QString());
+    header_->actionButton()->setAccessibleName(tr("Show Me Something Else: %1").arg(title));
 
     const qsizetype first = qsizetype(page) * cardsPerPage;
     const qsizetype end = std::min<qsizetype>(first + cardsPerPage, count_);

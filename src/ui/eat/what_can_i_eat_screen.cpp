@@ -23,6 +23,7 @@
 #include "ui/recipes/recipe_detail_screen.h"
 #include "ui/theme/theme.h"
 
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -37,7 +38,7 @@ constexpr std::array<MealType, 4> mealOrder{MealType::breakfast, MealType::lunch
 // The meal chips and section titles say "Snack"; buttons and toasts use the meal's label.
 QString chipLabel(MealType meal)
 {
-    return meal == MealType::snack ? QStringLiteral("Snack") : label(meal);
+    return meal == MealType::snack ? WhatCanIEatScreen::tr("Snack") : label(meal);
 }
 
 QLabel* mutedLine(const QString& text, const QString& objectName = {})
@@ -59,10 +60,10 @@ QWidget* column(int spacing)
 QString exerciseLineText(const DayEnergy& energy)
 {
     if (energy.exerciseAdjustPct == 0)
-        return QStringLiteral(
+        return WhatCanIEatScreen::tr(
             "Exercise calories are not added to your food budget (your Exercise Adjustment setting).");
-    return Fmt::thousands(energy.exerciseCredit()) + QStringLiteral(" kcal (") + Fmt::pct(energy.exerciseAdjustPct) +
-           QStringLiteral(" of your exercise estimate) is included in calories left.");
+    return WhatCanIEatScreen::tr("%1 kcal (%2 of your exercise estimate) is included in calories left.")
+        .arg(Fmt::thousands(energy.exerciseCredit()), Fmt::pct(energy.exerciseAdjustPct));
 }
 
 } // namespace
@@ -70,22 +71,22 @@ QString exerciseLineText(const DayEnergy& energy)
 QString suggestionSectionTitle(const QString& engineTitle, MealType meal)
 {
     if (engineTitle == EatSectionTitle::bestMatches)
-        return chipLabel(meal) + QStringLiteral(" Suggestions — Best Matches");
-    return engineTitle;
+        return WhatCanIEatScreen::tr("%1 Suggestions — Best Matches").arg(chipLabel(meal));
+    return QCoreApplication::translate("EatSectionTitle", engineTitle.toUtf8().constData());
 }
 
-WhatCanIEatScreen::WhatCanIEatScreen(QWidget* parent) : Page(QStringLiteral("What Can I Eat?"), parent)
+WhatCanIEatScreen::WhatCanIEatScreen(QWidget* parent) : Page(tr("What Can I Eat?"), parent)
 {
     setObjectName(QStringLiteral("whatCanIEatScreen"));
     body_ = new PageBody;
     body_->column()->setSpacing(12);
 
     remaining_ = new RemainingGrid({}, 0, {});
-    body_->addWidget(new SectionCard(remaining_, QStringLiteral("You Have Left Today")));
+    body_->addWidget(new SectionCard(remaining_, tr("You Have Left Today")));
     exerciseLine_ = mutedLine({}, QStringLiteral("eatExerciseLine"));
     body_->addWidget(exerciseLine_);
 
-    body_->addWidget(textLabel(QStringLiteral("Suggestions for"), TdTextRole::titleMedium, {.heading = true}));
+    body_->addWidget(textLabel(tr("Suggestions for"), TdTextRole::titleMedium, {.heading = true}));
     QStringList mealLabels;
     for (MealType meal : mealOrder)
         mealLabels << chipLabel(meal);
@@ -97,9 +98,8 @@ WhatCanIEatScreen::WhatCanIEatScreen(QWidget* parent) : Page(QStringLiteral("Wha
     banners_ = column(8);
     proteinBanner_ = new InfoBanner({}, MaterialIcon::egg);
     carbsBanner_ = new InfoBanner({}, MaterialIcon::grain);
-    fibreBanner_ =
-        new InfoBanner(QStringLiteral("Protein is on track and fibre is low, so meals with more fibre are favoured."),
-                       MaterialIcon::eco);
+    fibreBanner_ = new InfoBanner(tr("Protein is on track and fibre is low, so meals with more fibre are favoured."),
+                                  MaterialIcon::eco);
     for (InfoBanner* banner : {proteinBanner_, carbsBanner_, fibreBanner_})
         banners_->layout()->addWidget(banner);
     body_->addWidget(banners_);
@@ -108,9 +108,9 @@ WhatCanIEatScreen::WhatCanIEatScreen(QWidget* parent) : Page(QStringLiteral("Wha
     auto* buttonRow = new QHBoxLayout(buttons);
     buttonRow->setContentsMargins(0, 0, 0, 0);
     buttonRow->setSpacing(12);
-    buildMeal_ = makeTonalButton(QStringLiteral("Build a Meal for Me"));
+    buildMeal_ = makeTonalButton(tr("Build a Meal for Me"));
     buildMeal_->setObjectName(QStringLiteral("eatBuildMeal"));
-    pantry_ = makeTonalButton(QStringLiteral("Use Ingredients I Have"));
+    pantry_ = makeTonalButton(tr("Use Ingredients I Have"));
     pantry_->setObjectName(QStringLiteral("eatPantry"));
     for (QPushButton* button : {buildMeal_, pantry_}) {
         button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
@@ -145,10 +145,9 @@ WhatCanIEatScreen::WhatCanIEatScreen(QWidget* parent) : Page(QStringLiteral("Wha
     results_->addWidget(sections);
     sections_ = KeptRows<SuggestionSection>(sections);
     body_->addWidget(results);
-    body_->addWidget(
-        mutedLine(QStringLiteral("Suggestions use each recipe's stored nutrition and a calculated portion. "
-                                 "They are the closest reasonable matches, not exact fits, and they "
-                                 "respect your allergies and food preferences.")));
+    body_->addWidget(mutedLine(tr("Suggestions use each recipe's stored nutrition and a calculated portion. "
+                                  "They are the closest reasonable matches, not exact fits, and they "
+                                  "respect your allergies and food preferences.")));
     setBody(body_);
 
     StateAccess::app(this, [this] { refresh(); });
@@ -197,8 +196,7 @@ void WhatCanIEatScreen::refresh()
     body_->setMaxWidth(StateAccess::isExpanded(this) ? 1100 : PageBody::defaultMaxWidth);
 
     const double waterLeft = profile.waterGoalMl - state.waterFor(today);
-    const QString water = waterLeft > 0 ? Fmt::water(profile.units, waterLeft) + QStringLiteral(" to go")
-                                        : QStringLiteral("Goal reached");
+    const QString water = waterLeft > 0 ? tr("%1 to go").arg(Fmt::water(profile.units, waterLeft)) : tr("Goal reached");
     remaining_->setValues(sections.remaining, energy.exerciseKcal, water);
     exerciseLine_->setVisible(energy.exerciseKcal > 0);
     exerciseLine_->setText(exerciseLineText(energy));
@@ -211,8 +209,7 @@ void WhatCanIEatScreen::refresh()
     updateBanners(sections);
 
     const qsizetype pantryCount = state.pantry.size();
-    pantry_->setText(pantryCount > 0 ? QStringLiteral("My Ingredients (%1)").arg(pantryCount)
-                                     : QStringLiteral("Use Ingredients I Have"));
+    pantry_->setText(pantryCount > 0 ? tr("My Ingredients (%1)").arg(pantryCount) : tr("Use Ingredients I Have"));
     fillSections(sections, meal, state);
 }
 
@@ -221,13 +218,12 @@ void WhatCanIEatScreen::updateBanners(const EatSections& sections)
     proteinBanner_->setVisible(sections.proteinBehind);
     if (sections.proteinBehind)
         proteinBanner_->setText(
-            QStringLiteral("You're still ") + Fmt::g(sections.remaining.protein) +
-            QStringLiteral(" g below your protein target, so higher-protein meals are shown first."));
+            tr("You're still %1 g below your protein target, so higher-protein meals are shown first.")
+                .arg(Fmt::g(sections.remaining.protein)));
     carbsBanner_->setVisible(sections.carbsTight);
     if (sections.carbsTight)
-        carbsBanner_->setText(QStringLiteral("Net carbs remaining: ") +
-                              Fmt::g(std::max(0.0, sections.remaining.netCarbs)) +
-                              QStringLiteral(" g. Very-low-carb options are shown first."));
+        carbsBanner_->setText(tr("Net carbs remaining: %1 g. Very-low-carb options are shown first.")
+                                  .arg(Fmt::g(std::max(0.0, sections.remaining.netCarbs))));
     fibreBanner_->setVisible(sections.fibreBehind);
     banners_->setVisible(sections.proteinBehind || sections.carbsTight || sections.fibreBehind);
 }

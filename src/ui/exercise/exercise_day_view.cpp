@@ -58,12 +58,12 @@ QString entrySubtitle(const ExerciseEntry& entry, UnitSystem units)
     QStringList parts{Fmt::minutes(entry.minutes)};
     if (entry.km) {
         parts.append(units == UnitSystem::imperial
-                         ? Fmt::d1(*entry.km / UnitConstants::kmPerMile) + QStringLiteral(" mi")
-                         : Fmt::d1(*entry.km) + QStringLiteral(" km"));
+                         ? ExerciseDayView::tr("%1 mi").arg(Fmt::d1(*entry.km / UnitConstants::kmPerMile))
+                         : ExerciseDayView::tr("%1 km").arg(Fmt::d1(*entry.km)));
     }
     parts.append(label(entry.intensity));
     if (entry.heartRate)
-        parts.append(QString::number(*entry.heartRate) + QStringLiteral(" bpm"));
+        parts.append(ExerciseDayView::tr("%1 bpm").arg(*entry.heartRate));
     return parts.join(QStringLiteral(" · "));
 }
 
@@ -83,7 +83,7 @@ public:
                           {.alignment = Qt::AlignRight, .objectName = QStringLiteral("exerciseRowKcal")}, energy);
         column->addWidget(kcal_);
         auto* word =
-            textLabel(QStringLiteral("estimate"), TdTextRole::bodySmall, {.alignment = Qt::AlignRight}, energy);
+            textLabel(ExerciseDayView::tr("estimate"), TdTextRole::bodySmall, {.alignment = Qt::AlignRight}, energy);
         TdTheme::setTextTone(word, TdTextTone::muted);
         column->addWidget(word);
         setTrailing(energy);
@@ -96,12 +96,12 @@ public:
     void showEntry(const Shared<ExerciseEntry>& entry, UnitSystem units)
     {
         entry_ = entry;
-        const QString kcal = Fmt::thousands(entry->kcal) + QStringLiteral(" kcal");
+        const QString kcal = ExerciseDayView::tr("%1 kcal").arg(Fmt::thousands(entry->kcal));
         kcal_->setText(kcal);
         setTitle(entry->type);
         setSubtitle(entrySubtitle(*entry, units));
         // The row reads its title and subtitle; the estimate follows them.
-        setAccessibleName(accessibleName() + QStringLiteral(", ") + kcal + QStringLiteral(" estimate"));
+        setAccessibleName(ExerciseDayView::tr("%1, %2 estimate").arg(accessibleName(), kcal));
     }
 
 private:
@@ -111,13 +111,15 @@ private:
 
 QString energyNote(const DayEnergy& energy)
 {
-    const QString share =
-        energy.exerciseAdjustPct != 0
-            ? Fmt::pct(energy.exerciseAdjustPct) + QStringLiteral(" of exercise calories are added to your food target")
-            : QStringLiteral("exercise calories are not added to your food target");
-    return QStringLiteral("Exercise uses energy; it doesn't \"burn macros\". Estimates from formulas and wearables can "
-                          "be noticeably off, so ") +
-           share + QStringLiteral(". You can change this in Settings > Exercise Adjustment.");
+    if (energy.exerciseAdjustPct == 0) {
+        return ExerciseDayView::tr("Exercise uses energy; it doesn't \"burn macros\". Estimates from formulas and "
+                                   "wearables can be noticeably off, so exercise calories are not added to your food "
+                                   "target. You can change this in Settings > Exercise Adjustment.");
+    }
+    return ExerciseDayView::tr("Exercise uses energy; it doesn't \"burn macros\". Estimates from formulas and "
+                               "wearables can be noticeably off, so %1 of exercise calories are added to your food "
+                               "target. You can change this in Settings > Exercise Adjustment.")
+        .arg(Fmt::pct(energy.exerciseAdjustPct));
 }
 
 } // namespace
@@ -149,10 +151,10 @@ public:
 private:
     void showEmpty(bool today)
     {
-        const QString title = QStringLiteral("No exercise logged ") +
-                              (today ? QStringLiteral("today") : QStringLiteral("this day")) + QStringLiteral(".");
+        const QString title = today ? ExerciseDayView::tr("No exercise logged today.")
+                                    : ExerciseDayView::tr("No exercise logged this day.");
         if (!empty_) {
-            empty_ = new EmptyState(MaterialIcon::directionsRun, title, {}, QStringLiteral("Add Exercise"), this);
+            empty_ = new EmptyState(MaterialIcon::directionsRun, title, {}, ExerciseDayView::tr("Add Exercise"), this);
             empty_->setObjectName(QStringLiteral("exerciseEmpty"));
             connect(empty_, &EmptyState::actionTriggered, this, [this] { pushExerciseForm(this, day_); });
             replaceChild(empty_, SectionCard::defaultPadding);
@@ -184,8 +186,9 @@ private:
                                  SectionCard::defaultPadding.right() - kRowInset, 8});
             empty_ = nullptr;
         }
-        totals_->setText(Fmt::minutes(state.exerciseMinutes(day)) + QStringLiteral(" · ") +
-                         Fmt::thousands(state.dayEnergy(day).exerciseKcal) + QStringLiteral(" kcal estimated"));
+        totals_->setText(
+            ExerciseDayView::tr("%1 · %2 kcal estimated")
+                .arg(Fmt::minutes(state.exerciseMinutes(day)), Fmt::thousands(state.dayEnergy(day).exerciseKcal)));
         const UnitSystem units = state.profile.units;
         rows_.show(
             int(entries.size()), [&entries](int i) { return entries[i]->id; },
@@ -214,7 +217,7 @@ private:
 // budget, and what the estimate means.
 class ExerciseEnergyCard : public SectionCard {
 public:
-    explicit ExerciseEnergyCard(QWidget* parent) : SectionCard(nullptr, QStringLiteral("Daily energy"), parent)
+    explicit ExerciseEnergyCard(QWidget* parent) : SectionCard(nullptr, ExerciseDayView::tr("Daily energy"), parent)
     {
         setObjectName(QStringLiteral("exerciseEnergy"));
         auto* body = new QWidget(this);
@@ -227,18 +230,18 @@ public:
             column->addWidget(row);
             return row;
         };
-        target_ = add(QStringLiteral("energyTarget"), QStringLiteral("Daily target"));
-        food_ = add(QStringLiteral("energyFood"), QStringLiteral("Food"));
-        exercise_ = add(QStringLiteral("energyExercise"), QStringLiteral("Exercise (estimated)"));
+        target_ = add(QStringLiteral("energyTarget"), ExerciseDayView::tr("Daily target"));
+        food_ = add(QStringLiteral("energyFood"), ExerciseDayView::tr("Food"));
+        exercise_ = add(QStringLiteral("energyExercise"), ExerciseDayView::tr("Exercise (estimated)"));
         auto* divider = new QFrame(body);
         divider->setObjectName(QStringLiteral("energyDivider"));
         TdTheme::setComponent(divider, TdComponent::divider);
         column->addSpacing(4);
         column->addWidget(divider);
         column->addSpacing(4);
-        net_ = add(QStringLiteral("energyNet"), QStringLiteral("Estimated net energy intake"));
+        net_ = add(QStringLiteral("energyNet"), ExerciseDayView::tr("Estimated net energy intake"));
         TdTheme::setTextRole(net_->valueView(), TdTextRole::titleSmall);
-        credit_ = add(QStringLiteral("energyCredit"), QStringLiteral("Added to food budget"));
+        credit_ = add(QStringLiteral("energyCredit"), ExerciseDayView::tr("Added to food budget"));
         column->addSpacing(8);
         note_ = textLabel({}, TdTextRole::bodySmall, {.wrap = true, .objectName = QStringLiteral("energyNote")}, body);
         TdTheme::setTextTone(note_, TdTextTone::muted);
@@ -249,13 +252,13 @@ public:
     void showDay(AppState& state, const QString& day)
     {
         const DayEnergy energy = state.dayEnergy(day);
-        const auto kcal = [](double x) { return Fmt::thousands(x) + QStringLiteral(" kcal"); };
+        const auto kcal = [](double x) { return ExerciseDayView::tr("%1 kcal").arg(Fmt::thousands(x)); };
         target_->setValue(kcal(energy.targetKcal));
         food_->setValue(kcal(energy.eatenKcal));
         exercise_->setValue(kcal(energy.exerciseKcal));
         net_->setValue(kcal(energy.eatenKcal - energy.exerciseKcal));
         credit_->setVisible(energy.exerciseCredit() > 0);
-        credit_->setValue(QStringLiteral("+") + kcal(energy.exerciseCredit()));
+        credit_->setValue(ExerciseDayView::tr("+%1", "an amount added").arg(kcal(energy.exerciseCredit())));
         note_->setText(energyNote(energy));
     }
 
@@ -282,7 +285,7 @@ public:
             MaterialIcon::directionsWalk, 24, [] { return TdTheme::colors().primary; }, body));
         auto* texts = new QVBoxLayout;
         texts->setSpacing(2);
-        texts->addWidget(textLabel(QStringLiteral("Steps"), TdTextRole::titleSmall, {}, body));
+        texts->addWidget(textLabel(ExerciseDayView::tr("Steps"), TdTextRole::titleSmall, {}, body));
         value_ =
             textLabel({}, TdTextRole::bodyMedium, {.wrap = true, .objectName = QStringLiteral("stepsValue")}, body);
         texts->addWidget(value_);
@@ -297,8 +300,9 @@ public:
     {
         day_ = day;
         const int* steps = state.steps.find(day);
-        value_->setText(steps ? Fmt::thousands(*steps) : QStringLiteral("Optional — add from your phone or watch"));
-        setAccessibleName(QStringLiteral("Steps, ") + value_->text());
+        value_->setText(steps ? Fmt::thousands(*steps)
+                              : ExerciseDayView::tr("Optional — add from your phone or watch"));
+        setAccessibleName(ExerciseDayView::tr("Steps, %1").arg(value_->text()));
     }
 
 private:

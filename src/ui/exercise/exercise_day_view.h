@@ -14,6 +14,7 @@ class ExerciseEntriesCard;
 class ExerciseStepsCard;
 
 class ExerciseDayView : public StateView {
+    Q_OBJECT
 public:
     // `onEntries` hears after each refresh whether the day has sessions.
     ExerciseDayView(const QString& day, std::function<void(bool hasEntries)> onEntries, QWidget* parent = nullptr);

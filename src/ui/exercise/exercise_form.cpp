@@ -326,13 +326,13 @@ void ExerciseForm::refreshEstimate()
     const UnitSystem units = StateAccess::appRead().profile.units;
     const std::optional<double> duration = minutes();
     const ExerciseEstimate estimate = estimateExercise(type_, intensity_, km(), duration, weightKg_);
-    kcal_->setText(Fmt::thousands(estimate.kcal) + QStringLiteral(" kcal"));
-    const QString basis = estimate.fromPace ? tr("based on your pace") : label(intensity_).toLower() + tr(" intensity");
-    explanation_->setText(tr("An estimate from ") + Fmt::d1(estimate.met) + tr(" METs (") + basis +
-                          QStringLiteral(") × ") + Fmt::weight(units, weightKg_) + QStringLiteral(" × ") +
-                          Fmt::minutes(duration) +
-                          tr(". Actual energy use varies from person to person. Heart rate is saved for your "
-                             "records and does not change the estimate."));
+    kcal_->setText(tr("%1 kcal").arg(Fmt::thousands(estimate.kcal)));
+    const QString basis =
+        estimate.fromPace ? tr("based on your pace") : tr("%1 intensity").arg(label(intensity_).toLower());
+    explanation_->setText(
+        tr("An estimate from %1 METs (%2) × %3 × %4. Actual energy use varies from person to "
+           "person. Heart rate is saved for your records and does not change the estimate.")
+            .arg(Fmt::d1(estimate.met), basis, Fmt::weight(units, weightKg_), Fmt::minutes(duration)));
 }
 
 void ExerciseForm::setType(const QString& type)

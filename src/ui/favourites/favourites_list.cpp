@@ -71,7 +71,7 @@ QWidget* FavouritesList::build(AppState& state)
         SharedList<SavedMeal> favouriteMeals;
         std::copy_if(state.meals.cbegin(), state.meals.cend(), std::back_inserter(favouriteMeals),
                      [](const Shared<SavedMeal>& m) { return m->favourite; });
-        const QString addLabel = tr("Add to ") + label(meal);
+        const QString addLabel = tr("Add to %1").arg(label(meal));
         auto favouriteMeal = [&](const Shared<SavedMeal>& saved) -> QWidget* {
             ListRow* row = savedMealRow(*saved, policy);
             auto* add = new QPushButton(addLabel);
@@ -82,7 +82,7 @@ QWidget* FavouritesList::build(AppState& state)
                 AppState& app = StateAccess::appRead();
                 const MealType target = defaultMealAt(app.now().time());
                 app.logMeal(*saved, target, app.today());
-                toast(window(), tr("Added to ") + label(target) + QStringLiteral("."));
+                toast(window(), tr("Added to %1.").arg(label(target)));
             });
             row->setTrailing(add);
             return row;

@@ -11,6 +11,7 @@ struct Food;
 struct Recipe;
 
 class FavouritesList : public StateView {
+    Q_OBJECT
 public:
     enum class Kind { favourites, recent };
     static constexpr int recentItemLimit = 10; // recipes and foods

@@ -34,15 +34,15 @@ QPushButton* iconButton(const QString& text, MaterialIcon icon, TdComponent comp
 
 } // namespace
 
-BarcodeScreen::BarcodeScreen(QWidget* parent) : ResultPage(QStringLiteral("Scan Barcode"), parent)
+BarcodeScreen::BarcodeScreen(QWidget* parent) : ResultPage(tr("Scan Barcode"), parent)
 {
     setObjectName(QStringLiteral("barcodeScreen"));
     auto* body = new PageBody(this);
     body->column()->setSpacing(16);
     QWidget* column = body->columnWidget();
 
-    body->addWidget(new InfoBanner(QStringLiteral("On this device, type the number printed under the barcode."),
-                                   MaterialIcon::info, false, column));
+    body->addWidget(new InfoBanner(tr("On this device, type the number printed under the barcode."), MaterialIcon::info,
+                                   false, column));
 
     auto* field = new QWidget(column);
     auto* fieldColumn = new QVBoxLayout(field);
@@ -52,13 +52,13 @@ BarcodeScreen::BarcodeScreen(QWidget* parent) : ResultPage(QStringLiteral("Scan 
     code_->setObjectName(QStringLiteral("barcodeCode"));
     // Only a hint: letters must get in, so that the lookup can refuse them with its message.
     code_->setInputMethodHints(Qt::ImhDigitsOnly);
-    addLeadingFieldIcon(code_, MaterialIcon::barcode, QStringLiteral("Barcode"));
-    fieldColumn->addWidget(makeFieldLabel(QStringLiteral("Barcode number"), code_, field));
+    addLeadingFieldIcon(code_, MaterialIcon::barcode, tr("Barcode"));
+    fieldColumn->addWidget(makeFieldLabel(tr("Barcode number"), code_, field));
     fieldColumn->addWidget(code_);
     body->addWidget(field);
     connect(code_, &QLineEdit::returnPressed, this, &BarcodeScreen::lookUp);
 
-    lookUp_ = iconButton(QStringLiteral("Look up product"), MaterialIcon::search, TdComponent::filledButton,
+    lookUp_ = iconButton(tr("Look up product"), MaterialIcon::search, TdComponent::filledButton,
                          &TdColorScheme::onPrimary, column);
     lookUp_->setObjectName(QStringLiteral("barcodeLookUp"));
     lookUp_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
@@ -80,7 +80,7 @@ BarcodeScreen::BarcodeScreen(QWidget* parent) : ResultPage(QStringLiteral("Scan 
     messageColumn->setSpacing(12);
     message_ = new InfoBanner({}, MaterialIcon::warning, true, messageBox_);
     messageColumn->addWidget(message_);
-    QPushButton* manual = iconButton(QStringLiteral("Enter manually"), MaterialIcon::edit, TdComponent::outlinedButton,
+    QPushButton* manual = iconButton(tr("Enter manually"), MaterialIcon::edit, TdComponent::outlinedButton,
                                      &TdColorScheme::primary, messageBox_);
     manual->setObjectName(QStringLiteral("barcodeEnterManually"));
     connect(manual, &QPushButton::clicked, this, &BarcodeScreen::enterManually);
@@ -89,9 +89,9 @@ BarcodeScreen::BarcodeScreen(QWidget* parent) : ResultPage(QStringLiteral("Scan 
     body->addWidget(messageBox_);
 
     QLabel* caption =
-        textLabel(QStringLiteral("Product information comes from Open Food Facts, a volunteer database. "
-                                 "The barcode number is the only thing sent. You always review the "
-                                 "values before a food is added."),
+        textLabel(tr("Product information comes from Open Food Facts, a volunteer database. "
+                     "The barcode number is the only thing sent. You always review the "
+                     "values before a food is added."),
                   TdTextRole::bodySmall, {.wrap = true, .objectName = QStringLiteral("barcodeCaption")}, column);
     TdTheme::setTextTone(caption, TdTextTone::muted);
     body->addWidget(caption);
@@ -160,22 +160,21 @@ void BarcodeScreen::lookUp()
         showMessage(BarcodeLookupException::unreachableMessage());
         return;
     }
-    lookup->lookup(
-        code,
-        guarded(this,
-                [this, code](const std::optional<BarcodeProduct>& product) {
-                    if (product) {
-                        checkProduct(*product, code);
-                        return;
-                    }
-                    setBusy(false);
-                    showMessage(QStringLiteral("That product isn't in the database. You can enter it manually from the "
-                                               "package."));
-                }),
-        guarded(this, [this](const BarcodeLookupException& failure) {
-            setBusy(false);
-            showMessage(failure.message());
-        }));
+    lookup->lookup(code,
+                   guarded(this,
+                           [this, code](const std::optional<BarcodeProduct>& product) {
+                               if (product) {
+                                   checkProduct(*product, code);
+                                   return;
+                               }
+                               setBusy(false);
+                               showMessage(tr("That product isn't in the database. You can enter it manually from the "
+                                              "package."));
+                           }),
+                   guarded(this, [this](const BarcodeLookupException& failure) {
+                       setBusy(false);
+                       showMessage(failure.message());
+                   }));
 }
 
 void BarcodeScreen::checkProduct(const BarcodeProduct& product, const QString& code)

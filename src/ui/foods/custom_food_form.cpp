@@ -25,24 +25,27 @@
 
 namespace {
 
-const QString kProductNote = QStringLiteral("Open Food Facts product data, checked by you");
+QString productNote()
+{
+    return CustomFoodForm::tr("Open Food Facts product data, checked by you");
+}
 
 QString titleFor(bool edit, bool productCheck)
 {
     if (edit)
-        return QStringLiteral("Edit Food");
-    return productCheck ? QStringLiteral("Check Product Details") : QStringLiteral("Create Custom Food");
+        return CustomFoodForm::tr("Edit Food");
+    return productCheck ? CustomFoodForm::tr("Check Product Details") : CustomFoodForm::tr("Create Custom Food");
 }
 
 InfoBanner* productBanner(const BarcodeProduct& product, QWidget* parent)
 {
     if (product.missing.isEmpty())
-        return new InfoBanner(QStringLiteral("These values came from the Open Food Facts database. Please check "
-                                             "them against the package before saving."),
+        return new InfoBanner(CustomFoodForm::tr("These values came from the Open Food Facts database. Please check "
+                                                 "them against the package before saving."),
                               MaterialIcon::info, false, parent);
-    return new InfoBanner(QStringLiteral("The database had no value for: ") +
-                              product.missing.join(QStringLiteral(", ")) +
-                              QStringLiteral(". Please fill these in from the package and check the rest."),
+    return new InfoBanner(CustomFoodForm::tr("The database had no value for: %1. Please fill these in from the package "
+                                             "and check the rest.")
+                              .arg(product.missing.join(QStringLiteral(", "))),
                           MaterialIcon::warning, true, parent);
 }
 
@@ -63,7 +66,7 @@ CustomFoodForm::CustomFoodForm(std::shared_ptr<const Food> food, std::optional<B
     AppState& state = StateAccess::app(this, [this] { refreshNetCarbs(); });
 
     if (food_) {
-        auto* remove = new IconButton(MaterialIcon::delete_, QStringLiteral("Delete food"), this);
+        auto* remove = new IconButton(MaterialIcon::delete_, tr("Delete food"), this);
         remove->setObjectName(QStringLiteral("customFoodDelete"));
         connect(remove, &IconButton::clicked, this, &CustomFoodForm::askDelete);
         addBarWidget(remove);
@@ -121,7 +124,7 @@ CustomFoodForm::CustomFoodForm(std::shared_ptr<const Food> food, std::optional<B
             fieldColumn->addWidget(edit);
             textEdits_.insert(entry.key, edit);
             if (entry.key == QLatin1String("serving"))
-                edit->setPlaceholderText(QStringLiteral("e.g. 1 bar, ½ cup"));
+                edit->setPlaceholderText(tr("e.g. 1 bar, ½ cup"));
             if (entry.key == QLatin1String("name")) {
                 nameMessage_ = std::make_unique<FieldMessage>(edit, view, QStringLiteral("customFoodNameError"));
                 fieldColumn->addWidget(nameMessage_->label());
@@ -140,8 +143,8 @@ CustomFoodForm::CustomFoodForm(std::shared_ptr<const Food> food, std::optional<B
             body->addWidget(view);
         }
         if (entry.key == QLatin1String("grams")) {
-            QLabel* caption = textLabel(QStringLiteral("Enter the values for one serving. Adding the serving weight "
-                                                       "lets you log this food in grams or ounces too."),
+            QLabel* caption = textLabel(tr("Enter the values for one serving. Adding the serving weight "
+                                           "lets you log this food in grams or ounces too."),
                                         TdTextRole::bodySmall,
                                         {.wrap = true, .objectName = QStringLiteral("customFoodCaption")}, column);
             TdTheme::setTextTone(caption, TdTextTone::muted);
@@ -164,12 +167,11 @@ CustomFoodForm::CustomFoodForm(std::shared_ptr<const Food> food, std::optional<B
     card->setObjectName(QStringLiteral("customFoodNetCarbsCard"));
     body->addWidget(card);
 
-    favourite_ = new SwitchRow(QStringLiteral("Favourite"), {}, food_ && state.favFoods.contains(food_->id), column);
+    favourite_ = new SwitchRow(tr("Favourite"), {}, food_ && state.favFoods.contains(food_->id), column);
     favourite_->setObjectName(QStringLiteral("customFoodFavourite"));
     body->addWidget(favourite_);
 
-    QPushButton* saveButton =
-        makeSaveButton(isProductCheck() ? QStringLiteral("Confirm and save") : QStringLiteral("Save food"), column);
+    QPushButton* saveButton = makeSaveButton(isProductCheck() ? tr("Confirm and save") : tr("Save food"), column);
     saveButton->setObjectName(QStringLiteral("customFoodSave"));
     saveButton->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     body->addWidget(saveButton);
@@ -205,17 +207,17 @@ void CustomFoodForm::refreshNetCarbs()
 {
     const SugarAlcoholPolicy policy = StateAccess::appRead().profile.sugarAlcohol;
     const double net = customFoodNutrients(texts()).netCarbs(policy);
-    netCarbs_->setText(QStringLiteral("Net carbohydrates: ") + Fmt::d1(net) + QStringLiteral(" g"));
+    netCarbs_->setText(tr("Net carbohydrates: %1 g").arg(Fmt::d1(net)));
     netCarbsNote_->setText(
-        QStringLiteral("Calculated automatically: carbohydrates − fibre") +
-        (policy == SugarAlcoholPolicy::none ? QString() : QStringLiteral(" − sugar alcohols under your setting")) +
-        QStringLiteral("."));
+        policy == SugarAlcoholPolicy::none
+            ? tr("Calculated automatically: carbohydrates − fibre.")
+            : tr("Calculated automatically: carbohydrates − fibre − sugar alcohols under your setting."));
 }
 
 bool CustomFoodForm::checkName()
 {
     const bool named = !text(QStringLiteral("name")).trimmed().isEmpty();
-    nameMessage_->setError(named ? QString() : QStringLiteral("Enter a name"));
+    nameMessage_->setError(named ? QString() : tr("Enter a name"));
     return named;
 }
 
@@ -227,7 +229,7 @@ Food CustomFoodForm::built() const
     out.name = values.value("name").trimmed();
     out.brand = trimmedOrNone(values.value("brand"));
     out.basis = customFoodNutrients(values);
-    out.basisLabel = trimmedOrNone(values.value("serving")).value_or(QStringLiteral("1 serving"));
+    out.basisLabel = trimmedOrNone(values.value("serving")).value_or(tr("1 serving"));
     out.basisGrams = parseNumber(values.value("grams"));
     if (isProductCheck())
         out.source = DataSource::estimated;
@@ -235,7 +237,7 @@ Food CustomFoodForm::built() const
         out.source = food_->source;
     out.barcode = barcode_ ? barcode_ : food_ ? food_->barcode : std::nullopt;
     if (isProductCheck())
-        out.sourceNote = kProductNote;
+        out.sourceNote = productNote();
     else if (food_)
         out.sourceNote = food_->sourceNote;
     return out;
@@ -245,11 +247,11 @@ bool CustomFoodForm::submit()
 {
     const Nutrients nutrients = customFoodNutrients(texts());
     if (nutrients.fibre() > nutrients.carbs()) {
-        toast(this, QStringLiteral("Fibre cannot be more than total carbohydrates."));
+        toast(this, tr("Fibre cannot be more than total carbohydrates."));
         return false;
     }
     if (nutrients.erythritol() > nutrients.sugarAlcohols()) {
-        toast(this, QStringLiteral("Erythritol cannot be more than total sugar alcohols."));
+        toast(this, tr("Erythritol cannot be more than total sugar alcohols."));
         return false;
     }
     auto food = std::make_shared<Food>(built());
@@ -265,9 +267,8 @@ void CustomFoodForm::askDelete()
 {
     if (!food_)
         return;
-    confirm(this, QStringLiteral("Delete"),
-            QStringLiteral("It will be removed from your foods. Meals you already logged keep their values."),
-            QStringLiteral("Delete this food?"), {.destructive = true}, [this](bool yes) {
+    confirm(this, tr("Delete"), tr("It will be removed from your foods. Meals you already logged keep their values."),
+            tr("Delete this food?"), {.destructive = true}, [this](bool yes) {
                 if (!yes || !isVisible())
                     return;
                 StateAccess::appRead().deleteCustomFood(*food_);

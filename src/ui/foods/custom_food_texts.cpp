@@ -3,6 +3,8 @@
 #include "core/units.h"
 #include "ui/common/control/parse_number.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 QString optionalText(const std::optional<double>& value)
@@ -34,21 +36,29 @@ constexpr ProductSource productSources[] = {
 
 const std::vector<CustomFoodField>& customFoodFields()
 {
+    // Made at the first use, once the application (and any translation) is there.
     static const std::vector<CustomFoodField> fields = {
-        {"name", "Food name", {}, true, std::nullopt},
-        {"brand", "Brand (optional)", {}, false, std::nullopt},
-        {"serving", "Serving size", {}, false, std::nullopt},
-        {"grams", "Weight (optional)", "g", false, NumberRange{0.1, NumberLimits::quantity.max}},
-        {"kcal", "Calories", "kcal", true, NumberLimits::foodKcal},
-        {"protein", "Protein", "g", true, NumberLimits::nutrientGrams},
-        {"fat", "Fat", "g", true, NumberLimits::nutrientGrams},
-        {"sat", "Saturated fat (optional)", "g", false, NumberLimits::nutrientGrams},
-        {"carbs", "Carbohydrates (total)", "g", true, NumberLimits::nutrientGrams},
-        {"fibre", "Fibre", "g", true, NumberLimits::nutrientGrams},
-        {"sugar", "Sugar (optional)", "g", false, NumberLimits::nutrientGrams},
-        {"sa", "Sugar alcohols (optional)", "g", false, NumberLimits::nutrientGrams},
-        {"ery", "of which erythritol (optional)", "g", false, NumberLimits::nutrientGrams},
-        {"sodium", "Sodium (optional)", "mg", false, NumberLimits::sodiumMg},
+        {"name", QCoreApplication::translate("CustomFoodTexts", "Food name"), {}, true, std::nullopt},
+        {"brand", QCoreApplication::translate("CustomFoodTexts", "Brand (optional)"), {}, false, std::nullopt},
+        {"serving", QCoreApplication::translate("CustomFoodTexts", "Serving size"), {}, false, std::nullopt},
+        {"grams", QCoreApplication::translate("CustomFoodTexts", "Weight (optional)"), "g", false,
+         NumberRange{0.1, NumberLimits::quantity.max}},
+        {"kcal", QCoreApplication::translate("CustomFoodTexts", "Calories"), "kcal", true, NumberLimits::foodKcal},
+        {"protein", QCoreApplication::translate("CustomFoodTexts", "Protein"), "g", true, NumberLimits::nutrientGrams},
+        {"fat", QCoreApplication::translate("CustomFoodTexts", "Fat"), "g", true, NumberLimits::nutrientGrams},
+        {"sat", QCoreApplication::translate("CustomFoodTexts", "Saturated fat (optional)"), "g", false,
+         NumberLimits::nutrientGrams},
+        {"carbs", QCoreApplication::translate("CustomFoodTexts", "Carbohydrates (total)"), "g", true,
+         NumberLimits::nutrientGrams},
+        {"fibre", QCoreApplication::translate("CustomFoodTexts", "Fibre"), "g", true, NumberLimits::nutrientGrams},
+        {"sugar", QCoreApplication::translate("CustomFoodTexts", "Sugar (optional)"), "g", false,
+         NumberLimits::nutrientGrams},
+        {"sa", QCoreApplication::translate("CustomFoodTexts", "Sugar alcohols (optional)"), "g", false,
+         NumberLimits::nutrientGrams},
+        {"ery", QCoreApplication::translate("CustomFoodTexts", "of which erythritol (optional)"), "g", false,
+         NumberLimits::nutrientGrams},
+        {"sodium", QCoreApplication::translate("CustomFoodTexts", "Sodium (optional)"), "mg", false,
+         NumberLimits::sodiumMg},
     };
     return fields;
 }
@@ -84,9 +94,9 @@ CustomFoodTexts customFoodTexts(const BarcodeProduct& product)
         {"grams", Fmt::d1(serving.value_or(100))},
     };
     if (!serving)
-        texts.insert("serving", QStringLiteral("100 g"));
+        texts.insert("serving", QCoreApplication::translate("CustomFoodTexts", "100 g"));
     else if (product.servingSize.isEmpty())
-        texts.insert("serving", Fmt::d1(*serving) + QStringLiteral(" g"));
+        texts.insert("serving", QCoreApplication::translate("CustomFoodTexts", "%1 g").arg(Fmt::d1(*serving)));
     else
         texts.insert("serving", product.servingSize);
     for (const ProductSource& source : productSources) {
@@ -98,7 +108,7 @@ CustomFoodTexts customFoodTexts(const BarcodeProduct& product)
 
 CustomFoodTexts newCustomFoodTexts()
 {
-    return {{"serving", QStringLiteral("1 serving")}};
+    return {{"serving", QCoreApplication::translate("CustomFoodTexts", "1 serving")}};
 }
 
 Nutrients customFoodNutrients(const CustomFoodTexts& texts)

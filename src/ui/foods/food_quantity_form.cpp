@@ -94,7 +94,7 @@ FoodQuantityForm::FoodQuantityForm(Food food, QString day, MealType meal, bool r
     column->addLayout(tableSlot_);
 
     if (food_.sourceNote && !food_.sourceNote->isEmpty()) {
-        auto* note = textLabel(tr("Source: ") + *food_.sourceNote, TdTextRole::bodySmall,
+        auto* note = textLabel(tr("Source: %1").arg(*food_.sourceNote), TdTextRole::bodySmall,
                                {.wrap = true, .objectName = QStringLiteral("quantitySourceNote")});
         TdTheme::setTextTone(note, TdTextTone::muted);
         column->addWidget(note);
@@ -133,17 +133,15 @@ void FoodQuantityForm::refresh()
     const double qty = quantity();
     const Nutrients perUnit = unit.grams ? food_.forGrams(*unit.grams) : food_.basis;
 
-    QString heading = tr("Nutrition for this quantity");
-    if (unit.grams)
-        heading += QStringLiteral(" (") + Fmt::d1(*unit.grams * qty) + QStringLiteral(" g)");
-    heading_->setText(heading);
+    heading_->setText(unit.grams ? tr("Nutrition for this quantity (%1 g)").arg(Fmt::d1(*unit.grams * qty))
+                                 : tr("Nutrition for this quantity"));
 
     delete table_;
     table_ = new NutritionTable(perUnit.scale(qty), StateAccess::appRead().profile.sugarAlcohol, true, this);
     table_->setObjectName(QStringLiteral("quantityNutrition"));
     tableSlot_->addWidget(table_);
 
-    confirm_->setText(returnOnly_ ? tr("Use this quantity") : tr("Add to ") + label(meal_));
+    confirm_->setText(returnOnly_ ? tr("Use this quantity") : tr("Add to %1").arg(label(meal_)));
     confirm_->setEnabled(qty > 0);
 }
 

@@ -6,6 +6,7 @@
 #include "ui/common/sheet_dialog/toast.h"
 #include "ui/foods/food_quantity_form.h"
 
+#include <QCoreApplication>
 #include <QPointer>
 #include <QPushButton>
 
@@ -24,16 +25,16 @@ void showFoodQuantitySheet(QWidget* context, const Food& food, const QString& da
                                            {.title = food.name, .actions = form->confirmButton()});
     // The window outlives the sheet, so the toast still has somewhere to go.
     QPointer<QWidget> window = sheet->parentWidget();
-    QObject::connect(form, &FoodQuantityForm::confirmed, sheet,
-                     [sheet, window, built, returnOnly](const DiaryResult& entry) {
-                         if (*built)
-                             return; // a second Enter before the sheet has gone
-                         *built = entry;
-                         const MealType meal = entry->meal;
-                         if (!returnOnly)
-                             StateAccess::appRead().addEntry(entry);
-                         sheet->dismiss();
-                         if (!returnOnly && window)
-                             toast(window, QObject::tr("Added to ") + label(meal) + QStringLiteral("."));
-                     });
+    QObject::connect(
+        form, &FoodQuantityForm::confirmed, sheet, [sheet, window, built, returnOnly](const DiaryResult& entry) {
+            if (*built)
+                return; // a second Enter before the sheet has gone
+            *built = entry;
+            const MealType meal = entry->meal;
+            if (!returnOnly)
+                StateAccess::appRead().addEntry(entry);
+            sheet->dismiss();
+            if (!returnOnly && window)
+                toast(window, QCoreApplication::translate("FoodQuantitySheet", "Added to %1.").arg(label(meal)));
+        });
 }

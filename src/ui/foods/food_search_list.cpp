@@ -33,8 +33,20 @@ constexpr int kTextLines = 2;
 constexpr int kCornerRadius = 12;
 constexpr int kMinHeight = 56;
 
+// A food's figures as its row shows them.
+QString macrosLine(const QString& basis, const QString& kcal, const QString& protein, const QString& fat,
+                   const QString& netCarbs)
+{
+    return FoodSearchList::tr("Per %1: %2 kcal \u00b7 P %3 \u00b7 F %4 \u00b7 Net %5 g")
+        .arg(basis, kcal, protein, fat, netCarbs);
+}
+
 // The widest macro line of a food without a brand: the shared row height allows for it.
-const QString widestMacros = QStringLiteral("Per 100 g: 1,000 kcal \u00b7 P 100.0 \u00b7 F 100.0 \u00b7 Net 100.0 g");
+QString widestMacros()
+{
+    return macrosLine(QStringLiteral("100 g"), QStringLiteral("1,000"), QStringLiteral("100.0"),
+                      QStringLiteral("100.0"), QStringLiteral("100.0"));
+}
 
 QFont titleFont()
 {
@@ -61,13 +73,11 @@ QRect textIn(const QRect& row)
 QString foodSearchSubtitle(const Food& food, SugarAlcoholPolicy policy)
 {
     const Nutrients& n = food.basis;
-    const QString dot = QStringLiteral(" \u00b7 ");
-    QString text;
+    const QString macros = macrosLine(food.basisLabel, Fmt::thousands(n.kcal()), Fmt::d1(n.protein()), Fmt::d1(n.fat()),
+                                      Fmt::d1(n.netCarbs(policy)));
     if (food.brand && !food.brand->isEmpty())
-        text = *food.brand + dot;
-    return text + QStringLiteral("Per ") + food.basisLabel + QStringLiteral(": ") + Fmt::thousands(n.kcal()) +
-           QStringLiteral(" kcal") + dot + QStringLiteral("P ") + Fmt::d1(n.protein()) + dot + QStringLiteral("F ") +
-           Fmt::d1(n.fat()) + dot + QStringLiteral("Net ") + Fmt::d1(n.netCarbs(policy)) + QStringLiteral(" g");
+        return FoodSearchList::tr("%1 \u00b7 %2", "a brand and a food's figures").arg(*food.brand, macros);
+    return macros;
 }
 
 bool isOwnFood(const Food& food)
@@ -153,9 +163,9 @@ public:
         case Qt::DisplayRole:
             return food->name;
         case Qt::AccessibleTextRole:
-            return food->name +
-                   (favourites_.contains(food->id) ? QStringLiteral(", favourite, ") : QStringLiteral(", ")) +
-                   subtitle(row);
+            return (favourites_.contains(food->id) ? FoodSearchList::tr("%1, favourite, %2")
+                                                   : FoodSearchList::tr("%1, %2", "a food's name and figures"))
+                .arg(food->name, subtitle(row));
         case subtitleRole:
             return subtitle(row);
         case favouriteRole:
@@ -204,7 +214,7 @@ public:
         const QFont title = titleFont();
         if (width != cachedWidth_ || subtitle != cachedSubtitle_ || title != cachedTitle_) {
             const QRect text = textIn(QRect(0, 0, width, 100));
-            const int subtitleLines = int(fittedLines(widestMacros, subtitle, text.width(), kTextLines).size());
+            const int subtitleLines = int(fittedLines(widestMacros(), subtitle, text.width(), kTextLines).size());
             cachedHeight_ = std::max(kMinHeight, 2 * kPadY + kTextLines * QFontMetrics(title).lineSpacing() + 2 +
                                                      subtitleLines * QFontMetrics(subtitle).lineSpacing());
             cachedWidth_ = width;

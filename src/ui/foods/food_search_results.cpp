@@ -3,6 +3,7 @@
 #include "data/app_state/app_state.h"
 #include "domain/models/food_query.h"
 
+#include <QCoreApplication>
 #include <QObject>
 
 namespace {
@@ -39,8 +40,10 @@ QList<FoodPtr> tabFoods(const AppState& state, FoodSearchTab tab)
 
 const QStringList& foodSearchTabLabels()
 {
-    static const QStringList labels{QObject::tr("All"), QObject::tr("Recent"), QObject::tr("Favourites"),
-                                    QObject::tr("My Foods")};
+    static const QStringList labels{QCoreApplication::translate("FoodSearchResults", "All"),
+                                    QCoreApplication::translate("FoodSearchResults", "Recent"),
+                                    QCoreApplication::translate("FoodSearchResults", "Favourites"),
+                                    QCoreApplication::translate("FoodSearchResults", "My Foods")};
     return labels;
 }
 

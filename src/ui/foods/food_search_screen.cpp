@@ -58,7 +58,7 @@ public:
 } // namespace
 
 FoodSearchScreen::FoodSearchScreen(MealType meal, QString date, bool returnOnly, QWidget* parent)
-    : ResultPage(returnOnly ? tr("Choose a Food") : tr("Add Food to ") + label(meal), parent), meal_(meal),
+    : ResultPage(returnOnly ? tr("Choose a Food") : tr("Add Food to %1").arg(label(meal)), parent), meal_(meal),
       date_(std::move(date)), returnOnly_(returnOnly)
 {
     setObjectName(QStringLiteral("foodSearchScreen"));
@@ -146,7 +146,7 @@ void FoodSearchScreen::showResults(bool fromTop)
         }
         const bool all = tab_ == FoodSearchTab::all;
         auto* view = new EmptyState(
-            MaterialIcon::searchOff, all ? tr("No foods match \"") + query + QLatin1Char('"') : tr("Nothing here yet"),
+            MaterialIcon::searchOff, all ? tr("No foods match \"%1\"").arg(query) : tr("Nothing here yet"),
             all ? tr("Try a simpler word, or create a custom food with the values from the package.")
                 : tr("Foods you log, favourite or create appear here."),
             tr("Create Custom Food"), emptyPane_);
@@ -159,7 +159,7 @@ void FoodSearchScreen::showResults(bool fromTop)
     }
     results_->setCurrentWidget(list_);
     list_->setFoods(foods_, QSet<QString>(state.favFoods.cbegin(), state.favFoods.cend()), state.profile.sugarAlcohol,
-                    tr("Reference foods: ") + state.catalog().source() + tr(". Values per 100 g."));
+                    tr("Reference foods: %1. Values per 100 g.").arg(state.catalog().source()));
     if (fromTop)
         list_->scrollToTop();
 }

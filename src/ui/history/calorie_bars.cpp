@@ -3,6 +3,8 @@
 #include "core/units.h"
 #include "domain/nutrients.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <vector>
 
@@ -42,8 +44,8 @@ QString barLabel(const QDate& start, Span span)
         return Day::shortText(Day::key(start));
     case Span::month:
         // "Mar ’20": short enough to stay whole under the chart's first and last bars.
-        return Day::monthShort(start.month()) + QStringLiteral(" \u2019") +
-               QStringLiteral("%1").arg(start.year() % 100, 2, 10, QLatin1Char('0'));
+        return QCoreApplication::translate("CalorieBars", "%1 \u2019%2", "a month and a two-digit year")
+            .arg(Day::monthShort(start.month()), QStringLiteral("%1").arg(start.year() % 100, 2, 10, QLatin1Char('0')));
     }
     return {};
 }

@@ -13,7 +13,8 @@ HistoryDayCell::HistoryDayCell(Fields fields, QWidget* parent) : QAbstractButton
     setEnabled(!fields_.future);
     setFocusPolicy(Qt::StrongFocus);
     setText(QString::number(Day::parse(fields_.day).day()));
-    setAccessibleName(Day::longText(fields_.day) + (fields_.marked ? QStringLiteral(", has entries") : QString()));
+    setAccessibleName(fields_.marked ? tr("%1, has entries").arg(Day::longText(fields_.day))
+                                     : Day::longText(fields_.day));
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
 }
 

@@ -54,17 +54,18 @@ QString exerciseText(AppState& state, const QString& day)
 {
     const SharedList<ExerciseEntry> sessions = state.exerciseFor(day);
     if (sessions.isEmpty())
-        return QStringLiteral("None logged");
+        return HistoryView::tr("None logged");
     QStringList types;
     for (const Shared<ExerciseEntry>& e : sessions)
         types.append(e->type);
-    return types.join(QStringLiteral(", ")) + QStringLiteral(" · ") + Fmt::minutes(state.exerciseMinutes(day)) +
-           QStringLiteral(" · ") + Fmt::thousands(state.exerciseKcal(day)) + QStringLiteral(" kcal est.");
+    return HistoryView::tr("%1 · %2 · %3 kcal est.")
+        .arg(types.join(QStringLiteral(", ")), Fmt::minutes(state.exerciseMinutes(day)),
+             Fmt::thousands(state.exerciseKcal(day)));
 }
 
 QString macrosText(const Nutrients& n, SugarAlcoholPolicy policy)
 {
-    return QStringLiteral("P %1 g · F %2 g · C %3 g · Fibre %4 g · Net %5 g")
+    return HistoryView::tr("P %1 g · F %2 g · C %3 g · Fibre %4 g · Net %5 g")
         .arg(Fmt::g(n.protein()), Fmt::g(n.fat()), Fmt::g(n.carbs()), Fmt::g(n.fibre()), Fmt::g(n.netCarbs(policy)));
 }
 
@@ -160,7 +161,7 @@ QWidget* HistoryView::calendarCard(AppState& state)
         grid->addWidget(cell, 1 + slot / 7, slot % 7, Qt::AlignCenter);
     }
     layout->addLayout(grid);
-    layout->addWidget(mutedLabel(QStringLiteral("A dot marks days with entries."), TdTextRole::bodySmall));
+    layout->addWidget(mutedLabel(tr("A dot marks days with entries."), TdTextRole::bodySmall));
 
     auto* card = new SectionCard(content);
     card->setObjectName(QStringLiteral("historyCalendarCard"));
@@ -178,13 +179,12 @@ QWidget* HistoryView::dayCard(AppState& state)
     auto* content = new QWidget;
     QVBoxLayout* layout = column(content, 0);
     const std::pair<QString, QString> rows[] = {
-        {QStringLiteral("Weight"), weight ? Fmt::weight(profile.units, weight->kg) : QStringLiteral("Not recorded")},
-        {QStringLiteral("Calories"), Fmt::thousands(eaten.kcal()) + QStringLiteral(" / ") +
-                                         Fmt::thousands(state.targets().kcal) + QStringLiteral(" kcal")},
-        {QStringLiteral("Macros"), macrosText(eaten, profile.sugarAlcohol)},
-        {QStringLiteral("Water"), Fmt::water(profile.units, state.waterFor(day))},
-        {QStringLiteral("Exercise"), exerciseText(state, day)},
-        {QStringLiteral("Notes"), note ? *note : QStringLiteral("None")},
+        {tr("Weight"), weight ? Fmt::weight(profile.units, weight->kg) : tr("Not recorded")},
+        {tr("Calories"), tr("%1 / %2 kcal").arg(Fmt::thousands(eaten.kcal()), Fmt::thousands(state.targets().kcal))},
+        {tr("Macros"), macrosText(eaten, profile.sugarAlcohol)},
+        {tr("Water"), Fmt::water(profile.units, state.waterFor(day))},
+        {tr("Exercise"), exerciseText(state, day)},
+        {tr("Notes"), note ? *note : tr("None")},
     };
     for (const auto& row : rows)
         layout->addWidget(new LabelValueRow(row.first, row.second));
@@ -194,12 +194,12 @@ QWidget* HistoryView::dayCard(AppState& state)
     TdTheme::setComponent(divider, TdComponent::divider);
     layout->addWidget(divider);
     layout->addSpacing(12);
-    layout->addWidget(textLabel(QStringLiteral("Meals"), TdTextRole::titleSmall));
+    layout->addWidget(textLabel(tr("Meals"), TdTextRole::titleSmall));
     layout->addSpacing(4);
     const SharedList<DiaryEntry> entries = state.entriesFor(day);
     if (entries.isEmpty())
-        layout->addWidget(mutedLabel(QStringLiteral("Nothing logged."), TdTextRole::bodyMedium,
-                                     QStringLiteral("historyNothingLogged")));
+        layout->addWidget(
+            mutedLabel(tr("Nothing logged."), TdTextRole::bodyMedium, QStringLiteral("historyNothingLogged")));
     for (const MealType meal : kMealOrder) {
         QStringList names;
         for (const Shared<DiaryEntry>& e : entries) {
@@ -207,27 +207,27 @@ QWidget* HistoryView::dayCard(AppState& state)
                 names.append(e->name);
         }
         if (!names.isEmpty())
-            layout->addWidget(textLabel(label(meal) + QStringLiteral(": ") + names.join(QStringLiteral(", ")),
-                                        TdTextRole::bodyMedium,
-                                        {.wrap = true, .objectName = QStringLiteral("historyMealLine")}));
+            layout->addWidget(
+                textLabel(tr("%1: %2", "a meal and what was eaten").arg(label(meal), names.join(QStringLiteral(", "))),
+                          TdTextRole::bodyMedium, {.wrap = true, .objectName = QStringLiteral("historyMealLine")}));
     }
     layout->addSpacing(12);
 
     auto* buttons = new QWidget;
     auto* flow = new FlowLayout(buttons, 8, 8);
-    QPushButton* meals = makeTonalButton(QStringLiteral("Edit meals and notes"), MaterialIcon::edit);
+    QPushButton* meals = makeTonalButton(tr("Edit meals and notes"), MaterialIcon::edit);
     meals->setObjectName(QStringLiteral("historyEditMeals"));
     connect(meals, &QPushButton::clicked, this, [this, day] {
         if (Navigator* navigator = Navigator::of(this))
             navigator->push(new MealsScreen(day));
     });
-    QPushButton* exercise = outlinedButton(QStringLiteral("Add exercise"), QStringLiteral("historyAddExercise"));
+    QPushButton* exercise = outlinedButton(tr("Add exercise"), QStringLiteral("historyAddExercise"));
     connect(exercise, &QPushButton::clicked, this, [this, day] {
         if (Navigator* navigator = Navigator::of(this))
             navigator->push(new ExerciseForm(day));
     });
-    QPushButton* weighIn = outlinedButton(weight ? QStringLiteral("Edit weight") : QStringLiteral("Add weight"),
-                                          QStringLiteral("historyWeight"));
+    QPushButton* weighIn =
+        outlinedButton(weight ? tr("Edit weight") : tr("Add weight"), QStringLiteral("historyWeight"));
     connect(weighIn, &QPushButton::clicked, this, [this, day] {
         AppState& s = StateAccess::appRead();
         Shared<WeightEntry> entry = s.weightOn(day);
@@ -240,7 +240,7 @@ QWidget* HistoryView::dayCard(AppState& state)
         }
         showWeightForm(this, entry);
     });
-    QPushButton* summary = outlinedButton(QStringLiteral("Day summary"), QStringLiteral("historyDaySummary"));
+    QPushButton* summary = outlinedButton(tr("Day summary"), QStringLiteral("historyDaySummary"));
     connect(summary, &QPushButton::clicked, this, [this, day] { showDailySummary(this, day); });
     flow->addWidget(meals);
     flow->addWidget(exercise);

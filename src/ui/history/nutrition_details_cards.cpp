@@ -27,9 +27,8 @@ QString rangeLine(const QString& from, const QString& to, const RangeStats& stat
 {
     if (from == to)
         return Day::longText(from);
-    return Day::withYear(from) + QStringLiteral(" – ") + Day::withYear(to) + QStringLiteral(" · ") +
-           QString::number(stats.loggedDays) + QStringLiteral(" of ") + QString::number(stats.days) +
-           QStringLiteral(" days logged");
+    return NutritionDetailsCards::tr("%1 – %2 · %3 of %4 days logged")
+        .arg(Day::withYear(from), Day::withYear(to), QString::number(stats.loggedDays), QString::number(stats.days));
 }
 
 SectionCard* card(QWidget* content, const QString& title, const QString& name)
@@ -41,8 +40,8 @@ SectionCard* card(QWidget* content, const QString& title, const QString& name)
 
 SectionCard* emptyCard()
 {
-    auto* empty = new EmptyState(MaterialIcon::pieChart, QStringLiteral("Nothing logged in this period"),
-                                 QStringLiteral("Log meals to see a full nutrition breakdown here."));
+    auto* empty = new EmptyState(MaterialIcon::pieChart, NutritionDetailsCards::tr("Nothing logged in this period"),
+                                 NutritionDetailsCards::tr("Log meals to see a full nutrition breakdown here."));
     return card(empty, {}, QStringLiteral("nutritionEmptyCard"));
 }
 
@@ -52,11 +51,11 @@ QString caloriesTitle(CalorieBars::Span span)
     case CalorieBars::Span::day:
         break;
     case CalorieBars::Span::week:
-        return QStringLiteral("Calories per day, weekly average");
+        return NutritionDetailsCards::tr("Calories per day, weekly average");
     case CalorieBars::Span::month:
-        return QStringLiteral("Calories per day, monthly average");
+        return NutritionDetailsCards::tr("Calories per day, monthly average");
     }
-    return QStringLiteral("Calories per day");
+    return NutritionDetailsCards::tr("Calories per day");
 }
 
 BarChart::Fields caloriesFields(CalorieBars bars, double target)
@@ -68,20 +67,23 @@ BarChart::Fields caloriesFields(CalorieBars bars, double target)
     f.target = target;
     f.height = kBarChartHeight;
     if (bars.span == CalorieBars::Span::week)
-        f.semanticsLabel = QStringLiteral("Bar chart, one bar a week: the average calories of its logged days");
+        f.semanticsLabel =
+            NutritionDetailsCards::tr("Bar chart, one bar a week: the average calories of its logged days");
     else if (bars.span == CalorieBars::Span::month)
-        f.semanticsLabel = QStringLiteral("Bar chart, one bar a month: the average calories of its logged days");
+        f.semanticsLabel =
+            NutritionDetailsCards::tr("Bar chart, one bar a month: the average calories of its logged days");
     return f;
 }
 
 std::vector<MacroBar::Fields> targetFields(const Nutrients& avg, const Targets& targets, SugarAlcoholPolicy policy)
 {
     return {
-        {QStringLiteral("Calories"), avg.kcal(), targets.kcal, QStringLiteral("kcal"), &TdColors::kcal},
-        {QStringLiteral("Protein"), avg.protein(), targets.protein, QStringLiteral("g"), &TdColors::protein},
-        {QStringLiteral("Fat"), avg.fat(), targets.fat, QStringLiteral("g"), &TdColors::fat},
-        {QStringLiteral("Net Carbs"), avg.netCarbs(policy), targets.netCarbs, QStringLiteral("g"), &TdColors::carbs},
-        {QStringLiteral("Fibre"), avg.fibre(), targets.fibre, QStringLiteral("g"), &TdColors::fibre},
+        {NutritionDetailsCards::tr("Calories"), avg.kcal(), targets.kcal, QStringLiteral("kcal"), &TdColors::kcal},
+        {NutritionDetailsCards::tr("Protein"), avg.protein(), targets.protein, QStringLiteral("g"), &TdColors::protein},
+        {NutritionDetailsCards::tr("Fat"), avg.fat(), targets.fat, QStringLiteral("g"), &TdColors::fat},
+        {NutritionDetailsCards::tr("Net Carbs"), avg.netCarbs(policy), targets.netCarbs, QStringLiteral("g"),
+         &TdColors::carbs},
+        {NutritionDetailsCards::tr("Fibre"), avg.fibre(), targets.fibre, QStringLiteral("g"), &TdColors::fibre},
     };
 }
 
@@ -104,7 +106,7 @@ NutritionDetailsCards::NutritionDetailsCards(const QString& from, const QString&
     averageCard_ = card(averageTable_, {}, QStringLiteral("nutritionAverageCard"));
     column_->addWidget(averageCard_);
     totalTable_ = new NutritionTable({}, {}, false);
-    totalCard_ = card(totalTable_, QStringLiteral("Total for the period"), QStringLiteral("nutritionTotalCard"));
+    totalCard_ = card(totalTable_, tr("Total for the period"), QStringLiteral("nutritionTotalCard"));
     column_->addWidget(totalCard_);
     caloriesChart_ = new BarChart(caloriesFields({}, 0));
     caloriesChart_->setObjectName(QStringLiteral("nutritionCaloriesChart"));
@@ -119,14 +121,14 @@ NutritionDetailsCards::NutritionDetailsCards(const QString& from, const QString&
         targetBars_.push_back(new MacroBar(f));
         barColumn->addWidget(targetBars_.back());
     }
-    targetsCard_ = card(bars, QStringLiteral("Compared with your targets"), QStringLiteral("nutritionTargetsCard"));
+    targetsCard_ = card(bars, tr("Compared with your targets"), QStringLiteral("nutritionTargetsCard"));
     column_->addWidget(targetsCard_);
 
-    note_ = textLabel(
-        QStringLiteral("Recipes from the library report calories, protein, fat, carbohydrates and fibre only, so "
-                       "saturated fat, sugar, sodium and potassium are marked \"incomplete\" or \"not reported\" when "
-                       "any logged item lacks them. Nothing is estimated to fill gaps."),
-        TdTextRole::bodySmall, {.wrap = true, .objectName = QStringLiteral("nutritionNote")});
+    note_ =
+        textLabel(tr("Recipes from the library report calories, protein, fat, carbohydrates and fibre only, so "
+                     "saturated fat, sugar, sodium and potassium are marked \"incomplete\" or \"not reported\" when "
+                     "any logged item lacks them. Nothing is estimated to fill gaps."),
+                  TdTextRole::bodySmall, {.wrap = true, .objectName = QStringLiteral("nutritionNote")});
     TdTheme::setTextTone(note_, TdTextTone::muted);
     column_->addWidget(note_);
 
@@ -181,7 +183,7 @@ void NutritionDetailsCards::refresh()
     if (!logged)
         return;
     const Targets targets = state.targets();
-    averageCard_->setTitle(oneDay ? QStringLiteral("Daily total") : QStringLiteral("Daily average"));
+    averageCard_->setTitle(oneDay ? tr("Daily total") : tr("Daily average"));
     averageTable_->setNutrients(stats.avg, policy);
     if (bars) {
         totalTable_->setNutrients(stats.total, policy);

@@ -14,15 +14,19 @@ namespace {
 
 using Period = NutritionDetailsScreen::Period;
 
-const QStringList kChipLabels{QStringLiteral("Today"), QStringLiteral("Yesterday"), QStringLiteral("7 Days"),
-                              QStringLiteral("30 Days"), QStringLiteral("Custom Date Range")};
+QStringList chipLabels()
+{
+    return {NutritionDetailsScreen::tr("Today"), NutritionDetailsScreen::tr("Yesterday"),
+            NutritionDetailsScreen::tr("7 Days"), NutritionDetailsScreen::tr("30 Days"),
+            NutritionDetailsScreen::tr("Custom Date Range")};
+}
 
 } // namespace
 
 NutritionDetailsScreen::NutritionDetailsScreen(QWidget* parent) : Page(tr("Nutrition Details"), parent)
 {
     setObjectName(QStringLiteral("nutritionDetailsScreen"));
-    chips_ = new ChipChoice(kChipLabels, int(Period::today));
+    chips_ = new ChipChoice(chipLabels(), int(Period::today));
     chips_->setObjectName(QStringLiteral("nutritionPeriodChips"));
     connect(chips_, &ChipChoice::chosen, this, [this](int index) { choose(Period(index)); });
     const auto [from, to] = range();

@@ -66,7 +66,7 @@ ActivityCard::ActivityCard(const QString& date, QWidget* parent) : StateView(dat
 void ActivityCard::Tile::show(const QString& text) const
 {
     value->setText(text);
-    surface->setAccessibleName(label + QStringLiteral(", ") + text);
+    surface->setAccessibleName(ActivityCard::tr("%1, %2", "a tile's label and value").arg(label, text));
 }
 
 QWidget* ActivityCard::build(AppState&)
@@ -80,7 +80,7 @@ QWidget* ActivityCard::build(AppState&)
 
     auto* tiles = new QHBoxLayout;
     tiles->setSpacing(4);
-    water_.label = QStringLiteral("Water");
+    water_.label = tr("Water");
     water_.surface = tileSurface(
         QStringLiteral("waterTile"), MaterialIcon::waterDrop, [] { return TdTheme::td().water; }, water_.label,
         water_.value, body);
@@ -88,12 +88,12 @@ QWidget* ActivityCard::build(AppState&)
         if (Navigator* navigator = Navigator::of(this))
             navigator->push(new WaterScreen);
     });
-    exercise_.label = QStringLiteral("Exercise");
+    exercise_.label = tr("Exercise");
     exercise_.surface = tileSurface(
         QStringLiteral("exerciseTile"), MaterialIcon::directionsRun, [] { return TdTheme::td().exercise; },
         exercise_.label, exercise_.value, body);
     QObject::connect(exercise_.surface, &TapSurface::tapped, this, [this] { ShellNav::to(this, exerciseTab); });
-    steps_.label = QStringLiteral("Steps");
+    steps_.label = tr("Steps");
     steps_.surface = tileSurface(
         QStringLiteral("stepsTile"), MaterialIcon::directionsWalk, [] { return TdTheme::colors().primary; },
         steps_.label, steps_.value, body);
@@ -112,9 +112,9 @@ QWidget* ActivityCard::build(AppState&)
         // The amount of the unit system in force, as the chip's label says.
         AppState& state = StateAccess::appRead();
         state.addWater(date(), HomeTexts::waterChip(state.profile.units).ml);
-        toast(waterChip_, QStringLiteral("Water added."));
+        toast(waterChip_, tr("Water added."));
     });
-    auto* weightChip = chip(QStringLiteral("logWeightChip"), MaterialIcon::monitorWeight, QStringLiteral("Log weight"));
+    auto* weightChip = chip(QStringLiteral("logWeightChip"), MaterialIcon::monitorWeight, tr("Log weight"));
     QObject::connect(weightChip, &QPushButton::clicked, weightChip, [weightChip] { showWeightForm(weightChip); });
     flow->addWidget(waterChip_);
     flow->addWidget(weightChip);

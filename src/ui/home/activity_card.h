@@ -9,6 +9,7 @@ class QPushButton;
 class TapSurface;
 
 class ActivityCard : public StateView {
+    Q_OBJECT
 public:
     explicit ActivityCard(const QString& date, QWidget* parent = nullptr);
 

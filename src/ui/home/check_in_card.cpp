@@ -22,7 +22,7 @@ constexpr qreal kCardRadius = 20;
 
 QString scheduleCaption()
 {
-    return QStringLiteral("Next Progress Check-In");
+    return CheckInCard::tr("Next Progress Check-In");
 }
 
 // The due card: not a SectionCard but a plain panel tinted with the primary colour.
@@ -70,12 +70,12 @@ QWidget* dueCard(QLabel*& title, QWidget* parent)
     title->setObjectName(QStringLiteral("checkInTitle"));
     texts->addWidget(title);
     texts->addWidget(
-        textLabel(QStringLiteral("Complete it whenever it suits you."), TdTextRole::bodyMedium, {.wrap = true}));
+        textLabel(CheckInCard::tr("Complete it whenever it suits you."), TdTextRole::bodyMedium, {.wrap = true}));
     row->addLayout(texts, 1);
     column->addLayout(row);
     column->addSpacing(12);
 
-    auto* start = new QPushButton(QStringLiteral("Start Check-In"));
+    auto* start = new QPushButton(CheckInCard::tr("Start Check-In"));
     start->setObjectName(QStringLiteral("startCheckIn"));
     QObject::connect(start, &QPushButton::clicked, panel, [panel] { openCheckIn(panel); });
     column->addWidget(start, 0, Qt::AlignLeft);
@@ -132,7 +132,8 @@ bool CheckInCard::showState(AppState& state)
         text_->setText(HomeTexts::checkInReadyTitle(state.profile.checkInDays));
     } else {
         text_->setText(HomeTexts::checkInValue(state.daysToCheckIn()));
-        schedule_->setAccessibleName(scheduleCaption() + QStringLiteral(": ") + text_->text());
+        schedule_->setAccessibleName(
+            tr("%1: %2", "the schedule's caption and text").arg(scheduleCaption(), text_->text()));
     }
     return true;
 }

@@ -8,6 +8,7 @@ class QLabel;
 class SectionCard;
 
 class CheckInCard : public StateView {
+    Q_OBJECT
 public:
     explicit CheckInCard(QWidget* parent = nullptr);
 

@@ -9,6 +9,7 @@
 #include "ui/common/text_icon/text_label.h"
 #include "ui/theme/theme.h"
 
+#include <QCoreApplication>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -38,7 +39,7 @@ void addRows(QVBoxLayout* column, const QList<HomeTexts::SummaryRow>& rows)
         value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         layout->addWidget(label, 1);
         layout->addWidget(value);
-        row->setAccessibleName(r.label + QStringLiteral(": ") + r.value);
+        row->setAccessibleName(QCoreApplication::translate("DailySummarySheet", "%1: %2").arg(r.label, r.value));
         makeAccessibleLeaf(row, QAccessible::StaticText);
         column->addWidget(row);
     }
@@ -78,9 +79,10 @@ protected:
         column->addSpacing(12);
         addRows(column, HomeTexts::summaryActivityRows(figures));
         column->addSpacing(8);
-        auto* note = textLabel(
-            QStringLiteral("Every day is useful information. Exercise energy and calorie needs are estimates."),
-            TdTextRole::bodySmall, {.wrap = true});
+        auto* note = textLabel(QCoreApplication::translate(
+                                   "DailySummarySheet",
+                                   "Every day is useful information. Exercise energy and calorie needs are estimates."),
+                               TdTextRole::bodySmall, {.wrap = true});
         TdTheme::setTextTone(note, TdTextTone::muted);
         column->addWidget(note);
         return body;

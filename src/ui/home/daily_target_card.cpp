@@ -113,22 +113,22 @@ DailyTargetCard::DailyTargetCard(const QString& date, QWidget* parent) : StateVi
 
 QWidget* DailyTargetCard::build(AppState&)
 {
-    auto* card = new SectionCard(nullptr, QStringLiteral("Daily Target"), this);
+    auto* card = new SectionCard(nullptr, tr("Daily Target"), this);
     auto* body = new QWidget(card);
     auto* column = new QVBoxLayout(body);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
     rings_ = {
-        ring(QStringLiteral("Calories"), QStringLiteral("kcal"), &TdColors::kcal),
-        ring(QStringLiteral("Protein"), QStringLiteral("g"), &TdColors::protein),
-        ring(QStringLiteral("Fat"), QStringLiteral("g"), &TdColors::fat),
-        ring(QStringLiteral("Net Carbs"), QStringLiteral("g"), &TdColors::carbs),
+        ring(tr("Calories"), QStringLiteral("kcal"), &TdColors::kcal),
+        ring(tr("Protein"), QStringLiteral("g"), &TdColors::protein),
+        ring(tr("Fat"), QStringLiteral("g"), &TdColors::fat),
+        ring(tr("Net Carbs"), QStringLiteral("g"), &TdColors::carbs),
     };
     column->addWidget(new RingRow(rings_, body));
     column->addSpacing(12);
-    carbs_ = bar(QStringLiteral("Total Carbs"), &TdColors::carbs);
+    carbs_ = bar(tr("Total Carbs"), &TdColors::carbs);
     column->addWidget(carbs_);
-    fibre_ = bar(QStringLiteral("Fibre"), &TdColors::fibre);
+    fibre_ = bar(tr("Fibre"), &TdColors::fibre);
     column->addWidget(fibre_);
     // Shown while the calorie target includes an exercise credit.
     credit_ = new QLabel;

@@ -12,6 +12,7 @@ class MacroRing;
 class QLabel;
 
 class DailyTargetCard : public StateView {
+    Q_OBJECT
 public:
     explicit DailyTargetCard(const QString& date, QWidget* parent = nullptr);
 

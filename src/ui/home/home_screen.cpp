@@ -59,7 +59,7 @@ HomeScreen::HomeScreen(QWidget* parent) : QWidget(parent)
     titles->addWidget(date_);
     titles->addStretch(1);
     bar->addLayout(titles, 1);
-    auto* summary = new IconButton(MaterialIcon::summarize, QStringLiteral("Today's summary"));
+    auto* summary = new IconButton(MaterialIcon::summarize, tr("Today's summary"));
     summary->setObjectName(QStringLiteral("summaryAction"));
     connect(summary, &QAbstractButton::clicked, this, [this] { showDailySummary(this, today_); });
     bar->addWidget(summary, 0, Qt::AlignVCenter);

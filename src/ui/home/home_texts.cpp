@@ -1,5 +1,7 @@
 #include "ui/home/home_texts.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -9,31 +11,33 @@ namespace HomeTexts {
 QString greetingWord(int hour)
 {
     if (hour < 12)
-        return QStringLiteral("Good Morning");
+        return QCoreApplication::translate("HomeTexts", "Good Morning");
     if (hour < 18)
-        return QStringLiteral("Good Afternoon");
-    return QStringLiteral("Good Evening");
+        return QCoreApplication::translate("HomeTexts", "Good Afternoon");
+    return QCoreApplication::translate("HomeTexts", "Good Evening");
 }
 
 QString greetingTitle(int hour, const QString& firstName)
 {
-    QString title = greetingWord(hour);
-    if (!firstName.isEmpty())
-        title += QStringLiteral(", ") + firstName;
-    return title + QLatin1Char('!');
+    if (firstName.isEmpty())
+        return QCoreApplication::translate("HomeTexts", "%1!", "a greeting").arg(greetingWord(hour));
+    return QCoreApplication::translate("HomeTexts", "%1, %2!", "a greeting and a first name")
+        .arg(greetingWord(hour), firstName);
 }
 
 QString checkInValue(std::optional<int> days)
 {
     if (!days)
-        return QStringLiteral("Manual \u2014 start any time");
-    return QString::number(*days) + QStringLiteral(" Day") + (*days == 1 ? QString() : QStringLiteral("s"));
+        return QCoreApplication::translate("HomeTexts", "Manual \u2014 start any time");
+    return (*days == 1 ? QCoreApplication::translate("HomeTexts", "%1 Day")
+                       : QCoreApplication::translate("HomeTexts", "%1 Days"))
+        .arg(*days);
 }
 
 QString checkInReadyTitle(int checkInDays)
 {
-    return checkInDays == 7 ? QStringLiteral("Your weekly check-in is ready")
-                            : QStringLiteral("Your progress check-in is ready");
+    return checkInDays == 7 ? QCoreApplication::translate("HomeTexts", "Your weekly check-in is ready")
+                            : QCoreApplication::translate("HomeTexts", "Your progress check-in is ready");
 }
 
 double ringDiameter(double contentWidth)
@@ -46,9 +50,9 @@ std::optional<QString> exerciseCreditLine(double exerciseKcal, double exerciseAd
     const double credit = exerciseKcal * exerciseAdjustPct / 100;
     if (!(credit > 0))
         return std::nullopt;
-    return QStringLiteral("Calorie target includes ") + Fmt::thousands(credit) +
-           QStringLiteral(" kcal from exercise (") + Fmt::pct(exerciseAdjustPct) +
-           QStringLiteral(" of your estimate).");
+    return QCoreApplication::translate("HomeTexts",
+                                       "Calorie target includes %1 kcal from exercise (%2 of your estimate).")
+        .arg(Fmt::thousands(credit), Fmt::pct(exerciseAdjustPct));
 }
 
 RemainingCell remainingCell(const QString& label, double value, const QString& unit)
@@ -59,34 +63,36 @@ RemainingCell remainingCell(const QString& label, double value, const QString& u
     cell.over = value <= -0.5;
     const double shown = std::abs(value);
     cell.number = unit == QLatin1String("kcal") ? Fmt::thousands(shown) : Fmt::g(shown);
-    cell.unitLine = cell.over ? unit + QStringLiteral(" over") : unit;
+    cell.unitLine = cell.over ? QCoreApplication::translate("HomeTexts", "%1 over").arg(unit) : unit;
     cell.labelLines = label.split(QLatin1Char(' '));
     cell.spoken =
-        cell.over ? label + QLatin1Char(' ') + Fmt::g(-value) + QLatin1Char(' ') + unit + QStringLiteral(" over target")
-                  : label + QLatin1Char(' ') + Fmt::g(value) + QLatin1Char(' ') + unit + QStringLiteral(" remaining");
+        cell.over ? QCoreApplication::translate("HomeTexts", "%1 %2 %3 over target").arg(label, Fmt::g(-value), unit)
+                  : QCoreApplication::translate("HomeTexts", "%1 %2 %3 remaining").arg(label, Fmt::g(value), unit);
     return cell;
 }
 
 QString waterTileValue(UnitSystem units, double drunkMl, double goalMl)
 {
-    return Fmt::water(units, drunkMl) + QStringLiteral(" / ") + Fmt::water(units, goalMl);
+    return QCoreApplication::translate("HomeTexts", "%1 / %2", "drunk of the goal")
+        .arg(Fmt::water(units, drunkMl), Fmt::water(units, goalMl));
 }
 
 QString exerciseTileValue(double minutes, double kcal)
 {
-    return Fmt::minutes(minutes) + QStringLiteral(" \u00B7 ") + Fmt::thousands(kcal) + QStringLiteral(" kcal est.");
+    return QCoreApplication::translate("HomeTexts", "%1 \u00B7 %2 kcal est.")
+        .arg(Fmt::minutes(minutes), Fmt::thousands(kcal));
 }
 
 QString stepsTileValue(std::optional<int> steps)
 {
-    return steps ? Fmt::thousands(*steps) : QStringLiteral("Add");
+    return steps ? Fmt::thousands(*steps) : QCoreApplication::translate("HomeTexts", "Add");
 }
 
 WaterChip waterChip(UnitSystem units)
 {
     if (units == UnitSystem::imperial)
-        return {QStringLiteral("8 oz water"), 8 * UnitConstants::mlPerFlOz};
-    return {QStringLiteral("250 mL water"), 250};
+        return {QCoreApplication::translate("HomeTexts", "8 oz water"), 8 * UnitConstants::mlPerFlOz};
+    return {QCoreApplication::translate("HomeTexts", "250 mL water"), 250};
 }
 
 QList<MealType> shownMeals(const QList<MealType>& activeMeals, const std::set<MealType>& loggedMeals)
@@ -101,53 +107,60 @@ QList<MealType> shownMeals(const QList<MealType>& activeMeals, const std::set<Me
 
 QString mealSubtitle(const QStringList& entryNames)
 {
-    return entryNames.isEmpty() ? QStringLiteral("Nothing logged") : entryNames.join(QStringLiteral(", "));
+    return entryNames.isEmpty() ? QCoreApplication::translate("HomeTexts", "Nothing logged")
+                                : entryNames.join(QStringLiteral(", "));
 }
 
 QString mealKcalText(double kcal)
 {
-    return Fmt::thousands(kcal) + QStringLiteral(" kcal");
+    return QCoreApplication::translate("HomeTexts", "%1 kcal").arg(Fmt::thousands(kcal));
 }
 
 QString mealNetText(double netCarbs)
 {
-    return Fmt::g(netCarbs) + QStringLiteral(" g net");
+    return QCoreApplication::translate("HomeTexts", "%1 g net").arg(Fmt::g(netCarbs));
 }
 
 namespace {
 
 QString ofTarget(double eaten, double target)
 {
-    return Fmt::g(eaten) + QStringLiteral(" / ") + Fmt::g(target) + QStringLiteral(" g");
+    return QCoreApplication::translate("HomeTexts", "%1 / %2 g").arg(Fmt::g(eaten), Fmt::g(target));
 }
 
-const QString notRecorded = QStringLiteral("Not recorded");
+QString notRecorded()
+{
+    return QCoreApplication::translate("HomeTexts", "Not recorded");
+}
 
 } // namespace
 
 QList<SummaryRow> summaryIntakeRows(const DaySummaryFigures& day)
 {
     return {
-        {QStringLiteral("Calories"),
-         Fmt::thousands(day.eatenKcal) + QStringLiteral(" / ") + Fmt::thousands(day.budgetKcal)},
-        {QStringLiteral("Protein"), ofTarget(day.protein, day.targets.protein)},
-        {QStringLiteral("Fat"), ofTarget(day.fat, day.targets.fat)},
-        {QStringLiteral("Net Carbs"), ofTarget(day.netCarbs, day.targets.netCarbs)},
-        {QStringLiteral("Fibre"), ofTarget(day.fibre, day.targets.fibre)},
+        {QCoreApplication::translate("HomeTexts", "Calories"),
+         QCoreApplication::translate("HomeTexts", "%1 / %2", "eaten of the budget")
+             .arg(Fmt::thousands(day.eatenKcal), Fmt::thousands(day.budgetKcal))},
+        {QCoreApplication::translate("HomeTexts", "Protein"), ofTarget(day.protein, day.targets.protein)},
+        {QCoreApplication::translate("HomeTexts", "Fat"), ofTarget(day.fat, day.targets.fat)},
+        {QCoreApplication::translate("HomeTexts", "Net Carbs"), ofTarget(day.netCarbs, day.targets.netCarbs)},
+        {QCoreApplication::translate("HomeTexts", "Fibre"), ofTarget(day.fibre, day.targets.fibre)},
     };
 }
 
 QList<SummaryRow> summaryActivityRows(const DaySummaryFigures& day)
 {
     return {
-        {QStringLiteral("Exercise"), Fmt::minutes(day.exerciseMinutes)},
-        {QStringLiteral("Estimated Exercise Energy"), Fmt::thousands(day.exerciseKcal) + QStringLiteral(" kcal")},
+        {QCoreApplication::translate("HomeTexts", "Exercise"), Fmt::minutes(day.exerciseMinutes)},
+        {QCoreApplication::translate("HomeTexts", "Estimated Exercise Energy"),
+         QCoreApplication::translate("HomeTexts", "%1 kcal").arg(Fmt::thousands(day.exerciseKcal))},
         // The whole exercise estimate counts here, whatever share the day's budget credits.
-        {QStringLiteral("Estimated Net Energy Intake"),
-         Fmt::thousands(day.eatenKcal - day.exerciseKcal) + QStringLiteral(" kcal")},
-        {QStringLiteral("Water"), waterTileValue(day.units, day.waterMl, day.waterGoalMl)},
-        {QStringLiteral("Steps"), day.steps ? Fmt::thousands(*day.steps) : notRecorded},
-        {QStringLiteral("Weight"), day.weightKg ? Fmt::weight(day.units, *day.weightKg) : notRecorded},
+        {QCoreApplication::translate("HomeTexts", "Estimated Net Energy Intake"),
+         QCoreApplication::translate("HomeTexts", "%1 kcal").arg(Fmt::thousands(day.eatenKcal - day.exerciseKcal))},
+        {QCoreApplication::translate("HomeTexts", "Water"), waterTileValue(day.units, day.waterMl, day.waterGoalMl)},
+        {QCoreApplication::translate("HomeTexts", "Steps"), day.steps ? Fmt::thousands(*day.steps) : notRecorded()},
+        {QCoreApplication::translate("HomeTexts", "Weight"),
+         day.weightKg ? Fmt::weight(day.units, *day.weightKg) : notRecorded()},
     };
 }
 

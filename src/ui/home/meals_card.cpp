@@ -66,13 +66,14 @@ public:
         const QString subtitle = HomeTexts::mealSubtitle(names);
         title_->setText(title);
         subtitle_->setFullText(subtitle);
-        QString spoken = title + QStringLiteral(", ") + subtitle;
+        QString spoken = MealsCard::tr("%1, %2", "a meal and what was eaten").arg(title, subtitle);
         const bool logged = !entries.isEmpty();
         if (logged) {
             const Nutrients n = state.mealNutrients(day, meal);
             kcal_->setText(HomeTexts::mealKcalText(n.kcal()));
             net_->setText(HomeTexts::mealNetText(n.netCarbs(state.profile.sugarAlcohol)));
-            spoken += QStringLiteral(", ") + kcal_->text() + QStringLiteral(", ") + net_->text();
+            spoken = MealsCard::tr("%1, %2, %3", "a meal's description, calories and net carbs")
+                         .arg(spoken, kcal_->text(), net_->text());
         }
         add_->setVisible(!logged);
         kcal_->setVisible(logged);
@@ -96,9 +97,9 @@ MealsCard::MealsCard(const QString& date, QWidget* parent) : StateView(date, par
 
 QWidget* MealsCard::build(AppState&)
 {
-    auto* card = new SectionCard(nullptr, QStringLiteral("Today's Meals"), this);
+    auto* card = new SectionCard(nullptr, tr("Today's Meals"), this);
     // The heading's button before the rows, in Tab order as on screen.
-    auto* seeAll = new QPushButton(QStringLiteral("See All"));
+    auto* seeAll = new QPushButton(tr("See All"));
     seeAll->setObjectName(QStringLiteral("seeAllMeals"));
     TdTheme::setComponent(seeAll, TdComponent::textButton);
     QObject::connect(seeAll, &QPushButton::clicked, seeAll, [seeAll] { ShellNav::to(seeAll, mealsTab); });

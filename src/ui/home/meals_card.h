@@ -9,6 +9,7 @@
 class HomeMealRow;
 
 class MealsCard : public StateView {
+    Q_OBJECT
 public:
     explicit MealsCard(const QString& date, QWidget* parent = nullptr);
 

@@ -118,21 +118,24 @@ RemainingCard::RemainingCard(const QString& date, QWidget* parent) : StateView(d
 
 namespace {
 
-// The five cells, left to right.
+// The five cells, left to right; a label also names its view.
 const struct {
     const char* label;
     double Remaining::*value;
     const char* unit;
 } kCells[] = {
-    {"Calories", &Remaining::kcal, "kcal"},   {"Protein", &Remaining::protein, "g"}, {"Fat", &Remaining::fat, "g"},
-    {"Net Carbs", &Remaining::netCarbs, "g"}, {"Fibre", &Remaining::fibre, "g"},
+    {QT_TRANSLATE_NOOP("RemainingCard", "Calories"), &Remaining::kcal, "kcal"},
+    {QT_TRANSLATE_NOOP("RemainingCard", "Protein"), &Remaining::protein, "g"},
+    {QT_TRANSLATE_NOOP("RemainingCard", "Fat"), &Remaining::fat, "g"},
+    {QT_TRANSLATE_NOOP("RemainingCard", "Net Carbs"), &Remaining::netCarbs, "g"},
+    {QT_TRANSLATE_NOOP("RemainingCard", "Fibre"), &Remaining::fibre, "g"},
 };
 
 } // namespace
 
 QWidget* RemainingCard::build(AppState&)
 {
-    auto* card = new SectionCard(nullptr, QStringLiteral("You Have Left Today"), this);
+    auto* card = new SectionCard(nullptr, tr("You Have Left Today"), this);
     auto* body = new QWidget(card);
     auto* column = new QVBoxLayout(body);
     column->setContentsMargins(0, 0, 0, 0);
@@ -149,7 +152,7 @@ QWidget* RemainingCard::build(AppState&)
     column->addLayout(row);
     column->addSpacing(16);
 
-    auto* eat = new QPushButton(QStringLiteral("What Can I Eat?"), body);
+    auto* eat = new QPushButton(tr("What Can I Eat?"), body);
     eat->setObjectName(QStringLiteral("whatCanIEat"));
     setButtonGlyph(eat, MaterialIcon::lightbulb, 20, &TdColorScheme::onPrimary);
     eat->setMinimumHeight(56);
@@ -168,8 +171,7 @@ bool RemainingCard::showState(AppState& state)
     const Remaining r = state.remaining(date());
     for (qsizetype i = 0; i < cells_.size(); ++i) {
         const auto& cell = kCells[i];
-        cells_[i]->setCell(
-            HomeTexts::remainingCell(QString::fromLatin1(cell.label), r.*cell.value, QString::fromLatin1(cell.unit)));
+        cells_[i]->setCell(HomeTexts::remainingCell(tr(cell.label), r.*cell.value, QString::fromLatin1(cell.unit)));
     }
     return true;
 }

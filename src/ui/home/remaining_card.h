@@ -8,6 +8,7 @@
 class RemainingCellView;
 
 class RemainingCard : public StateView {
+    Q_OBJECT
 public:
     explicit RemainingCard(const QString& date, QWidget* parent = nullptr);
 

@@ -11,13 +11,13 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-EducationScreen::EducationScreen(QWidget* parent) : Page(QStringLiteral("Learn"), parent)
+EducationScreen::EducationScreen(QWidget* parent) : Page(tr("Learn"), parent)
 {
     setObjectName(QStringLiteral("educationScreen"));
     auto* body = new PageBody;
     body->column()->setSpacing(12);
-    body->addWidget(new InfoBanner(QStringLiteral("General nutrition information for adults. It is not a substitute "
-                                                  "for advice from your own healthcare professional.")));
+    body->addWidget(new InfoBanner(tr("General nutrition information for adults. It is not a substitute "
+                                      "for advice from your own healthcare professional.")));
     const QList<Article>& list = articles();
     for (qsizetype i = 0; i < list.size(); ++i) {
         const Article& article = list[i];

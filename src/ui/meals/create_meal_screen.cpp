@@ -31,13 +31,13 @@
 
 QString mealServingSentence(int count)
 {
-    const QString items = count == 1 ? QStringLiteral("item") : QString::number(count) + QStringLiteral(" items");
-    return QStringLiteral("Serving size: 1 meal, made up of the ") + items +
-           QStringLiteral(" above in the amounts shown.");
+    if (count == 1)
+        return CreateMealScreen::tr("Serving size: 1 meal, made up of the item above in the amounts shown.");
+    return CreateMealScreen::tr("Serving size: 1 meal, made up of the %1 items above in the amounts shown.").arg(count);
 }
 
 CreateMealScreen::CreateMealScreen(MealType meal, QString date, QWidget* parent)
-    : Page(QStringLiteral("Create Meal"), parent), meal_(meal), date_(std::move(date))
+    : Page(tr("Create Meal"), parent), meal_(meal), date_(std::move(date))
 {
     setObjectName(QStringLiteral("createMealScreen"));
     body_ = new PageBody;
@@ -49,8 +49,8 @@ CreateMealScreen::CreateMealScreen(MealType meal, QString date, QWidget* parent)
     nameColumn->setSpacing(4);
     name_ = new QLineEdit;
     name_->setObjectName(QStringLiteral("mealName"));
-    name_->setPlaceholderText(QStringLiteral("e.g. Chicken salad lunch"));
-    nameColumn->addWidget(makeFieldLabel(QStringLiteral("Meal name"), name_, nameBox));
+    name_->setPlaceholderText(tr("e.g. Chicken salad lunch"));
+    nameColumn->addWidget(makeFieldLabel(tr("Meal name"), name_, nameBox));
     nameColumn->addWidget(name_);
     body_->addWidget(nameBox);
 
@@ -64,10 +64,10 @@ CreateMealScreen::CreateMealScreen(MealType meal, QString date, QWidget* parent)
     auto* row = new QHBoxLayout(buttons);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(12);
-    addFood_ = new QPushButton(QStringLiteral("Add Food"));
+    addFood_ = new QPushButton(tr("Add Food"));
     addFood_->setObjectName(QStringLiteral("addFood"));
     setButtonGlyph(addFood_, MaterialIcon::add, 18, &TdColorScheme::primary);
-    addRecipe_ = new QPushButton(QStringLiteral("Add Recipe"));
+    addRecipe_ = new QPushButton(tr("Add Recipe"));
     addRecipe_->setObjectName(QStringLiteral("addRecipe"));
     setButtonGlyph(addRecipe_, MaterialIcon::menuBook, 18, &TdColorScheme::primary);
     for (QPushButton* button : {addFood_, addRecipe_}) {
@@ -131,12 +131,11 @@ void CreateMealScreen::save(bool andLog)
     AppState& state = StateAccess::appRead();
     QString name = name_->text().trimmed();
     if (name.isEmpty())
-        name = label(meal_) + QStringLiteral(" meal");
+        name = tr("%1 meal").arg(label(meal_));
     const auto saved = state.saveMeal(name, items_, favourite_);
     if (andLog && saved)
         state.logMeal(*saved, meal_, date_);
-    const QString message = andLog ? QStringLiteral("Saved and added to ") + label(meal_) + QLatin1Char('.')
-                                   : QStringLiteral("Meal saved.");
+    const QString message = andLog ? tr("Saved and added to %1.").arg(label(meal_)) : tr("Meal saved.");
     QWidget* window = this->window();
     back();
     toast(window, message);
@@ -163,7 +162,7 @@ QWidget* CreateMealScreen::itemsCard()
                                    {.objectName = QStringLiteral("mealItemQuantity")}));
         lines->addWidget(new MacroLine(item.nutrients(), policy));
         row->addLayout(lines, 1);
-        auto* remove = new IconButton(MaterialIcon::close, QStringLiteral("Remove"));
+        auto* remove = new IconButton(MaterialIcon::close, tr("Remove"));
         remove->setObjectName(QStringLiteral("removeMealItem"));
         connect(remove, &IconButton::clicked, this, [this, i] { removeItem(i); });
         row->addWidget(remove, 0, Qt::AlignVCenter);
@@ -187,7 +186,7 @@ QWidget* CreateMealScreen::totalsCard()
     column->addWidget(textLabel(mealServingSentence(int(items_.size())), TdTextRole::bodyMedium,
                                 {.wrap = true, .objectName = QStringLiteral("mealServing")}));
     column->addWidget(new NutritionTable(sum, policy, true));
-    auto* card = new SectionCard(content, QStringLiteral("Meal total"));
+    auto* card = new SectionCard(content, tr("Meal total"));
     card->setObjectName(QStringLiteral("mealTotal"));
     return card;
 }
@@ -204,8 +203,8 @@ void CreateMealScreen::rebuild()
     save_ = nullptr;
 
     if (items_.isEmpty()) {
-        empty_ = new EmptyState(MaterialIcon::restaurantMenu, QStringLiteral("Add foods or recipes"),
-                                QStringLiteral("Combine items into one meal you can reuse."));
+        empty_ = new EmptyState(MaterialIcon::restaurantMenu, tr("Add foods or recipes"),
+                                tr("Combine items into one meal you can reuse."));
         empty_->setObjectName(QStringLiteral("createMealEmpty"));
         dynamic_->addWidget(empty_);
         return;
@@ -215,17 +214,17 @@ void CreateMealScreen::rebuild()
     total_ = totalsCard();
     afterLayout->addWidget(total_);
     afterLayout->addSpacing(12);
-    favouriteRow_ = new SwitchRow(QStringLiteral("Add to favourite meals"), {}, favourite_);
+    favouriteRow_ = new SwitchRow(tr("Add to favourite meals"), {}, favourite_);
     favouriteRow_->setObjectName(QStringLiteral("favouriteMeal"));
     connect(favouriteRow_, &SwitchRow::toggled, this, [this](bool on) { favourite_ = on; });
     afterLayout->addWidget(favouriteRow_);
     afterLayout->addSpacing(12);
-    saveAndLog_ = new QPushButton(QStringLiteral("Save and add to ") + label(meal_));
+    saveAndLog_ = new QPushButton(tr("Save and add to %1").arg(label(meal_)));
     saveAndLog_->setObjectName(QStringLiteral("saveAndLog"));
     connect(saveAndLog_, &QPushButton::clicked, this, [this] { save(true); });
     afterLayout->addWidget(saveAndLog_);
     afterLayout->addSpacing(8);
-    save_ = new QPushButton(QStringLiteral("Save for later only"));
+    save_ = new QPushButton(tr("Save for later only"));
     save_->setObjectName(QStringLiteral("saveForLater"));
     TdTheme::setComponent(save_, TdComponent::outlinedButton);
     connect(save_, &QPushButton::clicked, this, [this] { save(false); });

@@ -58,7 +58,7 @@ EntryForm::EntryForm(Shared<DiaryEntry> entry, QWidget* parent)
     sourceRow->setSpacing(8);
     sourceRow->addWidget(new SourceChip(entry_->source, this));
     if (entry_->group) {
-        auto* group = new ElidedLabel(tr("Part of ") + *entry_->group, 1, this);
+        auto* group = new ElidedLabel(tr("Part of %1").arg(*entry_->group), 1, this);
         group->setObjectName(QStringLiteral("entryGroup"));
         TdTheme::setTextRole(group, TdTextRole::bodySmall);
         TdTheme::setTextTone(group, TdTextTone::muted);

@@ -6,6 +6,7 @@
 #include "ui/common/sheet_dialog/toast.h"
 #include "ui/meals/entry_form.h"
 
+#include <QCoreApplication>
 #include <QPointer>
 #include <QPushButton>
 
@@ -34,15 +35,16 @@ void showEntrySheet(QWidget* context, Shared<DiaryEntry> entry, std::function<vo
         if (!(form->quantity() > 0))
             return;
         finish([&](AppState& state) { state.updateEntry(entry, form->day(), form->meal(), form->quantity()); },
-               QObject::tr("Updated."));
+               QCoreApplication::translate("EntrySheet", "Updated."));
     });
     QObject::connect(form, &EntryForm::duplicateRequested, sheet, [entry, finish] {
-        finish([&](AppState& state) { state.duplicateEntry(*entry); }, QObject::tr("Duplicated."));
+        finish([&](AppState& state) { state.duplicateEntry(*entry); },
+               QCoreApplication::translate("EntrySheet", "Duplicated."));
     });
     QObject::connect(form, &EntryForm::deleteRequested, sheet, [entry, finish] {
-        finish(
-            [&](AppState& state) { state.deleteEntry(entry); },
-            QObject::tr("Removed ") + entry->name + QStringLiteral("."),
-            {.actionLabel = QObject::tr("Undo"), .onAction = [entry] { StateAccess::appRead().restoreEntry(entry); }});
+        finish([&](AppState& state) { state.deleteEntry(entry); },
+               QCoreApplication::translate("EntrySheet", "Removed %1.").arg(entry->name),
+               {.actionLabel = QCoreApplication::translate("EntrySheet", "Undo"),
+                .onAction = [entry] { StateAccess::appRead().restoreEntry(entry); }});
     });
 }

@@ -52,8 +52,7 @@ void MacroMini::setFigures(double value, double target)
 
 void MacroMini::updateSpokenName()
 {
-    setAccessibleName(label_ + QLatin1Char(' ') + Fmt::g(value_) + QStringLiteral(" of ") + Fmt::g(target_) +
-                      QStringLiteral(" grams"));
+    setAccessibleName(tr("%1 %2 of %3 grams").arg(label_, Fmt::g(value_), Fmt::g(target_)));
 }
 
 QString MacroMini::valueText() const

@@ -31,7 +31,7 @@ namespace {
 
 QString cardTitle(MealType meal)
 {
-    return meal == MealType::snack ? QStringLiteral("Snacks (optional)") : label(meal);
+    return meal == MealType::snack ? MealCard::tr("Snacks (optional)") : label(meal);
 }
 
 QString mealWord(MealType meal)
@@ -41,7 +41,7 @@ QString mealWord(MealType meal)
 
 QString totalsText(const Nutrients& n, SugarAlcoholPolicy policy)
 {
-    return QStringLiteral("Protein %1 g · Fat %2 g · Total carbs %3 g · Fibre %4 g · Net carbs %5 g")
+    return MealCard::tr("Protein %1 g · Fat %2 g · Total carbs %3 g · Fibre %4 g · Net carbs %5 g")
         .arg(Fmt::g(n.protein()), Fmt::g(n.fat()), Fmt::g(n.carbs()), Fmt::g(n.fibre()), Fmt::g(n.netCarbs(policy)));
 }
 
@@ -98,9 +98,8 @@ private:
 QString copyMealQuestion(const QString& sourceDay, const QStringList& names)
 {
     QString text =
-        QStringLiteral("Add %1 %2 from %3:\n")
-            .arg(names.size())
-            .arg(names.size() == 1 ? QStringLiteral("item") : QStringLiteral("items"), Day::medium(sourceDay));
+        (names.size() == 1 ? MealCard::tr("Add %1 item from %2:\n") : MealCard::tr("Add %1 items from %2:\n"))
+            .arg(QString::number(names.size()), Day::medium(sourceDay));
     for (const QString& name : names)
         text += QStringLiteral("\n• ") + name;
     return text;
@@ -124,8 +123,8 @@ MealCard::MealCard(MealType meal, QWidget* page, QWidget* parent)
     auto* body = new QWidget(this);
     auto* column = plainColumn(body);
     const QString empty = meal == MealType::snack
-                              ? QStringLiteral("No snacks logged.")
-                              : QStringLiteral("Nothing logged for %1. Skipping a meal is fine.").arg(mealWord(meal));
+                              ? tr("No snacks logged.")
+                              : tr("Nothing logged for %1. Skipping a meal is fine.").arg(mealWord(meal));
     empty_ = textLabel(empty, TdTextRole::bodyMedium, {.wrap = true, .objectName = QStringLiteral("mealEmpty")}, body);
     TdTheme::setTextTone(empty_, TdTextTone::muted);
     column->addWidget(empty_);
@@ -167,11 +166,10 @@ void MealCard::showDay(AppState& state, const QString& day)
 
     const std::optional<double> share = state.mealSplit().get(meal_);
     if (logged)
-        kcal_->setText(Fmt::thousands(state.mealNutrients(day, meal_).kcal()) + QStringLiteral(" kcal"));
+        kcal_->setText(tr("%1 kcal").arg(Fmt::thousands(state.mealNutrients(day, meal_).kcal())));
     else if (share)
-        guide_->setText(QStringLiteral("Guide ") +
-                        Fmt::thousands(MacroCalculator::mealShare(state.targets(), *share).kcal) +
-                        QStringLiteral(" kcal"));
+        guide_->setText(
+            tr("Guide %1 kcal").arg(Fmt::thousands(MacroCalculator::mealShare(state.targets(), *share).kcal)));
     kcal_->setVisible(logged);
     guide_->setVisible(!logged && share);
     trailer_->setVisible(logged || share);
@@ -184,20 +182,19 @@ void MealCard::copyPrevious(QPushButton* button)
     const MealType meal = meal_;
     const std::optional<QString> source = state.previousMealDate(meal, day);
     if (!source) {
-        toast(button, QStringLiteral("No earlier %1 to copy yet.").arg(mealWord(meal)));
+        toast(button, tr("No earlier %1 to copy yet.").arg(mealWord(meal)));
         return;
     }
     QStringList names;
     for (const Shared<DiaryEntry>& entry : state.entriesForMeal(*source, meal))
         names.append(entry->name);
     // The answer reaches the page, not the card: the card may show another day by then.
-    confirm(button, QStringLiteral("Copy"), copyMealQuestion(*source, names),
-            QStringLiteral("Copy previous %1?").arg(mealWord(meal)), {.destructive = false},
-            [page = page_, from = *source, day, meal](bool yes) {
+    confirm(button, tr("Copy"), copyMealQuestion(*source, names), tr("Copy previous %1?").arg(mealWord(meal)),
+            {.destructive = false}, [page = page_, from = *source, day, meal](bool yes) {
                 if (!yes || !page)
                     return;
                 StateAccess::appRead().copyMeal(from, meal, day, meal);
-                toast(page, QStringLiteral("Copied to %1.").arg(label(meal)));
+                toast(page, tr("Copied to %1.").arg(label(meal)));
             });
 }
 
@@ -205,7 +202,7 @@ QWidget* MealCard::buttonRow(QWidget* parent)
 {
     auto* buttons = new QWidget(parent);
     auto* flow = new FlowLayout(buttons, 8, 4);
-    QPushButton* addFood = makeTonalButton(QStringLiteral("Add Food"), MaterialIcon::add);
+    QPushButton* addFood = makeTonalButton(tr("Add Food"), MaterialIcon::add);
     addFood->setObjectName(QStringLiteral("mealAddFood"));
     // The day is read at the press: the card follows the day shown.
     connect(addFood, &QPushButton::clicked, this, [this] {
@@ -215,7 +212,7 @@ QWidget* MealCard::buttonRow(QWidget* parent)
     flow->addWidget(addFood);
 
     // The library logs the portion itself (not return-only); its result needs nothing here.
-    QPushButton* addRecipe = makeTonalButton(QStringLiteral("Add Recipe"), MaterialIcon::menuBook);
+    QPushButton* addRecipe = makeTonalButton(tr("Add Recipe"), MaterialIcon::menuBook);
     addRecipe->setObjectName(QStringLiteral("mealAddRecipe"));
     connect(addRecipe, &QPushButton::clicked, this, [this] {
         if (Navigator* navigator = Navigator::of(this))
@@ -223,28 +220,28 @@ QWidget* MealCard::buttonRow(QWidget* parent)
     });
     flow->addWidget(addRecipe);
 
-    QPushButton* create = outlined(QStringLiteral("Create Meal"), QStringLiteral("mealCreate"));
+    QPushButton* create = outlined(tr("Create Meal"), QStringLiteral("mealCreate"));
     connect(create, &QPushButton::clicked, this, [this] {
         if (Navigator* navigator = Navigator::of(this))
             navigator->push(new CreateMealScreen(meal_, day_));
     });
     flow->addWidget(create);
 
-    QPushButton* copy = outlined(QStringLiteral("Copy Previous Meal"), QStringLiteral("mealCopyPrevious"));
+    QPushButton* copy = outlined(tr("Copy Previous Meal"), QStringLiteral("mealCopyPrevious"));
     connect(copy, &QPushButton::clicked, this, [this, copy] { copyPrevious(copy); });
     flow->addWidget(copy);
 
-    QPushButton* favourite = outlined(QStringLiteral("Add Favourite"), QStringLiteral("mealAddFavourite"));
+    QPushButton* favourite = outlined(tr("Add Favourite"), QStringLiteral("mealAddFavourite"));
     connect(favourite, &QPushButton::clicked, this, [this, favourite] { showFavouritesSheet(favourite, meal_, day_); });
     flow->addWidget(favourite);
     for (QPushButton* button : {addFood, addRecipe, create, copy, favourite})
         button->setAutoDefault(false);
     // Four cards show the same buttons: each is named for its meal.
     const QString meal = label(meal_);
-    addFood->setAccessibleName(QStringLiteral("Add food to ") + meal);
-    addRecipe->setAccessibleName(QStringLiteral("Add recipe to ") + meal);
-    create->setAccessibleName(QStringLiteral("Create meal for ") + meal);
-    copy->setAccessibleName(QStringLiteral("Copy previous meal to ") + meal);
-    favourite->setAccessibleName(QStringLiteral("Add favourite to ") + meal);
+    addFood->setAccessibleName(tr("Add food to %1").arg(meal));
+    addRecipe->setAccessibleName(tr("Add recipe to %1").arg(meal));
+    create->setAccessibleName(tr("Create meal for %1").arg(meal));
+    copy->setAccessibleName(tr("Copy previous meal to %1").arg(meal));
+    favourite->setAccessibleName(tr("Add favourite to %1").arg(meal));
     return buttons;
 }

@@ -34,7 +34,7 @@ public:
         auto* column = new QVBoxLayout(body);
         column->setContentsMargins(0, 0, 0, 0);
         column->setSpacing(12);
-        calories_ = new MacroBar({.label = QStringLiteral("Calories"),
+        calories_ = new MacroBar({.label = MealsScreen::tr("Calories"),
                                   .unit = QStringLiteral("kcal"),
                                   .color = &TdColors::kcal,
                                   .showRemaining = true},
@@ -44,9 +44,8 @@ public:
         auto* minis = new QHBoxLayout;
         minis->setSpacing(12);
         for (const Macro& macro : kMacros) {
-            const QString label = QString::fromLatin1(macro.label);
-            auto* mini = new MacroMini(label, 0, 0, macro.color, body);
-            mini->setObjectName(QStringLiteral("mealsMini_") + label);
+            auto* mini = new MacroMini(MealsScreen::tr(macro.label), 0, 0, macro.color, body);
+            mini->setObjectName(QStringLiteral("mealsMini_") + QString::fromLatin1(macro.label));
             minis->addWidget(mini, 1);
             minis_.append(mini);
         }
@@ -74,12 +73,14 @@ private:
         QColor TdColors::*color;
     };
     static constexpr Macro kMacros[] = {
-        {"Protein", [](const Nutrients& n, SugarAlcoholPolicy) { return n.protein(); }, &Targets::protein,
-         &TdColors::protein},
-        {"Fat", [](const Nutrients& n, SugarAlcoholPolicy) { return n.fat(); }, &Targets::fat, &TdColors::fat},
-        {"Net Carbs", [](const Nutrients& n, SugarAlcoholPolicy p) { return n.netCarbs(p); }, &Targets::netCarbs,
-         &TdColors::carbs},
-        {"Fibre", [](const Nutrients& n, SugarAlcoholPolicy) { return n.fibre(); }, &Targets::fibre, &TdColors::fibre},
+        {QT_TRANSLATE_NOOP("MealsScreen", "Protein"),
+         [](const Nutrients& n, SugarAlcoholPolicy) { return n.protein(); }, &Targets::protein, &TdColors::protein},
+        {QT_TRANSLATE_NOOP("MealsScreen", "Fat"), [](const Nutrients& n, SugarAlcoholPolicy) { return n.fat(); },
+         &Targets::fat, &TdColors::fat},
+        {QT_TRANSLATE_NOOP("MealsScreen", "Net Carbs"),
+         [](const Nutrients& n, SugarAlcoholPolicy p) { return n.netCarbs(p); }, &Targets::netCarbs, &TdColors::carbs},
+        {QT_TRANSLATE_NOOP("MealsScreen", "Fibre"), [](const Nutrients& n, SugarAlcoholPolicy) { return n.fibre(); },
+         &Targets::fibre, &TdColors::fibre},
     };
 
     MacroBar* calories_;
@@ -89,7 +90,7 @@ private:
 // The day's note, with "Add" or "Edit" to write it.
 class NoteCard : public SectionCard {
 public:
-    explicit NoteCard(QWidget* parent) : SectionCard(nullptr, QStringLiteral("Notes"), parent)
+    explicit NoteCard(QWidget* parent) : SectionCard(nullptr, MealsScreen::tr("Notes"), parent)
     {
         setObjectName(QStringLiteral("mealsNoteCard"));
         edit_ = new QPushButton;
@@ -105,7 +106,7 @@ public:
         column->setSpacing(0);
         text_ = textLabel({}, TdTextRole::bodyMedium, {.wrap = true, .objectName = QStringLiteral("mealsNote")}, body);
         column->addWidget(text_);
-        none_ = textLabel(QStringLiteral("No notes for this day."), TdTextRole::bodyMedium,
+        none_ = textLabel(MealsScreen::tr("No notes for this day."), TdTextRole::bodyMedium,
                           {.wrap = true, .objectName = QStringLiteral("mealsNoNote")}, body);
         TdTheme::setTextTone(none_, TdTextTone::muted);
         column->addWidget(none_);
@@ -119,8 +120,8 @@ public:
         text_->setText(note ? *note : QString());
         text_->setVisible(note);
         none_->setVisible(!note);
-        edit_->setText(note ? QStringLiteral("Edit") : QStringLiteral("Add"));
-        edit_->setAccessibleName(note ? QStringLiteral("Edit note") : QStringLiteral("Add note"));
+        edit_->setText(note ? MealsScreen::tr("Edit") : MealsScreen::tr("Add"));
+        edit_->setAccessibleName(note ? MealsScreen::tr("Edit note") : MealsScreen::tr("Add note"));
     }
 
 private:
@@ -129,7 +130,7 @@ private:
         const QString day = day_;
         const QString* current = StateAccess::appRead().notes.find(day);
         // The answer reaches the state, not the card, which may show another day by then.
-        promptText(edit_, QStringLiteral("Notes for ") + Day::shortText(day),
+        promptText(edit_, MealsScreen::tr("Notes for %1").arg(Day::shortText(day)),
                    {.initial = current ? *current : QString(), .maxLines = 4}, [day](std::optional<QString> text) {
                        if (text)
                            StateAccess::appRead().setNote(day, *text);

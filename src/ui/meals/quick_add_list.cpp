@@ -34,8 +34,8 @@ QString mealItemsText(const SavedMeal& meal)
 {
     QStringList items;
     for (const DiaryEntry& item : meal.items)
-        items.append(item.quantityText() + QLatin1Char(' ') + item.name);
-    return QObject::tr("1 meal: ") + items.join(QStringLiteral(", "));
+        items.append(QuickAddList::tr("%1 %2", "a quantity and what it is of").arg(item.quantityText(), item.name));
+    return QuickAddList::tr("1 meal: %1").arg(items.join(QStringLiteral(", ")));
 }
 
 // One titled group of tiles.
@@ -85,7 +85,7 @@ QuickAddList::QuickAddList(MealType meal, const QString& day, QWidget* parent) :
 
 QString QuickAddList::title() const
 {
-    return tr("Add to ") + label(meal_);
+    return tr("Add to %1").arg(label(meal_));
 }
 
 QWidget* QuickAddList::build(AppState& state)
@@ -145,26 +145,26 @@ QWidget* QuickAddList::mealTile(const Shared<SavedMeal>& meal, SugarAlcoholPolic
             tr("Delete meal"), this, [this, meal] { confirmDelete(meal); }, Qt::QueuedConnection);
     });
     options->setObjectName(QStringLiteral("mealOptions:") + meal->id);
-    options->setAccessibleName(tr("Meal options: ") + meal->name);
+    options->setAccessibleName(tr("Meal options: %1").arg(meal->name));
     exposeInLeaf(options);
     tile->setTrailing(options);
 
     QObject::connect(tile, &ListRow::tapped, this, [this, meal] {
         StateAccess::appRead().logMeal(*meal, meal_, date());
-        close(tr("Added ") + meal->name + tr(" to ") + label(meal_) + QStringLiteral("."));
+        close(tr("Added %1 to %2.").arg(meal->name, label(meal_)));
     });
     return tile;
 }
 
 QWidget* QuickAddList::recipeTile(const std::shared_ptr<const Recipe>& recipe, SugarAlcoholPolicy policy)
 {
-    auto* tile = new ListRow(recipe->name, tr("1 serving = ") + recipe->servingSize());
+    auto* tile = new ListRow(recipe->name, tr("1 serving = %1").arg(recipe->servingSize()));
     tile->setObjectName(QStringLiteral("recipeTile:") + recipe->id);
     tile->setLeading(new RecipeImage(*recipe, kRecipeImage, kRecipeImage, kRecipeImageRadius));
     tile->setDetail(new MacroLine(recipe->nutrients, policy));
     QObject::connect(tile, &ListRow::tapped, this, [this, recipe] {
         StateAccess::appRead().logRecipe(*recipe, meal_, date(), 1);
-        close(tr("Added 1 serving to ") + label(meal_) + QStringLiteral("."));
+        close(tr("Added 1 serving to %1.").arg(label(meal_)));
     });
     return tile;
 }
@@ -188,7 +188,7 @@ QWidget* QuickAddList::foodTile(const std::shared_ptr<const Food>& food)
 void QuickAddList::confirmDelete(const Shared<SavedMeal>& meal)
 {
     confirm(this, tr("Delete"), tr("This removes the saved meal, not anything you already logged."),
-            tr("Delete \"") + meal->name + tr("\"?"), {.destructive = true}, [meal](bool yes) {
+            tr("Delete \"%1\"?").arg(meal->name), {.destructive = true}, [meal](bool yes) {
                 if (yes)
                     StateAccess::appRead().deleteMeal(meal);
             });

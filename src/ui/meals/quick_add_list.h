@@ -27,6 +27,7 @@ struct QuickAddLists {
 QuickAddLists quickAddLists(const AppState& state);
 
 class QuickAddList : public StateView {
+    Q_OBJECT
 public:
     static constexpr int recentLimit = 8;
 

@@ -36,36 +36,52 @@ struct Tile {
 const QList<Tile>& tiles()
 {
     static const QList<Tile> list{
-        {MaterialIcon::lightbulb, "What Can I Eat?", "Meals that fit what you have left",
+        {MaterialIcon::lightbulb, QT_TRANSLATE_NOOP("MoreScreen", "What Can I Eat?"),
+         QT_TRANSLATE_NOOP("MoreScreen", "Meals that fit what you have left"),
          [](const QWidget*) -> Page* { return new WhatCanIEatScreen; }},
-        {MaterialIcon::search, "Search", "Recipes, foods, ingredients, exercises and articles",
+        {MaterialIcon::search, QT_TRANSLATE_NOOP("MoreScreen", "Search"),
+         QT_TRANSLATE_NOOP("MoreScreen", "Recipes, foods, ingredients, exercises and articles"),
          [](const QWidget*) -> Page* { return new SearchScreen; }},
-        {MaterialIcon::calendarViewWeek, "Weekly Meal Planner", "Plan Monday to Sunday",
+        {MaterialIcon::calendarViewWeek, QT_TRANSLATE_NOOP("MoreScreen", "Weekly Meal Planner"),
+         QT_TRANSLATE_NOOP("MoreScreen", "Plan Monday to Sunday"),
          [](const QWidget*) -> Page* { return new PlannerScreen; }},
-        {MaterialIcon::shoppingCart, "Shopping List", "Ingredients grouped by aisle",
+        {MaterialIcon::shoppingCart, QT_TRANSLATE_NOOP("MoreScreen", "Shopping List"),
+         QT_TRANSLATE_NOOP("MoreScreen", "Ingredients grouped by aisle"),
          [](const QWidget*) -> Page* { return new ShoppingScreen; }},
-        {MaterialIcon::waterDrop, "Water Tracker", "Log and review hydration",
+        {MaterialIcon::waterDrop, QT_TRANSLATE_NOOP("MoreScreen", "Water Tracker"),
+         QT_TRANSLATE_NOOP("MoreScreen", "Log and review hydration"),
          [](const QWidget*) -> Page* { return new WaterScreen; }},
-        {MaterialIcon::calendarMonth, "Daily History", "Review or edit any day",
+        {MaterialIcon::calendarMonth, QT_TRANSLATE_NOOP("MoreScreen", "Daily History"),
+         QT_TRANSLATE_NOOP("MoreScreen", "Review or edit any day"),
          [](const QWidget*) -> Page* { return new HistoryScreen; }},
-        {MaterialIcon::pieChart, "Nutrition Details", "Full breakdown for any period",
+        {MaterialIcon::pieChart, QT_TRANSLATE_NOOP("MoreScreen", "Nutrition Details"),
+         QT_TRANSLATE_NOOP("MoreScreen", "Full breakdown for any period"),
          [](const QWidget*) -> Page* { return new NutritionDetailsScreen; }},
-        {MaterialIcon::scale, "Weight Tracker", "Weight, waist and body fat records",
+        {MaterialIcon::scale, QT_TRANSLATE_NOOP("MoreScreen", "Weight Tracker"),
+         QT_TRANSLATE_NOOP("MoreScreen", "Weight, waist and body fat records"),
          [](const QWidget*) -> Page* { return new WeightHistoryScreen; }},
-        {MaterialIcon::checklist, "Progress Check-In", "Review and recalculate targets",
+        {MaterialIcon::checklist, QT_TRANSLATE_NOOP("MoreScreen", "Progress Check-In"),
+         QT_TRANSLATE_NOOP("MoreScreen", "Review and recalculate targets"),
          [](const QWidget*) -> Page* { return new CheckInHistoryScreen; }},
-        {MaterialIcon::favorite, "Favourites & Recent", "Recipes, foods, meals and exercises",
+        {MaterialIcon::favorite, QT_TRANSLATE_NOOP("MoreScreen", "Favourites & Recent"),
+         QT_TRANSLATE_NOOP("MoreScreen", "Recipes, foods, meals and exercises"),
          [](const QWidget*) -> Page* { return new FavouritesScreen; }},
-        {MaterialIcon::school, "Learn", "Nutrition and healthy-fat education",
+        {MaterialIcon::school, QT_TRANSLATE_NOOP("MoreScreen", "Learn"),
+         QT_TRANSLATE_NOOP("MoreScreen", "Nutrition and healthy-fat education"),
          [](const QWidget*) -> Page* { return new EducationScreen; }},
-        {MaterialIcon::swapHoriz, "Substitutions", "Low-carb and allergy-friendly swaps",
+        {MaterialIcon::swapHoriz, QT_TRANSLATE_NOOP("MoreScreen", "Substitutions"),
+         QT_TRANSLATE_NOOP("MoreScreen", "Low-carb and allergy-friendly swaps"),
          [](const QWidget*) -> Page* { return new SubstitutionsScreen; }},
-        {MaterialIcon::trophy, "Streaks & Achievements", "Milestones without penalties",
+        {MaterialIcon::trophy, QT_TRANSLATE_NOOP("MoreScreen", "Streaks & Achievements"),
+         QT_TRANSLATE_NOOP("MoreScreen", "Milestones without penalties"),
          [](const QWidget* opener) -> Page* { return keptPage<AchievementsScreen>(opener); }},
-        {MaterialIcon::settings, "Settings", "Profile, targets, units, data and privacy",
+        {MaterialIcon::settings, QT_TRANSLATE_NOOP("MoreScreen", "Settings"),
+         QT_TRANSLATE_NOOP("MoreScreen", "Profile, targets, units, data and privacy"),
          [](const QWidget*) -> Page* { return new SettingsScreen; }},
-        {MaterialIcon::help, "Help", "How things work", [](const QWidget*) -> Page* { return new HelpScreen; }},
-        {MaterialIcon::info, "About", "Version, credits and disclaimer",
+        {MaterialIcon::help, QT_TRANSLATE_NOOP("MoreScreen", "Help"),
+         QT_TRANSLATE_NOOP("MoreScreen", "How things work"), [](const QWidget*) -> Page* { return new HelpScreen; }},
+        {MaterialIcon::info, QT_TRANSLATE_NOOP("MoreScreen", "About"),
+         QT_TRANSLATE_NOOP("MoreScreen", "Version, credits and disclaimer"),
          [](const QWidget*) -> Page* { return new AboutScreen; }},
     };
     return list;
@@ -73,7 +89,7 @@ const QList<Tile>& tiles()
 
 } // namespace
 
-MoreScreen::MoreScreen(QWidget* parent) : Page(QStringLiteral("More"), parent)
+MoreScreen::MoreScreen(QWidget* parent) : Page(tr("More"), parent)
 {
     setObjectName(QStringLiteral("moreScreen"));
     auto* body = new PageBody;
@@ -81,7 +97,7 @@ MoreScreen::MoreScreen(QWidget* parent) : Page(QStringLiteral("More"), parent)
     auto* grid = new ResponsiveGrid(&MoreScreen::columnsForWidth, 12, 8);
     grid->setObjectName(QStringLiteral("moreGrid"));
     for (const Tile& tile : tiles()) {
-        auto* view = new MoreTile(tile.icon, QString::fromUtf8(tile.title), QString::fromUtf8(tile.subtitle));
+        auto* view = new MoreTile(tile.icon, tr(tile.title), tr(tile.subtitle));
         const std::function<Page*(const QWidget*)> make = tile.make;
         connect(view, &SectionCard::tapped, this, [this, make] {
             if (Navigator* navigator = Navigator::of(this))

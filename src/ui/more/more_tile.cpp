@@ -18,7 +18,8 @@ constexpr int kBorderRoom = 4; // the card's border and rounding
 
 int MoreTile::tileHeight()
 {
-    const int texts = labelLinesHeight(TdTextRole::titleSmall, 1) + kTextGap + labelLinesHeight(TdTextRole::bodySmall, 2);
+    const int texts =
+        labelLinesHeight(TdTextRole::titleSmall, 1) + kTextGap + labelLinesHeight(TdTextRole::bodySmall, 2);
     return std::max(84, kPadding.top() + texts + kPadding.bottom() + kBorderRoom);
 }
 
@@ -49,5 +50,5 @@ MoreTile::MoreTile(MaterialIcon icon, const QString& title, const QString& subti
     row->addWidget(new IconView(MaterialIcon::chevronRight, 24), 0, Qt::AlignVCenter);
     setChild(content);
     setTappable(true);
-    setAccessibleName(title + QStringLiteral(", ") + subtitle);
+    setAccessibleName(tr("%1, %2", "a tile's title and description").arg(title, subtitle));
 }

@@ -38,24 +38,25 @@ bool kcalSetByHand(const Targets& targets)
 
 QString macroLineText(double grams, double kcalPerGram, double kcal)
 {
-    QString text = Fmt::g(grams) + QStringLiteral(" g");
-    if (kcalPerGram > 0)
-        text += QStringLiteral("  \u00b7  ") + Fmt::pct(kcal > 0 ? grams * kcalPerGram / kcal * 100 : 0);
+    const QString text = CaloriesStep::tr("%1 g").arg(Fmt::g(grams));
+    if (kcalPerGram > 0) {
+        return CaloriesStep::tr("%1  \u00b7  %2", "grams and their share of the energy")
+            .arg(text, Fmt::pct(kcal > 0 ? grams * kcalPerGram / kcal * 100 : 0));
+    }
     return text;
 }
 
 QString floorWarningText(double floor, double target)
 {
-    const QString advice =
-        QStringLiteral(" For a personalised plan please speak with a registered dietitian or doctor.");
-    if (target < floor)
-        return QStringLiteral("The calculation came out below %1 kcal, so the suggestion was raised to your "
-                              "estimated maintenance, %2 kcal.")
-                   .arg(Fmt::thousands(floor), Fmt::thousands(target)) +
-               advice;
-    return QStringLiteral("The calculation came out below %1 kcal, so the suggestion was raised to that level.")
-               .arg(Fmt::thousands(floor)) +
-           advice;
+    if (target < floor) {
+        return CaloriesStep::tr("The calculation came out below %1 kcal, so the suggestion was raised to your "
+                                "estimated maintenance, %2 kcal. For a personalised plan please speak with a "
+                                "registered dietitian or doctor.")
+            .arg(Fmt::thousands(floor), Fmt::thousands(target));
+    }
+    return CaloriesStep::tr("The calculation came out below %1 kcal, so the suggestion was raised to that level. For "
+                            "a personalised plan please speak with a registered dietitian or doctor.")
+        .arg(Fmt::thousands(floor));
 }
 
 CaloriesStep::CaloriesStep(OnboardingFlow& flow, QWidget* parent) : OnboardingStep(parent), flow_(flow)
@@ -63,9 +64,8 @@ CaloriesStep::CaloriesStep(OnboardingFlow& flow, QWidget* parent) : OnboardingSt
     const EnergyEstimate estimate = flow_.energy();
     addLead(tr("Here is what we estimate from your information. These are estimates, not exact measurements, and "
                "they will be reviewed at your progress check-ins."));
-    column()->addWidget(
-        new SectionCard(new EnergyBreakdown(estimate, flow_.draft().profile.goal, QStringLiteral("Mifflin-St Jeor")),
-                        tr("Energy estimate")));
+    column()->addWidget(new SectionCard(
+        new EnergyBreakdown(estimate, flow_.draft().profile.goal, tr("Mifflin-St Jeor")), tr("Energy estimate")));
     if (estimate.floored) {
         floorBanner_ = new InfoBanner(floorWarningText(estimate.floor, estimate.target), MaterialIcon::warning, true);
         floorBanner_->setObjectName(QStringLiteral("floorWarning"));

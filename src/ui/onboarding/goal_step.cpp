@@ -14,13 +14,13 @@ QString goalSubtitle(Goal goal)
 {
     switch (goal) {
     case Goal::lose:
-        return QStringLiteral("A moderate calorie deficit, with protein kept up.");
+        return GoalStep::tr("A moderate calorie deficit, with protein kept up.");
     case Goal::maintain:
-        return QStringLiteral("Eat at your estimated maintenance level.");
+        return GoalStep::tr("Eat at your estimated maintenance level.");
     case Goal::gain:
         break;
     }
-    return QStringLiteral("A modest calorie surplus to support gradual gain.");
+    return GoalStep::tr("A modest calorie surplus to support gradual gain.");
 }
 
 } // namespace

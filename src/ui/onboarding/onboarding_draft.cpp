@@ -4,6 +4,8 @@
 #include "data/app_state/app_state.h"
 #include "ui/common/control/parse_number.h"
 
+#include <QCoreApplication>
+
 #include <cmath>
 
 namespace {
@@ -17,11 +19,11 @@ std::optional<QString> personalCheck(const OnboardingDraft& draft)
 {
     const std::optional<double> age = parseNumber(draft.age);
     if (!age || outside(*age, 18, 100))
-        return QStringLiteral("Please enter an age between 18 and 100.");
+        return QCoreApplication::translate("OnboardingDraft", "Please enter an age between 18 and 100.");
     if (outside(draft.profile.heightCm, 100, 250))
-        return QStringLiteral("Please check your height.");
+        return QCoreApplication::translate("OnboardingDraft", "Please check your height.");
     if (outside(draft.profile.startWeightKg, 30, 350))
-        return QStringLiteral("Please check your current weight.");
+        return QCoreApplication::translate("OnboardingDraft", "Please check your current weight.");
     return std::nullopt;
 }
 
@@ -31,11 +33,13 @@ std::optional<QString> goalCheck(const Profile& p)
         return std::nullopt;
     // An emptied field holds 0, which would pass as "below the current weight".
     if (outside(p.goalWeightKg, 30, 350))
-        return QStringLiteral("Please check your goal weight.");
+        return QCoreApplication::translate("OnboardingDraft", "Please check your goal weight.");
     if (p.goal == Goal::lose && p.goalWeightKg >= p.startWeightKg)
-        return QStringLiteral("For weight loss, your goal weight should be below your current weight.");
+        return QCoreApplication::translate("OnboardingDraft",
+                                           "For weight loss, your goal weight should be below your current weight.");
     if (p.goal == Goal::gain && p.goalWeightKg <= p.startWeightKg)
-        return QStringLiteral("For weight gain, your goal weight should be above your current weight.");
+        return QCoreApplication::translate("OnboardingDraft",
+                                           "For weight gain, your goal weight should be above your current weight.");
     return std::nullopt;
 }
 
@@ -46,7 +50,8 @@ std::optional<QString> onboardingCheck(int step, const OnboardingDraft& draft)
     switch (step) {
     case 0:
         if (!draft.ack)
-            return QStringLiteral("Please confirm you have read the note above to continue.");
+            return QCoreApplication::translate("OnboardingDraft",
+                                               "Please confirm you have read the note above to continue.");
         return std::nullopt;
     case 1:
         return personalCheck(draft);
@@ -54,12 +59,12 @@ std::optional<QString> onboardingCheck(int step, const OnboardingDraft& draft)
         return goalCheck(draft.profile);
     case 7:
         if (draft.profile.lowCarb == LowCarbLevel::custom && outside(draft.profile.customNet, 10, 300))
-            return QStringLiteral("Choose a custom target between 10 and 300 g.");
+            return QCoreApplication::translate("OnboardingDraft", "Choose a custom target between 10 and 300 g.");
         return std::nullopt;
     case 8:
         // The same range the targets editor saves; an empty field means the suggestion.
         if (draft.customKcal && outside(*draft.customKcal, 800, 6000))
-            return QStringLiteral("Choose a calorie target between 800 and 6000 kcal.");
+            return QCoreApplication::translate("OnboardingDraft", "Choose a calorie target between 800 and 6000 kcal.");
         return std::nullopt;
     default:
         return std::nullopt;

@@ -24,19 +24,20 @@
 
 QString onboardingStepTitle(int step)
 {
-    static const std::array<const char*, onboardingStepCount> titles{"Welcome",
-                                                                     "Personal Information",
-                                                                     "Current Body Style",
-                                                                     "Goal",
-                                                                     "Activity Level",
-                                                                     "Meals Per Day",
-                                                                     "Food Preferences",
-                                                                     "Low-Carb Preference",
-                                                                     "Your Calories & Macros",
-                                                                     "Progress Check-Ins",
-                                                                     "Review",
-                                                                     "Start"};
-    return QString::fromLatin1(titles[size_t(std::clamp(step, 0, onboardingStepCount - 1))]);
+    static const std::array<const char*, onboardingStepCount> titles{
+        QT_TRANSLATE_NOOP("OnboardingFlow", "Welcome"),
+        QT_TRANSLATE_NOOP("OnboardingFlow", "Personal Information"),
+        QT_TRANSLATE_NOOP("OnboardingFlow", "Current Body Style"),
+        QT_TRANSLATE_NOOP("OnboardingFlow", "Goal"),
+        QT_TRANSLATE_NOOP("OnboardingFlow", "Activity Level"),
+        QT_TRANSLATE_NOOP("OnboardingFlow", "Meals Per Day"),
+        QT_TRANSLATE_NOOP("OnboardingFlow", "Food Preferences"),
+        QT_TRANSLATE_NOOP("OnboardingFlow", "Low-Carb Preference"),
+        QT_TRANSLATE_NOOP("OnboardingFlow", "Your Calories & Macros"),
+        QT_TRANSLATE_NOOP("OnboardingFlow", "Progress Check-Ins"),
+        QT_TRANSLATE_NOOP("OnboardingFlow", "Review"),
+        QT_TRANSLATE_NOOP("OnboardingFlow", "Start")};
+    return OnboardingFlow::tr(titles[size_t(std::clamp(step, 0, onboardingStepCount - 1))]);
 }
 
 OnboardingFlow::OnboardingFlow(QWidget* parent) : StepFrame(true, parent)

@@ -60,9 +60,10 @@ OnboardingStep* profileEditorStep(OnboardingFlow& flow, const QString& lead, con
 
 OnboardingStep* makeActivityStep(OnboardingFlow& flow)
 {
-    auto* step = new EditorStep(QObject::tr("Choose the description closest to a normal week. This is used to "
-                                            "estimate how much energy you use each day, and you can change it at "
-                                            "any time."));
+    auto* step =
+        new EditorStep(OnboardingFlow::tr("Choose the description closest to a normal week. This is used to "
+                                          "estimate how much energy you use each day, and you can change it at "
+                                          "any time."));
     auto* chooser = step->add(new ActivityChooser(flow.draft().profile.activity,
                                                   [&flow](ActivityLevel level) {
                                                       flow.draft().profile.activity = level;
@@ -76,11 +77,11 @@ OnboardingStep* makeActivityStep(OnboardingFlow& flow)
 
 OnboardingStep* makeMealsStep(OnboardingFlow& flow)
 {
-    auto* step = new EditorStep(QObject::tr("Your daily targets are shared across these meals. You can skip any "
-                                            "meal on any day without causing problems."));
+    auto* step = new EditorStep(OnboardingFlow::tr("Your daily targets are shared across these meals. You can skip any "
+                                                   "meal on any day without causing problems."));
     // The heading stands above the lead on this page.
     auto* layout = qobject_cast<QVBoxLayout*>(step->layout());
-    layout->insertWidget(0, textLabel(QObject::tr("How many meals do you normally eat each day?"),
+    layout->insertWidget(0, textLabel(OnboardingFlow::tr("How many meals do you normally eat each day?"),
                                       TdTextRole::titleLarge, {.wrap = true}));
     // The editor shows its own changes; the step has nothing else to bring up to date.
     auto* editor = new MealsPerDayEditor(flow.draft().profile, [&flow] { flow.redraw(); });
@@ -93,26 +94,27 @@ OnboardingStep* makeFoodPrefsStep(OnboardingFlow& flow)
 {
     return profileEditorStep<FoodPrefsEditor>(
         flow,
-        QObject::tr("Recipe suggestions and \"What Can I Eat?\" respect these choices. Allergies are treated "
-                    "separately from dislikes and are never suggested."),
+        OnboardingFlow::tr("Recipe suggestions and \"What Can I Eat?\" respect these choices. Allergies are treated "
+                           "separately from dislikes and are never suggested."),
         QStringLiteral("foodPrefsEditor"));
 }
 
 OnboardingStep* makeLowCarbStep(OnboardingFlow& flow)
 {
-    return profileEditorStep<LowCarbChooser>(flow,
-                                             QObject::tr("Choose how low you want your carbohydrates to be. Low "
-                                                         "carb does not have to mean keto; pick the level you can "
-                                                         "keep up."),
-                                             QStringLiteral("lowCarbChooser"));
+    return profileEditorStep<LowCarbChooser>(
+        flow,
+        OnboardingFlow::tr("Choose how low you want your carbohydrates to be. Low "
+                           "carb does not have to mean keto; pick the level you can "
+                           "keep up."),
+        QStringLiteral("lowCarbChooser"));
 }
 
 OnboardingStep* makeCheckInStep(OnboardingFlow& flow)
 {
     OnboardingDraft& draft = flow.draft();
-    auto* step = new EditorStep(QObject::tr("Your needs change as your weight and activity change. A progress "
-                                            "check-in reviews your trend and suggests updated targets. Nothing "
-                                            "changes unless you approve it."));
+    auto* step = new EditorStep(OnboardingFlow::tr("Your needs change as your weight and activity change. A progress "
+                                                   "check-in reviews your trend and suggests updated targets. Nothing "
+                                                   "changes unless you approve it."));
     auto* chooser = step->add(new CheckInFrequencyChooser(draft.profile.checkInDays, draft.customDays,
                                                           [&flow](int days, int customDays) {
                                                               flow.draft().profile.checkInDays = days;

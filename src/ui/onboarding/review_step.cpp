@@ -19,8 +19,8 @@ QString personalText(const OnboardingDraft& draft)
 {
     const Profile& p = draft.profile;
     const QString name = draft.name.trimmed();
-    return QStringList{name.isEmpty() ? QStringLiteral("No name") : name, draft.age + QStringLiteral(" years"),
-                       p.sex == Sex::male ? QStringLiteral("Male") : QStringLiteral("Female"),
+    return QStringList{name.isEmpty() ? ReviewStep::tr("No name") : name, ReviewStep::tr("%1 years").arg(draft.age),
+                       p.sex == Sex::male ? ReviewStep::tr("Male") : ReviewStep::tr("Female"),
                        Fmt::height(p.units, p.heightCm), Fmt::weight(p.units, p.startWeightKg)}
         .join(dot);
 }
@@ -29,18 +29,16 @@ QString goalText(const Profile& p)
 {
     if (p.goal == Goal::maintain)
         return label(Goal::maintain);
-    return label(p.goal) + QStringLiteral(" \u00b7 goal ") + Fmt::weight(p.units, p.goalWeightKg);
+    return ReviewStep::tr("%1 \u00b7 goal %2").arg(label(p.goal), Fmt::weight(p.units, p.goalWeightKg));
 }
 
 QString mealsText(const Profile& p)
 {
-    QString text = QString::number(p.mealsPerDay) + QStringLiteral(" meal");
-    if (p.mealsPerDay != 1)
-        text += QLatin1Char('s');
-    text += QStringLiteral(" per day");
-    if (p.snacks)
-        text += QStringLiteral(" plus snacks");
-    return text;
+    const bool one = p.mealsPerDay == 1;
+    const QString text = p.snacks ? (one ? ReviewStep::tr("%1 meal per day plus snacks")
+                                         : ReviewStep::tr("%1 meals per day plus snacks"))
+                                  : (one ? ReviewStep::tr("%1 meal per day") : ReviewStep::tr("%1 meals per day"));
+    return text.arg(p.mealsPerDay);
 }
 
 QString foodPrefsText(const Profile& p)
@@ -52,7 +50,7 @@ QString foodPrefsText(const Profile& p)
         QStringList allergies;
         for (const QString& allergy : p.allergies)
             allergies.append(allergenLabel(allergy));
-        parts.append(QStringLiteral("Allergies: ") + allergies.join(QStringLiteral(", ")));
+        parts.append(ReviewStep::tr("Allergies: %1").arg(allergies.join(QStringLiteral(", "))));
     }
     return parts.join(dot);
 }
@@ -60,22 +58,21 @@ QString foodPrefsText(const Profile& p)
 QString lowCarbText(const Profile& p)
 {
     if (p.lowCarb == LowCarbLevel::custom)
-        return QStringLiteral("Custom \u00b7 ") + Fmt::g(p.customNet) + QStringLiteral(" g net carbs");
+        return ReviewStep::tr("Custom \u00b7 %1 g net carbs").arg(Fmt::g(p.customNet));
     return label(p.lowCarb);
 }
 
 QString targetsText(const Targets& t)
 {
-    return Fmt::thousands(t.kcal) + QStringLiteral(" kcal \u00b7 protein ") + Fmt::g(t.protein) +
-           QStringLiteral(" g \u00b7 fat ") + Fmt::g(t.fat) + QStringLiteral(" g \u00b7 net carbs ") +
-           Fmt::g(t.netCarbs) + QStringLiteral(" g");
+    return ReviewStep::tr("%1 kcal \u00b7 protein %2 g \u00b7 fat %3 g \u00b7 net carbs %4 g")
+        .arg(Fmt::thousands(t.kcal), Fmt::g(t.protein), Fmt::g(t.fat), Fmt::g(t.netCarbs));
 }
 
 QString checkInText(int days)
 {
     if (days == 0)
-        return QStringLiteral("Manual check-ins only");
-    return QStringLiteral("Every %1 days").arg(days);
+        return ReviewStep::tr("Manual check-ins only");
+    return ReviewStep::tr("Every %1 days").arg(days);
 }
 
 QWidget* reviewLine(const ReviewRow& row, OnboardingFlow& flow)
@@ -91,9 +88,9 @@ QWidget* reviewLine(const ReviewRow& row, OnboardingFlow& flow)
     texts->addWidget(
         textLabel(row.value, TdTextRole::titleSmall, {.wrap = true, .objectName = QStringLiteral("reviewValue")}));
     layout->addLayout(texts, 1);
-    auto* edit = new QPushButton(QObject::tr("Edit"));
+    auto* edit = new QPushButton(ReviewStep::tr("Edit"));
     edit->setObjectName(QStringLiteral("edit_%1").arg(row.step));
-    edit->setAccessibleName(QObject::tr("Edit %1").arg(row.label));
+    edit->setAccessibleName(ReviewStep::tr("Edit %1").arg(row.label));
     TdTheme::setComponent(edit, TdComponent::textButton);
     const int step = row.step;
     QObject::connect(edit, &QPushButton::clicked, &flow, [&flow, step] { flow.jump(step); });
@@ -107,15 +104,15 @@ std::vector<ReviewRow> reviewRows(const OnboardingDraft& draft, const Targets& c
 {
     const Profile& p = draft.profile;
     return {
-        {QStringLiteral("Personal"), personalText(draft), 1},
-        {QStringLiteral("Body style"), p.startBody ? label(*p.startBody) : QStringLiteral("Not selected"), 2},
-        {QStringLiteral("Goal"), goalText(p), 3},
-        {QStringLiteral("Activity level"), label(p.activity), 4},
-        {QStringLiteral("Meals"), mealsText(p), 5},
-        {QStringLiteral("Food preferences"), foodPrefsText(p), 6},
-        {QStringLiteral("Low-carb level"), lowCarbText(p), 7},
-        {QStringLiteral("Daily targets"), targetsText(chosen), 8},
-        {QStringLiteral("Progress check-ins"), checkInText(p.checkInDays), 9},
+        {ReviewStep::tr("Personal"), personalText(draft), 1},
+        {ReviewStep::tr("Body style"), p.startBody ? label(*p.startBody) : ReviewStep::tr("Not selected"), 2},
+        {ReviewStep::tr("Goal"), goalText(p), 3},
+        {ReviewStep::tr("Activity level"), label(p.activity), 4},
+        {ReviewStep::tr("Meals"), mealsText(p), 5},
+        {ReviewStep::tr("Food preferences"), foodPrefsText(p), 6},
+        {ReviewStep::tr("Low-carb level"), lowCarbText(p), 7},
+        {ReviewStep::tr("Daily targets"), targetsText(chosen), 8},
+        {ReviewStep::tr("Progress check-ins"), checkInText(p.checkInDays), 9},
     };
 }
 

@@ -34,7 +34,7 @@ QWidget* bullet(MaterialIcon icon, const QString& text)
 
 QString startingTargetsText(const Targets& t)
 {
-    return QStringLiteral("Your starting targets are %1 kcal with %2 g protein, %3 g fat and %4 g net carbs a day.")
+    return StartStep::tr("Your starting targets are %1 kcal with %2 g protein, %3 g fat and %4 g net carbs a day.")
         .arg(Fmt::thousands(t.kcal), Fmt::g(t.protein), Fmt::g(t.fat), Fmt::g(t.netCarbs));
 }
 

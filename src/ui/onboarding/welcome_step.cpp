@@ -21,7 +21,7 @@ WelcomeStep::WelcomeStep(OnboardingFlow& flow, QWidget* parent) : OnboardingStep
                                 "calorie and macro targets that fit your body and your goal, then help you "
                                 "answer one question every day:"),
                              TdTextRole::bodyLarge, {.wrap = true}));
-    QLabel* question = textLabel(QStringLiteral("\"What should I eat next?\""), TdTextRole::titleLarge, {.wrap = true});
+    QLabel* question = textLabel(tr("\"What should I eat next?\""), TdTextRole::titleLarge, {.wrap = true});
     TdTheme::setTextTone(question, TdTextTone::primary);
     col->addWidget(question);
     col->addSpacing(8);

@@ -18,7 +18,9 @@
 #include <QVBoxLayout>
 
 PlannerDayCard::PlannerDayCard(AppState& state, const QString& day, QWidget* parent)
-    : SectionCard(nullptr, Day::weekdayLong(Day::parse(day).dayOfWeek()) + QStringLiteral(" · ") + Day::shortText(day),
+    : SectionCard(nullptr,
+                  tr("%1 · %2", "a weekday and its date")
+                      .arg(Day::weekdayLong(Day::parse(day).dayOfWeek()), Day::shortText(day)),
                   parent),
       day_(day)
 {
@@ -73,7 +75,8 @@ PlannerDayCard::PlannerDayCard(AppState& state, const QString& day, QWidget* par
 
 QString PlannerDayCard::spokenDay() const
 {
-    return Day::weekdayLong(Day::parse(day_).dayOfWeek()) + QStringLiteral(" ") + Day::shortText(day_);
+    return tr("%1 %2", "a weekday and its date")
+        .arg(Day::weekdayLong(Day::parse(day_).dayOfWeek()), Day::shortText(day_));
 }
 
 void PlannerDayCard::addMeal(QVBoxLayout* column, const AppState& state, MealType meal, bool active)

@@ -64,8 +64,8 @@ AchievementCard::~AchievementCard() = default;
 QString AchievementCard::stateText(const Achievement& achievement)
 {
     if (achievement.earned)
-        return QStringLiteral("Earned");
-    return QString::number(std::lround(std::clamp(achievement.progress, 0.0, 1.0) * 100)) + QLatin1Char('%');
+        return tr("Earned");
+    return tr("%1%", "a share done").arg(std::lround(std::clamp(achievement.progress, 0.0, 1.0) * 100));
 }
 
 MaterialIcon AchievementCard::icon() const
@@ -83,7 +83,8 @@ void AchievementCard::showAchievement(const Achievement& achievement)
     achievement_ = achievement;
     state_ = std::move(state);
     setAccessibleName(achievement_.title);
-    setAccessibleDescription(achievement_.description + QLatin1Char(' ') + state_);
+    setAccessibleDescription(
+        tr("%1 %2", "an achievement's description and whether it is earned").arg(achievement_.description, state_));
     if (newTexts) {
         forget();
         updateGeometry();
@@ -127,8 +128,7 @@ QSize AchievementCard::stateSize() const
         // At least as wide as the longest state, so that every card's bar ends at the same place.
         const QFont font = achievementFont(achievementStateRole);
         const QSize line = achievementLineSize(font, state_);
-        stateSize_ = {std::max(QFontMetrics(font).horizontalAdvance(QStringLiteral("Earned")), line.width()),
-                      line.height()};
+        stateSize_ = {std::max(QFontMetrics(font).horizontalAdvance(tr("Earned")), line.width()), line.height()};
     }
     return stateSize_;
 }

@@ -20,11 +20,6 @@ QColor highlight()
     return TdTheme::td().fat;
 }
 
-QString daysWord(int n)
-{
-    return n == 1 ? QStringLiteral(" day") : QStringLiteral(" days");
-}
-
 } // namespace
 
 AchievementCards::AchievementCards(QWidget* parent) : StateView({}, parent)
@@ -62,9 +57,9 @@ QWidget* AchievementCards::build(AppState&)
 bool AchievementCards::showState(AppState& state)
 {
     const int streak = state.loggingStreak();
-    streak_->setText(QString::number(streak) + daysWord(streak) + QStringLiteral(" in a row"));
-    total_->setText(QString::number(state.totalLoggedDays()) +
-                    QStringLiteral(" days logged in total. Missing a day never takes anything away."));
+    streak_->setText((streak == 1 ? tr("%1 day in a row") : tr("%1 days in a row")).arg(streak));
+    total_->setText(
+        tr("%1 days logged in total. Missing a day never takes anything away.").arg(state.totalLoggedDays()));
     const QList<Achievement> achievements = state.achievements();
     cards_.show(
         int(achievements.size()), [&achievements](int i) { return achievements[i].title; },

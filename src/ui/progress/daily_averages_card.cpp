@@ -17,51 +17,55 @@ namespace {
 
 const QList<int> kPeriods = {7, 30};
 
-QString plural(int count, const QString& word)
+QString daysText(int count)
 {
-    return QString::number(count) + QLatin1Char(' ') + word + (count == 1 ? QString() : QStringLiteral("s"));
+    return (count == 1 ? DailyAveragesCard::tr("%1 day") : DailyAveragesCard::tr("%1 days")).arg(count);
+}
+
+QString sessionsText(int count)
+{
+    return (count == 1 ? DailyAveragesCard::tr("%1 session") : DailyAveragesCard::tr("%1 sessions")).arg(count);
 }
 
 QString againstTarget(const QString& average, const QString& target)
 {
-    return average + QStringLiteral("  /  ") + target;
+    return DailyAveragesCard::tr("%1  /  %2", "an average and its target").arg(average, target);
 }
 
 // The rows' labels, top to bottom; a divider comes before the first of logging.
 const char* const kRowLabels[] = {
-    "Calories",
-    "Protein",
-    "Fat",
-    "Total carbohydrates",
-    "Net carbohydrates",
-    "Fibre",
-    "Logging consistency",
-    "Exercise frequency",
-    "Exercise minutes",
-    "Average steps",
-    "Water intake",
+    QT_TRANSLATE_NOOP("DailyAveragesCard", "Calories"),
+    QT_TRANSLATE_NOOP("DailyAveragesCard", "Protein"),
+    QT_TRANSLATE_NOOP("DailyAveragesCard", "Fat"),
+    QT_TRANSLATE_NOOP("DailyAveragesCard", "Total carbohydrates"),
+    QT_TRANSLATE_NOOP("DailyAveragesCard", "Net carbohydrates"),
+    QT_TRANSLATE_NOOP("DailyAveragesCard", "Fibre"),
+    QT_TRANSLATE_NOOP("DailyAveragesCard", "Logging consistency"),
+    QT_TRANSLATE_NOOP("DailyAveragesCard", "Exercise frequency"),
+    QT_TRANSLATE_NOOP("DailyAveragesCard", "Exercise minutes"),
+    QT_TRANSLATE_NOOP("DailyAveragesCard", "Average steps"),
+    QT_TRANSLATE_NOOP("DailyAveragesCard", "Water intake"),
 };
 constexpr int kFirstLoggingRow = 6;
 
 QStringList rowValues(const RangeStats& stats, const Targets& targets, const Profile& profile)
 {
-    const auto grams = [](double x) { return Fmt::g(x) + QStringLiteral(" g"); };
+    const auto grams = [](double x) { return DailyAveragesCard::tr("%1 g").arg(Fmt::g(x)); };
     const Nutrients& avg = stats.avg;
     return {
-        againstTarget(Fmt::thousands(avg.kcal()) + QStringLiteral(" kcal"), Fmt::thousands(targets.kcal)),
+        againstTarget(DailyAveragesCard::tr("%1 kcal").arg(Fmt::thousands(avg.kcal())), Fmt::thousands(targets.kcal)),
         againstTarget(grams(avg.protein()), grams(targets.protein)),
         againstTarget(grams(avg.fat()), grams(targets.fat)),
         againstTarget(grams(avg.carbs()), grams(targets.carbs)),
         againstTarget(grams(avg.netCarbs(profile.sugarAlcohol)), grams(targets.netCarbs)),
         againstTarget(grams(avg.fibre()), grams(targets.fibre)),
-        QString::number(stats.loggedDays) + QStringLiteral(" of ") + QString::number(stats.days) +
-            QStringLiteral(" days"),
-        plural(stats.exerciseDays, QStringLiteral("day")) + QStringLiteral(" · ") +
-            plural(stats.exerciseSessions, QStringLiteral("session")),
+        DailyAveragesCard::tr("%1 of %2 days").arg(QString::number(stats.loggedDays), QString::number(stats.days)),
+        DailyAveragesCard::tr("%1 · %2", "days and sessions")
+            .arg(daysText(stats.exerciseDays), sessionsText(stats.exerciseSessions)),
         Fmt::minutes(stats.exerciseMinutes),
-        stats.avgSteps ? Fmt::thousands(*stats.avgSteps) : QStringLiteral("Not recorded"),
-        stats.avgWater > 0 ? Fmt::water(profile.units, stats.avgWater) + QStringLiteral(" per day")
-                           : QStringLiteral("Not recorded"),
+        stats.avgSteps ? Fmt::thousands(*stats.avgSteps) : DailyAveragesCard::tr("Not recorded"),
+        stats.avgWater > 0 ? DailyAveragesCard::tr("%1 per day").arg(Fmt::water(profile.units, stats.avgWater))
+                           : DailyAveragesCard::tr("Not recorded"),
     };
 }
 
@@ -88,13 +92,12 @@ QWidget* DailyAveragesCard::averagesRows(QWidget* parent)
             column->addWidget(divider);
             column->addSpacing(4);
         }
-        values_.append(new LabelValueRow(QString::fromLatin1(kRowLabels[i]), {}, rows_));
+        values_.append(new LabelValueRow(tr(kRowLabels[i]), {}, rows_));
         column->addWidget(values_.last());
     }
     column->addSpacing(8);
-    auto* note =
-        textLabel(QStringLiteral("Averages use days with at least one logged item. Shown as average / target."),
-                  TdTextRole::bodySmall, {.wrap = true}, rows_);
+    auto* note = textLabel(tr("Averages use days with at least one logged item. Shown as average / target."),
+                           TdTextRole::bodySmall, {.wrap = true}, rows_);
     TdTheme::setTextTone(note, TdTextTone::muted);
     column->addWidget(note);
     return rows_;
@@ -102,9 +105,8 @@ QWidget* DailyAveragesCard::averagesRows(QWidget* parent)
 
 QWidget* DailyAveragesCard::build(AppState&)
 {
-    auto* card = new SectionCard(nullptr, QStringLiteral("Daily averages"), this);
-    auto* period =
-        new SegmentedChoice({QStringLiteral("7 d"), QStringLiteral("30 d")}, int(kPeriods.indexOf(periodDays_)));
+    auto* card = new SectionCard(nullptr, tr("Daily averages"), this);
+    auto* period = new SegmentedChoice({tr("7 d"), tr("30 d")}, int(kPeriods.indexOf(periodDays_)));
     period->setObjectName(QStringLiteral("averagesPeriod"));
     for (int i = 0; i < period->count(); ++i)
         period->segment(i)->setObjectName(QStringLiteral("averagesPeriod%1").arg(kPeriods[i]));
@@ -118,7 +120,7 @@ QWidget* DailyAveragesCard::build(AppState&)
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
     // Shown while the period has no food logged, in place of the rows.
-    none_ = textLabel(QStringLiteral("No food logged in this period yet."), TdTextRole::bodyMedium,
+    none_ = textLabel(tr("No food logged in this period yet."), TdTextRole::bodyMedium,
                       {.wrap = true, .objectName = QStringLiteral("noFoodText")}, body);
     TdTheme::setTextTone(none_, TdTextTone::muted);
     column->addWidget(none_);

@@ -20,6 +20,7 @@
 #include "ui/progress/weekly_summary_screen.h"
 #include "ui/theme/theme.h"
 
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
@@ -82,12 +83,12 @@ QWidget* figure(const QString& label, std::optional<BodyStyle> style, Sex sex, c
             0, Qt::AlignCenter);
     }
     box->setObjectName(name + QStringLiteral("Picture"));
-    box->setAccessibleName(label + QStringLiteral(" body style: ") +
-                           (style ? ::label(*style) : QStringLiteral("Not selected")));
+    box->setAccessibleName(
+        BodyStyleCard::tr("%1 body style: %2").arg(label, style ? ::label(*style) : BodyStyleCard::tr("Not selected")));
     makeAccessibleLeaf(box, QAccessible::Graphic);
     column->addWidget(box);
     column->addWidget(
-        textLabel(style ? ::label(*style) : QStringLiteral("Not selected"), TdTextRole::bodySmall,
+        textLabel(style ? ::label(*style) : BodyStyleCard::tr("Not selected"), TdTextRole::bodySmall,
                   {.wrap = true, .alignment = Qt::AlignCenter, .objectName = name + QStringLiteral("Label")}, view));
     return view;
 }
@@ -102,7 +103,7 @@ CaloriesCard::CaloriesCard(QWidget* parent) : StateView({}, parent)
 
 QWidget* CaloriesCard::build(AppState&)
 {
-    auto* card = new SectionCard(nullptr, QStringLiteral("Calories — last 7 days"), this);
+    auto* card = new SectionCard(nullptr, tr("Calories — last 7 days"), this);
     chart_ = new BarChart({.color = &TdColors::kcal, .height = 160}, card);
     chart_->setObjectName(QStringLiteral("caloriesChart"));
     card->setChild(chart_);
@@ -125,38 +126,36 @@ bool CaloriesCard::showState(AppState& state)
     fields.values = values;
     fields.labels = labels;
     fields.target = state.targets().kcal;
-    fields.semanticsLabel = QStringLiteral("Calories for the last 7 days: ") + spoken.join(QStringLiteral(", "));
+    fields.semanticsLabel = tr("Calories for the last 7 days: %1").arg(spoken.join(QStringLiteral(", ")));
     chart_->setFields(std::move(fields));
     return true;
 }
 
-TrendCheckCard::TrendCheckCard(QWidget* parent) : SectionCard(nullptr, QStringLiteral("Progress Trend Check"), parent)
+TrendCheckCard::TrendCheckCard(QWidget* parent) : SectionCard(nullptr, tr("Progress Trend Check"), parent)
 {
     setObjectName(QStringLiteral("trendCheckCard"));
     auto* body = new QWidget(this);
     auto* column = new QVBoxLayout(body);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(12);
-    column->addWidget(
-        textLabel(QStringLiteral("Your recent weight trend has been relatively stable. Weight is affected "
-                                 "by many things, and a stable period is common. Here are some ways to "
-                                 "review it."),
-                  TdTextRole::bodyMedium, {.wrap = true}, body));
+    column->addWidget(textLabel(tr("Your recent weight trend has been relatively stable. Weight is affected "
+                                   "by many things, and a stable period is common. Here are some ways to "
+                                   "review it."),
+                                TdTextRole::bodyMedium, {.wrap = true}, body));
     auto* buttons = new QWidget(body);
     auto* flow = new FlowLayout(buttons, 8, 8);
-    QPushButton* recalculate = button(QStringLiteral("Recalculate My Targets"), TdComponent::filledButton,
-                                      QStringLiteral("recalculateButton"));
+    QPushButton* recalculate =
+        button(tr("Recalculate My Targets"), TdComponent::filledButton, QStringLiteral("recalculateButton"));
     connect(recalculate, &QPushButton::clicked, this, [this] { Navigator::of(this)->push(new CheckInFlow); });
     QPushButton* food =
-        button(QStringLiteral("Review My Food Log"), TdComponent::outlinedButton, QStringLiteral("reviewFoodButton"));
+        button(tr("Review My Food Log"), TdComponent::outlinedButton, QStringLiteral("reviewFoodButton"));
     connect(food, &QPushButton::clicked, this, [this] { ShellNav::to(this, mealsTab); });
     QPushButton* activity =
-        button(QStringLiteral("Review Activity"), TdComponent::outlinedButton, QStringLiteral("reviewActivityButton"));
+        button(tr("Review Activity"), TdComponent::outlinedButton, QStringLiteral("reviewActivityButton"));
     connect(activity, &QPushButton::clicked, this, [this] { ShellNav::to(this, exerciseTab); });
-    QPushButton* keep =
-        button(QStringLiteral("Keep My Current Plan"), TdComponent::textButton, QStringLiteral("keepPlanButton"));
+    QPushButton* keep = button(tr("Keep My Current Plan"), TdComponent::textButton, QStringLiteral("keepPlanButton"));
     connect(keep, &QPushButton::clicked, this,
-            [this] { toast(this, QStringLiteral("Keeping your current plan. Nothing was changed.")); });
+            [this] { toast(this, tr("Keeping your current plan. Nothing was changed.")); });
     for (QPushButton* view : {recalculate, food, activity, keep})
         flow->addWidget(view);
     column->addWidget(buttons);
@@ -183,8 +182,8 @@ QWidget* BodyStyleCard::build(AppState& state)
 {
     shown_ = shownFor(state);
     const Profile& profile = state.profile;
-    auto* card = new SectionCard(nullptr, QStringLiteral("Body-style progress"), this);
-    QPushButton* update = button(QStringLiteral("Update"), TdComponent::textButton, QStringLiteral("bodyUpdateButton"));
+    auto* card = new SectionCard(nullptr, tr("Body-style progress"), this);
+    QPushButton* update = button(tr("Update"), TdComponent::textButton, QStringLiteral("bodyUpdateButton"));
     connect(update, &QPushButton::clicked, this, [this] { chooseBodyStyle(this); });
     card->setTrailing(update);
     auto* body = new QWidget(card);
@@ -193,21 +192,19 @@ QWidget* BodyStyleCard::build(AppState& state)
     column->setSpacing(8);
     auto* figures = new QHBoxLayout;
     figures->setSpacing(8);
-    figures->addWidget(
-        figure(QStringLiteral("Starting"), profile.startBody, profile.sex, QStringLiteral("startBody"), body), 1,
-        Qt::AlignTop);
+    figures->addWidget(figure(tr("Starting"), profile.startBody, profile.sex, QStringLiteral("startBody"), body), 1,
+                       Qt::AlignTop);
     auto* arrow = new IconView(MaterialIcon::arrowForward, 24, {}, body);
     auto* arrowBox = new QVBoxLayout;
     arrowBox->addSpacing(kArrowTop);
     arrowBox->addWidget(arrow);
     arrowBox->addStretch(1);
     figures->addLayout(arrowBox);
-    figures->addWidget(
-        figure(QStringLiteral("Current"), profile.currentBody, profile.sex, QStringLiteral("currentBody"), body), 1,
-        Qt::AlignTop);
+    figures->addWidget(figure(tr("Current"), profile.currentBody, profile.sex, QStringLiteral("currentBody"), body), 1,
+                       Qt::AlignTop);
     column->addLayout(figures);
-    auto* note = textLabel(QStringLiteral("A visual reference for motivation only. It is not used to calculate body "
-                                          "fat, calories or macros."),
+    auto* note = textLabel(tr("A visual reference for motivation only. It is not used to calculate body "
+                              "fat, calories or macros."),
                            TdTextRole::bodySmall, {.wrap = true}, body);
     TdTheme::setTextTone(note, TdTextTone::muted);
     column->addWidget(note);
@@ -232,11 +229,11 @@ QWidget* makeProgressLinksCard(QWidget* parent)
                          [row, make = std::move(make)] { Navigator::of(row)->push(make()); });
         column->addWidget(row);
     };
-    link(QStringLiteral("Progress Check-In History"), QStringLiteral("checkInHistoryLink"),
-         [] { return new CheckInHistoryScreen; });
-    link(QStringLiteral("Weekly Progress Summary"), QStringLiteral("weeklySummaryLink"),
+    link(QCoreApplication::translate("ProgressCards", "Progress Check-In History"),
+         QStringLiteral("checkInHistoryLink"), [] { return new CheckInHistoryScreen; });
+    link(QCoreApplication::translate("ProgressCards", "Weekly Progress Summary"), QStringLiteral("weeklySummaryLink"),
          [] { return new WeeklySummaryScreen; });
-    link(QStringLiteral("Streaks & Achievements"), QStringLiteral("achievementsLink"),
+    link(QCoreApplication::translate("ProgressCards", "Streaks & Achievements"), QStringLiteral("achievementsLink"),
          [rows] { return keptPage<AchievementsScreen>(rows); });
     card->setChild(rows);
     return card;

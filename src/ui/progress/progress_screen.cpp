@@ -14,7 +14,7 @@ constexpr int kLeftCardCount = 2; // the trend check and the weight card
 
 } // namespace
 
-ProgressScreen::ProgressScreen(QWidget* parent) : Page(QStringLiteral("Progress"), parent)
+ProgressScreen::ProgressScreen(QWidget* parent) : Page(tr("Progress"), parent)
 {
     setObjectName(QStringLiteral("progressScreen"));
     // Made from the page down, each view in its place: a view moved into a new parent is

@@ -33,11 +33,12 @@ SectionCard* rowsCard(const QString& title, const QString& name, const QList<Row
 
 SectionCard* weightCard(const SharedList<WeightEntry>& weights, UnitSystem units)
 {
-    const QString title = QStringLiteral("Weight");
+    const QString title = WeekSummaryCards::tr("Weight");
     const QString name = QStringLiteral("weekWeightCard");
     if (weights.isEmpty()) {
         auto* card = new SectionCard(
-            textLabel(QStringLiteral("No weight recorded this week."), TdTextRole::bodyMedium, {.wrap = true}), title);
+            textLabel(WeekSummaryCards::tr("No weight recorded this week."), TdTextRole::bodyMedium, {.wrap = true}),
+            title);
         card->setObjectName(name);
         return card;
     }
@@ -45,37 +46,38 @@ SectionCard* weightCard(const SharedList<WeightEntry>& weights, UnitSystem units
     for (const Shared<WeightEntry>& w : weights)
         kg.append(w->kg);
     return rowsCard(title, name,
-                    {{QStringLiteral("Starting weight for week"), Fmt::weight(units, weights.first()->kg)},
-                     {QStringLiteral("Ending weight"), Fmt::weight(units, weights.last()->kg)},
-                     {QStringLiteral("Weekly average weight"), Fmt::weight(units, Averages::mean(kg))}});
+                    {{WeekSummaryCards::tr("Starting weight for week"), Fmt::weight(units, weights.first()->kg)},
+                     {WeekSummaryCards::tr("Ending weight"), Fmt::weight(units, weights.last()->kg)},
+                     {WeekSummaryCards::tr("Weekly average weight"), Fmt::weight(units, Averages::mean(kg))}});
 }
 
 SectionCard* nutritionCard(const RangeStats& stats, SugarAlcoholPolicy policy)
 {
     const bool logged = stats.loggedDays > 0;
     const auto grams = [logged](double g) {
-        return logged ? Fmt::g(g) + QStringLiteral(" g") : QStringLiteral("Not logged");
+        return logged ? WeekSummaryCards::tr("%1 g").arg(Fmt::g(g)) : WeekSummaryCards::tr("Not logged");
     };
     const Nutrients& avg = stats.avg;
     return rowsCard(
-        QStringLiteral("Nutrition (daily averages)"), QStringLiteral("weekNutritionCard"),
-        {{QStringLiteral("Average calories"),
-          logged ? Fmt::thousands(avg.kcal()) + QStringLiteral(" kcal") : QStringLiteral("Not logged")},
-         {QStringLiteral("Average protein"), grams(avg.protein())},
-         {QStringLiteral("Average fat"), grams(avg.fat())},
-         {QStringLiteral("Average net carbohydrates"), grams(avg.netCarbs(policy))},
-         {QStringLiteral("Average fibre"), grams(avg.fibre())},
-         {QStringLiteral("Logging consistency"), QString::number(stats.loggedDays) + QStringLiteral(" of 7 days")}});
+        WeekSummaryCards::tr("Nutrition (daily averages)"), QStringLiteral("weekNutritionCard"),
+        {{WeekSummaryCards::tr("Average calories"),
+          logged ? WeekSummaryCards::tr("%1 kcal").arg(Fmt::thousands(avg.kcal()))
+                 : WeekSummaryCards::tr("Not logged")},
+         {WeekSummaryCards::tr("Average protein"), grams(avg.protein())},
+         {WeekSummaryCards::tr("Average fat"), grams(avg.fat())},
+         {WeekSummaryCards::tr("Average net carbohydrates"), grams(avg.netCarbs(policy))},
+         {WeekSummaryCards::tr("Average fibre"), grams(avg.fibre())},
+         {WeekSummaryCards::tr("Logging consistency"), WeekSummaryCards::tr("%1 of 7 days").arg(stats.loggedDays)}});
 }
 
 SectionCard* activityCard(const RangeStats& stats, UnitSystem units)
 {
-    return rowsCard(QStringLiteral("Activity and hydration"), QStringLiteral("weekActivityCard"),
-                    {{QStringLiteral("Exercise sessions"), QString::number(stats.exerciseSessions)},
-                     {QStringLiteral("Exercise minutes"), Fmt::minutes(stats.exerciseMinutes)},
-                     {QStringLiteral("Water average"),
-                      stats.avgWater > 0 ? Fmt::water(units, stats.avgWater) + QStringLiteral(" per day")
-                                         : QStringLiteral("Not logged")}});
+    return rowsCard(WeekSummaryCards::tr("Activity and hydration"), QStringLiteral("weekActivityCard"),
+                    {{WeekSummaryCards::tr("Exercise sessions"), QString::number(stats.exerciseSessions)},
+                     {WeekSummaryCards::tr("Exercise minutes"), Fmt::minutes(stats.exerciseMinutes)},
+                     {WeekSummaryCards::tr("Water average"),
+                      stats.avgWater > 0 ? WeekSummaryCards::tr("%1 per day").arg(Fmt::water(units, stats.avgWater))
+                                         : WeekSummaryCards::tr("Not logged")}});
 }
 
 } // namespace

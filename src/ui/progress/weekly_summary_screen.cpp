@@ -47,7 +47,8 @@ void WeeklySummaryScreen::showWeek(int offset)
 {
     offset_ = std::max(0, offset);
     const QString first = firstDay();
-    title_->setText(Day::shortText(first) + QStringLiteral(" – ") + Day::withYear(Day::addDays(first, 6)));
+    title_->setText(tr("%1 – %2", "a week's first and last days")
+                        .arg(Day::shortText(first), Day::withYear(Day::addDays(first, 6))));
     next_->setEnabled(offset_ > 0);
     cards_->setDate(first);
 }

@@ -40,8 +40,8 @@ QString recentChange(UnitSystem units, const WeightTrend& trend)
     if (!perWeek && trend.avg7 && trend.avgPrev7)
         perWeek = *trend.avg7 - *trend.avgPrev7;
     if (!perWeek)
-        return QStringLiteral("Not enough data");
-    return Fmt::weightDelta(units, *perWeek) + QStringLiteral("/week");
+        return WeightCard::tr("Not enough data");
+    return WeightCard::tr("%1/week").arg(Fmt::weightDelta(units, *perWeek));
 }
 
 } // namespace
@@ -49,17 +49,17 @@ QString recentChange(UnitSystem units, const WeightTrend& trend)
 QString totalChangeLabel(Goal goal, double startKg, double currentKg)
 {
     if (goal == Goal::lose && currentKg <= startKg)
-        return QStringLiteral("Total Lost");
+        return WeightCard::tr("Total Lost");
     if (goal == Goal::gain && currentKg >= startKg)
-        return QStringLiteral("Total Gained");
-    return QStringLiteral("Change");
+        return WeightCard::tr("Total Gained");
+    return WeightCard::tr("Change");
 }
 
 const QList<WeightCard::RangeChoice>& WeightCard::ranges()
 {
     static const QList<RangeChoice> choices = {
-        {QStringLiteral("7 Days"), 7},     {QStringLiteral("30 Days"), 30}, {QStringLiteral("90 Days"), 90},
-        {QStringLiteral("6 Months"), 182}, {QStringLiteral("1 Year"), 365}, {QStringLiteral("All Time"), std::nullopt},
+        {tr("7 Days"), 7},     {tr("30 Days"), 30}, {tr("90 Days"), 90},
+        {tr("6 Months"), 182}, {tr("1 Year"), 365}, {tr("All Time"), std::nullopt},
     };
     return choices;
 }
@@ -81,7 +81,7 @@ void WeightCard::StatCell::show(const QString& valueText, const QString& labelTe
 {
     value->setText(valueText);
     label->setText(labelText);
-    cell->setAccessibleName(labelText + QStringLiteral(": ") + valueText);
+    cell->setAccessibleName(WeightCard::tr("%1: %2", "a figure's label and value").arg(labelText, valueText));
 }
 
 WeightCard::StatCell WeightCard::statCell(const QString& name, QWidget* parent)
@@ -128,8 +128,8 @@ QWidget* WeightCard::goalProgress(QWidget* parent)
 QWidget* WeightCard::build(AppState& state)
 {
     towardsGoal_ = state.profile.goal != Goal::maintain;
-    auto* card = new SectionCard(nullptr, QStringLiteral("Weight"), this);
-    auto* history = new QPushButton(QStringLiteral("History"));
+    auto* card = new SectionCard(nullptr, tr("Weight"), this);
+    auto* history = new QPushButton(tr("History"));
     history->setObjectName(QStringLiteral("weightHistoryButton"));
     TdTheme::setComponent(history, TdComponent::textButton);
     connect(history, &QPushButton::clicked, this, [this] { Navigator::of(this)->push(new WeightHistoryScreen); });
@@ -180,8 +180,8 @@ QWidget* WeightCard::build(AppState& state)
     chart_ = new WeightChart(rangeDays_, body);
     column->addWidget(chart_);
 
-    auto* note = textLabel(QStringLiteral("Day-to-day changes are normal (water, salt, carbohydrate and digestion). "
-                                          "The 7-day average shows the real direction."),
+    auto* note = textLabel(tr("Day-to-day changes are normal (water, salt, carbohydrate and digestion). "
+                              "The 7-day average shows the real direction."),
                            TdTextRole::bodySmall, {.wrap = true}, body);
     TdTheme::setTextTone(note, TdTextTone::muted);
     column->addWidget(note);
@@ -189,10 +189,10 @@ QWidget* WeightCard::build(AppState& state)
     // Side by side, or one under the other where a larger text size makes them too wide.
     auto* buttons = new FlowLayout(nullptr, 8, 8);
     buttons->setFillsRows(true);
-    QPushButton* log = makeTonalButton(QStringLiteral("Log Weight"), MaterialIcon::add, body);
+    QPushButton* log = makeTonalButton(tr("Log Weight"), MaterialIcon::add, body);
     log->setObjectName(QStringLiteral("logWeightButton"));
     connect(log, &QPushButton::clicked, this, [this] { showWeightForm(this); });
-    auto* checkIn = new QPushButton(QStringLiteral("Check-In"), body);
+    auto* checkIn = new QPushButton(tr("Check-In"), body);
     checkIn->setObjectName(QStringLiteral("checkInButton"));
     TdTheme::setComponent(checkIn, TdComponent::filledButton);
     connect(checkIn, &QPushButton::clicked, this, [this] { Navigator::of(this)->push(new CheckInFlow); });
@@ -209,20 +209,19 @@ bool WeightCard::showState(AppState& state)
     if ((profile.goal != Goal::maintain) != towardsGoal_)
         return false;
     const UnitSystem units = profile.units;
-    starting_.show(Fmt::weight(units, profile.startWeightKg), QStringLiteral("Starting"));
-    current_.show(Fmt::weight(units, profile.currentWeightKg), QStringLiteral("Current"));
+    starting_.show(Fmt::weight(units, profile.startWeightKg), tr("Starting"));
+    current_.show(Fmt::weight(units, profile.currentWeightKg), tr("Current"));
     total_.show(Fmt::weight(units, std::abs(profile.currentWeightKg - profile.startWeightKg)),
                 totalChangeLabel(profile.goal, profile.startWeightKg, profile.currentWeightKg));
-    recent_.show(recentChange(units, state.trend()), QStringLiteral("Average Recent Change"));
+    recent_.show(recentChange(units, state.trend()), tr("Average Recent Change"));
     if (towardsGoal_) {
-        goal_.show(Fmt::weight(units, profile.goalWeightKg), QStringLiteral("Goal"));
-        remaining_.show(Fmt::weight(units, std::abs(profile.goalWeightKg - profile.currentWeightKg)),
-                        QStringLiteral("Remaining"));
+        goal_.show(Fmt::weight(units, profile.goalWeightKg), tr("Goal"));
+        remaining_.show(Fmt::weight(units, std::abs(profile.goalWeightKg - profile.currentWeightKg)), tr("Remaining"));
         const double share = state.goalProgress();
         const QString pct = Fmt::pct(share * 100);
         goalBar_->setValue(share);
-        goalBar_->setAccessibleName(QStringLiteral("Goal progress ") + pct);
-        goalText_->setText(pct + QStringLiteral(" of the way to your goal"));
+        goalBar_->setAccessibleName(tr("Goal progress %1").arg(pct));
+        goalText_->setText(tr("%1 of the way to your goal").arg(pct));
     }
     return true;
 }

@@ -26,9 +26,9 @@ QString description(const QList<TrendPoint>& points, UnitSystem units)
 {
     const TrendPoint& first = points.first();
     const TrendPoint& last = points.last();
-    return QStringLiteral("Weight chart from ") + Fmt::weight(units, first.kg) + QStringLiteral(" on ") +
-           Day::shortText(first.day) + QStringLiteral(" to ") + Fmt::weight(units, last.kg) + QStringLiteral(" on ") +
-           Day::shortText(last.day);
+    return WeightChart::tr("Weight chart from %1 on %2 to %3 on %4")
+        .arg(Fmt::weight(units, first.kg), Day::shortText(first.day), Fmt::weight(units, last.kg),
+             Day::shortText(last.day));
 }
 
 LineChart::Fields chartFields(const WeightSeries::Range& range, const Profile& profile)
@@ -37,15 +37,16 @@ LineChart::Fields chartFields(const WeightSeries::Range& range, const Profile& p
     const UnitSystem units = profile.units;
     const QList<QPointF> averageXy = plotted(range.average, range.days, units);
     LineChart::Fields f;
-    f.series.push_back({QStringLiteral("Daily weight"), plotted(points, range.days, units), &TdColors::muted, true, 1});
-    f.series.push_back({QStringLiteral("7-day average"), averageXy, &TdColorScheme::primary, false, 3});
     f.series.push_back(
-        {QStringLiteral("Overall trend"), {averageXy.first(), averageXy.last()}, &TdColors::protein, false, 2, true});
+        {WeightChart::tr("Daily weight"), plotted(points, range.days, units), &TdColors::muted, true, 1});
+    f.series.push_back({WeightChart::tr("7-day average"), averageXy, &TdColorScheme::primary, false, 3});
+    f.series.push_back(
+        {WeightChart::tr("Overall trend"), {averageXy.first(), averageXy.last()}, &TdColors::protein, false, 2, true});
     f.xLabels = {Day::shortText(points.first().day), Day::shortText(points.last().day)};
     f.yFormat = [](double v) { return Fmt::d1(v); };
     if (profile.goal != Goal::maintain) {
         f.goal = shown(units, profile.goalWeightKg);
-        f.goalLabel = QStringLiteral("Goal weight");
+        f.goalLabel = WeightChart::tr("Goal weight");
     }
     f.height = WeightChart::chartHeight;
     f.semanticsLabel = description(points, units);
@@ -94,12 +95,12 @@ QWidget* WeightChart::build(AppState& state)
     chart_ = nullptr;
     drawn_.reset();
     if (!drawable(start)) {
-        auto* empty = new EmptyState(MaterialIcon::monitorWeight, QStringLiteral("Not enough data for a chart yet"),
-                                     QStringLiteral("Log your weight on a few different days to see your trend."),
-                                     QStringLiteral("Log Weight"), this);
+        auto* empty =
+            new EmptyState(MaterialIcon::monitorWeight, tr("Not enough data for a chart yet"),
+                           tr("Log your weight on a few different days to see your trend."), tr("Log Weight"), this);
         empty->setObjectName(QStringLiteral("weightChartEmpty"));
         // Apart from the card's own Log Weight below the chart.
-        empty->actionButton()->setAccessibleName(QStringLiteral("Log a weight to see your trend"));
+        empty->actionButton()->setAccessibleName(tr("Log a weight to see your trend"));
         connect(empty, &EmptyState::actionTriggered, this, [this] { showWeightForm(this); });
         return empty;
     }

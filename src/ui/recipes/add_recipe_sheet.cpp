@@ -34,13 +34,16 @@ namespace {
 
 const std::vector<MealType> kMeals{MealType::breakfast, MealType::lunch, MealType::dinner, MealType::snack};
 
-const QString kNoFit = QStringLiteral("This meal doesn't fit your remaining targets well.");
+QString noFit()
+{
+    return AddRecipeSheet::tr("This meal doesn't fit your remaining targets well.");
+}
 
 QString nutrientText(const Nutrients& n, SugarAlcoholPolicy policy)
 {
-    return Fmt::thousands(n.kcal()) + QStringLiteral(" kcal · Protein ") + Fmt::g(n.protein()) +
-           QStringLiteral(" g · Fat ") + Fmt::g(n.fat()) + QStringLiteral(" g · Net Carbs ") +
-           Fmt::g(n.netCarbs(policy)) + QStringLiteral(" g · Fibre ") + Fmt::g(n.fibre()) + QStringLiteral(" g");
+    return AddRecipeSheet::tr("%1 kcal · Protein %2 g · Fat %3 g · Net Carbs %4 g · Fibre %5 g")
+        .arg(Fmt::thousands(n.kcal()), Fmt::g(n.protein()), Fmt::g(n.fat()), Fmt::g(n.netCarbs(policy)),
+             Fmt::g(n.fibre()));
 }
 
 } // namespace
@@ -111,7 +114,7 @@ AddRecipeSheet::AddRecipeSheet(Recipe recipe, std::optional<LogTarget> target, s
     column->addWidget(servingsRow);
     column->addSpacing(8);
 
-    column->addWidget(textLabel(tr("1 serving = ") + recipe_.servingSize(), TdTextRole::bodyMedium,
+    column->addWidget(textLabel(tr("1 serving = %1").arg(recipe_.servingSize()), TdTextRole::bodyMedium,
                                 {.wrap = true, .objectName = QStringLiteral("addRecipeServingSize")}, this));
 
     bannerSlot_ = new QWidget(this);
@@ -254,7 +257,7 @@ void AddRecipeSheet::refresh()
     if (returnOnly_)
         confirm_->setText(tr("Use this portion"));
     else
-        confirm_->setText((n == 1 ? tr("Add to ") : tr("Add This Portion to ")) + label(mealType));
+        confirm_->setText((n == 1 ? tr("Add to %1") : tr("Add This Portion to %1")).arg(label(mealType)));
     confirm_->setEnabled(n > 0);
 }
 
@@ -263,8 +266,7 @@ void AddRecipeSheet::showMessage()
     delete banner_;
     banner_ = nullptr;
     if (message_) {
-        banner_ = new InfoBanner(*message_, MaterialIcon::info, message_->contains(QStringLiteral("doesn't fit")),
-                                 bannerSlot_);
+        banner_ = new InfoBanner(*message_, MaterialIcon::info, *message_ == noFit(), bannerSlot_);
         banner_->setObjectName(QStringLiteral("addRecipeMessage"));
         bannerSlot_->layout()->addWidget(banner_);
     }
@@ -279,10 +281,10 @@ void AddRecipeSheet::adjustPortion()
     if (fit.fits) {
         const QString text = Fmt::d2(fit.portion);
         servings_->setText(text);
-        message_ = fit.scaled ? tr("Recommended portion: ") + text + tr(" serving")
+        message_ = fit.scaled ? tr("Recommended portion: %1 serving").arg(text)
                               : tr("A full serving fits your remaining targets.");
     } else {
-        message_ = kNoFit;
+        message_ = noFit();
     }
     showMessage();
     refresh();
@@ -311,5 +313,5 @@ void AddRecipeSheet::confirm()
     const QPointer<QWidget> window = this->window();
     Q_EMIT confirmed(std::move(entry));
     if (logs && window)
-        toast(window, tr("Added to ") + label(mealType) + QStringLiteral("."));
+        toast(window, tr("Added to %1.").arg(label(mealType)));
 }

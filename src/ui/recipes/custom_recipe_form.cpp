@@ -61,11 +61,10 @@ QWidget* labelled(const QString& label, QWidget* field, QWidget* parent)
 } // namespace
 
 CustomRecipeForm::CustomRecipeForm(std::shared_ptr<const Recipe> recipe, QWidget* parent)
-    : ResultPage(recipe ? QStringLiteral("Edit Recipe") : QStringLiteral("Create Recipe"), parent),
-      recipe_(std::move(recipe))
+    : ResultPage(recipe ? tr("Edit Recipe") : tr("Create Recipe"), parent), recipe_(std::move(recipe))
 {
     setObjectName(QStringLiteral("customRecipeForm"));
-    setSavedMessage(QStringLiteral("Recipe saved."));
+    setSavedMessage(tr("Recipe saved."));
     StateAccess::app(this, [this] {
         refreshItems();
         refreshNutrition();
@@ -88,9 +87,9 @@ CustomRecipeForm::CustomRecipeForm(std::shared_ptr<const Recipe> recipe, QWidget
     description_->setObjectName(QStringLiteral("recipeDescriptionEdit"));
     if (recipe_ && recipe_->description)
         description_->setPlainText(*recipe_->description);
-    body->addWidget(labelled(QStringLiteral("Short description (optional)"), description_, column));
+    body->addWidget(labelled(tr("Short description (optional)"), description_, column));
 
-    meal_ = new DropDownField(QStringLiteral("Meal"), column);
+    meal_ = new DropDownField(tr("Meal"), column);
     meal_->setObjectName(QStringLiteral("recipeMealField"));
     QStringList meals = Rules::meals();
     const QString category = recipe_ ? recipe_->category : QStringLiteral("Dinner");
@@ -104,8 +103,7 @@ CustomRecipeForm::CustomRecipeForm(std::shared_ptr<const Recipe> recipe, QWidget
     auto* categoriesColumn = new QVBoxLayout(categories);
     categoriesColumn->setContentsMargins(0, 0, 0, 0);
     categoriesColumn->setSpacing(8);
-    categoriesColumn->addWidget(
-        textLabel(QStringLiteral("Categories (optional)"), TdTextRole::titleSmall, {}, categories));
+    categoriesColumn->addWidget(textLabel(tr("Categories (optional)"), TdTextRole::titleSmall, {}, categories));
     QList<int> selected;
     for (int i = 0; i < Rules::categories().size(); ++i)
         if (tags_.contains(Rules::categories()[i]))
@@ -118,9 +116,9 @@ CustomRecipeForm::CustomRecipeForm(std::shared_ptr<const Recipe> recipe, QWidget
 
     body->addWidget(buildNumbersRow(column));
 
-    body->addWidget(new SectionHeader(QStringLiteral("Ingredients"), {}, column));
-    hint_ = textLabel(QStringLiteral("Add foods from the database with their quantities. The recipe's nutrition is "
-                                     "calculated from them."),
+    body->addWidget(new SectionHeader(tr("Ingredients"), {}, column));
+    hint_ = textLabel(tr("Add foods from the database with their quantities. The recipe's nutrition is "
+                         "calculated from them."),
                       TdTextRole::bodyMedium, {.wrap = true, .objectName = QStringLiteral("recipeIngredientsHint")},
                       column);
     TdTheme::setTextTone(hint_, TdTextTone::muted);
@@ -131,7 +129,7 @@ CustomRecipeForm::CustomRecipeForm(std::shared_ptr<const Recipe> recipe, QWidget
     itemRows_->setContentsMargins(0, 0, 0, 0);
     itemRows_->setSpacing(0);
     body->addWidget(itemList_);
-    addIngredient_ = new QPushButton(QStringLiteral("Add ingredient"), column);
+    addIngredient_ = new QPushButton(tr("Add ingredient"), column);
     addIngredient_->setObjectName(QStringLiteral("recipeAddIngredient"));
     addIngredient_->setAutoDefault(false);
     TdTheme::setComponent(addIngredient_, TdComponent::outlinedButton);
@@ -139,11 +137,11 @@ CustomRecipeForm::CustomRecipeForm(std::shared_ptr<const Recipe> recipe, QWidget
     connect(addIngredient_, &QPushButton::clicked, this, &CustomRecipeForm::addIngredient);
     body->addWidget(addIngredient_, Qt::AlignLeft);
 
-    body->addWidget(new SectionHeader(QStringLiteral("Directions"), {}, column));
+    body->addWidget(new SectionHeader(tr("Directions"), {}, column));
     directions_ = makeMultiLineEdit(6, column);
     directions_->setObjectName(QStringLiteral("recipeDirectionsEdit"));
-    directions_->setPlaceholderText(QStringLiteral("One step per line"));
-    directions_->setAccessibleName(QStringLiteral("Directions"));
+    directions_->setPlaceholderText(tr("One step per line"));
+    directions_->setAccessibleName(tr("Directions"));
     if (recipe_)
         directions_->setPlainText(recipe_->steps.join(QLatin1Char('\n')));
     body->addWidget(directions_);
@@ -153,7 +151,7 @@ CustomRecipeForm::CustomRecipeForm(std::shared_ptr<const Recipe> recipe, QWidget
     nutritionLayout_->setContentsMargins(0, 0, 0, 0);
     body->addWidget(nutritionSlot_);
 
-    QPushButton* save = makeSaveButton(QStringLiteral("Save recipe"), column);
+    QPushButton* save = makeSaveButton(tr("Save recipe"), column);
     save->setObjectName(QStringLiteral("recipeSave"));
     save->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     body->addWidget(save);
@@ -175,7 +173,7 @@ QWidget* CustomRecipeForm::buildNameField(QWidget* parent)
     name_->setObjectName(QStringLiteral("recipeNameEdit"));
     if (recipe_)
         name_->setText(recipe_->name);
-    column->addWidget(makeFieldLabel(QStringLiteral("Recipe name"), name_, view));
+    column->addWidget(makeFieldLabel(tr("Recipe name"), name_, view));
     column->addWidget(name_);
     nameMessage_ = std::make_unique<FieldMessage>(name_, view, QStringLiteral("recipeNameError"));
     column->addWidget(nameMessage_->label());
@@ -194,7 +192,7 @@ QWidget* CustomRecipeForm::buildNumbersRow(QWidget* parent)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(12);
 
-    servings_ = new NumField(QStringLiteral("Servings"), row);
+    servings_ = new NumField(tr("Servings"), row);
     servings_->setObjectName(QStringLiteral("recipeServingsField"));
     servings_->setRequired(true);
     servings_->setMin(Rules::minServings);
@@ -202,9 +200,9 @@ QWidget* CustomRecipeForm::buildNumbersRow(QWidget* parent)
     servings_->setText(recipe_ ? QString::number(recipe_->servings) : QStringLiteral("2"));
     connect(servings_, &NumField::edited, this, &CustomRecipeForm::refreshNutrition);
 
-    prep_ = new NumField(QStringLiteral("Prep"), row);
+    prep_ = new NumField(tr("Prep"), row);
     prep_->setObjectName(QStringLiteral("recipePrepField"));
-    cook_ = new NumField(QStringLiteral("Cook"), row);
+    cook_ = new NumField(tr("Cook"), row);
     cook_->setObjectName(QStringLiteral("recipeCookField"));
     for (NumField* field : {prep_, cook_}) {
         field->setSuffix(QStringLiteral("min"));
@@ -228,7 +226,7 @@ QString CustomRecipeForm::category() const
 bool CustomRecipeForm::checkFields()
 {
     const bool named = !name_->text().trimmed().isEmpty();
-    nameMessage_->setError(named ? QString() : QStringLiteral("Enter a name"));
+    nameMessage_->setError(named ? QString() : tr("Enter a name"));
     // Every field shows its message; the focus goes to the first that failed.
     QWidget* first = named ? nullptr : name_;
     for (NumField* field : {servings_, prep_, cook_})
@@ -295,7 +293,7 @@ void CustomRecipeForm::refreshItems()
         auto* row = new ListRow(Rules::itemLine(item), MacroText::macroLine(item.nutrients, policy), itemList_);
         row->setObjectName(QStringLiteral("recipeItemRow"));
         row->setTappable(false);
-        auto* remove = new IconButton(MaterialIcon::close, QStringLiteral("Remove ingredient"));
+        auto* remove = new IconButton(MaterialIcon::close, tr("Remove ingredient"));
         remove->setObjectName(QStringLiteral("recipeItemRemove"));
         connect(remove, &IconButton::clicked, this, [this, i] { removeItem(i); });
         row->setTrailing(remove);
@@ -317,7 +315,7 @@ void CustomRecipeForm::refreshNutrition()
         parts.append(item.nutrients);
     const Nutrients perServing = RecipeNutrition::perServingFromItems(parts, Rules::servings(servings_->text()));
     auto* card = new SectionCard(new NutritionTable(perServing, StateAccess::appRead().profile.sugarAlcohol, true),
-                                 QStringLiteral("Calculated nutrition per serving"), nutritionSlot_);
+                                 tr("Calculated nutrition per serving"), nutritionSlot_);
     card->setObjectName(QStringLiteral("recipeNutritionCard"));
     card->setTrailing(new SourceChip(DataSource::calculated));
     nutritionLayout_->addWidget(card);
@@ -361,7 +359,7 @@ Recipe CustomRecipeForm::built() const
 bool CustomRecipeForm::submit()
 {
     if (items_.isEmpty()) {
-        toast(this, QStringLiteral("Add at least one ingredient so nutrition can be calculated."));
+        toast(this, tr("Add at least one ingredient so nutrition can be calculated."));
         return false;
     }
     auto saved = std::make_shared<Recipe>(built());

@@ -59,7 +59,8 @@ void ForecastLine::setRow(const ForecastRow& row)
     values_->setText(valuesText());
     fitValues();
     over_->setVisible(row.over());
-    setAccessibleName(row.label + QStringLiteral(": ") + valuesText() + (row.over() ? tr(", over") : QString()));
+    setAccessibleName(
+        (row.over() ? tr("%1: %2, over") : tr("%1: %2", "a nutrient and its forecast")).arg(row.label, valuesText()));
 }
 
 void ForecastLine::setLabelWidth(int width)
@@ -90,8 +91,8 @@ int ForecastLine::labelHint() const
 
 QString ForecastLine::valuesText() const
 {
-    return amount(row_.before, row_.unit) + QStringLiteral(" → ") + amount(row_.after, row_.unit) +
-           QStringLiteral(" / ") + amount(row_.target, row_.unit) + QLatin1Char(' ') + row_.unit;
+    return tr("%1 → %2 / %3 %4", "now, after eating, the target and the unit")
+        .arg(amount(row_.before, row_.unit), amount(row_.after, row_.unit), amount(row_.target, row_.unit), row_.unit);
 }
 
 bool ForecastLine::showsOver() const

@@ -15,7 +15,10 @@
 
 namespace {
 
-const QString notePlaceholder = QStringLiteral("Add your personal notes…");
+QString notePlaceholder()
+{
+    return RatingNotesCard::tr("Add your personal notes…");
+}
 
 // The tappable note: a rounded box with a border around the text.
 class NoteBox : public TapSurface {
@@ -44,7 +47,7 @@ int ratingOf(const QString& id)
 } // namespace
 
 RatingNotesCard::RatingNotesCard(const QString& recipeId, QWidget* parent)
-    : SectionCard(nullptr, QStringLiteral("My Rating & Notes"), parent), recipeId_(recipeId)
+    : SectionCard(nullptr, tr("My Rating & Notes"), parent), recipeId_(recipeId)
 {
     setObjectName(QStringLiteral("ratingNotesCard"));
     auto* content = new QWidget;
@@ -55,9 +58,7 @@ RatingNotesCard::RatingNotesCard(const QString& recipeId, QWidget* parent)
     auto* starRow = new QHBoxLayout;
     starRow->setSpacing(0);
     for (int n = 1; n <= 5; ++n) {
-        auto* star =
-            new IconButton(MaterialIcon::star,
-                           n == 1 ? QStringLiteral("1 star") : QString::number(n) + QStringLiteral(" stars"), content);
+        auto* star = new IconButton(MaterialIcon::star, n == 1 ? tr("1 star") : tr("%1 stars").arg(n), content);
         star->setObjectName(QStringLiteral("recipeStar%1").arg(n));
         star->setMetrics(IconButton::defaultSize, starGlyph);
         connect(star, &IconButton::clicked, this, [this, n] { tapStar(n); });
@@ -93,14 +94,14 @@ void RatingNotesCard::refresh()
         star->setColorSource(lit ? IconView::ColorSource([] { return TdTheme::td().fat; })
                                  : IconView::ColorSource([] { return TdTheme::colors().outline; }));
     }
-    rating_->setText(rating > 0 ? QString::number(rating) + QStringLiteral(" of 5") : QStringLiteral("Not rated"));
+    rating_->setText(rating > 0 ? tr("%1 of 5").arg(rating) : tr("Not rated"));
 
     const QString note = StateAccess::appRead().recipeNotes.value(recipeId_);
-    note_->setText(note.isEmpty() ? notePlaceholder : note);
+    note_->setText(note.isEmpty() ? notePlaceholder() : note);
     note_->setProperty(TdTheme::textToneProperty,
                        note.isEmpty() ? QVariant(textToneName(TdTextTone::muted)) : QVariant());
     TdTheme::restyle(note_);
-    noteBox_->setAccessibleName(QStringLiteral("My notes: ") + note_->text());
+    noteBox_->setAccessibleName(tr("My notes: %1").arg(note_->text()));
 }
 
 void RatingNotesCard::tapStar(int n)
@@ -112,7 +113,7 @@ void RatingNotesCard::editNote()
 {
     const QString note = StateAccess::appRead().recipeNotes.value(recipeId_);
     const QString id = recipeId_;
-    promptText(this, QStringLiteral("My notes"), {.initial = note, .maxLines = 5}, [id](std::optional<QString> text) {
+    promptText(this, tr("My notes"), {.initial = note, .maxLines = 5}, [id](std::optional<QString> text) {
         if (text)
             StateAccess::appRead().setRecipeNote(id, *text);
     });

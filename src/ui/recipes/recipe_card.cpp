@@ -46,20 +46,20 @@ int RecipeCard::tileHeight()
 
 QString recipeCardCarbsText(const Recipe& recipe, SugarAlcoholPolicy sugarAlcohol)
 {
-    QString text = Fmt::g(recipe.nutrients.netCarbs(sugarAlcohol)) + QStringLiteral(" g Net Carbs");
-    if (recipe.total)
-        text += QStringLiteral(" · ") + Fmt::minutes(*recipe.total);
-    return text;
+    const QString carbs = RecipeCard::tr("%1 g Net Carbs").arg(Fmt::g(recipe.nutrients.netCarbs(sugarAlcohol)));
+    if (!recipe.total)
+        return carbs;
+    return RecipeCard::tr("%1 · %2", "net carbs and total time").arg(carbs, Fmt::minutes(*recipe.total));
 }
 
 QString recipeCardSpokenText(const Recipe& recipe, SugarAlcoholPolicy sugarAlcohol)
 {
-    QString text = recipe.name + QStringLiteral(", ") + Fmt::thousands(recipe.nutrients.kcal()) +
-                   QStringLiteral(" kcal, ") + Fmt::g(recipe.nutrients.netCarbs(sugarAlcohol)) +
-                   QStringLiteral(" g net carbs");
-    if (recipe.total)
-        text += QStringLiteral(", ") + Fmt::minutes(*recipe.total);
-    return text;
+    const QString text =
+        RecipeCard::tr("%1, %2 kcal, %3 g net carbs")
+            .arg(recipe.name, Fmt::thousands(recipe.nutrients.kcal()), Fmt::g(recipe.nutrients.netCarbs(sugarAlcohol)));
+    if (!recipe.total)
+        return text;
+    return RecipeCard::tr("%1, %2", "a recipe's figures and total time").arg(text, Fmt::minutes(*recipe.total));
 }
 
 RecipeCard::RecipeCard(std::shared_ptr<const Recipe> recipe, SugarAlcoholPolicy sugarAlcohol,
@@ -85,8 +85,8 @@ RecipeCard::RecipeCard(std::shared_ptr<const Recipe> recipe, SugarAlcoholPolicy 
     TdTheme::setTextRole(name_, TdTextRole::titleSmall);
     name_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     text->addWidget(name_);
-    text->addWidget(textLabel(Fmt::thousands(recipe_->nutrients.kcal()) + QStringLiteral(" kcal"),
-                              TdTextRole::bodyMedium, {.objectName = QStringLiteral("recipeCardKcal")}));
+    text->addWidget(textLabel(tr("%1 kcal").arg(Fmt::thousands(recipe_->nutrients.kcal())), TdTextRole::bodyMedium,
+                              {.objectName = QStringLiteral("recipeCardKcal")}));
     auto* carbs = new ElidedLabel(recipeCardCarbsText(*recipe_, sugarAlcohol_), 1);
     carbs->setObjectName(QStringLiteral("recipeCardCarbs"));
     TdTheme::setTextRole(carbs, TdTextRole::bodySmall);
@@ -136,10 +136,10 @@ void RecipeCard::showFavourite()
     heart_->setIcon(favourite_ ? MaterialIcon::favoriteFilled : MaterialIcon::favorite);
     heart_->setColorSource(favourite_ ? IconView::ColorSource([] { return TdTheme::colors().error; })
                                       : IconView::ColorSource());
-    heart_->setToolTip(favourite_ ? QStringLiteral("Remove from favourites") : QStringLiteral("Add to favourites"));
+    heart_->setToolTip(favourite_ ? tr("Remove from favourites") : tr("Add to favourites"));
     // Every card has a heart: each is named for its recipe.
-    heart_->setAccessibleName(favourite_ ? QStringLiteral("Remove %1 from favourites").arg(recipe_->name)
-                                         : QStringLiteral("Add %1 to favourites").arg(recipe_->name));
+    heart_->setAccessibleName(favourite_ ? tr("Remove %1 from favourites").arg(recipe_->name)
+                                         : tr("Add %1 to favourites").arg(recipe_->name));
 }
 
 void RecipeCard::setSugarAlcohol(SugarAlcoholPolicy sugarAlcohol)

@@ -56,7 +56,7 @@ RecipeFact::RecipeFact(MaterialIcon icon, const QString& title, const QString& t
     column->addWidget(title_);
     column->addWidget(text_);
     row->addLayout(column, 1);
-    setAccessibleName(title + QStringLiteral(": ") + text);
+    setAccessibleName(tr("%1: %2", "a fact's title and text").arg(title, text));
     makeAccessibleLeaf(this, QAccessible::StaticText);
 }
 
@@ -74,7 +74,7 @@ StepNumber::StepNumber(int number, QWidget* parent)
     : QWidget(parent), number_(number), diameter_(glyphSizeForText(diameter))
 {
     setFixedSize(diameter_, diameter_);
-    setAccessibleName(QStringLiteral("Step ") + QString::number(number));
+    setAccessibleName(tr("Step %1").arg(number));
     makeAccessibleLeaf(this, QAccessible::StaticText);
 }
 

@@ -51,15 +51,6 @@ namespace {
 
 constexpr int pictureRadius = 20;
 
-const QString storageText = QStringLiteral("Cool, cover and refrigerate within 2 hours. Keep in an airtight container "
-                                           "for up to 3–4 days (general food-safety guidance).");
-const QString leftoversText = QStringLiteral("Reheat until steaming hot throughout (74 °C / 165 °F). Dishes with fresh "
-                                             "salad, avocado or eggs are best eaten fresh.");
-const QString ownCredit = QStringLiteral("Calculated from the foods in this recipe.");
-const QString builtInCredit = QStringLiteral(
-    "Calculated per serving from the Canadian Nutrient File values of the ingredients, not a laboratory measurement. "
-    "Optional additions, substitutions and sides change these values.");
-
 QWidget* column(int spacing, QVBoxLayout** layout)
 {
     auto* view = new QWidget;
@@ -90,7 +81,7 @@ QString temperaturesText(const QList<std::pair<int, int>>& temperatures)
 {
     QStringList parts;
     for (const auto& t : temperatures)
-        parts.append(QStringLiteral("%1 °F (%2 °C)").arg(t.first).arg(t.second));
+        parts.append(RecipeDetailScreen::tr("%1 °F (%2 °C)").arg(t.first).arg(t.second));
     return parts.join(QStringLiteral(", "));
 }
 
@@ -99,15 +90,16 @@ QString allergensText(const QStringList& allergens)
     QStringList labels;
     for (const QString& key : allergens)
         labels.append(allergenLabel(key));
-    return QStringLiteral("Contains (from the ingredient list): ") + labels.join(QStringLiteral(", ")) +
-           QStringLiteral(". Always check product labels.");
+    return RecipeDetailScreen::tr("Contains (from the ingredient list): %1. Always check product labels.")
+        .arg(labels.join(QStringLiteral(", ")));
 }
 
 QString addButtonLabel(const std::optional<LogTarget>& target, bool returnOnly)
 {
     if (!target)
-        return QStringLiteral("Add to Meal");
-    return returnOnly ? QStringLiteral("Use this recipe") : QStringLiteral("Add to ") + label(target->meal);
+        return RecipeDetailScreen::tr("Add to Meal");
+    return returnOnly ? RecipeDetailScreen::tr("Use this recipe")
+                      : RecipeDetailScreen::tr("Add to %1").arg(label(target->meal));
 }
 
 } // namespace
@@ -126,7 +118,7 @@ RecipeDetailScreen::RecipeDetailScreen(std::shared_ptr<const Recipe> recipe, std
     connect(favourite_, &IconButton::clicked, this, [this] { StateAccess::appRead().toggleFavRecipe(recipe_->id); });
     addBarWidget(favourite_);
     more_ = new MenuButton(
-        MaterialIcon::moreVert, QStringLiteral("More actions"), [this](QMenu& menu) { fillMenu(menu); }, this);
+        MaterialIcon::moreVert, tr("More actions"), [this](QMenu& menu) { fillMenu(menu); }, this);
     more_->setObjectName(QStringLiteral("recipeMoreActions"));
     addBarWidget(more_);
 
@@ -192,7 +184,7 @@ void RecipeDetailScreen::rebuild()
     favourite_->setIcon(fav ? MaterialIcon::favoriteFilled : MaterialIcon::favorite);
     favourite_->setColorSource(fav ? IconView::ColorSource([] { return TdTheme::colors().error; })
                                    : IconView::ColorSource());
-    favourite_->setToolTip(fav ? QStringLiteral("Remove from favourites") : QStringLiteral("Add to favourites"));
+    favourite_->setToolTip(fav ? tr("Remove from favourites") : tr("Add to favourites"));
     favourite_->setAccessibleName(favourite_->toolTip());
     title_->setText(recipe_->name);
 
@@ -244,22 +236,20 @@ QWidget* RecipeDetailScreen::buildContent()
     auto* pillFlow = new FlowLayout(pills, 8, 8);
     pillFlow->setContentsMargins(0, 0, 0, 0);
     const auto toMinutes = [](std::optional<int> m) { return m ? std::optional<double>(*m) : std::nullopt; };
+    pillFlow->addWidget(new RecipePill(MaterialIcon::schedule, tr("Prep %1").arg(Fmt::minutes(toMinutes(r.prep)))));
     pillFlow->addWidget(
-        new RecipePill(MaterialIcon::schedule, QStringLiteral("Prep ") + Fmt::minutes(toMinutes(r.prep))));
-    pillFlow->addWidget(
-        new RecipePill(MaterialIcon::localFireDepartment, QStringLiteral("Cook ") + Fmt::minutes(toMinutes(r.cook))));
-    pillFlow->addWidget(
-        new RecipePill(MaterialIcon::timer, QStringLiteral("Total ") + Fmt::minutes(toMinutes(r.total))));
-    pillFlow->addWidget(new RecipePill(MaterialIcon::group, QStringLiteral("Serves ") + QString::number(r.servings)));
+        new RecipePill(MaterialIcon::localFireDepartment, tr("Cook %1").arg(Fmt::minutes(toMinutes(r.cook)))));
+    pillFlow->addWidget(new RecipePill(MaterialIcon::timer, tr("Total %1").arg(Fmt::minutes(toMinutes(r.total)))));
+    pillFlow->addWidget(new RecipePill(MaterialIcon::group, tr("Serves %1").arg(r.servings)));
     pillFlow->addWidget(new RecipePill(MaterialIcon::signalCellularAlt, r.difficulty));
     layout->addWidget(pills);
 
-    layout->addWidget(textLabel(QStringLiteral("Serving size: ") + r.servingSize(), TdTextRole::bodyMedium,
+    layout->addWidget(textLabel(tr("Serving size: %1").arg(r.servingSize()), TdTextRole::bodyMedium,
                                 {.wrap = true, .objectName = QStringLiteral("recipeServingSize")}));
     if (!r.allergens.isEmpty())
         layout->addWidget(mutedSmall(allergensText(r.allergens), QStringLiteral("recipeAllergens")));
     if (const auto reason = MealEngine::exclusionReason(r, StateAccess::appRead().profile)) {
-        auto* banner = new InfoBanner(*reason + QStringLiteral(" — this conflicts with your food preferences."),
+        auto* banner = new InfoBanner(tr("%1 — this conflicts with your food preferences.").arg(*reason),
                                       MaterialIcon::warning, true);
         banner->setObjectName(QStringLiteral("recipeConflict"));
         layout->addWidget(banner);
@@ -289,7 +279,7 @@ QWidget* RecipeDetailScreen::ingredientsCard()
     QVBoxLayout* layout = nullptr;
     QWidget* content = column(10, &layout);
 
-    layout->addWidget(textLabel(QStringLiteral("Servings"), TdTextRole::titleSmall));
+    layout->addWidget(textLabel(tr("Servings"), TdTextRole::titleSmall));
     const QList<int> options = servingsOptions();
     QStringList labels;
     for (int n : options)
@@ -298,7 +288,7 @@ QWidget* RecipeDetailScreen::ingredientsCard()
                                                                      : std::nullopt);
     chips->setObjectName(QStringLiteral("recipeServingsChips"));
     // A bare "4" says nothing to a screen reader: each chip says what it counts.
-    chips->setAccessibleName(QStringLiteral("Servings"));
+    chips->setAccessibleName(tr("Servings"));
     for (int i = 0; i < options.size(); ++i)
         chips->chip(i)->setAccessibleName(options[i] == 1 ? QStringLiteral("1 serving")
                                                           : QStringLiteral("%1 servings").arg(options[i]));
@@ -306,8 +296,8 @@ QWidget* RecipeDetailScreen::ingredientsCard()
     layout->addWidget(chips);
 
     if (servings_ != r.servingsCount())
-        layout->addWidget(mutedSmall(QStringLiteral("Scaled from the original %1 servings. Cooking times may need "
-                                                    "adjusting.")
+        layout->addWidget(mutedSmall(tr("Scaled from the original %1 servings. Cooking times may need "
+                                        "adjusting.")
                                          .arg(r.servingsCount()),
                                      QStringLiteral("recipeScaledNote")));
 
@@ -329,9 +319,9 @@ QWidget* RecipeDetailScreen::ingredientsCard()
         rowLayout->addWidget(textLabel(line.text, TdTextRole::bodyMedium,
                                        {.wrap = true, .objectName = QStringLiteral("recipeIngredientText")}),
                              1);
-        auto* add = new IconButton(MaterialIcon::addCircle, QStringLiteral("Add to shopping list"));
+        auto* add = new IconButton(MaterialIcon::addCircle, tr("Add to shopping list"));
         add->setObjectName(QStringLiteral("recipeIngredientAdd%1").arg(index));
-        add->setAccessibleName(QStringLiteral("Add %1 to shopping list").arg(line.text)); // one for each line
+        add->setAccessibleName(tr("Add %1 to shopping list").arg(line.text)); // one for each line
         add->setColorSource([] { return TdTheme::colors().primary; });
         add->setMetrics(40, 22);
         connect(add, &IconButton::clicked, this, [this, text = line.text] { addIngredientToShopping(text); });
@@ -339,12 +329,12 @@ QWidget* RecipeDetailScreen::ingredientsCard()
         layout->addWidget(row);
     }
 
-    QPushButton* all = outlinedButton(QStringLiteral("Add All to Shopping List"), MaterialIcon::shoppingCart,
+    QPushButton* all = outlinedButton(tr("Add All to Shopping List"), MaterialIcon::shoppingCart,
                                       QStringLiteral("recipeAddAllToShopping"));
     connect(all, &QPushButton::clicked, this, &RecipeDetailScreen::addAllToShopping);
     layout->addWidget(all, 0, Qt::AlignLeft);
 
-    auto* card = new SectionCard(content, QStringLiteral("Ingredients"));
+    auto* card = new SectionCard(content, tr("Ingredients"));
     card->setObjectName(QStringLiteral("recipeIngredientsCard"));
     return card;
 }
@@ -356,10 +346,10 @@ QWidget* RecipeDetailScreen::directionsCard()
     QWidget* content = column(14, &layout);
 
     if (r.steps.isEmpty()) {
-        layout->addWidget(textLabel(QStringLiteral("No directions were saved for this recipe."), TdTextRole::bodyMedium,
+        layout->addWidget(textLabel(tr("No directions were saved for this recipe."), TdTextRole::bodyMedium,
                                     {.wrap = true, .objectName = QStringLiteral("recipeNoDirections")}));
     } else {
-        QPushButton* cook = makeTonalButton(QStringLiteral("Start Cook Mode"), MaterialIcon::playArrow);
+        QPushButton* cook = makeTonalButton(tr("Start Cook Mode"), MaterialIcon::playArrow);
         cook->setObjectName(QStringLiteral("recipeStartCookMode"));
         connect(cook, &QPushButton::clicked, this, &RecipeDetailScreen::startCookMode);
         layout->addWidget(cook, 0, Qt::AlignLeft);
@@ -374,15 +364,19 @@ QWidget* RecipeDetailScreen::directionsCard()
         layout->addLayout(row);
     }
     if (!r.temperatures.isEmpty())
-        layout->addWidget(new RecipeFact(MaterialIcon::thermostat, QStringLiteral("Cooking temperature"),
-                                         temperaturesText(r.temperatures)));
+        layout->addWidget(
+            new RecipeFact(MaterialIcon::thermostat, tr("Cooking temperature"), temperaturesText(r.temperatures)));
     if (!r.equipment.isEmpty())
         layout->addWidget(
-            new RecipeFact(MaterialIcon::kitchen, QStringLiteral("Equipment"), r.equipment.join(QStringLiteral(", "))));
-    layout->addWidget(new RecipeFact(MaterialIcon::inventory2, QStringLiteral("Storage"), storageText));
-    layout->addWidget(new RecipeFact(MaterialIcon::microwave, QStringLiteral("Leftovers"), leftoversText));
+            new RecipeFact(MaterialIcon::kitchen, tr("Equipment"), r.equipment.join(QStringLiteral(", "))));
+    layout->addWidget(new RecipeFact(MaterialIcon::inventory2, tr("Storage"),
+                                     tr("Cool, cover and refrigerate within 2 hours. Keep in an airtight container "
+                                        "for up to 3–4 days (general food-safety guidance).")));
+    layout->addWidget(new RecipeFact(MaterialIcon::microwave, tr("Leftovers"),
+                                     tr("Reheat until steaming hot throughout (74 °C / 165 °F). Dishes with fresh "
+                                        "salad, avocado or eggs are best eaten fresh.")));
 
-    auto* card = new SectionCard(content, QStringLiteral("Directions"));
+    auto* card = new SectionCard(content, tr("Directions"));
     card->setObjectName(QStringLiteral("recipeDirectionsCard"));
     return card;
 }
@@ -397,16 +391,20 @@ QWidget* RecipeDetailScreen::nutritionCard()
 
     const int n = servings_;
     const Nutrients whole = r.nutrients.scale(n);
-    const QString line = (n == 1 ? QStringLiteral("Whole recipe (1 serving): ")
-                                 : QStringLiteral("Whole recipe (%1 servings): ").arg(n)) +
-                         Fmt::thousands(whole.kcal()) + QStringLiteral(" kcal · protein ") + Fmt::g(whole.protein()) +
-                         QStringLiteral(" g · fat ") + Fmt::g(whole.fat()) + QStringLiteral(" g · net carbs ") +
-                         Fmt::g(whole.netCarbs(sugar)) + QStringLiteral(" g");
+    const QString figures = tr("%1 kcal · protein %2 g · fat %3 g · net carbs %4 g")
+                                .arg(Fmt::thousands(whole.kcal()), Fmt::g(whole.protein()), Fmt::g(whole.fat()),
+                                     Fmt::g(whole.netCarbs(sugar)));
+    const QString line = n == 1 ? tr("Whole recipe (1 serving): %1").arg(figures)
+                                : tr("Whole recipe (%1 servings): %2").arg(QString::number(n), figures);
     layout->addWidget(
         textLabel(line, TdTextRole::bodyMedium, {.wrap = true, .objectName = QStringLiteral("recipeWholeRecipe")}));
-    layout->addWidget(mutedSmall(r.custom ? ownCredit : builtInCredit, QStringLiteral("recipeNutritionCredit")));
+    const QString credit = r.custom ? tr("Calculated from the foods in this recipe.")
+                                    : tr("Calculated per serving from the Canadian Nutrient File values of the "
+                                         "ingredients, not a laboratory measurement. Optional additions, substitutions "
+                                         "and sides change these values.");
+    layout->addWidget(mutedSmall(credit, QStringLiteral("recipeNutritionCredit")));
 
-    auto* card = new SectionCard(content, QStringLiteral("Nutrition per serving"));
+    auto* card = new SectionCard(content, tr("Nutrition per serving"));
     card->setObjectName(QStringLiteral("recipeNutritionCard"));
     card->setTrailing(new SourceChip(r.source));
     return card;
@@ -418,16 +416,14 @@ QWidget* RecipeDetailScreen::buttonsRow()
     row->setObjectName(QStringLiteral("recipeActions"));
     auto* flow = new FlowLayout(row, 8, 8);
     flow->setContentsMargins(0, 0, 0, 0);
-    QPushButton* printButton =
-        outlinedButton(QStringLiteral("Print Recipe"), MaterialIcon::print, QStringLiteral("recipePrint"));
+    QPushButton* printButton = outlinedButton(tr("Print Recipe"), MaterialIcon::print, QStringLiteral("recipePrint"));
     connect(printButton, &QPushButton::clicked, this, &RecipeDetailScreen::print);
     flow->addWidget(printButton);
-    QPushButton* shareButton =
-        outlinedButton(QStringLiteral("Share Recipe"), MaterialIcon::share, QStringLiteral("recipeShare"));
+    QPushButton* shareButton = outlinedButton(tr("Share Recipe"), MaterialIcon::share, QStringLiteral("recipeShare"));
     connect(shareButton, &QPushButton::clicked, this, &RecipeDetailScreen::share);
     flow->addWidget(shareButton);
     const bool fav = isFavourite();
-    QPushButton* favButton = outlinedButton(fav ? QStringLiteral("In Favourites") : QStringLiteral("Add to Favourites"),
+    QPushButton* favButton = outlinedButton(fav ? tr("In Favourites") : tr("Add to Favourites"),
                                             fav ? MaterialIcon::favoriteFilled : MaterialIcon::favorite,
                                             QStringLiteral("recipeFavouriteButton"));
     connect(favButton, &QPushButton::clicked, this, [this] { StateAccess::appRead().toggleFavRecipe(recipe_->id); });
@@ -467,25 +463,24 @@ void RecipeDetailScreen::resizeEvent(QResizeEvent* event)
 void RecipeDetailScreen::fillMenu(QMenu& menu)
 {
     const Recipe& r = *recipe_;
-    menu.addAction(QStringLiteral("Print Recipe"), this, &RecipeDetailScreen::print);
-    menu.addAction(QStringLiteral("Share Recipe"), this, &RecipeDetailScreen::share);
-    menu.addAction(QStringLiteral("Substitutions"), this, &RecipeDetailScreen::openSubstitutions);
+    menu.addAction(tr("Print Recipe"), this, &RecipeDetailScreen::print);
+    menu.addAction(tr("Share Recipe"), this, &RecipeDetailScreen::share);
+    menu.addAction(tr("Substitutions"), this, &RecipeDetailScreen::openSubstitutions);
     if (r.custom)
-        menu.addAction(QStringLiteral("Edit recipe"), this, &RecipeDetailScreen::editRecipe);
+        menu.addAction(tr("Edit recipe"), this, &RecipeDetailScreen::editRecipe);
     if (r.url && !r.url->isEmpty()) {
         const QString link = *r.url;
-        menu.addAction(QStringLiteral("Open source recipe"), this, [this, link] { openUrl(this, link); });
+        menu.addAction(tr("Open source recipe"), this, [this, link] { openUrl(this, link); });
     }
-    menu.addAction(r.custom ? QStringLiteral("Delete recipe") : QStringLiteral("Remove from library"), this,
-                   &RecipeDetailScreen::askDelete);
+    menu.addAction(r.custom ? tr("Delete recipe") : tr("Remove from library"), this, &RecipeDetailScreen::askDelete);
 }
 
 void RecipeDetailScreen::print()
 {
     DocumentExports::printRecipe(*recipe_, policy(), servings_, guarded(this, [this](PrintOutcome outcome) {
         if (outcome.failed())
-            toast(this, QStringLiteral("Printing isn't available right now. Please try "
-                                       "again."));
+            toast(this, tr("Printing isn't available right now. Please try "
+                           "again."));
     }));
 }
 
@@ -497,13 +492,13 @@ void RecipeDetailScreen::share()
 void RecipeDetailScreen::addIngredientToShopping(const QString& scaledLine)
 {
     const QString name = StateAccess::appRead().addIngredientToShopping(scaledLine, recipe_->name);
-    toast(this, name + QStringLiteral(" added to your shopping list."));
+    toast(this, tr("%1 added to your shopping list.").arg(name));
 }
 
 void RecipeDetailScreen::addAllToShopping()
 {
     const int count = StateAccess::appRead().addRecipeToShopping(*recipe_, servings_);
-    toast(this, QString::number(count) + QStringLiteral(" ingredients added to your shopping list."));
+    toast(this, tr("%1 ingredients added to your shopping list.").arg(count));
 }
 
 void RecipeDetailScreen::addToMeal()
@@ -543,12 +538,12 @@ void RecipeDetailScreen::editRecipe()
 void RecipeDetailScreen::askDelete()
 {
     const bool own = recipe_->custom;
-    confirm(this, own ? QStringLiteral("Delete") : QStringLiteral("Remove"),
-            own ? QStringLiteral("Your recipe will be permanently deleted.")
-                : QStringLiteral("It will be hidden from your library. You can bring sample recipes back in "
-                                 "Settings > Data."),
-            own ? QStringLiteral("Delete this recipe?") : QStringLiteral("Remove this sample recipe?"),
-            {.destructive = true}, guarded(this, [this](bool yes) {
+    confirm(this, own ? tr("Delete") : tr("Remove"),
+            own ? tr("Your recipe will be permanently deleted.")
+                : tr("It will be hidden from your library. You can bring sample recipes back in "
+                     "Settings > Data."),
+            own ? tr("Delete this recipe?") : tr("Remove this sample recipe?"), {.destructive = true},
+            guarded(this, [this](bool yes) {
                 if (!yes || !isPushed())
                     return;
                 // The page keeps its own handle: the state lets go of the recipe here.

@@ -32,16 +32,16 @@ namespace {
 const std::array<RecipeFilterSheet::Limit, 4>& limits()
 {
     static const std::array<RecipeFilterSheet::Limit, 4> rows{{
-        {QStringLiteral("Maximum net carbs"), 2, 20, 1, QStringLiteral("g"),
+        {RecipeFilterSheet::tr("Maximum net carbs"), 2, 20, 1, QStringLiteral("g"),
          [](const RecipeFilter& f) { return f.maxNetCarbs; },
          [](RecipeFilter& f, std::optional<double> v) { f.maxNetCarbs = v; }},
-        {QStringLiteral("Minimum protein"), 0, 60, 5, QStringLiteral("g"),
+        {RecipeFilterSheet::tr("Minimum protein"), 0, 60, 5, QStringLiteral("g"),
          [](const RecipeFilter& f) { return f.minProtein; },
          [](RecipeFilter& f, std::optional<double> v) { f.minProtein = v; }},
-        {QStringLiteral("Maximum calories"), 150, 900, 50, QStringLiteral("kcal"),
+        {RecipeFilterSheet::tr("Maximum calories"), 150, 900, 50, QStringLiteral("kcal"),
          [](const RecipeFilter& f) { return f.maxKcal; },
          [](RecipeFilter& f, std::optional<double> v) { f.maxKcal = v; }},
-        {QStringLiteral("Maximum total time"), 10, 120, 5, QStringLiteral("min"),
+        {RecipeFilterSheet::tr("Maximum total time"), 10, 120, 5, QStringLiteral("min"),
          [](const RecipeFilter& f) { return f.maxMinutes ? std::optional<double>(*f.maxMinutes) : std::nullopt; },
          [](RecipeFilter& f, std::optional<double> v) {
              f.maxMinutes = v ? std::optional<int>(int(std::lround(*v))) : std::nullopt;
@@ -53,8 +53,9 @@ const std::array<RecipeFilterSheet::Limit, 4>& limits()
 QString limitText(const RecipeFilterSheet::Limit& limit, std::optional<double> value)
 {
     if (!value)
-        return QStringLiteral("Any");
-    return QString::number(std::lround(*value)) + QLatin1Char(' ') + limit.unit;
+        return RecipeFilterSheet::tr("Any");
+    return RecipeFilterSheet::tr("%1 %2", "a number and its unit")
+        .arg(QString::number(std::lround(*value)), limit.unit);
 }
 
 } // namespace
@@ -62,7 +63,7 @@ QString limitText(const RecipeFilterSheet::Limit& limit, std::optional<double> v
 BottomSheet* showRecipeFilterSheet(QWidget* context, RecipeFilter& filter, std::function<void()> onChanged)
 {
     auto* content = new RecipeFilterSheet(filter, std::move(onChanged));
-    auto* show = new QPushButton(QStringLiteral("Show recipes"));
+    auto* show = new QPushButton(RecipeFilterSheet::tr("Show recipes"));
     show->setObjectName(QStringLiteral("showRecipes"));
     BottomSheet* sheet =
         BottomSheet::open(context, content, {}, {.title = RecipeFilterSheet::title(), .actions = show});
@@ -80,7 +81,7 @@ RecipeFilterSheet::RecipeFilterSheet(RecipeFilter& filter, std::function<void()>
 
     auto* heading = new QHBoxLayout;
     heading->addWidget(textLabel(title(), TdTextRole::titleLarge, {.heading = true}), 1);
-    reset_ = new QPushButton(QStringLiteral("Reset"));
+    reset_ = new QPushButton(tr("Reset"));
     reset_->setObjectName(QStringLiteral("resetFilters"));
     TdTheme::setComponent(reset_, TdComponent::textButton);
     connect(reset_, &QPushButton::clicked, this, [this] {
@@ -98,7 +99,7 @@ RecipeFilterSheet::RecipeFilterSheet(RecipeFilter& filter, std::function<void()>
         line->addWidget(textLabel(limit.label, TdTextRole::titleSmall), 1);
         row.value = textLabel({}, TdTextRole::bodyMedium, {.objectName = QStringLiteral("limitValue")});
         line->addWidget(row.value);
-        row.clear = new IconButton(MaterialIcon::close, QStringLiteral("Clear ") + limit.label);
+        row.clear = new IconButton(MaterialIcon::close, tr("Clear %1").arg(limit.label));
         row.clear->setMetrics(32, 18);
         connect(row.clear, &IconButton::clicked, this, [this, i] {
             limits()[i].set(filter_, std::nullopt);
@@ -110,7 +111,7 @@ RecipeFilterSheet::RecipeFilterSheet(RecipeFilter& filter, std::function<void()>
         row.slider = new ValueSlider(limit.from, limit.to, divisions);
         row.slider->setSpokenFormat([this, i](double) {
             const Limit& shown = limits()[i];
-            return shown.label + QLatin1Char(' ') + limitText(shown, shown.get(filter_));
+            return tr("%1 %2", "a limit's name, then its value").arg(shown.label, limitText(shown, shown.get(filter_)));
         });
         connect(row.slider, &ValueSlider::moved, this, [this, i](double value) {
             limits()[i].set(filter_, value);
@@ -120,7 +121,7 @@ RecipeFilterSheet::RecipeFilterSheet(RecipeFilter& filter, std::function<void()>
     }
 
     column->addSpacing(8);
-    column->addWidget(textLabel(QStringLiteral("Main ingredient"), TdTextRole::titleSmall));
+    column->addWidget(textLabel(tr("Main ingredient"), TdTextRole::titleSmall));
     ingredients_ = new FilterChips(recipeMainIngredients());
     ingredients_->setObjectName(QStringLiteral("mainIngredientChips"));
     ingredients_->setExclusive(true);
@@ -131,8 +132,7 @@ RecipeFilterSheet::RecipeFilterSheet(RecipeFilter& filter, std::function<void()>
     });
     column->addWidget(ingredients_);
 
-    diet_ = new SwitchRow(QStringLiteral("Match my diet and allergies"),
-                          QStringLiteral("Hide recipes that conflict with my preferences"));
+    diet_ = new SwitchRow(tr("Match my diet and allergies"), tr("Hide recipes that conflict with my preferences"));
     diet_->setObjectName(QStringLiteral("matchDiet"));
     connect(diet_, &SwitchRow::toggled, this, [this](bool on) {
         filter_.matchDiet = on;

@@ -28,7 +28,7 @@ public:
 
     RecipeFilterSheet(RecipeFilter& filter, std::function<void()> onChanged, QWidget* parent = nullptr);
 
-    static QString title() { return QStringLiteral("Filters"); }
+    static QString title() { return tr("Filters"); }
 
     QPushButton* resetButton() const { return reset_; }
     ValueSlider* slider(int row) const { return rows_[size_t(row)].slider; }

@@ -29,7 +29,7 @@ namespace {
 
 QStringList categoryChipLabels()
 {
-    QStringList labels{QStringLiteral("All")};
+    QStringList labels{RecipesScreen::tr("All")};
     labels += recipeCategories();
     labels << RecipeFilter::favourites << RecipeFilter::myRecipes;
     return labels;
@@ -37,7 +37,7 @@ QStringList categoryChipLabels()
 
 QString pickerTitle(const std::optional<LogTarget>& target)
 {
-    return target ? QStringLiteral("Add Recipe to ") + label(target->meal) : QStringLiteral("Recipes");
+    return target ? RecipesScreen::tr("Add Recipe to %1").arg(label(target->meal)) : RecipesScreen::tr("Recipes");
 }
 
 } // namespace
@@ -47,7 +47,7 @@ RecipesScreen::RecipesScreen(std::optional<LogTarget> target, bool returnOnly, Q
 {
     setObjectName(QStringLiteral("recipesScreen"));
     if (!target_) {
-        substitutions_ = new IconButton(MaterialIcon::swapHoriz, QStringLiteral("Low-carb substitutions"));
+        substitutions_ = new IconButton(MaterialIcon::swapHoriz, tr("Low-carb substitutions"));
         substitutions_->setObjectName(QStringLiteral("substitutionsButton"));
         connect(substitutions_, &IconButton::clicked, this, &RecipesScreen::openSubstitutions);
         addBarWidget(substitutions_);
@@ -61,14 +61,14 @@ RecipesScreen::RecipesScreen(std::optional<LogTarget> target, bool returnOnly, Q
     auto* searchRow = new QHBoxLayout;
     searchRow->setContentsMargins(RecipeGrid::margin, 0, RecipeGrid::margin, 0);
     searchRow->setSpacing(8);
-    search_ = new SearchField(QStringLiteral("Search recipes or ingredients"));
+    search_ = new SearchField(tr("Search recipes or ingredients"));
     search_->setObjectName(QStringLiteral("recipeSearch"));
     connect(search_, &QLineEdit::textChanged, this, [this](const QString& text) {
         filter_.query = text;
         refresh();
     });
     searchRow->addWidget(search_, 1);
-    filters_ = new RecipeFilterButton(QStringLiteral("Filters"));
+    filters_ = new RecipeFilterButton(tr("Filters"));
     filters_->setObjectName(QStringLiteral("filtersButton"));
     connect(filters_, &IconButton::clicked, this, &RecipesScreen::openFilters);
     searchRow->addWidget(filters_);
@@ -104,7 +104,7 @@ RecipesScreen::RecipesScreen(std::optional<LogTarget> target, bool returnOnly, Q
     setBody(body);
 
     if (!target_) {
-        newRecipe_ = new ExtendedFab(MaterialIcon::add, QStringLiteral("New recipe"), this);
+        newRecipe_ = new ExtendedFab(MaterialIcon::add, tr("New recipe"), this);
         newRecipe_->setObjectName(QStringLiteral("newRecipeButton"));
         newRecipe_->anchorTo(this);
         connect(newRecipe_, &ExtendedFab::clicked, this, &RecipesScreen::newRecipe);
@@ -145,15 +145,15 @@ void RecipesScreen::showEmpty(bool empty)
     if (!empty)
         return;
     const bool onlyCategory = filter_.category && filter_.query.isEmpty() && !filter_.narrowed();
-    const QString message = onlyCategory ? QStringLiteral("There are no ") + *filter_.category +
-                                               QStringLiteral(" recipes yet. You can add your own.")
-                                         : QStringLiteral("Try removing a filter or searching for something else.");
+    const QString message = onlyCategory
+                                ? tr("There are no %1 recipes yet. You can add your own.").arg(*filter_.category)
+                                : tr("Try removing a filter or searching for something else.");
     if (empty_ && message == emptyMessage_)
         return;
     delete empty_;
     emptyMessage_ = message;
-    auto* view = new EmptyState(MaterialIcon::menuBook, QStringLiteral("No recipes match"), message,
-                                target_ ? QString() : QStringLiteral("Create a recipe"));
+    auto* view = new EmptyState(MaterialIcon::menuBook, tr("No recipes match"), message,
+                                target_ ? QString() : tr("Create a recipe"));
     view->setObjectName(QStringLiteral("recipesEmpty"));
     connect(view, &EmptyState::actionTriggered, this, &RecipesScreen::newRecipe);
     emptyColumn_->insertWidget(0, view);

@@ -12,7 +12,8 @@ namespace {
 
 ListRow* substitutionRow(const Substitution& swap)
 {
-    auto* row = new ListRow(swap.from + QStringLiteral(" → ") + swap.to, swap.tip);
+    auto* row =
+        new ListRow(SubstitutionsScreen::tr("%1 → %2", "a food and its substitute").arg(swap.from, swap.to), swap.tip);
     row->setObjectName(QStringLiteral("substitutionRow"));
     row->setLeadingIcon(MaterialIcon::swapHoriz);
     row->setTappable(false);

@@ -36,11 +36,12 @@ namespace {
 constexpr int chipRowHeight = 44;
 constexpr double estimateMinutes = 30;
 
-const QStringList& mealChipLabels()
+// The recipe categories the meal chips choose, in chip order.
+const QStringList& mealCategories()
 {
-    static const QStringList labels{QStringLiteral("Breakfast"), QStringLiteral("Lunch"), QStringLiteral("Dinner"),
-                                    QStringLiteral("Snacks")};
-    return labels;
+    static const QStringList categories{QStringLiteral("Breakfast"), QStringLiteral("Lunch"), QStringLiteral("Dinner"),
+                                        QStringLiteral("Snacks")};
+    return categories;
 }
 
 // Records are keyed by their address: an edit replaces the record, and the row holding
@@ -57,16 +58,14 @@ QStringList recordKeys(const QList<std::shared_ptr<const T>>& records)
 
 QString foodLine(const Food& food, SugarAlcoholPolicy policy)
 {
-    return foodBasisLine(food) + QStringLiteral(" · Net ") + Fmt::d1(food.basis.netCarbs(policy)) +
-           QStringLiteral(" g");
+    return SearchScreen::tr("%1 · Net %2 g").arg(foodBasisLine(food), Fmt::d1(food.basis.netCarbs(policy)));
 }
 
 QString exerciseEstimate(const QString& type, double weightKg)
 {
     const double kcal =
         ExerciseCalculator::kcal(ExerciseCalculator::typeFor(type).metModerate, weightKg, estimateMinutes);
-    return QStringLiteral("About ") + Fmt::thousands(kcal) +
-           QStringLiteral(" kcal in 30 min at moderate intensity (estimate)");
+    return SearchScreen::tr("About %1 kcal in 30 min at moderate intensity (estimate)").arg(Fmt::thousands(kcal));
 }
 
 // The indices of the first `limit` texts that hold `q`.
@@ -81,7 +80,7 @@ QList<qsizetype> firstHolding(const QStringList& texts, const QString& q, qsizet
 
 QString swapTitle(const Substitution& swap)
 {
-    return swap.from + QStringLiteral(" → ") + swap.to;
+    return SearchScreen::tr("%1 → %2", "a food and its substitute").arg(swap.from, swap.to);
 }
 
 QStringList indexKeys(const QList<qsizetype>& indices)
@@ -94,7 +93,7 @@ QStringList indexKeys(const QList<qsizetype>& indices)
 
 } // namespace
 
-SearchScreen::SearchScreen(QWidget* parent) : Page(QStringLiteral("Search"), parent)
+SearchScreen::SearchScreen(QWidget* parent) : Page(tr("Search"), parent)
 {
     setObjectName(QStringLiteral("searchScreen"));
     for (const Article& article : articles())
@@ -108,38 +107,39 @@ SearchScreen::SearchScreen(QWidget* parent) : Page(QStringLiteral("Search"), par
     auto* rowLayout = new QHBoxLayout(searchRow);
     rowLayout->setContentsMargins(0, 0, 0, 0);
     rowLayout->setSpacing(8);
-    search_ = new SearchField(QStringLiteral("Recipes, foods, ingredients, exercises, articles"));
+    search_ = new SearchField(tr("Recipes, foods, ingredients, exercises, articles"));
     search_->setObjectName(QStringLiteral("searchField"));
     connect(search_, &QLineEdit::textChanged, this, &SearchScreen::refresh);
     rowLayout->addWidget(search_, 1);
-    filters_ = new RecipeFilterButton(QStringLiteral("Recipe filters"));
+    filters_ = new RecipeFilterButton(tr("Recipe filters"));
     filters_->setObjectName(QStringLiteral("filtersButton"));
     connect(filters_, &IconButton::clicked, this, &SearchScreen::openFilters);
     rowLayout->addWidget(filters_);
     body_->addWidget(searchRow);
 
-    meals_ = new FilterChips(mealChipLabels(), {}, ChipFlow::line);
+    meals_ = new FilterChips({tr("Breakfast"), tr("Lunch"), tr("Dinner"), tr("Snacks")}, {}, ChipFlow::line);
     meals_->setObjectName(QStringLiteral("mealChips"));
     meals_->setExclusive(true);
     connect(meals_, &FilterChips::changed, this, &SearchScreen::chooseMeal);
     body_->addWidget(new SidewaysScroll(meals_, chipRowHeight));
 
-    idle_ = new EmptyState(MaterialIcon::search, QStringLiteral("Search everything"),
-                           QStringLiteral("Type a food, ingredient or topic. Use the meal chips and filter button to "
-                                          "narrow recipes by net carbs, protein, calories, time, diet or main "
-                                          "ingredient."));
+    idle_ = new EmptyState(MaterialIcon::search, tr("Search everything"),
+                           tr("Type a food, ingredient or topic. Use the meal chips and filter button to "
+                              "narrow recipes by net carbs, protein, calories, time, diet or main "
+                              "ingredient."));
     idle_->setObjectName(QStringLiteral("searchIdle"));
     body_->addWidget(idle_);
-    noResults_ = new EmptyState(MaterialIcon::searchOff, QStringLiteral("No results"),
-                                QStringLiteral("Check the spelling, try a shorter word or remove a filter."));
+    noResults_ = new EmptyState(MaterialIcon::searchOff, tr("No results"),
+                                tr("Check the spelling, try a shorter word or remove a filter."));
     noResults_->setObjectName(QStringLiteral("searchNoResults"));
     body_->addWidget(noResults_);
 
-    const std::array<const char*, 5> titles{"Recipes", "Foods", "Exercises", "Nutrition articles", "Substitutions"};
+    const std::array<const char*, 5> titles{QT_TR_NOOP("Recipes"), QT_TR_NOOP("Foods"), QT_TR_NOOP("Exercises"),
+                                            QT_TR_NOOP("Nutrition articles"), QT_TR_NOOP("Substitutions")};
     const std::array<const char*, 5> names{"recipeResults", "foodResults", "exerciseResults", "articleResults",
                                            "substitutionResults"};
     for (size_t i = 0; i < sections_.size(); ++i) {
-        sections_[i] = new SearchSection(QString::fromUtf8(titles[i]));
+        sections_[i] = new SearchSection(tr(titles[i]));
         sections_[i]->setObjectName(QString::fromUtf8(names[i]));
         body_->addWidget(sections_[i]);
     }
@@ -161,7 +161,7 @@ void SearchScreen::refresh()
     filter_.query = q;
     const bool active = !q.isEmpty() || filter_.category || filter_.narrowed();
     filters_->setBadgeShown(filter_.narrowed());
-    const qsizetype chip = filter_.category ? mealChipLabels().indexOf(*filter_.category) : -1;
+    const qsizetype chip = filter_.category ? mealCategories().indexOf(*filter_.category) : -1;
     meals_->setValue(chip >= 0 ? QList<int>{int(chip)} : QList<int>{});
 
     {
@@ -318,7 +318,7 @@ void SearchScreen::chooseMeal(const QList<int>& chips)
     if (chips.isEmpty())
         filter_.category.reset();
     else
-        filter_.category = mealChipLabels().value(chips.first());
+        filter_.category = mealCategories().value(chips.first());
     refresh();
 }
 

@@ -23,15 +23,21 @@
 namespace {
 
 const char* const credits[] = {
-    "Food composition data: Canadian Nutrient File (CNF), 2015, Health Canada. Contains information licensed under "
-    "the Open Government Licence – Canada. Values are per 100 g edible portion and are reproduced without "
-    "endorsement by Health Canada.",
-    "Recipes: written for Tandelo. Nutrition per serving is calculated from the Canadian Nutrient File (CNF), "
-    "2015, Health Canada.",
-    "Barcode product data: Open Food Facts, made available under the Open Database License (ODbL), with individual "
-    "contents under the Database Contents License.",
-    "Exercise estimates: MET values from the Compendium of Physical Activities.",
-    "Typeface: Roboto, Apache License 2.0.",
+    QT_TRANSLATE_NOOP(
+        "AboutScreen",
+        "Food composition data: Canadian Nutrient File (CNF), 2015, Health Canada. Contains information licensed under "
+        "the Open Government Licence – Canada. Values are per 100 g edible portion and are reproduced without "
+        "endorsement by Health Canada."),
+    QT_TRANSLATE_NOOP(
+        "AboutScreen",
+        "Recipes: written for Tandelo. Nutrition per serving is calculated from the Canadian Nutrient File (CNF), "
+        "2015, Health Canada."),
+    QT_TRANSLATE_NOOP(
+        "AboutScreen",
+        "Barcode product data: Open Food Facts, made available under the Open Database License (ODbL), with individual "
+        "contents under the Database Contents License."),
+    QT_TRANSLATE_NOOP("AboutScreen", "Exercise estimates: MET values from the Compendium of Physical Activities."),
+    QT_TRANSLATE_NOOP("AboutScreen", "Typeface: Roboto, Apache License 2.0."),
 };
 
 QLabel* centred(const QString& text, TdTextRole role)
@@ -45,14 +51,14 @@ QString aboutCreditsText(qsizetype recipeCount, qsizetype foodCount, const QStri
 {
     QStringList paragraphs;
     for (const char* paragraph : credits)
-        paragraphs << QString::fromUtf8(paragraph);
-    return paragraphs.join(QStringLiteral("\n\n")) + QStringLiteral("\n\n") + QString::number(recipeCount) +
-           QStringLiteral(" recipes and ") + Fmt::thousands(double(foodCount)) +
-           QStringLiteral(" reference foods are included. Recipe nutrition was calculated on ") + accessed +
-           QStringLiteral(".");
+        paragraphs << AboutScreen::tr(paragraph);
+    paragraphs << AboutScreen::tr(
+                      "%1 recipes and %2 reference foods are included. Recipe nutrition was calculated on %3.")
+                      .arg(QString::number(recipeCount), Fmt::thousands(double(foodCount)), accessed);
+    return paragraphs.join(QStringLiteral("\n\n"));
 }
 
-AboutScreen::AboutScreen(QWidget* parent) : Page(QStringLiteral("About"), parent)
+AboutScreen::AboutScreen(QWidget* parent) : Page(tr("About"), parent)
 {
     setObjectName(QStringLiteral("aboutScreen"));
     auto* body = new PageBody;
@@ -60,12 +66,10 @@ AboutScreen::AboutScreen(QWidget* parent) : Page(QStringLiteral("About"), parent
     body->addWidget(makeAppIcon(96, 20), Qt::AlignHCenter);
     body->addWidget(new Gap(12));
     body->addWidget(centred(QStringLiteral("Tandelo"), TdTextRole::headlineSmall));
-    body->addWidget(centred(QStringLiteral("Version ") + AppInfo::version(), TdTextRole::bodyMedium));
-    body->addWidget(
-        centred(QStringLiteral("Made by ") + AppInfo::makerName() + QStringLiteral(", who also publishes it"),
-                TdTextRole::bodyMedium));
+    body->addWidget(centred(tr("Version %1").arg(AppInfo::version()), TdTextRole::bodyMedium));
+    body->addWidget(centred(tr("Made by %1, who also publishes it").arg(AppInfo::makerName()), TdTextRole::bodyMedium));
     body->addWidget(new Gap(8));
-    QLabel* motto = centred(QStringLiteral("Eat well · Track smart · Reach your goals"), TdTextRole::titleSmall);
+    QLabel* motto = centred(tr("Eat well · Track smart · Reach your goals"), TdTextRole::titleSmall);
     TdTheme::setTextTone(motto, TdTextTone::primary);
     body->addWidget(motto);
     body->addWidget(new Gap(16));
@@ -76,16 +80,16 @@ AboutScreen::AboutScreen(QWidget* parent) : Page(QStringLiteral("About"), parent
     credits_ = textLabel(aboutCreditsText(catalog.recipes().size(), catalog.foods().size(), catalog.accessed()),
                          TdTextRole::bodyMedium, {.wrap = true, .objectName = QStringLiteral("aboutCredits")});
     credits_->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    body->addWidget(new SectionCard(credits_, QStringLiteral("Data sources and credits")));
+    body->addWidget(new SectionCard(credits_, tr("Data sources and credits")));
     body->addWidget(new Gap(12));
-    body->addWidget(new SectionCard(
-        textLabel(QStringLiteral("Tandelo does not currently connect to Android Health Connect, wearables, smart "
-                                 "scales or step counters. Steps, weight and exercise are entered by you."),
-                  TdTextRole::bodyMedium, {.wrap = true}),
-        QStringLiteral("Future integrations")));
+    body->addWidget(
+        new SectionCard(textLabel(tr("Tandelo does not currently connect to Android Health Connect, wearables, smart "
+                                     "scales or step counters. Steps, weight and exercise are entered by you."),
+                                  TdTextRole::bodyMedium, {.wrap = true}),
+                        tr("Future integrations")));
     body->addWidget(new Gap(12));
 
-    licences_ = new QPushButton(QStringLiteral("Open-source licences"));
+    licences_ = new QPushButton(tr("Open-source licences"));
     licences_->setObjectName(QStringLiteral("licencesButton"));
     TdTheme::setComponent(licences_, TdComponent::outlinedButton);
     connect(licences_, &QPushButton::clicked, this, [this] {

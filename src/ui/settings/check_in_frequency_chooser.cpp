@@ -12,12 +12,12 @@ namespace {
 
 QString everyDays(int days)
 {
-    return QObject::tr("Every %1 days").arg(days);
+    return CheckInFrequencyChooser::tr("Every %1 days").arg(days);
 }
 
 QString daysText(double days)
 {
-    return QObject::tr("%1 days").arg(qRound(days));
+    return CheckInFrequencyChooser::tr("%1 days").arg(qRound(days));
 }
 
 } // namespace

@@ -20,7 +20,10 @@
 
 namespace {
 
-const QString failedText = QObject::tr("That didn't work. Nothing was changed; please try again.");
+QString failedText()
+{
+    return DataScreen::tr("That didn't work. Nothing was changed; please try again.");
+}
 
 // The busy cursor while a file is built or read in one step.
 struct BusyCursor {
@@ -38,21 +41,23 @@ struct CsvKind {
     const char* name;
 };
 const CsvKind csvKinds[] = {
-    {"Food Diary", CsvExport::foodDiaryKind, CsvExport::diaryCsv, "Food diary exported.", "exportFoodDiary"},
-    {"Weight History", CsvExport::weightHistoryKind, CsvExport::weightCsv, "Weight history exported.",
-     "exportWeightHistory"},
-    {"Exercise History", CsvExport::exerciseHistoryKind, CsvExport::exerciseCsv, "Exercise history exported.",
-     "exportExerciseHistory"},
-    {"Progress Check-In History", CsvExport::checkInHistoryKind, CsvExport::checkInCsv, "Check-in history exported.",
-     "exportCheckInHistory"},
+    {QT_TRANSLATE_NOOP("DataScreen", "Food Diary"), CsvExport::foodDiaryKind, CsvExport::diaryCsv,
+     QT_TRANSLATE_NOOP("DataScreen", "Food diary exported."), "exportFoodDiary"},
+    {QT_TRANSLATE_NOOP("DataScreen", "Weight History"), CsvExport::weightHistoryKind, CsvExport::weightCsv,
+     QT_TRANSLATE_NOOP("DataScreen", "Weight history exported."), "exportWeightHistory"},
+    {QT_TRANSLATE_NOOP("DataScreen", "Exercise History"), CsvExport::exerciseHistoryKind, CsvExport::exerciseCsv,
+     QT_TRANSLATE_NOOP("DataScreen", "Exercise history exported."), "exportExerciseHistory"},
+    {QT_TRANSLATE_NOOP("DataScreen", "Progress Check-In History"), CsvExport::checkInHistoryKind, CsvExport::checkInCsv,
+     QT_TRANSLATE_NOOP("DataScreen", "Check-in history exported."), "exportCheckInHistory"},
 };
 
 QString samplesText(qsizetype hidden)
 {
     if (hidden == 0)
-        return QObject::tr("All sample recipes are in your library");
-    return QString::number(hidden) + QObject::tr(" removed sample recipe") +
-           (hidden == 1 ? QString() : QStringLiteral("s"));
+        return DataScreen::tr("All sample recipes are in your library");
+    if (hidden == 1)
+        return DataScreen::tr("1 removed sample recipe");
+    return DataScreen::tr("%1 removed sample recipes").arg(hidden);
 }
 
 } // namespace
@@ -67,9 +72,12 @@ QString restoreQuestion(const json::Document& backup)
         if (exportedAt && exportedAt->isText())
             date = exportedAt->text().section(QLatin1Char('T'), 0, 0);
     }
-    return QObject::tr("Everything currently in the app will be replaced with the backup") +
-           (date.isEmpty() ? QString() : QObject::tr(" from ") + date) +
-           QObject::tr(". Consider saving a backup of your current data first.");
+    if (date.isEmpty())
+        return DataScreen::tr("Everything currently in the app will be replaced with the backup. Consider saving a "
+                              "backup of your current data first.");
+    return DataScreen::tr("Everything currently in the app will be replaced with the backup from %1. Consider saving "
+                          "a backup of your current data first.")
+        .arg(date);
 }
 
 DataScreen::DataScreen(QWidget* parent) : Page(tr("Data"), parent)
@@ -159,7 +167,7 @@ void DataScreen::run(const SaveAction& action, const QString& saved)
     auto done = guarded(this, [this, saved](SaveOutcome outcome) {
         saving_ = false;
         if (outcome.failed())
-            tell(failedText);
+            tell(failedText());
         else if (outcome.saved)
             tell(saved);
     });
@@ -168,7 +176,7 @@ void DataScreen::run(const SaveAction& action, const QString& saved)
         action(std::move(done));
     } catch (const std::exception&) {
         saving_ = false;
-        tell(failedText);
+        tell(failedText());
     }
 }
 

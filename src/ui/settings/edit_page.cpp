@@ -24,7 +24,7 @@ EditPage* withName(EditPage* page, const char* objectName)
 
 QPushButton* addSaveFooter(Page* page, std::function<void()> onSave)
 {
-    auto* save = new QPushButton(QObject::tr("Save"));
+    auto* save = new QPushButton(EditPage::tr("Save"));
     save->setObjectName(QStringLiteral("settingsSave"));
     TdTheme::setComponent(save, TdComponent::filledButton);
     QObject::connect(save, &QPushButton::clicked, page, std::move(onSave));
@@ -129,5 +129,5 @@ void closeSaved(Page* page)
     const QPointer<QWidget> window = page->window();
     page->back();
     if (window)
-        toast(window, QObject::tr("Saved."));
+        toast(window, EditPage::tr("Saved."));
 }

@@ -25,8 +25,10 @@ struct FixedChoice {
     const char* title;
     double pct;
 };
-constexpr FixedChoice fixedChoices[] = {
-    {"Do Not Add Exercise Calories", 0}, {"Add 50%", 50}, {"Add 75%", 75}, {"Add 100%", 100}};
+constexpr FixedChoice fixedChoices[] = {{QT_TRANSLATE_NOOP("ExerciseAdjustPage", "Do Not Add Exercise Calories"), 0},
+                                        {QT_TRANSLATE_NOOP("ExerciseAdjustPage", "Add 50%"), 50},
+                                        {QT_TRANSLATE_NOOP("ExerciseAdjustPage", "Add 75%"), 75},
+                                        {QT_TRANSLATE_NOOP("ExerciseAdjustPage", "Add 100%"), 100}};
 
 bool isFixed(double pct)
 {
@@ -88,7 +90,7 @@ void ExerciseAdjustPage::refresh()
     for (size_t i = 0; i < cards_.size(); ++i)
         cards_[i]->setSelected(!custom_ && pct_ == fixedChoices[i].pct);
     customCard_->setSelected(custom_);
-    customCard_->setSubtitle(custom_ ? tr("Add ") + Fmt::pct(pct_) : tr("Choose your own percentage"));
+    customCard_->setSubtitle(custom_ ? tr("Add %1").arg(Fmt::pct(pct_)) : tr("Choose your own percentage"));
     // The handle sits at the nearest end for a share outside 5 to 100; the text shows it as stored.
     slider_->setValue(pct_);
     slider_->setVisible(custom_);

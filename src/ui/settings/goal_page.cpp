@@ -10,6 +10,7 @@
 #include "ui/settings/edit_page.h"
 #include "ui/settings/editor_column.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QVBoxLayout>
 
@@ -25,12 +26,14 @@ std::optional<QString> goalProblem(const Profile& draft)
         return std::nullopt;
     // An emptied or mistyped field must not store a goal of 0 kg.
     if (draft.goalWeightKg < 30 || draft.goalWeightKg > 350)
-        return QObject::tr("Please check your goal weight.");
+        return QCoreApplication::translate("GoalPage", "Please check your goal weight.");
     if (draft.goal == Goal::lose && draft.goalWeightKg >= draft.currentWeightKg)
-        return QObject::tr("For weight loss, your goal weight should be below your current weight. To hold your "
-                           "weight, choose Maintain Weight.");
+        return QCoreApplication::translate(
+            "GoalPage", "For weight loss, your goal weight should be below your current weight. To hold your "
+                        "weight, choose Maintain Weight.");
     if (draft.goal == Goal::gain && draft.goalWeightKg <= draft.currentWeightKg)
-        return QObject::tr("For weight gain, your goal weight should be above your current weight.");
+        return QCoreApplication::translate("GoalPage",
+                                           "For weight gain, your goal weight should be above your current weight.");
     return std::nullopt;
 }
 
@@ -46,8 +49,10 @@ EditPage::Content goalContent(Profile& draft, std::function<void()> onChanged)
     weightColumn->setSpacing(0);
     weightColumn->addWidget(new Gap(12, weightBox));
     auto* weight =
-        new WeightField(QObject::tr("Goal weight"), draft.goalWeightKg, draft.units,
-                        QObject::tr("Current weight: ") + Fmt::weight(draft.units, draft.currentWeightKg), weightBox);
+        new WeightField(QCoreApplication::translate("GoalPage", "Goal weight"), draft.goalWeightKg, draft.units,
+                        QCoreApplication::translate("GoalPage", "Current weight: %1")
+                            .arg(Fmt::weight(draft.units, draft.currentWeightKg)),
+                        weightBox);
     weight->setObjectName(QStringLiteral("goalWeightField"));
     QObject::connect(weight, &WeightField::changed, weight,
                      [&draft](std::optional<double> kg) { draft.goalWeightKg = kg.value_or(0); });
@@ -82,5 +87,6 @@ EditPage::Content goalContent(Profile& draft, std::function<void()> onChanged)
 
 EditPage* makeGoalPage()
 {
-    return withName(new EditPage(QObject::tr("Goal"), goalContent, goalProblem, true), "goalPage");
+    return withName(new EditPage(QCoreApplication::translate("GoalPage", "Goal"), goalContent, goalProblem, true),
+                    "goalPage");
 }

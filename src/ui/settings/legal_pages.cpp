@@ -3,9 +3,12 @@
 #include "data/services/app_info.h"
 #include "ui/common/page/text_page.h"
 
+#include <QCoreApplication>
+
 QString termsOfUseText()
 {
-    return QStringLiteral(
+    return QCoreApplication::translate(
+        "LegalPages",
         "Tandelo terms of use. By using Tandelo you agree to the following.\n\n"
         "1. Your data. Data you enter remains yours. You can export it, back it up or delete it at any time from "
         "Settings > Data.\n\n"
@@ -25,12 +28,11 @@ QString termsOfUseText()
 
 QString privacyText()
 {
-    return QStringLiteral("Tandelo privacy summary: what the app keeps, and where.\n\n"
-                          "Who we are\n"
-                          "Tandelo is made and published by ") +
-           AppInfo::makerName() +
-           QStringLiteral(
-               ".\n\n"
+    return QCoreApplication::translate(
+               "LegalPages",
+               "Tandelo privacy summary: what the app keeps, and where.\n\n"
+               "Who we are\n"
+               "Tandelo is made and published by %1.\n\n"
                "What the app stores\n"
                "Everything you enter — your profile, body measurements, food diary, exercise, water, weight "
                "history, check-ins, recipes, shopping lists and settings — is stored only on your device. No account "
@@ -50,16 +52,16 @@ QString privacyText()
                "Children\n"
                "Tandelo is intended for adults and is not directed at children.\n\n"
                "Contact\n"
-               "Questions about privacy are welcome through ") +
-           AppInfo::makerSite() + QStringLiteral(".");
+               "Questions about privacy are welcome through %2.")
+        .arg(AppInfo::makerName(), AppInfo::makerSite());
 }
 
 TextPage* makeTermsOfUsePage()
 {
-    return new TextPage(QStringLiteral("Terms of Use"), termsOfUseText());
+    return new TextPage(QCoreApplication::translate("LegalPages", "Terms of Use"), termsOfUseText());
 }
 
 TextPage* makePrivacyPage()
 {
-    return new TextPage(QStringLiteral("Privacy"), privacyText());
+    return new TextPage(QCoreApplication::translate("LegalPages", "Privacy"), privacyText());
 }

@@ -36,7 +36,7 @@ const QList<OpenSourceComponent>& openSourceComponents()
     return components;
 }
 
-LicencesScreen::LicencesScreen(QWidget* parent) : Page(QStringLiteral("Open-source licences"), parent)
+LicencesScreen::LicencesScreen(QWidget* parent) : Page(tr("Open-source licences"), parent)
 {
     setObjectName(QStringLiteral("licencesScreen"));
     auto* body = new PageBody;
@@ -45,8 +45,9 @@ LicencesScreen::LicencesScreen(QWidget* parent) : Page(QStringLiteral("Open-sour
         QStringList texts;
         for (const QString& path : component.texts)
             texts << resourceText(path);
-        body->addWidget(new ExpandableCard(component.name + QStringLiteral(" — ") + component.licence,
-                                           texts.join(QStringLiteral("\n\n"))));
+        body->addWidget(
+            new ExpandableCard(tr("%1 — %2", "a component and its licence").arg(component.name, component.licence),
+                               texts.join(QStringLiteral("\n\n"))));
     }
     setBody(body);
 }

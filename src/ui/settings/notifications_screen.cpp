@@ -22,11 +22,11 @@ QString subtitleFor(const QString& kind, const Reminder& reminder, const Profile
 {
     const QString time = formatTimeOfDay(reminder.hour, reminder.minute);
     if (kind == QLatin1String("weighin"))
-        return QStringLiteral("Mondays at ") + time;
+        return NotificationsScreen::tr("Mondays at %1").arg(time);
     if (kind == QLatin1String("checkin"))
-        return profile.nextCheckIn ? QStringLiteral("On your check-in day at ") + time
-                                   : QStringLiteral("Check-ins are set to manual");
-    return QStringLiteral("Daily at ") + time;
+        return profile.nextCheckIn ? NotificationsScreen::tr("On your check-in day at %1").arg(time)
+                                   : NotificationsScreen::tr("Check-ins are set to manual");
+    return NotificationsScreen::tr("Daily at %1").arg(time);
 }
 
 } // namespace

@@ -26,20 +26,20 @@ QDate stateToday()
 QString startDayText(const QString& startDate)
 {
     // An empty (or unreadable) start day: the profile has not been through setup.
-    return Day::tryParse(startDate) ? Day::withYear(startDate) : QObject::tr("setup");
+    return Day::tryParse(startDate) ? Day::withYear(startDate) : PersonalFields::tr("setup");
 }
 
 QString sexLabel(const Sex& sex)
 {
-    return sex == Sex::male ? QObject::tr("Male") : QObject::tr("Female");
+    return sex == Sex::male ? PersonalFields::tr("Male") : PersonalFields::tr("Female");
 }
 
 std::optional<QString> personalProblem(const Profile& draft)
 {
     if (draft.heightCm < 100 || draft.heightCm > 250)
-        return QObject::tr("Please check your height.");
+        return PersonalFields::tr("Please check your height.");
     if (draft.currentWeightKg < 30 || draft.currentWeightKg > 350)
-        return QObject::tr("Please check your weight.");
+        return PersonalFields::tr("Please check your weight.");
     return std::nullopt;
 }
 
@@ -100,8 +100,9 @@ PersonalFields::PersonalFields(Profile& profile, std::function<void()> onChanged
             [this](std::optional<double> cm) { profile_.heightCm = cm.value_or(0); });
     column->addWidget(height_);
 
-    const QString caption = tr("Starting weight ") + Fmt::weight(profile_.units, profile_.startWeightKg) + tr(" on ") +
-                            startDayText(profile_.startDate) + tr(" is kept for comparison");
+    const QString caption =
+        tr("Starting weight %1 on %2 is kept for comparison")
+            .arg(Fmt::weight(profile_.units, profile_.startWeightKg), startDayText(profile_.startDate));
     weight_ = new WeightField(tr("Current weight"), profile_.currentWeightKg, profile_.units, caption, this);
     weight_->setObjectName(QStringLiteral("currentWeightField"));
     connect(weight_, &WeightField::changed, this,
@@ -113,8 +114,8 @@ PersonalFields::PersonalFields(Profile& profile, std::function<void()> onChanged
 
 void PersonalFields::refresh()
 {
-    birthDate_->setTitle(tr("Date of birth: ") + Day::withYear(profile_.birthDate));
-    birthDate_->setSubtitle(tr("Age ") + QString::number(profile_.ageOn(stateToday())));
+    birthDate_->setTitle(tr("Date of birth: %1").arg(Day::withYear(profile_.birthDate)));
+    birthDate_->setSubtitle(tr("Age %1").arg(profile_.ageOn(stateToday())));
     sex_->setValue(profile_.sex == Sex::male ? 0 : 1);
 }
 
@@ -133,7 +134,7 @@ void PersonalFields::pickBirthDate()
 EditPage* makePersonalInfoPage()
 {
     return withName(new EditPage(
-                        QObject::tr("Personal Information"),
+                        PersonalFields::tr("Personal Information"),
                         [](Profile& draft, std::function<void()> onChanged) {
                             auto* fields = new PersonalFields(draft, std::move(onChanged));
                             return EditPage::Content{fields, [fields] { fields->refresh(); }};

@@ -11,6 +11,7 @@
 #include "ui/settings/low_carb_chooser.h"
 #include "ui/settings/meals_per_day_editor.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QVBoxLayout>
 
@@ -31,7 +32,7 @@ EditPage::Content activityContent(Profile& draft, std::function<void()> onChange
 std::optional<QString> carbTargetProblem(const Profile& draft)
 {
     if (draft.lowCarb == LowCarbLevel::custom && (draft.customNet < 10 || draft.customNet > 300))
-        return QObject::tr("Choose a custom target between 10 and 300 g.");
+        return QCoreApplication::translate("PlanPages", "Choose a custom target between 10 and 300 g.");
     return std::nullopt;
 }
 
@@ -57,10 +58,12 @@ EditPage::Content netCarbContent(Profile& draft, std::function<void()> onChanged
     auto* view = new QWidget;
     view->setObjectName(QStringLiteral("netCarbContent"));
     QVBoxLayout* column = editorColumn(view);
-    column->addWidget(textLabel(QObject::tr("Net carbs = total carbohydrates \u2212 fibre. Sugar alcohols are absorbed "
-                                            "to different degrees, so they are only subtracted if you choose to. This "
-                                            "applies to custom foods where you enter sugar alcohols."),
-                                TdTextRole::bodyMedium, {.wrap = true}, view));
+    column->addWidget(textLabel(
+        QCoreApplication::translate("PlanPages",
+                                    "Net carbs = total carbohydrates \u2212 fibre. Sugar alcohols are absorbed "
+                                    "to different degrees, so they are only subtracted if you choose to. This "
+                                    "applies to custom foods where you enter sugar alcohols."),
+        TdTextRole::bodyMedium, {.wrap = true}, view));
     column->addWidget(new Gap(12, view));
     std::vector<ChoiceCard*> cards;
     for (const SugarAlcoholPolicy policy : policies) {
@@ -89,21 +92,25 @@ EditPage::Content mealsContent(Profile& draft, std::function<void()> onChanged)
 
 EditPage* makeActivityPage()
 {
-    return withName(new EditPage(QObject::tr("Activity Level"), activityContent, {}, true), "activityPage");
+    return withName(new EditPage(QCoreApplication::translate("PlanPages", "Activity Level"), activityContent, {}, true),
+                    "activityPage");
 }
 
 EditPage* makeCarbTargetPage()
 {
-    return withName(new EditPage(QObject::tr("Carbohydrate Target"), carbTargetContent, carbTargetProblem, true),
+    return withName(new EditPage(QCoreApplication::translate("PlanPages", "Carbohydrate Target"), carbTargetContent,
+                                 carbTargetProblem, true),
                     "carbTargetPage");
 }
 
 EditPage* makeNetCarbPage()
 {
-    return withName(new EditPage(QObject::tr("Net Carb Calculation"), netCarbContent), "netCarbPage");
+    return withName(new EditPage(QCoreApplication::translate("PlanPages", "Net Carb Calculation"), netCarbContent),
+                    "netCarbPage");
 }
 
 EditPage* makeMealsPerDayPage()
 {
-    return withName(new EditPage(QObject::tr("Meals Per Day"), mealsContent), "mealsPerDayPage");
+    return withName(new EditPage(QCoreApplication::translate("PlanPages", "Meals Per Day"), mealsContent),
+                    "mealsPerDayPage");
 }

@@ -12,6 +12,7 @@
 #include "ui/settings/editor_column.h"
 #include "ui/theme/theme.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QVBoxLayout>
 
@@ -41,16 +42,20 @@ EditPage::Content unitsContent(Profile& draft, std::function<void()> onChanged)
         };
     };
     ChoiceCard* metric =
-        addRadioCard(column, QObject::tr("Metric"), QObject::tr("Kilograms, centimetres, millilitres, kilometres"),
+        addRadioCard(column, QCoreApplication::translate("RoutinePages", "Metric"),
+                     QCoreApplication::translate("RoutinePages", "Kilograms, centimetres, millilitres, kilometres"),
                      choose(UnitSystem::metric));
     metric->setObjectName(QStringLiteral("unitsMetric"));
     ChoiceCard* imperial =
-        addRadioCard(column, QObject::tr("Imperial"), QObject::tr("Pounds, feet and inches, fluid ounces, miles"),
+        addRadioCard(column, QCoreApplication::translate("RoutinePages", "Imperial"),
+                     QCoreApplication::translate("RoutinePages", "Pounds, feet and inches, fluid ounces, miles"),
                      choose(UnitSystem::imperial));
     imperial->setObjectName(QStringLiteral("unitsImperial"));
     column->addWidget(new Gap(8, view));
-    QLabel* note = textLabel(QObject::tr("Your records are converted exactly; nothing is lost when you switch."),
-                             TdTextRole::bodySmall, {.wrap = true}, view);
+    QLabel* note =
+        textLabel(QCoreApplication::translate("RoutinePages",
+                                              "Your records are converted exactly; nothing is lost when you switch."),
+                  TdTextRole::bodySmall, {.wrap = true}, view);
     TdTheme::setTextTone(note, TdTextTone::muted);
     column->addWidget(note);
     auto refresh = [&draft, metric, imperial] {
@@ -78,7 +83,7 @@ EditPage::Content textSizeContent(Profile& draft, std::function<void()> onChange
     slider->setObjectName(QStringLiteral("textSizeSlider"));
     slider->setValueFormat(scalePct, 56);
     // Named for what it sets; its value is told as the percent the page shows.
-    slider->setSpokenFormat([](double) { return QObject::tr("Text size"); });
+    slider->setSpokenFormat([](double) { return QCoreApplication::translate("RoutinePages", "Text size"); });
     slider->setSpokenValueScale(100);
     slider->setValue(draft.textScale);
     QObject::connect(slider, &ValueSlider::moved, slider, [&draft, onChanged](double value) {
@@ -87,12 +92,14 @@ EditPage::Content textSizeContent(Profile& draft, std::function<void()> onChange
     });
     column->addWidget(slider);
     column->addWidget(new Gap(4, view));
-    QLabel* note = textLabel(QObject::tr("This is combined with your device's text size setting."),
-                             TdTextRole::bodySmall, {.wrap = true}, view);
+    QLabel* note =
+        textLabel(QCoreApplication::translate("RoutinePages", "This is combined with your device's text size setting."),
+                  TdTextRole::bodySmall, {.wrap = true}, view);
     TdTheme::setTextTone(note, TdTextTone::muted);
     column->addWidget(note);
     column->addWidget(new Gap(12, view));
-    auto* contrast = new SwitchRow(QObject::tr("High contrast"), QObject::tr("Darker text, stronger borders"),
+    auto* contrast = new SwitchRow(QCoreApplication::translate("RoutinePages", "High contrast"),
+                                   QCoreApplication::translate("RoutinePages", "Darker text, stronger borders"),
                                    draft.highContrast, view);
     contrast->setObjectName(QStringLiteral("highContrastRow"));
     QObject::connect(contrast, &SwitchRow::toggled, contrast, [&draft, onChanged](bool on) {
@@ -101,7 +108,7 @@ EditPage::Content textSizeContent(Profile& draft, std::function<void()> onChange
     });
     column->addWidget(contrast);
     auto refresh = [&draft, heading, slider, contrast] {
-        heading->setText(QObject::tr("Text size: ") + scalePct(draft.textScale));
+        heading->setText(QCoreApplication::translate("RoutinePages", "Text size: %1").arg(scalePct(draft.textScale)));
         slider->setValue(draft.textScale);
         contrast->setChecked(draft.highContrast);
     };
@@ -118,15 +125,18 @@ int customCheckInDays(int days)
 
 EditPage* makeCheckInFrequencyPage()
 {
-    return withName(new EditPage(QObject::tr("Check-In Frequency"), checkInContent), "checkInFrequencyPage");
+    return withName(new EditPage(QCoreApplication::translate("RoutinePages", "Check-In Frequency"), checkInContent),
+                    "checkInFrequencyPage");
 }
 
 EditPage* makeUnitsPage()
 {
-    return withName(new EditPage(QObject::tr("Measurement Units"), unitsContent), "unitsPage");
+    return withName(new EditPage(QCoreApplication::translate("RoutinePages", "Measurement Units"), unitsContent),
+                    "unitsPage");
 }
 
 EditPage* makeTextSizePage()
 {
-    return withName(new EditPage(QObject::tr("Text Size & Contrast"), textSizeContent), "textSizePage");
+    return withName(new EditPage(QCoreApplication::translate("RoutinePages", "Text Size & Contrast"), textSizeContent),
+                    "textSizePage");
 }

@@ -3,65 +3,69 @@
 #include "core/units.h"
 #include "domain/nutrients.h"
 
+#include <QCoreApplication>
 #include <QObject>
 #include <QStringList>
 
 #include <cmath>
 
-namespace {
-
-// "1 meal", "2 meals"
-QString counted(qsizetype count, const QString& one, const QString& many)
-{
-    return QString::number(count) + (count == 1 ? one : many);
-}
-
-} // namespace
-
 namespace SettingsSubtitles {
 
 QString personalInfo(const Profile& profile, const QDate& today)
 {
-    const QString name = profile.firstName.isEmpty() ? QObject::tr("No name") : profile.firstName;
-    return name + QObject::tr(" · age ") + QString::number(profile.ageOn(today)) + QStringLiteral(" · ") +
-           Fmt::height(profile.units, profile.heightCm) + QStringLiteral(" · ") +
-           Fmt::weight(profile.units, profile.currentWeightKg);
+    const QString name =
+        profile.firstName.isEmpty() ? QCoreApplication::translate("SettingsSubtitles", "No name") : profile.firstName;
+    return QCoreApplication::translate("SettingsSubtitles", "%1 · age %2 · %3 · %4")
+        .arg(name, QString::number(profile.ageOn(today)), Fmt::height(profile.units, profile.heightCm),
+             Fmt::weight(profile.units, profile.currentWeightKg));
 }
 
 QString bodyStyle(const Profile& profile)
 {
-    return profile.currentBody ? label(*profile.currentBody) : QObject::tr("Not selected");
+    return profile.currentBody ? label(*profile.currentBody)
+                               : QCoreApplication::translate("SettingsSubtitles", "Not selected");
 }
 
 QString goal(const Profile& profile)
 {
     if (profile.goal == Goal::maintain)
-        return QObject::tr("Maintain Weight");
-    return label(profile.goal) + QObject::tr(" · goal ") + Fmt::weight(profile.units, profile.goalWeightKg);
+        return QCoreApplication::translate("SettingsSubtitles", "Maintain Weight");
+    return QCoreApplication::translate("SettingsSubtitles", "%1 · goal %2")
+        .arg(label(profile.goal), Fmt::weight(profile.units, profile.goalWeightKg));
 }
 
 QString targets(const Targets& targets)
 {
-    return Fmt::thousands(targets.kcal) + QObject::tr(" kcal · P ") + Fmt::g(targets.protein) + QObject::tr(" g · F ") +
-           Fmt::g(targets.fat) + QObject::tr(" g · Net ") + Fmt::g(targets.netCarbs) + QObject::tr(" g") +
-           (targets.isCustomized() ? QObject::tr(" · customized") : QString());
+    const QString figures =
+        QCoreApplication::translate("SettingsSubtitles", "%1 kcal · P %2 g · F %3 g · Net %4 g")
+            .arg(Fmt::thousands(targets.kcal), Fmt::g(targets.protein), Fmt::g(targets.fat), Fmt::g(targets.netCarbs));
+    if (!targets.isCustomized())
+        return figures;
+    return QCoreApplication::translate("SettingsSubtitles", "%1 · customized").arg(figures);
 }
 
 QString carbTarget(const Profile& profile)
 {
     if (profile.lowCarb == LowCarbLevel::custom)
-        return QObject::tr("Custom · ") + Fmt::g(profile.customNet) + QObject::tr(" g net carbs");
-    return label(profile.lowCarb) + QStringLiteral(" · ") + description(profile.lowCarb);
+        return QCoreApplication::translate("SettingsSubtitles", "Custom · %1 g net carbs")
+            .arg(Fmt::g(profile.customNet));
+    return QCoreApplication::translate("SettingsSubtitles", "%1 · %2", "a carb level and its description")
+        .arg(label(profile.lowCarb), description(profile.lowCarb));
 }
 
 QString mealsPerDay(const Profile& profile, const MealSplit& split)
 {
     QStringList shares;
     for (const MealSplit::Entry& entry : split.entries())
-        shares << label(entry.first) + QLatin1Char(' ') + QString::number(std::lround(entry.second)) + QLatin1Char('%');
-    return counted(profile.mealsPerDay, QObject::tr(" meal"), QObject::tr(" meals")) +
-           (profile.snacks ? QObject::tr(" plus snacks") : QString()) + QStringLiteral(" · ") +
-           shares.join(QStringLiteral(", "));
+        shares << QCoreApplication::translate("SettingsSubtitles", "%1 %2%", "a meal and its share of the day")
+                      .arg(label(entry.first), QString::number(std::lround(entry.second)));
+    const int count = profile.mealsPerDay;
+    QString meals = count == 1 ? QCoreApplication::translate("SettingsSubtitles", "1 meal")
+                               : QCoreApplication::translate("SettingsSubtitles", "%1 meals").arg(count);
+    if (profile.snacks)
+        meals = QCoreApplication::translate("SettingsSubtitles", "%1 plus snacks").arg(meals);
+    return QCoreApplication::translate("SettingsSubtitles", "%1 · %2", "the meals and their shares")
+        .arg(meals, shares.join(QStringLiteral(", ")));
 }
 
 QString foodPrefs(const Profile& profile)
@@ -69,30 +73,35 @@ QString foodPrefs(const Profile& profile)
     QStringList parts;
     for (DietPref pref : profile.dietPrefs)
         parts << label(pref);
-    if (!profile.allergies.isEmpty())
-        parts << counted(profile.allergies.size(), QObject::tr(" allergy"), QObject::tr(" allergies"));
+    const qsizetype allergies = profile.allergies.size();
+    if (allergies == 1)
+        parts << QCoreApplication::translate("SettingsSubtitles", "1 allergy");
+    else if (allergies > 1)
+        parts << QCoreApplication::translate("SettingsSubtitles", "%1 allergies").arg(allergies);
     return parts.join(QStringLiteral(" · "));
 }
 
 QString exerciseAdjust(const Profile& profile)
 {
     if (profile.exerciseAdjustPct == 0)
-        return QObject::tr("Do not add exercise calories");
-    return QObject::tr("Add ") + Fmt::pct(profile.exerciseAdjustPct) + QObject::tr(" of exercise calories");
+        return QCoreApplication::translate("SettingsSubtitles", "Do not add exercise calories");
+    return QCoreApplication::translate("SettingsSubtitles", "Add %1 of exercise calories")
+        .arg(Fmt::pct(profile.exerciseAdjustPct));
 }
 
 QString checkIn(const Profile& profile)
 {
     // Zero or less schedules no check-in.
     if (profile.checkInDays <= 0)
-        return QObject::tr("Manual check-ins only");
-    return QObject::tr("Every ") + QString::number(profile.checkInDays) + QObject::tr(" days");
+        return QCoreApplication::translate("SettingsSubtitles", "Manual check-ins only");
+    return QCoreApplication::translate("SettingsSubtitles", "Every %1 days").arg(profile.checkInDays);
 }
 
 QString units(const Profile& profile)
 {
-    return profile.units == UnitSystem::metric ? QObject::tr("Metric (kg, cm, mL)")
-                                               : QObject::tr("Imperial (lb, ft/in, oz)");
+    return profile.units == UnitSystem::metric
+               ? QCoreApplication::translate("SettingsSubtitles", "Metric (kg, cm, mL)")
+               : QCoreApplication::translate("SettingsSubtitles", "Imperial (lb, ft/in, oz)");
 }
 
 QString reminders(const OrderedMap<Reminder>& reminders)
@@ -101,14 +110,19 @@ QString reminders(const OrderedMap<Reminder>& reminders)
     for (const auto& entry : reminders)
         on += entry.second.enabled ? 1 : 0;
     if (on == 0)
-        return QObject::tr("All reminders off");
-    return counted(on, QObject::tr(" reminder on"), QObject::tr(" reminders on"));
+        return QCoreApplication::translate("SettingsSubtitles", "All reminders off");
+    if (on == 1)
+        return QCoreApplication::translate("SettingsSubtitles", "1 reminder on");
+    return QCoreApplication::translate("SettingsSubtitles", "%1 reminders on").arg(on);
 }
 
 QString textSize(const Profile& profile)
 {
-    return Fmt::pct(profile.textScale * 100) + QObject::tr(" text") +
-           (profile.highContrast ? QObject::tr(" · high contrast") : QString());
+    const QString size =
+        QCoreApplication::translate("SettingsSubtitles", "%1 text").arg(Fmt::pct(profile.textScale * 100));
+    if (!profile.highContrast)
+        return size;
+    return QCoreApplication::translate("SettingsSubtitles", "%1 · high contrast").arg(size);
 }
 
 } // namespace SettingsSubtitles

@@ -22,8 +22,8 @@ TargetsEditor::TargetsEditor(Fields fields, QWidget* parent)
 
     QLabel* intro =
         textLabel({}, TdTextRole::bodyMedium, {.wrap = true, .objectName = QStringLiteral("targetsIntro")}, body);
-    intro->setText(QStringLiteral("These start as calculated recommendations. Any value you change is kept as your "
-                                  "own until you restore the recommendations."));
+    intro->setText(tr("These start as calculated recommendations. Any value you change is kept as your "
+                      "own until you restore the recommendations."));
     TdTheme::setTextTone(intro, TdTextTone::muted);
     body->addWidget(intro);
 
@@ -58,7 +58,7 @@ TargetsEditor::TargetsEditor(Fields fields, QWidget* parent)
     for (QWidget* w : {static_cast<QWidget*>(totalCarbs_), static_cast<QWidget*>(shares_),
                        static_cast<QWidget*>(mismatch_), static_cast<QWidget*>(belowFloor_)})
         summaryColumn->addWidget(w);
-    auto* card = new SectionCard(summary, QStringLiteral("Summary"));
+    auto* card = new SectionCard(summary, tr("Summary"));
     card->setObjectName(QStringLiteral("targetsSummary"));
     body->addWidget(card);
 
@@ -71,7 +71,7 @@ TargetsEditor::TargetsEditor(Fields fields, QWidget* parent)
     saveButton->setObjectName(QStringLiteral("targetsSave"));
     buttonColumn->addWidget(saveButton);
 
-    auto* restoreButton = new QPushButton(QStringLiteral("Restore recommended targets"), buttons);
+    auto* restoreButton = new QPushButton(tr("Restore recommended targets"), buttons);
     restoreButton->setObjectName(QStringLiteral("targetsRestore"));
     TdTheme::setComponent(restoreButton, TdComponent::outlinedButton);
     setButtonGlyph(restoreButton, MaterialIcon::history, 18, &TdColorScheme::primary);
@@ -134,5 +134,5 @@ void TargetsEditor::restoreRecommended()
     for (int i = 0; i < kTargetRowCount; ++i)
         numFields_[i]->setText(recommended[i]);
     refresh();
-    toast(this, QStringLiteral("Recommended values restored. Save to apply."));
+    toast(this, tr("Recommended values restored. Save to apply."));
 }

@@ -3,17 +3,23 @@
 #include "core/units.h"
 #include "ui/common/control/parse_number.h"
 
+#include <QCoreApplication>
+
 #include <cmath>
 
 const std::array<TargetRow, kTargetRowCount>& targetRows()
 {
     static const std::array<TargetRow, kTargetRowCount> rows{{
-        {QStringLiteral("kcal"), QStringLiteral("Calories"), QStringLiteral("kcal"), 800, 6000, &Targets::kcal},
-        {QStringLiteral("protein"), QStringLiteral("Protein"), QStringLiteral("g"), 0, 600, &Targets::protein},
-        {QStringLiteral("fat"), QStringLiteral("Fat"), QStringLiteral("g"), 0, 600, &Targets::fat},
-        {QStringLiteral("netCarbs"), QStringLiteral("Net carbohydrates"), QStringLiteral("g"), 0, 600,
-         &Targets::netCarbs},
-        {QStringLiteral("fibre"), QStringLiteral("Fibre"), QStringLiteral("g"), 0, 600, &Targets::fibre},
+        {QStringLiteral("kcal"), QCoreApplication::translate("TargetsForm", "Calories"), QStringLiteral("kcal"), 800,
+         6000, &Targets::kcal},
+        {QStringLiteral("protein"), QCoreApplication::translate("TargetsForm", "Protein"), QStringLiteral("g"), 0, 600,
+         &Targets::protein},
+        {QStringLiteral("fat"), QCoreApplication::translate("TargetsForm", "Fat"), QStringLiteral("g"), 0, 600,
+         &Targets::fat},
+        {QStringLiteral("netCarbs"), QCoreApplication::translate("TargetsForm", "Net carbohydrates"),
+         QStringLiteral("g"), 0, 600, &Targets::netCarbs},
+        {QStringLiteral("fibre"), QCoreApplication::translate("TargetsForm", "Fibre"), QStringLiteral("g"), 0, 600,
+         &Targets::fibre},
     }};
     return rows;
 }
@@ -54,21 +60,22 @@ Targets targetsInForce(const TargetTexts& texts, const Targets& recommended)
 QString targetCaption(const TargetRow& row, double value, double recommended)
 {
     if (!isCustomised(value, recommended))
-        return QStringLiteral("Calculated recommendation");
-    return QStringLiteral("Customized · recommended ") + Fmt::g(recommended) + QLatin1Char(' ') + row.suffix;
+        return QCoreApplication::translate("TargetsForm", "Calculated recommendation");
+    return QCoreApplication::translate("TargetsForm", "Customized · recommended %1 %2")
+        .arg(Fmt::g(recommended), row.suffix);
 }
 
 QString totalCarbsText(const Targets& t)
 {
-    return QStringLiteral("Total carbohydrates: ") + Fmt::g(t.carbs) + QStringLiteral(" g (net carbs + fibre)");
+    return QCoreApplication::translate("TargetsForm", "Total carbohydrates: %1 g (net carbs + fibre)")
+        .arg(Fmt::g(t.carbs));
 }
 
 QString macroSharesText(const Targets& t)
 {
     const auto share = [&t](double kcalOfMacro) { return t.kcal > 0 ? kcalOfMacro / t.kcal * 100 : 0.0; };
-    return QStringLiteral("Protein ") + Fmt::pct(share(4 * t.protein)) + QStringLiteral(" · Fat ") +
-           Fmt::pct(share(9 * t.fat)) + QStringLiteral(" · Carbohydrates ") + Fmt::pct(share(4 * t.carbs)) +
-           QStringLiteral(" of calories");
+    return QCoreApplication::translate("TargetsForm", "Protein %1 · Fat %2 · Carbohydrates %3 of calories")
+        .arg(Fmt::pct(share(4 * t.protein)), Fmt::pct(share(9 * t.fat)), Fmt::pct(share(4 * t.carbs)));
 }
 
 std::optional<QString> macroMismatchWarning(const Targets& t)
@@ -77,17 +84,22 @@ std::optional<QString> macroMismatchWarning(const Targets& t)
     const double gap = std::fabs(sum - t.kcal);
     if (!(gap > 0.08 * t.kcal))
         return std::nullopt;
-    return QStringLiteral("These macros add up to about ") + Fmt::thousands(sum) + QStringLiteral(" kcal, which is ") +
-           Fmt::thousands(gap) + QStringLiteral(" kcal ") +
-           (sum > t.kcal ? QStringLiteral("more") : QStringLiteral("less")) +
-           QStringLiteral(" than your calorie target. That is allowed, but you may want them to match.");
+    const QString text =
+        sum > t.kcal ? QCoreApplication::translate("TargetsForm", "These macros add up to about %1 kcal, which is "
+                                                                  "%2 kcal more than your calorie target. That is "
+                                                                  "allowed, but you may want them to match.")
+                     : QCoreApplication::translate("TargetsForm", "These macros add up to about %1 kcal, which is "
+                                                                  "%2 kcal less than your calorie target. That is "
+                                                                  "allowed, but you may want them to match.");
+    return text.arg(Fmt::thousands(sum), Fmt::thousands(gap));
 }
 
 std::optional<QString> calorieFloorWarning(double kcal, double minKcal)
 {
     if (!(kcal < minKcal))
         return std::nullopt;
-    return QStringLiteral("This is below ") + Fmt::thousands(minKcal) +
-           QStringLiteral(" kcal, the general minimum the app will suggest. Very low intakes are best followed only "
-                          "with guidance from a healthcare professional.");
+    return QCoreApplication::translate("TargetsForm",
+                                       "This is below %1 kcal, the general minimum the app will suggest. Very low "
+                                       "intakes are best followed only with guidance from a healthcare professional.")
+        .arg(Fmt::thousands(minKcal));
 }

@@ -5,6 +5,7 @@
 #include "ui/common/sheet_dialog/td_dialog.h"
 #include "ui/common/text_icon/text_label.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -21,26 +22,30 @@ bool targetsMovedEnough(const Targets& current, const Targets& next)
 QDialog* openTargetsOffer(const QWidget* context, const Targets& current, const Targets& next,
                           std::function<void(bool accepted)> onAnswer)
 {
-    auto* dialog = new TdDialog(context, QObject::tr("Update your targets?"));
+    auto* dialog = new TdDialog(context, QCoreApplication::translate("TargetsOffer", "Update your targets?"));
     dialog->setObjectName(QStringLiteral("targetsOffer"));
 
     auto* content = new QWidget;
     auto* column = new QVBoxLayout(content);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
-    column->addWidget(textLabel(QObject::tr("Your change produces different recommended targets."),
-                                TdTextRole::bodyMedium, {.wrap = true}, content));
+    column->addWidget(
+        textLabel(QCoreApplication::translate("TargetsOffer", "Your change produces different recommended targets."),
+                  TdTextRole::bodyMedium, {.wrap = true}, content));
     column->addWidget(new Gap(12, content));
-    auto* comparison = new TargetsComparison(current, next, QObject::tr("Current"), QObject::tr("Suggested"), content);
+    auto* comparison = new TargetsComparison(current, next, QCoreApplication::translate("TargetsOffer", "Current"),
+                                             QCoreApplication::translate("TargetsOffer", "Suggested"), content);
     comparison->setObjectName(QStringLiteral("targetsOfferComparison"));
     column->addWidget(comparison);
     // Wider with larger text, as far as the dialog goes, so that no column is cut.
     content->setMinimumWidth(std::min(std::max(420, comparison->sizeHint().width()), TdDialog::maxWidth - 48));
     dialog->setContent(content);
 
-    QPushButton* keep = dialog->addButton(QObject::tr("Keep Current Targets"), TdComponent::textButton);
+    QPushButton* keep =
+        dialog->addButton(QCoreApplication::translate("TargetsOffer", "Keep Current Targets"), TdComponent::textButton);
     keep->setObjectName(QStringLiteral("targetsOfferKeep"));
-    QPushButton* accept = dialog->addButton(QObject::tr("Accept New Targets"), TdComponent::filledButton);
+    QPushButton* accept =
+        dialog->addButton(QCoreApplication::translate("TargetsOffer", "Accept New Targets"), TdComponent::filledButton);
     accept->setObjectName(QStringLiteral("targetsOfferAccept"));
     QObject::connect(keep, &QPushButton::clicked, dialog, &QDialog::reject);
     QObject::connect(accept, &QPushButton::clicked, dialog, &QDialog::accept);

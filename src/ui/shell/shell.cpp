@@ -36,12 +36,12 @@ struct TabInfo {
 };
 // The set has no filled form of some icons; those tabs keep the outlined one when selected.
 constexpr TabInfo kTabs[Shell::tabCount] = {
-    {"Home", MaterialIcon::home, MaterialIcon::homeFilled},
-    {"Meals", MaterialIcon::restaurant, MaterialIcon::restaurant},
-    {"Recipes", MaterialIcon::menuBook, MaterialIcon::menuBookFilled},
-    {"Exercise", MaterialIcon::fitnessCenter, MaterialIcon::fitnessCenter},
-    {"Progress", MaterialIcon::insights, MaterialIcon::insights},
-    {"More", MaterialIcon::moreHoriz, MaterialIcon::moreHoriz},
+    {QT_TRANSLATE_NOOP("Shell", "Home"), MaterialIcon::home, MaterialIcon::homeFilled},
+    {QT_TRANSLATE_NOOP("Shell", "Meals"), MaterialIcon::restaurant, MaterialIcon::restaurant},
+    {QT_TRANSLATE_NOOP("Shell", "Recipes"), MaterialIcon::menuBook, MaterialIcon::menuBookFilled},
+    {QT_TRANSLATE_NOOP("Shell", "Exercise"), MaterialIcon::fitnessCenter, MaterialIcon::fitnessCenter},
+    {QT_TRANSLATE_NOOP("Shell", "Progress"), MaterialIcon::insights, MaterialIcon::insights},
+    {QT_TRANSLATE_NOOP("Shell", "More"), MaterialIcon::moreHoriz, MaterialIcon::moreHoriz},
 };
 
 // Made in its place in `parent`: a view built loose and put in afterwards has its whole
@@ -136,7 +136,7 @@ Shell::Shell(QWidget* parent) : QWidget(parent)
     barLayout->setSpacing(0);
 
     for (int i = 0; i < tabCount; ++i) {
-        const QString label = QString::fromLatin1(kTabs[i].label);
+        const QString label = tr(kTabs[i].label);
         auto* railItem = new NavDestination(kTabs[i].icon, kTabs[i].selectedIcon, label);
         railItem->setObjectName(QStringLiteral("rail_") + label);
         auto* barItem = new NavDestination(kTabs[i].icon, kTabs[i].selectedIcon, label);

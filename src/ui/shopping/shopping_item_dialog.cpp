@@ -9,6 +9,7 @@
 #include "ui/common/sheet_dialog/td_dialog.h"
 #include "ui/shopping/shopping_aisles.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -36,7 +37,8 @@ QLineEdit* labelledEdit(const QString& label, const QString& text, const QString
 QDialog* editShoppingItem(const QWidget* context, Shared<ShoppingItem> item)
 {
     const bool isNew = !item;
-    auto* dialog = new TdDialog(context, isNew ? QObject::tr("Add item") : QObject::tr("Edit item"));
+    auto* dialog = new TdDialog(context, isNew ? QCoreApplication::translate("ShoppingItemDialog", "Add item")
+                                               : QCoreApplication::translate("ShoppingItemDialog", "Edit item"));
     dialog->setObjectName(QStringLiteral("shoppingItemDialog"));
 
     auto* content = new QWidget(dialog);
@@ -44,11 +46,12 @@ QDialog* editShoppingItem(const QWidget* context, Shared<ShoppingItem> item)
     auto* column = new QVBoxLayout(content);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(6);
-    QLineEdit* name = labelledEdit(QObject::tr("Item"), isNew ? QString() : item->name,
-                                   QStringLiteral("shoppingItemName"), column, content);
-    QLineEdit* quantity = labelledEdit(QObject::tr("Quantity (optional)"), isNew ? QString() : item->quantity,
-                                       QStringLiteral("shoppingItemQuantity"), column, content);
-    auto* category = new DropDownField(QObject::tr("Category"), content);
+    QLineEdit* name = labelledEdit(QCoreApplication::translate("ShoppingItemDialog", "Item"),
+                                   isNew ? QString() : item->name, QStringLiteral("shoppingItemName"), column, content);
+    QLineEdit* quantity =
+        labelledEdit(QCoreApplication::translate("ShoppingItemDialog", "Quantity (optional)"),
+                     isNew ? QString() : item->quantity, QStringLiteral("shoppingItemQuantity"), column, content);
+    auto* category = new DropDownField(QCoreApplication::translate("ShoppingItemDialog", "Category"), content);
     category->setObjectName(QStringLiteral("shoppingItemCategory"));
     category->setItems(shoppingAisles());
     category->setValue(isNew ? QStringLiteral("Other") : shownAisle(*item));
@@ -66,9 +69,11 @@ QDialog* editShoppingItem(const QWidget* context, Shared<ShoppingItem> item)
         });
     }
 
-    QPushButton* cancel = dialog->addButton(QObject::tr("Cancel"), TdComponent::textButton);
+    QPushButton* cancel =
+        dialog->addButton(QCoreApplication::translate("ShoppingItemDialog", "Cancel"), TdComponent::textButton);
     cancel->setObjectName(QStringLiteral("shoppingItemCancel"));
-    QPushButton* save = dialog->addButton(QObject::tr("Save"), TdComponent::filledButton);
+    QPushButton* save =
+        dialog->addButton(QCoreApplication::translate("ShoppingItemDialog", "Save"), TdComponent::filledButton);
     save->setObjectName(QStringLiteral("shoppingItemSave"));
     auto saveAndClose = [dialog, name, quantity, category, item] {
         const QString trimmed = name->text().trimmed();

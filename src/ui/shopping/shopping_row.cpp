@@ -10,7 +10,8 @@
 
 QString shoppingTitle(const ShoppingItem& item)
 {
-    return item.quantity.isEmpty() ? item.name : item.quantity + QLatin1Char(' ') + item.name;
+    return item.quantity.isEmpty() ? item.name
+                                   : ShoppingRow::tr("%1 %2", "a quantity and an item").arg(item.quantity, item.name);
 }
 
 ShoppingRow::ShoppingRow(Shared<ShoppingItem> item, QWidget* parent)
@@ -22,7 +23,7 @@ ShoppingRow::ShoppingRow(Shared<ShoppingItem> item, QWidget* parent)
     check_ = new IconButton(MaterialIcon::checkBoxOutlineBlank, tr("Purchased"));
     check_->setObjectName(QStringLiteral("shoppingCheck:") + item_->id);
     check_->setCheckable(true);
-    check_->setAccessibleName(tr("Purchased: ") + shoppingTitle(*item_));
+    check_->setAccessibleName(tr("Purchased: %1").arg(shoppingTitle(*item_)));
     connect(check_, &QAbstractButton::clicked, this, &ShoppingRow::ticked);
     exposeInLeaf(check_);
     setLeading(check_);
@@ -34,7 +35,7 @@ ShoppingRow::ShoppingRow(Shared<ShoppingItem> item, QWidget* parent)
             tr("Delete"), this, [this] { Q_EMIT deleteRequested(); }, Qt::QueuedConnection);
     });
     menu_->setObjectName(QStringLiteral("shoppingOptions:") + item_->id);
-    menu_->setAccessibleName(tr("Item options: ") + shoppingTitle(*item_));
+    menu_->setAccessibleName(tr("Item options: %1").arg(shoppingTitle(*item_)));
     exposeInLeaf(menu_);
     setTrailing(menu_);
     syncDone();

@@ -46,7 +46,7 @@ QString DayChangeRow::actionText()
 void DayChangeRow::setDayText(const QString& text)
 {
     setText(text);
-    setAccessibleName(text + QStringLiteral(", ") + actionText());
+    setAccessibleName(tr("%1, %2", "the day shown and the action").arg(text, actionText()));
     updateGeometry();
     update();
 }

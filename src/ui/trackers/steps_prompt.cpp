@@ -6,6 +6,7 @@
 #include "ui/common/page/state_access.h"
 #include "ui/common/sheet_dialog/prompt_text.h"
 
+#include <QCoreApplication>
 #include <QWidget>
 
 #include <limits>
@@ -40,11 +41,11 @@ void editSteps(QWidget* context, const QString& day, std::function<void()> onClo
     PromptTextOptions options;
     options.initial = stored ? QString::number(*stored) : QString();
     options.keyboardType = Qt::ImhDigitsOnly;
-    options.label = QObject::tr("Steps");
+    options.label = QCoreApplication::translate("StepsPrompt", "Steps");
     // The answer is tied to the window, not to `context`: a view rebuilt while the dialog is
     // open must not lose what the user saved.
     const QWidget* owner = context ? context->window() : nullptr;
-    promptText(owner, QObject::tr("Steps for %1").arg(Day::shortText(day)), options,
+    promptText(owner, QCoreApplication::translate("StepsPrompt", "Steps for %1").arg(Day::shortText(day)), options,
                [day, onClosed = std::move(onClosed)](std::optional<QString> answer) {
                    const std::optional<std::int64_t> steps = answer ? stepsFromText(*answer) : std::nullopt;
                    // A count past any day's walking is refused: the day keeps what it had.

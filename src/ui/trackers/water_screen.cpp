@@ -28,9 +28,9 @@ constexpr double kRingSize = 150;
 void askCustomAmount(QWidget* owner, const QString& day, UnitSystem units)
 {
     PromptTextOptions options;
-    options.label = units == UnitSystem::imperial ? QStringLiteral("Fluid ounces") : QStringLiteral("Millilitres");
+    options.label = units == UnitSystem::imperial ? WaterScreen::tr("Fluid ounces") : WaterScreen::tr("Millilitres");
     options.keyboardType = Qt::ImhFormattedNumbersOnly;
-    promptText(owner, QStringLiteral("Custom amount"), options, [day, units](std::optional<QString> answer) {
+    promptText(owner, WaterScreen::tr("Custom amount"), options, [day, units](std::optional<QString> answer) {
         if (const std::optional<double> ml = answer ? customWaterMl(*answer, units) : std::nullopt)
             StateAccess::appRead().addWater(day, *ml);
     });
@@ -44,7 +44,7 @@ public:
         setObjectName(QStringLiteral("waterRecord"));
         setLeadingIcon(MaterialIcon::waterDrop, [] { return TdTheme::td().water; });
         setTappable(false);
-        remove_ = new IconButton(MaterialIcon::close, QStringLiteral("Remove"));
+        remove_ = new IconButton(MaterialIcon::close, WaterScreen::tr("Remove"));
         remove_->setObjectName(QStringLiteral("waterRemove"));
         connect(remove_, &QAbstractButton::clicked, this, [this] {
             if (entry_)
@@ -57,7 +57,7 @@ public:
     {
         entry_ = entry;
         setTitle(Fmt::water(units, entry->ml));
-        remove_->setAccessibleName(QStringLiteral("Remove ") + title());
+        remove_->setAccessibleName(WaterScreen::tr("Remove %1").arg(title()));
     }
 
 private:
@@ -81,9 +81,9 @@ protected:
         column->setContentsMargins(0, 0, 0, 0);
         column->setSpacing(0);
         column->addWidget(progressCard(content));
-        column->addWidget(new SectionHeader(QStringLiteral("Quick add"), {}, content));
+        column->addWidget(new SectionHeader(WaterScreen::tr("Quick add"), {}, content));
         column->addWidget(quickButtons(content));
-        column->addWidget(new SectionHeader(QStringLiteral("Logged"), {}, content));
+        column->addWidget(new SectionHeader(WaterScreen::tr("Logged"), {}, content));
         none_ =
             textLabel({}, TdTextRole::bodyMedium, {.wrap = true, .objectName = QStringLiteral("waterNone")}, content);
         TdTheme::setTextTone(none_, TdTextTone::muted);
@@ -113,12 +113,12 @@ protected:
         fields.value = ml / per;
         fields.target = goal / per;
         ring_->setFields(std::move(fields));
-        status_->setText(ml >= goal ? QStringLiteral("Daily water goal reached")
-                                    : Fmt::water(units_, goal - ml) + QStringLiteral(" to go"));
+        status_->setText(ml >= goal ? WaterScreen::tr("Daily water goal reached")
+                                    : WaterScreen::tr("%1 to go").arg(Fmt::water(units_, goal - ml)));
 
         const SharedList<WaterEntry> records = state.waterEntries(day);
-        none_->setText(day == state.today() ? QStringLiteral("No water logged today.")
-                                            : QStringLiteral("No water logged this day."));
+        none_->setText(day == state.today() ? WaterScreen::tr("No water logged today.")
+                                            : WaterScreen::tr("No water logged this day."));
         none_->setVisible(records.isEmpty());
         logged_->setVisible(!records.isEmpty());
         const int count = int(records.size());
@@ -139,7 +139,7 @@ private:
         column->setContentsMargins(0, 0, 0, 0);
         column->setSpacing(0);
         const bool imperial = units_ == UnitSystem::imperial;
-        ring_ = new MacroRing({.label = QStringLiteral("Water"),
+        ring_ = new MacroRing({.label = WaterScreen::tr("Water"),
                                .unit = imperial ? QStringLiteral("oz") : QStringLiteral("mL"),
                                .color = &TdColors::water,
                                .size = kRingSize},
@@ -166,13 +166,13 @@ private:
         for (int i = 0; i < amounts.size(); ++i) {
             QPushButton* button = makeTonalButton(amounts[i].label);
             button->setObjectName(QStringLiteral("waterQuick%1").arg(i));
-            button->setAccessibleName(QStringLiteral("Add ") + amounts[i].label); // beside records of the amount
+            button->setAccessibleName(WaterScreen::tr("Add %1").arg(amounts[i].label)); // beside records of the amount
             // The day is read at the press: the view follows the day shown.
             connect(button, &QPushButton::clicked, this,
                     [this, ml = amounts[i].ml] { StateAccess::appRead().addWater(date(), ml); });
             flow->addWidget(button);
         }
-        auto* custom = new QPushButton(QStringLiteral("Custom Amount"));
+        auto* custom = new QPushButton(WaterScreen::tr("Custom Amount"));
         custom->setObjectName(QStringLiteral("waterCustom"));
         custom->setAutoDefault(false);
         TdTheme::setComponent(custom, TdComponent::outlinedButton);

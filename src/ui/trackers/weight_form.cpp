@@ -6,6 +6,7 @@
 #include "ui/common/sheet_dialog/toast.h"
 #include "ui/trackers/weight_form_view.h"
 
+#include <QCoreApplication>
 #include <QPointer>
 #include <QPushButton>
 
@@ -22,6 +23,6 @@ void showWeightForm(QWidget* context, std::shared_ptr<WeightEntry> entry, std::f
     QObject::connect(form, &WeightForm::saved, sheet, [sheet, window] {
         sheet->dismiss();
         if (window)
-            toast(window, QObject::tr("Weight saved."));
+            toast(window, QCoreApplication::translate("WeightForm", "Weight saved."));
     });
 }

@@ -50,9 +50,9 @@ QWidget* weightRow(WeightHistoryScreen* screen, QWidget* parent, const Shared<We
     // Its role before its text: shown first, the label would be styled twice.
     TdTheme::setTextRole(row->trailingTextLabel(), TdTextRole::bodySmall);
     row->setTrailingText(texts.change);
-    auto* remove = new IconButton(MaterialIcon::delete_, QStringLiteral("Delete"), row);
+    auto* remove = new IconButton(MaterialIcon::delete_, WeightHistoryScreen::tr("Delete"), row);
     remove->setObjectName(QStringLiteral("weightDelete"));
-    remove->setAccessibleName(QStringLiteral("Delete ") + texts.title + QStringLiteral(", ") + texts.subtitle);
+    remove->setAccessibleName(WeightHistoryScreen::tr("Delete %1, %2").arg(texts.title, texts.subtitle));
     QObject::connect(remove, &QAbstractButton::clicked, screen, [screen, entry] { screen->askDelete(entry); });
     row->setTrailing(remove);
     QObject::connect(row, &ListRow::tapped, row, [row, entry] { showWeightForm(row, entry); });
@@ -68,9 +68,9 @@ WeightRowTexts weightRowTexts(const WeightEntry& entry, const WeightEntry* older
     // A stored day that is no day key is shown as it is rather than failing.
     QStringList parts{Day::tryParse(entry.date) ? Day::withYear(entry.date) : entry.date};
     if (entry.waist)
-        parts.append(QStringLiteral("Waist ") + Fmt::length(units, *entry.waist));
+        parts.append(WeightHistoryScreen::tr("Waist %1").arg(Fmt::length(units, *entry.waist)));
     if (entry.bodyFat)
-        parts.append(QStringLiteral("Body fat ") + Fmt::d1(*entry.bodyFat) + QStringLiteral("%"));
+        parts.append(WeightHistoryScreen::tr("Body fat %1%").arg(Fmt::d1(*entry.bodyFat)));
     if (entry.notes && !entry.notes->isEmpty())
         parts.append(*entry.notes);
     out.subtitle = parts.join(QStringLiteral(" · "));
@@ -140,7 +140,7 @@ void WeightHistoryScreen::askDelete(const std::shared_ptr<WeightEntry>& entry)
     const UnitSystem units = StateAccess::appRead().profile.units;
     const QString day = Day::tryParse(entry->date) ? Day::withYear(entry->date) : entry->date;
     confirm(this, tr("Delete"),
-            Fmt::weight(units, entry->kg) + tr(" on ") + day + tr(" will be removed from your history."),
+            tr("%1 on %2 will be removed from your history.").arg(Fmt::weight(units, entry->kg), day),
             tr("Delete this weight record?"), {.destructive = true}, [entry](bool yes) {
                 if (yes)
                     StateAccess::appRead().deleteWeight(*entry);

@@ -54,7 +54,7 @@ void BarChart::setFields(Fields fields)
 
 void BarChart::applyFields()
 {
-    setAccessibleName(fields_.semanticsLabel.value_or(QStringLiteral("Bar chart")));
+    setAccessibleName(fields_.semanticsLabel.value_or(tr("Bar chart")));
     setFixedHeight(int(std::ceil(fields_.height)));
     update();
 }

@@ -3,6 +3,8 @@
 #include "core/units.h"
 #include "domain/calc/over_target.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 namespace MacroText {
@@ -27,37 +29,36 @@ QString amount(double x, const QString& unit)
 
 QString ringSpokenLabel(const QString& label, double value, double target, const QString& unit)
 {
-    QString text = label + QStringLiteral(": ") + amount(value, unit) + QStringLiteral(" of ") + amount(target, unit) +
-                   QLatin1Char(' ') + unit;
+    const QString text = QCoreApplication::translate("MacroText", "%1: %2 of %3 %4")
+                             .arg(label, amount(value, unit), amount(target, unit), unit);
     if (isOver(value, target))
-        text += QStringLiteral(", over target");
+        return QCoreApplication::translate("MacroText", "%1, over target").arg(text);
     return text;
 }
 
 QString barSpokenLabel(const QString& label, double value, double target, const QString& unit)
 {
-    return label + QLatin1Char(' ') + amount(value, unit) + QStringLiteral(" of ") + amount(target, unit) +
-           QLatin1Char(' ') + unit;
+    return QCoreApplication::translate("MacroText", "%1 %2 of %3 %4")
+        .arg(label, amount(value, unit), amount(target, unit), unit);
 }
 
 QString barValueText(double value, double target, const QString& unit)
 {
-    return amount(value, unit) + QStringLiteral(" / ") + amount(target, unit) + QLatin1Char(' ') + unit;
+    return QCoreApplication::translate("MacroText", "%1 / %2 %3").arg(amount(value, unit), amount(target, unit), unit);
 }
 
 Remaining remaining(double value, double target, const QString& unit)
 {
     if (isOver(value, target))
-        return {amount(value - target, unit) + QLatin1Char(' ') + unit + QStringLiteral(" over target"), true};
-    return {amount(target - value, unit) + QLatin1Char(' ') + unit + QStringLiteral(" remaining"), false};
+        return {QCoreApplication::translate("MacroText", "%1 %2 over target").arg(amount(value - target, unit), unit),
+                true};
+    return {QCoreApplication::translate("MacroText", "%1 %2 remaining").arg(amount(target - value, unit), unit), false};
 }
 
 QString macroLine(const Nutrients& n, SugarAlcoholPolicy sugarAlcohol)
 {
-    const QString dot = QStringLiteral(" \u00B7 ");
-    return Fmt::thousands(n.kcal()) + QStringLiteral(" kcal") + dot + QStringLiteral("P ") + Fmt::g(n.protein()) +
-           QStringLiteral(" g") + dot + QStringLiteral("F ") + Fmt::g(n.fat()) + QStringLiteral(" g") + dot +
-           QStringLiteral("Net ") + Fmt::g(n.netCarbs(sugarAlcohol)) + QStringLiteral(" g");
+    return QCoreApplication::translate("MacroText", "%1 kcal \u00B7 P %2 g \u00B7 F %3 g \u00B7 Net %4 g")
+        .arg(Fmt::thousands(n.kcal()), Fmt::g(n.protein()), Fmt::g(n.fat()), Fmt::g(n.netCarbs(sugarAlcohol)));
 }
 
 } // namespace MacroText

@@ -181,5 +181,6 @@ void ChoiceCard::keyPressEvent(QKeyEvent* event)
 void ChoiceCard::updateAccessibleName()
 {
     const QString subtitle = subtitle_->text();
-    setAccessibleName(subtitle.isEmpty() ? title_->text() : title_->text() + QStringLiteral(", ") + subtitle);
+    setAccessibleName(subtitle.isEmpty() ? title_->text()
+                                         : tr("%1, %2", "a choice and its description").arg(title_->text(), subtitle));
 }

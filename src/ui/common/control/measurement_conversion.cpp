@@ -2,6 +2,8 @@
 
 #include "ui/common/control/parse_number.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <cmath>
 
@@ -25,17 +27,17 @@ FieldLimits lengthLimits(UnitSystem units)
 
 FieldLimits heightCmLimits()
 {
-    return {QStringLiteral("Height"), QStringLiteral("cm"), 100, 250};
+    return {QCoreApplication::translate("MeasurementConversion", "Height"), QStringLiteral("cm"), 100, 250};
 }
 
 FieldLimits heightFeetLimits()
 {
-    return {QStringLiteral("Height"), QStringLiteral("ft"), 3, 8};
+    return {QCoreApplication::translate("MeasurementConversion", "Height"), QStringLiteral("ft"), 3, 8};
 }
 
 FieldLimits heightInchesLimits()
 {
-    return {QStringLiteral("Inches"), QStringLiteral("in"), 0, 11.9};
+    return {QCoreApplication::translate("MeasurementConversion", "Inches"), QStringLiteral("in"), 0, 11.9};
 }
 
 namespace {

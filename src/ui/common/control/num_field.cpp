@@ -30,13 +30,13 @@ std::optional<QString> numFieldMessage(const QString& text, bool required, doubl
     const std::optional<double> value = parseNumber(text);
     if (!value) {
         if (required || !text.trimmed().isEmpty())
-            return QStringLiteral("Enter a number");
+            return NumField::tr("Enter a number");
         return std::nullopt;
     }
     if (*value < min)
-        return QStringLiteral("Must be at least ") + Fmt::d2(min);
+        return NumField::tr("Must be at least %1").arg(Fmt::d2(min));
     if (max && *value > *max)
-        return QStringLiteral("Must be ") + Fmt::d2(*max) + QStringLiteral(" or less");
+        return NumField::tr("Must be %1 or less").arg(Fmt::d2(*max));
     return std::nullopt;
 }
 

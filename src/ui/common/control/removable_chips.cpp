@@ -25,7 +25,7 @@ public:
         label->setTextFormat(Qt::PlainText);
         TdTheme::setTextRole(label, TdTextRole::labelLarge);
         row->addWidget(label);
-        remove = new IconButton(MaterialIcon::cancel, QObject::tr("Remove %1").arg(text), this);
+        remove = new IconButton(MaterialIcon::cancel, RemovableChips::tr("Remove %1").arg(text), this);
         remove->setObjectName(QStringLiteral("chipRemove"));
         remove->setMetrics(30, 18);
         row->addWidget(remove);

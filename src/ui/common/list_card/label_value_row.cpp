@@ -44,5 +44,5 @@ QString LabelValueRow::value() const
 
 void LabelValueRow::updateSpokenName()
 {
-    setAccessibleName(label_->text() + QStringLiteral(": ") + value_->text());
+    setAccessibleName(tr("%1: %2", "a label and its value").arg(label_->text(), value_->text()));
 }

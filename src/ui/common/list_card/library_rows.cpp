@@ -8,6 +8,7 @@
 #include "ui/common/list_card/list_row.h"
 #include "ui/common/text_icon/recipe_image.h"
 
+#include <QCoreApplication>
 #include <QObject>
 
 namespace {
@@ -36,8 +37,8 @@ void showRecipeIn(ListRow* row, const Recipe& recipe, SugarAlcoholPolicy policy)
 
 QString foodBasisLine(const Food& food)
 {
-    return QObject::tr("Per ") + food.basisLabel + QStringLiteral(": ") + Fmt::thousands(food.basis.kcal()) +
-           QObject::tr(" kcal");
+    return QCoreApplication::translate("LibraryRows", "Per %1: %2 kcal")
+        .arg(food.basisLabel, Fmt::thousands(food.basis.kcal()));
 }
 
 ListRow* foodRow(const Food& food, const QString& line)

@@ -14,12 +14,12 @@
 QString bmiRangeText(double bmi)
 {
     if (bmi < 18.5)
-        return QStringLiteral("Below 18.5");
+        return EnergyBreakdown::tr("Below 18.5");
     if (bmi < 25)
         return QStringLiteral("18.5\u201324.9");
     if (bmi < 30)
         return QStringLiteral("25\u201329.9");
-    return QStringLiteral("30 or above");
+    return EnergyBreakdown::tr("30 or above");
 }
 
 namespace {
@@ -28,29 +28,30 @@ QString goalTargetTitle(Goal goal)
 {
     switch (goal) {
     case Goal::lose:
-        return QStringLiteral("Weight-loss calorie target");
+        return EnergyBreakdown::tr("Weight-loss calorie target");
     case Goal::gain:
-        return QStringLiteral("Weight-gain calorie target");
+        return EnergyBreakdown::tr("Weight-gain calorie target");
     case Goal::maintain:
         break;
     }
-    return QStringLiteral("Maintenance calorie target");
+    return EnergyBreakdown::tr("Maintenance calorie target");
 }
 
 QString distanceFromMaintenance(const EnergyEstimate& e)
 {
     if (!(std::fabs(e.delta) >= 5))
-        return QStringLiteral("Equal to estimated maintenance");
-    QString text = Fmt::thousands(std::fabs(e.delta)) + QStringLiteral(" kcal ") +
-                   (e.delta >= 0 ? QStringLiteral("above") : QStringLiteral("below")) + QStringLiteral(" maintenance");
+        return EnergyBreakdown::tr("Equal to estimated maintenance");
+    const QString text = (e.delta >= 0 ? EnergyBreakdown::tr("%1 kcal above maintenance")
+                                       : EnergyBreakdown::tr("%1 kcal below maintenance"))
+                             .arg(Fmt::thousands(std::fabs(e.delta)));
     if (e.nearGoal)
-        text += QStringLiteral(" (smaller because you are near your goal)");
+        return EnergyBreakdown::tr("%1 (smaller because you are near your goal)").arg(text);
     return text;
 }
 
 QString kcalText(double kcal)
 {
-    return Fmt::thousands(kcal) + QStringLiteral(" kcal");
+    return EnergyBreakdown::tr("%1 kcal").arg(Fmt::thousands(kcal));
 }
 
 } // namespace
@@ -58,11 +59,12 @@ QString kcalText(double kcal)
 std::array<EnergyRow, 4> energyRows(const EnergyEstimate& e, Goal goal, const QString& equation)
 {
     return {{
-        {QStringLiteral("BMI"), Fmt::d1(e.bmi), QStringLiteral("Body mass index (range ") + bmiRangeText(e.bmi) + u')'},
-        {QStringLiteral("BMR"), kcalText(e.bmr),
-         QStringLiteral("Basal metabolic rate, ") + equation + QStringLiteral(" equation")},
-        {QStringLiteral("TDEE / maintenance"), kcalText(e.tdee),
-         QStringLiteral("Estimated total daily energy expenditure")},
+        {EnergyBreakdown::tr("BMI"), Fmt::d1(e.bmi),
+         EnergyBreakdown::tr("Body mass index (range %1)").arg(bmiRangeText(e.bmi))},
+        {EnergyBreakdown::tr("BMR"), kcalText(e.bmr),
+         EnergyBreakdown::tr("Basal metabolic rate, %1 equation").arg(equation)},
+        {EnergyBreakdown::tr("TDEE / maintenance"), kcalText(e.tdee),
+         EnergyBreakdown::tr("Estimated total daily energy expenditure")},
         {goalTargetTitle(goal), kcalText(e.target), distanceFromMaintenance(e)},
     }};
 }
@@ -90,7 +92,8 @@ EnergyBreakdown::EnergyBreakdown(const EnergyEstimate& estimate, Goal goal, cons
         QLabel* value =
             textLabel(row.value, TdTextRole::titleSmall, {.alignment = Qt::AlignRight | Qt::AlignVCenter}, line);
         layout->addWidget(value, 0, Qt::AlignVCenter);
-        line->setAccessibleName(row.title + QStringLiteral(": ") + row.value + QStringLiteral(". ") + row.caption);
+        line->setAccessibleName(
+            tr("%1: %2. %3", "a row's title, value and caption").arg(row.title, row.value, row.caption));
         makeAccessibleLeaf(line, QAccessible::StaticText);
         column->addWidget(line);
     }

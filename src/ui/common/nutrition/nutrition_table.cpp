@@ -13,11 +13,9 @@
 
 namespace {
 
-const QString kMinus = QStringLiteral("\u2212");
-
 QString grams(double x)
 {
-    return Fmt::d1(x) + QStringLiteral(" g");
+    return NutritionTable::tr("%1 g").arg(Fmt::d1(x));
 }
 
 // An amount a source may leave out: "Not reported" when absent, else the number and unit,
@@ -26,10 +24,11 @@ QString optionalAmount(const Nutrients& n, const std::optional<double>& value, c
                        bool whole)
 {
     if (!value)
-        return QStringLiteral("Not reported");
-    QString text = (whole ? Fmt::thousands(*value) : Fmt::d1(*value)) + QLatin1Char(' ') + unit;
+        return NutritionTable::tr("Not reported");
+    const QString text =
+        NutritionTable::tr("%1 %2", "amount and unit").arg(whole ? Fmt::thousands(*value) : Fmt::d1(*value), unit);
     if (n.incomplete().contains(name))
-        text += QStringLiteral(" (incomplete)");
+        return NutritionTable::tr("%1 (incomplete)").arg(text);
     return text;
 }
 
@@ -99,7 +98,7 @@ public:
     void setRow(const NutritionRow& row)
     {
         value_->setText(row.value);
-        setAccessibleName(row.label + QStringLiteral(": ") + row.value);
+        setAccessibleName(NutritionTable::tr("%1: %2", "a nutrient and its amount").arg(row.label, row.value));
     }
 
 protected:
@@ -122,33 +121,40 @@ std::vector<NutritionRow> nutritionRows(const Nutrients& n, SugarAlcoholPolicy p
     const QString g = QStringLiteral("g");
     const QString mg = QStringLiteral("mg");
     return {
-        {QStringLiteral("Calories"), Fmt::thousands(n.kcal()) + QStringLiteral(" kcal")},
-        {QStringLiteral("Protein"), grams(n.protein())},
-        {QStringLiteral("Total fat"), grams(n.fat())},
-        {QStringLiteral("Saturated fat"), optionalAmount(n, n.satFat(), g, QStringLiteral("satFat"), false), true},
-        {QStringLiteral("Monounsaturated fat"), optionalAmount(n, n.monoFat(), g, QStringLiteral("monoFat"), false),
+        {NutritionTable::tr("Calories"), NutritionTable::tr("%1 kcal").arg(Fmt::thousands(n.kcal()))},
+        {NutritionTable::tr("Protein"), grams(n.protein())},
+        {NutritionTable::tr("Total fat"), grams(n.fat())},
+        {NutritionTable::tr("Saturated fat"), optionalAmount(n, n.satFat(), g, QStringLiteral("satFat"), false), true},
+        {NutritionTable::tr("Monounsaturated fat"), optionalAmount(n, n.monoFat(), g, QStringLiteral("monoFat"), false),
          true},
-        {QStringLiteral("Polyunsaturated fat"), optionalAmount(n, n.polyFat(), g, QStringLiteral("polyFat"), false),
+        {NutritionTable::tr("Polyunsaturated fat"), optionalAmount(n, n.polyFat(), g, QStringLiteral("polyFat"), false),
          true},
-        {QStringLiteral("Total carbohydrates"), grams(n.carbs())},
-        {QStringLiteral("Fibre"), grams(n.fibre()) + (n.fibreKnown() ? QString() : QStringLiteral(" (incomplete)")),
-         true},
-        {QStringLiteral("Sugar"), optionalAmount(n, n.sugar(), g, QStringLiteral("sugar"), false), true},
-        {QStringLiteral("Net carbohydrates"), grams(n.netCarbs(policy))},
-        {QStringLiteral("Sodium"), optionalAmount(n, n.sodium(), mg, QStringLiteral("sodium"), true)},
-        {QStringLiteral("Potassium"), optionalAmount(n, n.potassium(), mg, QStringLiteral("potassium"), true)},
+        {NutritionTable::tr("Total carbohydrates"), grams(n.carbs())},
+        {NutritionTable::tr("Fibre"),
+         n.fibreKnown() ? grams(n.fibre()) : NutritionTable::tr("%1 (incomplete)").arg(grams(n.fibre())), true},
+        {NutritionTable::tr("Sugar"), optionalAmount(n, n.sugar(), g, QStringLiteral("sugar"), false), true},
+        {NutritionTable::tr("Net carbohydrates"), grams(n.netCarbs(policy))},
+        {NutritionTable::tr("Sodium"), optionalAmount(n, n.sodium(), mg, QStringLiteral("sodium"), true)},
+        {NutritionTable::tr("Potassium"), optionalAmount(n, n.potassium(), mg, QStringLiteral("potassium"), true)},
     };
 }
 
 QString netCarbsNote(const Nutrients& n, SugarAlcoholPolicy policy)
 {
-    QString note = QStringLiteral("Net carbs = total carbohydrates (") + Fmt::d1(n.carbs()) + QStringLiteral(" g) ") +
-                   kMinus + QStringLiteral(" fibre (") + Fmt::d1(n.fibre()) + QStringLiteral(" g)");
-    if (n.sugarAlcohols() > 0 && policy != SugarAlcoholPolicy::none)
-        note += QLatin1Char(' ') + kMinus + QStringLiteral(" sugar alcohols under your setting");
-    note += QStringLiteral(" = ") + Fmt::d1(n.netCarbs(policy)) + QStringLiteral(" g.");
+    const QString carbs = Fmt::d1(n.carbs());
+    const QString fibre = Fmt::d1(n.fibre());
+    const QString net = Fmt::d1(n.netCarbs(policy));
+    const QString note =
+        n.sugarAlcohols() > 0 && policy != SugarAlcoholPolicy::none
+            ? NutritionTable::tr(
+                  "Net carbs = total carbohydrates (%1 g) \u2212 fibre (%2 g) \u2212 sugar alcohols under "
+                  "your setting = %3 g.")
+                  .arg(carbs, fibre, net)
+            : NutritionTable::tr("Net carbs = total carbohydrates (%1 g) \u2212 fibre (%2 g) = %3 g.")
+                  .arg(carbs, fibre, net);
     if (!n.fibreKnown())
-        note += QStringLiteral(" Fibre was not reported for every item, so net carbs may be overstated.");
+        return NutritionTable::tr("%1 Fibre was not reported for every item, so net carbs may be overstated.")
+            .arg(note);
     return note;
 }
 

@@ -20,22 +20,23 @@ std::array<ComparisonRow, 6> comparisonRows(const Targets& before, const Targets
         bool kcal;
     };
     static constexpr std::array<Source, 6> sources{{
-        {"Calories", &Targets::kcal, true},
-        {"Protein", &Targets::protein, false},
-        {"Fat", &Targets::fat, false},
-        {"Total Carbs", &Targets::carbs, false},
-        {"Net Carbs", &Targets::netCarbs, false},
-        {"Fibre", &Targets::fibre, false},
+        {QT_TRANSLATE_NOOP("TargetsComparison", "Calories"), &Targets::kcal, true},
+        {QT_TRANSLATE_NOOP("TargetsComparison", "Protein"), &Targets::protein, false},
+        {QT_TRANSLATE_NOOP("TargetsComparison", "Fat"), &Targets::fat, false},
+        {QT_TRANSLATE_NOOP("TargetsComparison", "Total Carbs"), &Targets::carbs, false},
+        {QT_TRANSLATE_NOOP("TargetsComparison", "Net Carbs"), &Targets::netCarbs, false},
+        {QT_TRANSLATE_NOOP("TargetsComparison", "Fibre"), &Targets::fibre, false},
     }};
     std::array<ComparisonRow, 6> rows;
     for (size_t i = 0; i < sources.size(); ++i) {
         const Source& s = sources[i];
         const auto text = [&s](double x) {
-            return s.kcal ? Fmt::thousands(x) + QStringLiteral(" kcal") : Fmt::g(x) + QStringLiteral(" g");
+            return s.kcal ? TargetsComparison::tr("%1 kcal").arg(Fmt::thousands(x))
+                          : TargetsComparison::tr("%1 g").arg(Fmt::g(x));
         };
         const double b = before.*s.value;
         const double a = after.*s.value;
-        rows[i] = {QString::fromLatin1(s.label), text(b), text(a), std::fabs(b - a) >= 0.5, a > b};
+        rows[i] = {TargetsComparison::tr(s.label), text(b), text(a), std::fabs(b - a) >= 0.5, a > b};
     }
     return rows;
 }
@@ -51,7 +52,7 @@ TargetsComparison::TargetsComparison(const Targets& before, const Targets& after
     grid->setVerticalSpacing(8);
     grid->setColumnStretch(0, 1);
 
-    const QString headers[] = {QStringLiteral("Nutrition"), beforeLabel, afterLabel};
+    const QString headers[] = {tr("Nutrition"), beforeLabel, afterLabel};
     for (int c = 0; c < 3; ++c) {
         QLabel* header = textLabel(headers[c], TdTextRole::labelLarge, {}, this);
         TdTheme::setTextTone(header, TdTextTone::muted);

@@ -52,7 +52,7 @@ void DayBar::setDate(const QString& date)
     const QString today = StateAccess::appRead().today();
     // A text that is no day key is shown as it is rather than failing.
     day_->setText(Day::tryParse(date) ? Day::relative(date, today) : date);
-    day_->setAccessibleName(day_->text() + QStringLiteral(", ") + tr("choose a day"));
+    day_->setAccessibleName(tr("%1, choose a day").arg(day_->text()));
     next_->setEnabled(date < today);
 }
 

@@ -10,6 +10,7 @@
 #include <QAbstractItemView>
 #include <QBoxLayout>
 #include <QCalendarWidget>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLocale>
 #include <QMenu>
@@ -124,14 +125,16 @@ private:
         auto* row = new QHBoxLayout(bar);
         row->setContentsMargins(0, 0, 0, 4);
         row->setSpacing(4);
-        previous_ = new IconButton(MaterialIcon::chevronLeft, tr("Previous month"), bar);
+        previous_ = new IconButton(MaterialIcon::chevronLeft,
+                                   QCoreApplication::translate("DayCalendar", "Previous month"), bar);
         previous_->setObjectName(QStringLiteral("dayCalendarPrevious"));
-        next_ = new IconButton(MaterialIcon::chevronRight, tr("Next month"), bar);
+        next_ =
+            new IconButton(MaterialIcon::chevronRight, QCoreApplication::translate("DayCalendar", "Next month"), bar);
         next_->setObjectName(QStringLiteral("dayCalendarNext"));
 
         month_ = new TapSurface(16, bar);
         month_->setObjectName(QStringLiteral("dayCalendarMonth"));
-        month_->setToolTip(tr("Choose the month"));
+        month_->setToolTip(QCoreApplication::translate("DayCalendar", "Choose the month"));
         auto* monthRow = new QHBoxLayout(month_);
         monthRow->setContentsMargins(12, 8, 4, 8);
         monthRow->setSpacing(2);
@@ -162,14 +165,16 @@ private:
 
     void showPage()
     {
-        const QString shown =
-            locale().standaloneMonthName(monthShown()) + QLatin1Char(' ') + QString::number(yearShown());
+        const QString shown = QCoreApplication::translate("DayCalendar", "%1 %2", "month and year")
+                                  .arg(locale().standaloneMonthName(monthShown()), QString::number(yearShown()));
         monthLabel_->setText(shown);
-        month_->setAccessibleName(shown + QStringLiteral(", ") + month_->toolTip());
+        month_->setAccessibleName(
+            QCoreApplication::translate("DayCalendar", "%1, %2", "the month shown and what a click does")
+                .arg(shown, month_->toolTip()));
         // The calendar and its grid of days, named apart for assistive technology.
-        setAccessibleName(QStringLiteral("Calendar"));
+        setAccessibleName(QCoreApplication::translate("DayCalendar", "Calendar"));
         if (auto* grid = findChild<QAbstractItemView*>())
-            grid->setAccessibleName(QStringLiteral("Days of ") + shown);
+            grid->setAccessibleName(QCoreApplication::translate("DayCalendar", "Days of %1").arg(shown));
     }
 
     // The months offered, by year, the latest first.

@@ -3,6 +3,7 @@
 #include "ui/common/private/answer_owner.h"
 #include "ui/common/sheet_dialog/td_dialog.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPushButton>
 
@@ -19,7 +20,7 @@ QDialog* confirm(const QWidget* context, const QString& confirmLabel, const QStr
     TdTheme::setTextRole(text, TdTextRole::bodyMedium);
     dialog->setContent(text);
 
-    QPushButton* cancel = dialog->addButton(QObject::tr("Cancel"), TdComponent::textButton);
+    QPushButton* cancel = dialog->addButton(QCoreApplication::translate("Confirm", "Cancel"), TdComponent::textButton);
     cancel->setObjectName(QStringLiteral("confirmCancel"));
     QPushButton* accept = dialog->addButton(confirmLabel, options.destructive ? TdComponent::destructiveButton
                                                                               : TdComponent::filledButton);

@@ -9,6 +9,7 @@
 
 #include <QButtonGroup>
 #include <QCalendarWidget>
+#include <QCoreApplication>
 #include <QPushButton>
 #include <QTextCharFormat>
 #include <QVBoxLayout>
@@ -40,7 +41,7 @@ QPushButton* endButton(const QString& name, QWidget* parent)
 class RangeDialog : public TdDialog {
 public:
     RangeDialog(const QWidget* context, const DayRange& offered)
-        : TdDialog(context, QObject::tr("Select date range")), offered_(offered)
+        : TdDialog(context, QCoreApplication::translate("PickDateRange", "Select date range")), offered_(offered)
     {
         setObjectName(QStringLiteral("rangePickerDialog"));
         auto* content = new QWidget(this);
@@ -108,8 +109,10 @@ private:
         editing_ = end;
         start_->setChecked(end == RangeEnd::first);
         end_->setChecked(end == RangeEnd::last);
-        start_->setText(QObject::tr("Start: %1").arg(Day::withYear(Day::key(range_.first))));
-        end_->setText(QObject::tr("End: %1").arg(Day::withYear(Day::key(range_.last))));
+        start_->setText(
+            QCoreApplication::translate("PickDateRange", "Start: %1").arg(Day::withYear(Day::key(range_.first))));
+        end_->setText(
+            QCoreApplication::translate("PickDateRange", "End: %1").arg(Day::withYear(Day::key(range_.last))));
         // The last day cannot be put before the first.
         calendar_->setMinimumDate(end == RangeEnd::last ? range_.first : offered_.first);
         calendar_->setSelectedDate(end == RangeEnd::last ? range_.last : range_.first);

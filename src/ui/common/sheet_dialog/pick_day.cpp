@@ -9,6 +9,7 @@
 #include "ui/common/sheet_dialog/td_dialog.h"
 
 #include <QCalendarWidget>
+#include <QCoreApplication>
 #include <QPushButton>
 
 #include <algorithm>
@@ -35,7 +36,7 @@ QDialog* pickDay(const QWidget* context, const QString& dayKey, std::function<vo
 QDialog* pickDayIn(const QWidget* context, const QString& dayKey, const DayRange& range,
                    std::function<void(std::optional<QString>)> onResult)
 {
-    auto* dialog = new TdDialog(context, QObject::tr("Select date"));
+    auto* dialog = new TdDialog(context, QCoreApplication::translate("PickDay", "Select date"));
     dialog->setObjectName(QStringLiteral("dayPickerDialog"));
 
     QCalendarWidget* calendar = dayCalendar(range.first, range.last, dialog);
@@ -43,9 +44,9 @@ QDialog* pickDayIn(const QWidget* context, const QString& dayKey, const DayRange
     calendar->setSelectedDate(pickDayInitial(dayKey, range));
     dialog->setContent(calendar);
 
-    QPushButton* cancel = dialog->addButton(QObject::tr("Cancel"), TdComponent::textButton);
+    QPushButton* cancel = dialog->addButton(QCoreApplication::translate("PickDay", "Cancel"), TdComponent::textButton);
     cancel->setObjectName(QStringLiteral("dayPickerCancel"));
-    QPushButton* ok = dialog->addButton(QObject::tr("OK"), TdComponent::filledButton);
+    QPushButton* ok = dialog->addButton(QCoreApplication::translate("PickDay", "OK"), TdComponent::filledButton);
     ok->setObjectName(QStringLiteral("dayPickerOk"));
 
     QObject::connect(cancel, &QPushButton::clicked, dialog, &QDialog::reject);

@@ -6,6 +6,7 @@
 #include "ui/theme/theme.h"
 
 #include <QButtonGroup>
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -82,7 +83,8 @@ TimeOfDay fromTwelveHour(TwelveHourTime time)
 QDialog* pickTime(const QWidget* context, TimeOfDay initial, std::function<void(std::optional<TimeOfDay>)> onResult,
                   const QString& title)
 {
-    auto* dialog = new TdDialog(context, title.isEmpty() ? QObject::tr("Select time") : title);
+    auto* dialog =
+        new TdDialog(context, title.isEmpty() ? QCoreApplication::translate("PickTime", "Select time") : title);
     dialog->setObjectName(QStringLiteral("timePickerDialog"));
     const TwelveHourTime shown = toTwelveHour(initial);
 
@@ -92,11 +94,11 @@ QDialog* pickTime(const QWidget* context, TimeOfDay initial, std::function<void(
     row->setSpacing(4);
     auto* hour = new ClockField(1, 12, false, content);
     hour->setObjectName(QStringLiteral("timePickerHour"));
-    hour->setAccessibleName(QObject::tr("Hour"));
+    hour->setAccessibleName(QCoreApplication::translate("PickTime", "Hour"));
     hour->setValue(shown.hour);
     auto* minute = new ClockField(0, 59, true, content);
     minute->setObjectName(QStringLiteral("timePickerMinute"));
-    minute->setAccessibleName(QObject::tr("Minute"));
+    minute->setAccessibleName(QCoreApplication::translate("PickTime", "Minute"));
     minute->setValue(shown.minute);
     row->addStretch(1);
     row->addWidget(hour);
@@ -106,8 +108,10 @@ QDialog* pickTime(const QWidget* context, TimeOfDay initial, std::function<void(
 
     auto* periods = new QVBoxLayout;
     periods->setSpacing(4);
-    QPushButton* am = periodButton(QStringLiteral("AM"), QStringLiteral("timePickerAm"), content);
-    QPushButton* pm = periodButton(QStringLiteral("PM"), QStringLiteral("timePickerPm"), content);
+    QPushButton* am =
+        periodButton(QCoreApplication::translate("PickTime", "AM"), QStringLiteral("timePickerAm"), content);
+    QPushButton* pm =
+        periodButton(QCoreApplication::translate("PickTime", "PM"), QStringLiteral("timePickerPm"), content);
     auto* group = new QButtonGroup(content);
     group->addButton(am);
     group->addButton(pm);

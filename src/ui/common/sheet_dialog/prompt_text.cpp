@@ -6,6 +6,7 @@
 #include "ui/common/private/select_on_focus.h"
 #include "ui/common/sheet_dialog/td_dialog.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -49,9 +50,10 @@ QDialog* promptText(const QWidget* context, const QString& title, const PromptTe
     column->addWidget(field);
     dialog->setContent(content);
 
-    QPushButton* cancel = dialog->addButton(QObject::tr("Cancel"), TdComponent::textButton);
+    QPushButton* cancel =
+        dialog->addButton(QCoreApplication::translate("PromptText", "Cancel"), TdComponent::textButton);
     cancel->setObjectName(QStringLiteral("promptCancel"));
-    QPushButton* save = dialog->addButton(QObject::tr("Save"), TdComponent::filledButton);
+    QPushButton* save = dialog->addButton(QCoreApplication::translate("PromptText", "Save"), TdComponent::filledButton);
     save->setObjectName(QStringLiteral("promptSave"));
 
     // Filled in just before the dialog accepts; an answer exists only for Save or Enter.

@@ -3,13 +3,14 @@
 #include "ui/common/private/url_opener.h"
 #include "ui/common/sheet_dialog/toast.h"
 
+#include <QCoreApplication>
 #include <QPointer>
 #include <QUrl>
 #include <QWidget>
 
 QString openUrlFailedMessage(const QString& link)
 {
-    return QStringLiteral("Couldn't open the link. Please visit ") + link;
+    return QCoreApplication::translate("OpenUrl", "Couldn't open the link. Please visit %1").arg(link);
 }
 
 void openUrl(const QWidget* context, const QString& link, std::function<void()> onDone)
