@@ -44,28 +44,28 @@ const QDate lastDay(2025, 3, 5);
 // event loop, as the application's dialogs do, an open reads it back, off the loop too.
 class OneFileDialogs final : public FileDialogs {
 public:
-    explicit OneFileDialogs(QString path) : m_path(std::move(path)) {}
+    explicit OneFileDialogs(QString path) : path_(std::move(path)) {}
 
     void save(const FileDialogRequest&, const QString&, const QByteArray& bytes,
               std::function<void(SaveOutcome)> done) override
     {
         if (onSave)
             onSave();
-        m_writes.run(
-            [path = m_path, bytes] {
+        writes_.run(
+            [path = path_, bytes] {
                 QString error;
                 return FileOps::system()->writeDurably(path, bytes, &error) ? QString() : error;
             },
-            [path = m_path, done = std::move(done)](const QString& error) {
+            [path = path_, done = std::move(done)](const QString& error) {
                 done(error.isEmpty() ? SaveOutcome::written(path) : SaveOutcome::failure(error));
             });
     }
-    void waitForWrites() { m_writes.waitForDone(); }
+    void waitForWrites() { writes_.waitForDone(); }
     void open(const FileDialogRequest&, qint64 maxBytes, std::function<void(OpenOutcome)> done) override
     {
         auto outcome = std::make_shared<OpenOutcome>();
-        m_writes.run(
-            [outcome, path = m_path, maxBytes] {
+        writes_.run(
+            [outcome, path = path_, maxBytes] {
                 QFile file(path);
                 if (!file.open(QIODevice::ReadOnly))
                     *outcome = {std::nullopt, file.errorString()};
@@ -81,8 +81,8 @@ public:
     std::function<void()> onSave; // called as the made file is handed over
 
 private:
-    QString m_path;
-    FileWrites m_writes;
+    QString path_;
+    FileWrites writes_;
 };
 OneFileDialogs* dialogs = nullptr;
 

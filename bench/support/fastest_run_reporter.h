@@ -19,7 +19,7 @@ public:
                 continue;
             // In milliseconds whatever unit the benchmark reports in.
             const double time = run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit) * 1e3;
-            auto [it, added] = m_times.emplace(run.run_name.function_name, time);
+            auto [it, added] = times_.emplace(run.run_name.function_name, time);
             if (!added && time < it->second)
                 it->second = time;
         }
@@ -28,8 +28,8 @@ public:
     // The fastest time of a benchmark in milliseconds, or 0 when it did not run.
     double fastest(const std::string& name) const
     {
-        const auto it = m_times.find(name);
-        return it == m_times.end() ? 0 : it->second;
+        const auto it = times_.find(name);
+        return it == times_.end() ? 0 : it->second;
     }
 
     // fastest(a) / fastest(b), or 0 when either did not run.
@@ -40,7 +40,7 @@ public:
     }
 
 private:
-    std::map<std::string, double> m_times;
+    std::map<std::string, double> times_;
 };
 
 // Runs the benchmarks registered in this program (with its command-line options) through

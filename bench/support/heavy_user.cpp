@@ -16,7 +16,7 @@ namespace {
 class Generator {
 public:
     Generator(AppState& state, const QDate& lastDay, int years)
-        : m_state(state), m_last(lastDay), m_first(lastDay.addYears(-years))
+        : state_(state), last_(lastDay), first_(lastDay.addYears(-years))
     {
     }
 
@@ -28,35 +28,35 @@ public:
         pickUsualFoods();
         HeavyUserSize size;
         double kg = 94;
-        for (QDate date = m_first; date <= m_last; date = date.addDays(1), ++size.days) {
+        for (QDate date = first_; date <= last_; date = date.addDays(1), ++size.days) {
             const QString day = Day::key(date);
             diaryDay(day);
             kg += uniform(-0.35, 0.3);
             if (chance(0.85))
                 weigh(day, kg);
             drink(day);
-            m_state.steps.insert(day, int(uniform(2500, 14000)));
+            state_.steps.insert(day, int(uniform(2500, 14000)));
             if (chance(0.55))
                 exercise(day, kg);
             if (chance(0.2))
-                m_state.notes.insert(day, pick(noteTexts()));
-            if (m_first.daysTo(date) % 14 == 13)
+                state_.notes.insert(day, pick(noteTexts()));
+            if (first_.daysTo(date) % 14 == 13)
                 checkIn(day, kg);
         }
         savedMeals();
         library();
-        size.entries = int(m_state.entries.size());
-        size.weights = int(m_state.weights.size());
-        size.water = int(m_state.water.size());
-        size.exercise = int(m_state.exercise.size());
-        size.checkIns = int(m_state.checkIns.size());
+        size.entries = int(state_.entries.size());
+        size.weights = int(state_.weights.size());
+        size.water = int(state_.water.size());
+        size.exercise = int(state_.exercise.size());
+        size.checkIns = int(state_.checkIns.size());
         return size;
     }
 
 private:
-    double uniform(double low, double high) { return std::uniform_real_distribution<double>(low, high)(m_rng); }
-    int below(qsizetype n) { return int(std::uniform_int_distribution<qsizetype>(0, n - 1)(m_rng)); }
-    bool chance(double p) { return std::bernoulli_distribution(p)(m_rng); }
+    double uniform(double low, double high) { return std::uniform_real_distribution<double>(low, high)(rng_); }
+    int below(qsizetype n) { return int(std::uniform_int_distribution<qsizetype>(0, n - 1)(rng_)); }
+    bool chance(double p) { return std::bernoulli_distribution(p)(rng_); }
     template <typename List>
     const typename List::value_type& pick(const List& list)
     {
@@ -71,22 +71,22 @@ private:
 
     void profile()
     {
-        Profile& p = m_state.profile;
+        Profile& p = state_.profile;
         p.firstName = QStringLiteral("Sam");
         p.birthDate = QStringLiteral("1984-06-12");
         p.startWeightKg = 94;
         p.currentWeightKg = 80;
         p.goalWeightKg = 78;
         p.snacks = true;
-        p.startDate = Day::key(m_first);
+        p.startDate = Day::key(first_);
         p.onboarded = true;
         p.disclaimer = true;
         p.checkInDays = 14;
         p.likes = {QStringLiteral("chicken"), QStringLiteral("salmon"), QStringLiteral("eggs")};
         p.allergies = {QStringLiteral("peanuts")};
-        m_state.storedTargets = Targets{1850, 140, 95, 80, 28, 52, {}};
-        m_state.pantry = {QStringLiteral("eggs"), QStringLiteral("olive oil"), QStringLiteral("spinach")};
-        m_state.customExerciseTypes = {QStringLiteral("Paddle boarding")};
+        state_.storedTargets = Targets{1850, 140, 95, 80, 28, 52, {}};
+        state_.pantry = {QStringLiteral("eggs"), QStringLiteral("olive oil"), QStringLiteral("spinach")};
+        state_.customExerciseTypes = {QStringLiteral("Paddle boarding")};
     }
 
     void ownFoods()
@@ -113,13 +113,13 @@ private:
             food->measures = {Measure{QStringLiteral("1 piece"), uniform(20, 60)}};
             if (chance(0.3))
                 food->barcode = QString::number(400000000000LL + i);
-            m_state.customFoods.append(food);
+            state_.customFoods.append(food);
         }
     }
 
     void ownRecipes()
     {
-        const auto& builtIn = m_state.catalog().recipes();
+        const auto& builtIn = state_.catalog().recipes();
         for (int i = 0; i < 30; ++i) {
             auto recipe = std::make_shared<Recipe>(*pick(builtIn)); // a variation of a built-in one
             recipe->id = newId();
@@ -128,24 +128,24 @@ private:
             recipe->source = DataSource::calculated;
             recipe->description = QStringLiteral("Family version, less salt.");
             for (int k = 0; k < 5; ++k) {
-                const Catalog::FoodPtr& food = pick(m_state.catalog().foods());
+                const Catalog::FoodPtr& food = pick(state_.catalog().foods());
                 recipe->items.append(
                     RecipeFoodItem{food->id, food->name, 100, QStringLiteral("g"), food->forGrams(100)});
             }
-            m_state.customRecipes.append(recipe);
+            state_.customRecipes.append(recipe);
         }
     }
 
     // The foods a person actually eats: a few hundred catalog foods and their own.
     void pickUsualFoods()
     {
-        for (const Catalog::FoodPtr& food : m_state.catalog().foods()) {
+        for (const Catalog::FoodPtr& food : state_.catalog().foods()) {
             if (food->common)
-                m_usual.append(food);
+                usual_.append(food);
         }
-        for (const Shared<Food>& food : m_state.customFoods)
-            m_usual.append(food);
-        if (m_usual.isEmpty())
+        for (const Shared<Food>& food : state_.customFoods)
+            usual_.append(food);
+        if (usual_.isEmpty())
             throw std::runtime_error("the catalog has no common foods");
     }
 
@@ -159,13 +159,13 @@ private:
                 recipeEntry(day, meal);
                 continue;
             }
-            const Catalog::FoodPtr& food = pick(m_usual);
+            const Catalog::FoodPtr& food = pick(usual_);
             const QList<FoodUnit> units = unitsFor(*food);
             const FoodUnit& unit = pick(units);
             const double quantity = unit.defaultQuantity * uniform(0.5, 2.0);
-            Shared<DiaryEntry> entry = m_state.makeFoodEntry(*food, unit, meal, day, quantity);
-            RecentList::push(m_state.recentFoods, food->id);
-            m_state.entries.append(std::move(entry));
+            Shared<DiaryEntry> entry = state_.makeFoodEntry(*food, unit, meal, day, quantity);
+            RecentList::push(state_.recentFoods, food->id);
+            state_.entries.append(std::move(entry));
         }
     }
 
@@ -173,9 +173,9 @@ private:
     {
         std::shared_ptr<const Recipe> recipe;
         if (chance(0.3))
-            recipe = pick(m_state.customRecipes);
+            recipe = pick(state_.customRecipes);
         else
-            recipe = pick(m_state.catalog().recipes());
+            recipe = pick(state_.catalog().recipes());
         auto entry = std::make_shared<DiaryEntry>();
         entry->id = newId();
         entry->date = day;
@@ -187,8 +187,8 @@ private:
         entry->kind = QStringLiteral("recipe");
         entry->ref = recipe->id;
         entry->source = recipe->source;
-        RecentList::push(m_state.recentRecipes, recipe->id);
-        m_state.entries.append(std::move(entry));
+        RecentList::push(state_.recentRecipes, recipe->id);
+        state_.entries.append(std::move(entry));
     }
 
     void weigh(const QString& day, double kg)
@@ -199,14 +199,14 @@ private:
         w->kg = kg;
         if (chance(0.1))
             w->waist = uniform(85, 100);
-        m_state.weights.append(std::move(w));
+        state_.weights.append(std::move(w));
     }
 
     void drink(const QString& day)
     {
         const int glasses = 3 + below(4);
         for (int i = 0; i < glasses; ++i)
-            m_state.water.append(std::make_shared<WaterEntry>(WaterEntry{newId(), day, i % 2 ? 250.0 : 500.0}));
+            state_.water.append(std::make_shared<WaterEntry>(WaterEntry{newId(), day, i % 2 ? 250.0 : 500.0}));
     }
 
     void exercise(const QString& day, double kg)
@@ -221,8 +221,8 @@ private:
         e->kg = kg;
         e->met = ExerciseCalculator::metFor(type.name, e->intensity, std::nullopt, e->minutes);
         e->kcal = ExerciseCalculator::kcal(e->met, kg, e->minutes);
-        RecentList::push(m_state.recentExercises, type.name);
-        m_state.exercise.append(std::move(e));
+        RecentList::push(state_.recentExercises, type.name);
+        state_.exercise.append(std::move(e));
     }
 
     void checkIn(const QString& day, double kg)
@@ -232,7 +232,7 @@ private:
         c->date = day;
         c->kg = kg;
         c->goalKg = 78;
-        c->before = *m_state.storedTargets;
+        c->before = *state_.storedTargets;
         c->suggested = c->before.copyWith({}, {.kcal = c->before.kcal - 50});
         c->after = c->suggested;
         c->decision = CheckInDecision::accepted;
@@ -242,13 +242,13 @@ private:
         c->adherence = Adherence::mostly;
         c->tdee = 2300;
         c->weeklyChange = -0.3;
-        m_state.checkIns.append(std::move(c));
-        m_state.profile.lastCheckIn = day;
+        state_.checkIns.append(std::move(c));
+        state_.profile.lastCheckIn = day;
     }
 
     void savedMeals()
     {
-        const SharedList<DiaryEntry> recentDays = m_state.entries.mid(m_state.entries.size() - 400);
+        const SharedList<DiaryEntry> recentDays = state_.entries.mid(state_.entries.size() - 400);
         for (int i = 0; i < 50; ++i) {
             auto meal = std::make_shared<SavedMeal>();
             meal->id = newId();
@@ -256,41 +256,41 @@ private:
             meal->favourite = i % 5 == 0;
             for (int k = 0; k < 3 + below(3); ++k)
                 meal->items.append(pick(recentDays)->copyWith(newId()));
-            m_state.meals.append(meal);
+            state_.meals.append(meal);
         }
     }
 
     void library()
     {
-        const auto& recipes = m_state.catalog().recipes();
+        const auto& recipes = state_.catalog().recipes();
         for (int i = 0; i < 40; ++i)
-            m_state.favFoods.append(m_usual[below(m_usual.size())]->id);
-        m_state.favFoods.removeDuplicates();
+            state_.favFoods.append(usual_[below(usual_.size())]->id);
+        state_.favFoods.removeDuplicates();
         for (int i = 0; i < 20; ++i) {
             const QString id = pick(recipes)->id;
-            if (!m_state.favRecipes.contains(id))
-                m_state.favRecipes.append(id);
-            m_state.ratings.insert(id, 1 + below(5));
+            if (!state_.favRecipes.contains(id))
+                state_.favRecipes.append(id);
+            state_.ratings.insert(id, 1 + below(5));
         }
-        m_state.recipeNotes.insert(recipes.first()->id, QStringLiteral("Double the garlic."));
+        state_.recipeNotes.insert(recipes.first()->id, QStringLiteral("Double the garlic."));
         for (int i = 0; i < 40; ++i)
-            m_state.shopping.append(std::make_shared<ShoppingItem>(ShoppingItem{newId(),
-                                                                                QStringLiteral("item %1").arg(i),
-                                                                                QStringLiteral("2"),
-                                                                                QStringLiteral("Produce"),
-                                                                                i % 3 == 0,
-                                                                                {}}));
+            state_.shopping.append(std::make_shared<ShoppingItem>(ShoppingItem{newId(),
+                                                                               QStringLiteral("item %1").arg(i),
+                                                                               QStringLiteral("2"),
+                                                                               QStringLiteral("Produce"),
+                                                                               i % 3 == 0,
+                                                                               {}}));
         for (int i = 0; i < 14; ++i) {
-            m_state.plan.append(std::make_shared<PlanItem>(
-                PlanItem{newId(), Day::key(m_last.addDays(i)), MealType::dinner, pick(recipes)->id, 2}));
+            state_.plan.append(std::make_shared<PlanItem>(
+                PlanItem{newId(), Day::key(last_.addDays(i)), MealType::dinner, pick(recipes)->id, 2}));
         }
     }
 
-    AppState& m_state;
-    const QDate m_last;
-    const QDate m_first;
-    std::mt19937 m_rng{20250305};
-    QList<Catalog::FoodPtr> m_usual;
+    AppState& state_;
+    const QDate last_;
+    const QDate first_;
+    std::mt19937 rng_{20250305};
+    QList<Catalog::FoodPtr> usual_;
 };
 
 } // namespace

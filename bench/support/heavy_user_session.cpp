@@ -47,13 +47,13 @@ HeavyUserSession::HeavyUserSession(QSize windowSize, const QDateTime& now, int y
     state->clock = [now] { return now; };
     state->load();
     AppScope::install(state.get());
-    m_window = std::make_unique<PageBenchWindow>(windowSize);
+    window_ = std::make_unique<PageBenchWindow>(windowSize);
     letTheDiaryEncodeAhead();
 }
 
 HeavyUserSession::~HeavyUserSession()
 {
-    m_window.reset();
+    window_.reset();
     state->dispose();
     AppScope::install(nullptr);
 }

@@ -22,13 +22,13 @@ struct HeavyUserSession {
     HeavyUserSession(const HeavyUserSession&) = delete;
     HeavyUserSession& operator=(const HeavyUserSession&) = delete;
 
-    QWidget* window() const { return m_window->window.get(); }
-    Navigator& navigator() const { return *m_window->navigator; }
+    QWidget* window() const { return window_->window.get(); }
+    Navigator& navigator() const { return *window_->navigator; }
 
     QTemporaryDir folder;
     std::shared_ptr<const Catalog> catalog;
     std::unique_ptr<AppState> state;
 
 private:
-    std::unique_ptr<PageBenchWindow> m_window;
+    std::unique_ptr<PageBenchWindow> window_;
 };

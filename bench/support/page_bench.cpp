@@ -62,10 +62,7 @@ namespace {
 // Counts the paint events of the widgets of one window.
 class WindowPaints : public QObject {
 public:
-    explicit WindowPaints(QWidget* window) : m_window(window)
-    {
-        QCoreApplication::instance()->installEventFilter(this);
-    }
+    explicit WindowPaints(QWidget* window) : window_(window) { QCoreApplication::instance()->installEventFilter(this); }
     ~WindowPaints() override { QCoreApplication::instance()->removeEventFilter(this); }
     int paints = 0;
 
@@ -73,13 +70,13 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         if (event->type() == QEvent::Paint && watched->isWidgetType() &&
-            static_cast<QWidget*>(watched)->window() == m_window)
+            static_cast<QWidget*>(watched)->window() == window_)
             ++paints;
         return QObject::eventFilter(watched, event);
     }
 
 private:
-    QWidget* m_window;
+    QWidget* window_;
 };
 
 } // namespace

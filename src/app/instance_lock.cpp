@@ -4,29 +4,29 @@
 
 #include <QFile>
 
-InstanceLock::InstanceLock(const QString& lockFile) : m_lock(lockFile), m_file(lockFile)
+InstanceLock::InstanceLock(const QString& lockFile) : lock_(lockFile), file_(lockFile)
 {
     // However long a copy runs, its lock stays its own: only the lock of a process that is
     // gone counts as stale.
-    m_lock.setStaleLockTime(0);
+    lock_.setStaleLockTime(0);
 }
 
 InstanceLock::State InstanceLock::tryTake()
 {
-    if (m_lock.isLocked() || m_lock.tryLock(0)) {
-        QFile::setPermissions(m_file, privateFilePermissions);
+    if (lock_.isLocked() || lock_.tryLock(0)) {
+        QFile::setPermissions(file_, privateFilePermissions);
         return State::owned;
     }
-    return m_lock.error() == QLockFile::LockFailedError ? State::heldByAnother : State::unavailable;
+    return lock_.error() == QLockFile::LockFailedError ? State::heldByAnother : State::unavailable;
 }
 
 QString InstanceLock::problem() const
 {
-    switch (m_lock.error()) {
+    switch (lock_.error()) {
     case QLockFile::PermissionError:
-        return QStringLiteral("%1 cannot be created").arg(m_file);
+        return QStringLiteral("%1 cannot be created").arg(file_);
     case QLockFile::UnknownError:
-        return QStringLiteral("%1 cannot be written").arg(m_file);
+        return QStringLiteral("%1 cannot be written").arg(file_);
     case QLockFile::NoError:
     case QLockFile::LockFailedError:
         break;

@@ -22,6 +22,6 @@ public:
     QString problem() const;
 
 private:
-    QLockFile m_lock;
-    QString m_file;
+    QLockFile lock_;
+    QString file_;
 };

@@ -13,14 +13,14 @@
 #include <QWidget>
 
 PlatformServices::PlatformServices(AppState& state)
-    : m_state(state), m_notifications(NotificationService::createDefault())
+    : state_(state), notifications_(NotificationService::createDefault())
 {
     ShareService::install(std::make_shared<MailtoShareService>());
     HttpClient::installDefault([] { return std::make_unique<QtHttpClient>(); });
 
     // Without a notification service (no session bus) sync only logs why; the rest works.
-    state.onRemindersChanged = [this] { m_notifications->sync(m_state); };
-    m_notifications->sync(state);
+    state.onRemindersChanged = [this] { notifications_->sync(state_); };
+    notifications_->sync(state);
 }
 
 void PlatformServices::attachTo(QWidget& window)
@@ -31,7 +31,7 @@ void PlatformServices::attachTo(QWidget& window)
 
 PlatformServices::~PlatformServices()
 {
-    m_state.onRemindersChanged = nullptr;
+    state_.onRemindersChanged = nullptr;
     ShareService::install(nullptr);
     HttpClient::installDefault(nullptr);
     PrintService::install(nullptr);

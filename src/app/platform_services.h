@@ -16,11 +16,11 @@ public:
     PlatformServices(const PlatformServices&) = delete;
     PlatformServices& operator=(const PlatformServices&) = delete;
 
-    NotificationService* notifications() const { return m_notifications.get(); }
+    NotificationService* notifications() const { return notifications_.get(); }
     // The dialogs (save, open, print) open over `window`.
     void attachTo(QWidget& window);
 
 private:
-    AppState& m_state;
-    std::unique_ptr<NotificationService> m_notifications;
+    AppState& state_;
+    std::unique_ptr<NotificationService> notifications_;
 };

@@ -35,37 +35,37 @@ QString showWindowChannelName(const QString& dataFolder)
 }
 
 ShowWindowListener::ShowWindowListener(const QString& channelName, QObject* parent)
-    : QObject(parent), m_server(new QLocalServer(this))
+    : QObject(parent), server_(new QLocalServer(this))
 {
-    m_server->setSocketOptions(QLocalServer::UserAccessOption);
+    server_->setSocketOptions(QLocalServer::UserAccessOption);
     // Whoever holds the data folder's lock owns the name: a socket left under it is a
     // killed copy's.
     QLocalServer::removeServer(channelName);
-    if (!m_server->listen(channelName))
+    if (!server_->listen(channelName))
         return;
-    connect(m_server, &QLocalServer::newConnection, this, &ShowWindowListener::answer);
+    connect(server_, &QLocalServer::newConnection, this, &ShowWindowListener::answer);
 }
 
 ShowWindowListener::~ShowWindowListener() = default;
 
 bool ShowWindowListener::listening() const
 {
-    return m_server->isListening();
+    return server_->isListening();
 }
 
 QString ShowWindowListener::problem() const
 {
-    return m_server->errorString();
+    return server_->errorString();
 }
 
 void ShowWindowListener::stop()
 {
-    m_server->close();
+    server_->close();
 }
 
 void ShowWindowListener::answer()
 {
-    while (QLocalSocket* socket = m_server->nextPendingConnection()) {
+    while (QLocalSocket* socket = server_->nextPendingConnection()) {
         connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
         connect(socket, &QLocalSocket::readyRead, this, [this, socket] {
             if (!socket->canReadLine()) {

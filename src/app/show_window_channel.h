@@ -31,7 +31,7 @@ Q_SIGNALS:
 
 private:
     void answer();
-    QLocalServer* m_server;
+    QLocalServer* server_;
 };
 
 enum class ShowAnswer {

@@ -18,21 +18,21 @@ namespace {
 class TestScript : public QObject {
 public:
     TestScript(QStringList steps, AppState& state, ShowWindowListener* listener, QObject* parent)
-        : QObject(parent), m_steps(std::move(steps)), m_state(state), m_listener(listener)
+        : QObject(parent), steps_(std::move(steps)), state_(state), listener_(listener)
     {
     }
 
     void next()
     {
-        if (m_steps.isEmpty())
+        if (steps_.isEmpty())
             return;
-        const QString step = m_steps.takeFirst().trimmed();
+        const QString step = steps_.takeFirst().trimmed();
         if (step.startsWith(QLatin1String("entry "))) {
             logEntry(step.mid(6));
             done(step);
-        } else if (step == QLatin1String("shown") && m_listener) {
+        } else if (step == QLatin1String("shown") && listener_) {
             auto once = std::make_shared<QMetaObject::Connection>();
-            *once = connect(m_listener, &ShowWindowListener::showRequested, this, [this, once, step] {
+            *once = connect(listener_, &ShowWindowListener::showRequested, this, [this, once, step] {
                 disconnect(*once);
                 done(step);
             });
@@ -59,19 +59,19 @@ private:
 
     void logEntry(const QString& name)
     {
-        m_state.completeLoad(); // the diary whole, as any input after the first frame finds it
+        state_.completeLoad(); // the diary whole, as any input after the first frame finds it
         auto entry = std::make_shared<DiaryEntry>();
         entry->id = newId();
-        entry->date = m_state.today();
+        entry->date = state_.today();
         entry->name = name;
         entry->quantity = 1;
         entry->unit = QStringLiteral("serving");
-        m_state.addEntry(std::move(entry));
+        state_.addEntry(std::move(entry));
     }
 
-    QStringList m_steps;
-    AppState& m_state;
-    QPointer<ShowWindowListener> m_listener;
+    QStringList steps_;
+    AppState& state_;
+    QPointer<ShowWindowListener> listener_;
 };
 
 } // namespace

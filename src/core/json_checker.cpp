@@ -82,18 +82,18 @@ public:
     // to the end) in the state of one pass there; `start` is where the text starts.
     Checker(const char* start, const char* from, const char* stop, const char* end, int maxDepth, bool isPart,
             std::vector<Span>& notes)
-        : m_start(start), m_p(from), m_stop(stop), m_end(end), m_maxDepth(maxDepth),
-          m_noting(end - start <= ContainerEnds::mostNotedBytes), m_notes(notes)
+        : start_(start), p_(from), stop_(stop), end_(end), maxDepth_(maxDepth),
+          noting_(end - start <= ContainerEnds::mostNotedBytes), notes_(notes)
     {
         // About as many notes as the range holds (nested ones may go past it): reserved, and
         // touched only as they are made.
-        m_notes.reserve(std::size_t(((stop ? stop : end) - from) / scan::notedSize) + 1);
+        notes_.reserve(std::size_t(((stop ? stop : end) - from) / scan::notedSize) + 1);
         if (isPart) {
-            m_open = partOpen;
-            m_openNoted.assign(partOpen.size(), openedBefore);
+            open_ = partOpen;
+            openNoted_.assign(partOpen.size(), openedBefore);
         } else {
             space();
-            m_rootBegin = m_p;
+            rootBegin_ = p_;
         }
     }
 
@@ -104,15 +104,15 @@ public:
     // the state the next part starts in.
     bool runToStop();
 
-    const char* rootBegin() const { return m_rootBegin; }
-    const char* rootEnd() const { return m_rootEnd; }
-    std::vector<std::size_t>& openNoted() { return m_openNoted; }
-    const std::vector<OuterClose>& outerCloses() const { return m_outerCloses; }
+    const char* rootBegin() const { return rootBegin_; }
+    const char* rootEnd() const { return rootEnd_; }
+    std::vector<std::size_t>& openNoted() { return openNoted_; }
+    const std::vector<OuterClose>& outerCloses() const { return outerCloses_; }
     // The notes of `ends`, for the text that starts at `text`.
     static std::vector<Span>& notesOf(ContainerEnds& ends, const char* text)
     {
-        ends.m_text = text;
-        return ends.m_spans;
+        ends.text_ = text;
+        return ends.spans_;
     }
 
 private:
@@ -121,17 +121,17 @@ private:
     bool walk();
     bool fail(ParseError::Kind kind)
     {
-        m_error.kind = kind;
-        m_error.byte = qsizetype(m_p - m_start) + 1;
+        error_.kind = kind;
+        error_.byte = qsizetype(p_ - start_) + 1;
         return false;
     }
     void space()
     {
-        while (m_p < m_end && isSpace(*m_p))
-            ++m_p;
+        while (p_ < end_ && isSpace(*p_))
+            ++p_;
     }
-    bool at(char c) const { return m_p < m_end && *m_p == c; }
-    std::uint32_t offset() const { return std::uint32_t(m_p - m_start); }
+    bool at(char c) const { return p_ < end_ && *p_ == c; }
+    std::uint32_t offset() const { return std::uint32_t(p_ - start_); }
     bool string();
     bool escape();
     bool multiByte();
@@ -141,47 +141,47 @@ private:
     void opened(std::size_t depth);
     void closed(std::size_t depth);
 
-    const char* m_start;
-    const char* m_p;
-    const char* m_stop;
-    const char* m_end;
-    int m_maxDepth;
-    bool m_noting; // a text too long for the notes' offsets has none
-    ParseError m_error;
-    std::vector<Span>& m_notes;
-    std::string m_open; // '{' or '[' for each container entered and not yet closed
-    Next m_next = Next::value;
-    const char* m_tooDeepAt = nullptr;
-    const char* m_rootBegin = nullptr;
-    const char* m_rootEnd = nullptr;
-    std::vector<std::size_t> m_openNoted; // the notes of the containers open at the noted depths
-    std::vector<OuterClose> m_outerCloses;
+    const char* start_;
+    const char* p_;
+    const char* stop_;
+    const char* end_;
+    int maxDepth_;
+    bool noting_; // a text too long for the notes' offsets has none
+    ParseError error_;
+    std::vector<Span>& notes_;
+    std::string open_; // '{' or '[' for each container entered and not yet closed
+    Next next_ = Next::value;
+    const char* tooDeepAt_ = nullptr;
+    const char* rootBegin_ = nullptr;
+    const char* rootEnd_ = nullptr;
+    std::vector<std::size_t> openNoted_; // the notes of the containers open at the noted depths
+    std::vector<OuterClose> outerCloses_;
 };
 
-// At `m_p`, the bracket that opens a container at `depth` (the top level is 1).
+// At `p_`, the bracket that opens a container at `depth` (the top level is 1).
 void Checker::opened(std::size_t depth)
 {
-    if (depth > scan::notedDepth || !m_noting)
+    if (depth > scan::notedDepth || !noting_)
         return;
-    m_openNoted.push_back(m_notes.size());
-    m_notes.push_back({offset(), 0, 0, depth < scan::notedDepth});
+    openNoted_.push_back(notes_.size());
+    notes_.push_back({offset(), 0, 0, depth < scan::notedDepth});
 }
 
-// At `m_p`, just past the bracket that closes the innermost container, at `depth`. A small
+// At `p_`, just past the bracket that closes the innermost container, at `depth`. A small
 // container has noted nothing inside it, so its own note is the last one.
 void Checker::closed(std::size_t depth)
 {
-    if (depth > scan::notedDepth || !m_noting)
+    if (depth > scan::notedDepth || !noting_)
         return;
-    const std::size_t note = m_openNoted.back();
-    m_openNoted.pop_back();
+    const std::size_t note = openNoted_.back();
+    openNoted_.pop_back();
     if (note == openedBefore) {
-        m_outerCloses.push_back({offset(), m_notes.size()});
-    } else if (offset() - m_notes[note].begin < scan::notedSize) {
-        m_notes.pop_back();
+        outerCloses_.push_back({offset(), notes_.size()});
+    } else if (offset() - notes_[note].begin < scan::notedSize) {
+        notes_.pop_back();
     } else {
-        m_notes[note].end = offset();
-        m_notes[note].pastInner = std::uint32_t(m_notes.size());
+        notes_[note].end = offset();
+        notes_[note].pastInner = std::uint32_t(notes_.size());
     }
 }
 
@@ -190,17 +190,17 @@ bool Checker::literal(std::string_view word)
     for (char c : word) {
         if (!at(c))
             return fail(ParseError::Kind::syntax);
-        ++m_p;
+        ++p_;
     }
     return true;
 }
 
 bool Checker::escape()
 {
-    ++m_p; // the backslash
-    if (m_p >= m_end)
+    ++p_; // the backslash
+    if (p_ >= end_)
         return fail(ParseError::Kind::syntax);
-    switch (*m_p) {
+    switch (*p_) {
     case '"':
     case '\\':
     case '/':
@@ -209,7 +209,7 @@ bool Checker::escape()
     case 'n':
     case 'r':
     case 't':
-        ++m_p;
+        ++p_;
         return true;
     case 'u':
         break;
@@ -217,15 +217,15 @@ bool Checker::escape()
         return fail(ParseError::Kind::syntax);
     }
     auto codeUnit = [this](std::uint32_t& code) {
-        ++m_p; // the 'u'
-        if (m_end - m_p < 4)
+        ++p_; // the 'u'
+        if (end_ - p_ < 4)
             return false;
         for (int i = 0; i < 4; ++i) {
-            if (scan::hexValue(m_p[i]) < 0)
+            if (scan::hexValue(p_[i]) < 0)
                 return false;
         }
-        code = scan::hex4(m_p);
-        m_p += 4;
+        code = scan::hex4(p_);
+        p_ += 4;
         return true;
     };
     std::uint32_t code = 0;
@@ -235,9 +235,9 @@ bool Checker::escape()
         return fail(ParseError::Kind::syntax);
     if (code >= 0xD800 && code <= 0xDBFF) {
         std::uint32_t low = 0;
-        if (!(m_end - m_p >= 2 && m_p[0] == '\\' && m_p[1] == 'u'))
+        if (!(end_ - p_ >= 2 && p_[0] == '\\' && p_[1] == 'u'))
             return fail(ParseError::Kind::syntax);
-        ++m_p;
+        ++p_;
         if (!codeUnit(low) || low < 0xDC00 || low > 0xDFFF)
             return fail(ParseError::Kind::syntax);
     }
@@ -246,7 +246,7 @@ bool Checker::escape()
 
 bool Checker::multiByte()
 {
-    const auto b = [this](qsizetype i) { return m_p + i < m_end ? std::uint8_t(m_p[i]) : std::uint8_t(0); };
+    const auto b = [this](qsizetype i) { return p_ + i < end_ ? std::uint8_t(p_[i]) : std::uint8_t(0); };
     const auto cont = [](std::uint8_t c, std::uint8_t low = 0x80, std::uint8_t high = 0xBF) {
         return c >= low && c <= high;
     };
@@ -268,20 +268,20 @@ bool Checker::multiByte()
         length = cont(b(1), 0x80, 0x8F) && cont(b(2)) && cont(b(3)) ? 4 : 0;
     if (length == 0)
         return fail(ParseError::Kind::syntax);
-    m_p += length;
+    p_ += length;
     return true;
 }
 
 bool Checker::string()
 {
-    ++m_p; // the opening quote
+    ++p_; // the opening quote
     for (;;) {
-        m_p = plainRun(m_p, m_end);
-        if (m_p >= m_end)
+        p_ = plainRun(p_, end_);
+        if (p_ >= end_)
             return fail(ParseError::Kind::syntax);
-        const auto c = std::uint8_t(*m_p);
+        const auto c = std::uint8_t(*p_);
         if (c == '"') {
-            ++m_p;
+            ++p_;
             return true;
         }
         if (c == '\\') {
@@ -297,44 +297,44 @@ bool Checker::string()
 
 bool Checker::number()
 {
-    const char* begin = m_p;
+    const char* begin = p_;
     if (at('-'))
-        ++m_p;
+        ++p_;
     int magnitude = -1; // the power of ten of the leading digit, roughly
     if (at('0')) {
-        ++m_p;
-    } else if (m_p < m_end && isDigit(*m_p)) {
-        const char* digits = m_p;
-        m_p = digitRun(m_p, m_end);
-        magnitude += int(std::min<std::ptrdiff_t>(m_p - digits, 100000));
+        ++p_;
+    } else if (p_ < end_ && isDigit(*p_)) {
+        const char* digits = p_;
+        p_ = digitRun(p_, end_);
+        magnitude += int(std::min<std::ptrdiff_t>(p_ - digits, 100000));
     } else {
         return fail(ParseError::Kind::syntax);
     }
     if (at('.')) {
-        ++m_p;
-        if (!(m_p < m_end && isDigit(*m_p)))
+        ++p_;
+        if (!(p_ < end_ && isDigit(*p_)))
             return fail(ParseError::Kind::syntax);
-        m_p = digitRun(m_p, m_end);
+        p_ = digitRun(p_, end_);
     }
     if (at('e') || at('E')) {
-        ++m_p;
+        ++p_;
         bool negative = false;
         if (at('+') || at('-'))
-            negative = *m_p++ == '-';
-        if (!(m_p < m_end && isDigit(*m_p)))
+            negative = *p_++ == '-';
+        if (!(p_ < end_ && isDigit(*p_)))
             return fail(ParseError::Kind::syntax);
         int exponent = 0;
-        while (m_p < m_end && isDigit(*m_p)) {
-            exponent = std::min(exponent * 10 + (*m_p - '0'), 100000);
-            ++m_p;
+        while (p_ < end_ && isDigit(*p_)) {
+            exponent = std::min(exponent * 10 + (*p_ - '0'), 100000);
+            ++p_;
         }
         magnitude += negative ? -exponent : exponent;
     }
     // A number past the largest double cannot be read at all (a whole number too long for
     // 64 bits reads as a double too).
     if (magnitude >= 307) {
-        if (!std::isfinite(scan::readDouble(std::string_view(begin, std::size_t(m_p - begin))))) {
-            m_p = begin;
+        if (!std::isfinite(scan::readDouble(std::string_view(begin, std::size_t(p_ - begin))))) {
+            p_ = begin;
             return fail(ParseError::Kind::numberTooLarge);
         }
     }
@@ -343,7 +343,7 @@ bool Checker::number()
 
 bool Checker::scalar()
 {
-    switch (*m_p) {
+    switch (*p_) {
     case '"':
         return string();
     case 't':
@@ -353,7 +353,7 @@ bool Checker::scalar()
     case 'n':
         return literal("null");
     default:
-        if (*m_p == '-' || isDigit(*m_p))
+        if (*p_ == '-' || isDigit(*p_))
             return number();
         return fail(ParseError::Kind::syntax);
     }
@@ -363,35 +363,35 @@ bool Checker::scalar()
 bool Checker::walk()
 {
     for (;;) {
-        if (m_stop && m_p >= m_stop)
+        if (stop_ && p_ >= stop_)
             return true;
-        if (m_next == Next::value) {
-            if (m_p >= m_end)
+        if (next_ == Next::value) {
+            if (p_ >= end_)
                 return fail(ParseError::Kind::syntax);
-            if (*m_p == '{' || *m_p == '[') {
+            if (*p_ == '{' || *p_ == '[') {
                 // Too deep is remembered, and the rest still checked: a text that is not
                 // JSON at all is refused as such, whatever its depth.
-                if (int(m_open.size()) >= m_maxDepth && !m_tooDeepAt)
-                    m_tooDeepAt = m_p;
-                const char closing = *m_p == '{' ? '}' : ']';
-                m_open += *m_p;
-                opened(m_open.size());
-                ++m_p;
+                if (int(open_.size()) >= maxDepth_ && !tooDeepAt_)
+                    tooDeepAt_ = p_;
+                const char closing = *p_ == '{' ? '}' : ']';
+                open_ += *p_;
+                opened(open_.size());
+                ++p_;
                 space();
                 if (at(closing)) {
-                    ++m_p;
-                    closed(m_open.size());
-                    m_open.pop_back();
-                    m_next = Next::close;
+                    ++p_;
+                    closed(open_.size());
+                    open_.pop_back();
+                    next_ = Next::close;
                 } else {
-                    m_next = closing == '}' ? Next::key : Next::value;
+                    next_ = closing == '}' ? Next::key : Next::value;
                 }
                 continue;
             }
             if (!scalar())
                 return false;
-            m_next = Next::close;
-        } else if (m_next == Next::key) {
+            next_ = Next::close;
+        } else if (next_ == Next::key) {
             if (!at('"'))
                 return fail(ParseError::Kind::syntax);
             if (!string())
@@ -399,22 +399,22 @@ bool Checker::walk()
             space();
             if (!at(':'))
                 return fail(ParseError::Kind::syntax);
-            ++m_p;
+            ++p_;
             space();
-            m_next = Next::value;
+            next_ = Next::value;
         } else {
-            if (m_open.empty())
+            if (open_.empty())
                 return true; // the root value ends with its last token, before any white space
             space();
-            const bool inObject = m_open.back() == '{';
+            const bool inObject = open_.back() == '{';
             if (at(',')) {
-                ++m_p;
+                ++p_;
                 space();
-                m_next = inObject ? Next::key : Next::value;
+                next_ = inObject ? Next::key : Next::value;
             } else if (at(inObject ? '}' : ']')) {
-                ++m_p;
-                closed(m_open.size());
-                m_open.pop_back();
+                ++p_;
+                closed(open_.size());
+                open_.pop_back();
             } else {
                 return fail(ParseError::Kind::syntax);
             }
@@ -426,22 +426,22 @@ bool Checker::run(ParseError& error)
 {
     bool ok = walk();
     if (ok) {
-        m_rootEnd = m_p;
+        rootEnd_ = p_;
         space();
-        if (m_p != m_end)
+        if (p_ != end_)
             ok = fail(ParseError::Kind::syntax);
     }
-    if (ok && m_tooDeepAt) {
-        m_p = m_tooDeepAt;
+    if (ok && tooDeepAt_) {
+        p_ = tooDeepAt_;
         ok = fail(ParseError::Kind::tooDeep);
     }
-    error = m_error;
+    error = error_;
     return ok;
 }
 
 bool Checker::runToStop()
 {
-    return walk() && !m_tooDeepAt && m_p == m_stop && m_next == Next::value && m_open == partOpen;
+    return walk() && !tooDeepAt_ && p_ == stop_ && next_ == Next::value && open_ == partOpen;
 }
 
 bool checkTextInOnePass(const char* begin, const char* end, int maxDepth, ContainerEnds& ends, Value& root,

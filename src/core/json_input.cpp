@@ -206,16 +206,16 @@ double readDouble(std::string_view raw)
 
 const ContainerEnds::Span* ContainerEnds::find(const char* at, std::size_t& next) const
 {
-    if (next >= m_spans.size())
+    if (next >= spans_.size())
         return nullptr;
-    const auto begin = std::uint32_t(at - m_text);
-    if (m_spans[next].begin > begin)
+    const auto begin = std::uint32_t(at - text_);
+    if (spans_[next].begin > begin)
         return nullptr;
-    auto found = m_spans[next].begin == begin
-                     ? m_spans.begin() + std::ptrdiff_t(next)
-                     : std::lower_bound(m_spans.begin() + std::ptrdiff_t(next), m_spans.end(), begin,
+    auto found = spans_[next].begin == begin
+                     ? spans_.begin() + std::ptrdiff_t(next)
+                     : std::lower_bound(spans_.begin() + std::ptrdiff_t(next), spans_.end(), begin,
                                         [](const Span& span, std::uint32_t b) { return span.begin < b; });
-    if (found == m_spans.end() || found->begin != begin)
+    if (found == spans_.end() || found->begin != begin)
         return nullptr;
     next = found->pastInner;
     return &*found;
@@ -229,33 +229,33 @@ bool Value::isInteger() const
         if (c == '.' || c == 'e' || c == 'E')
             return false;
     }
-    if (*m_begin == '-') {
+    if (*begin_ == '-') {
         std::int64_t v = 0;
-        return std::from_chars(m_begin, m_end, v).ec == std::errc();
+        return std::from_chars(begin_, end_, v).ec == std::errc();
     }
     std::uint64_t u = 0;
-    return std::from_chars(m_begin, m_end, u).ec == std::errc();
+    return std::from_chars(begin_, end_, u).ec == std::errc();
 }
 
 bool Value::isUnsigned() const
 {
-    return *m_begin != '-' && isInteger();
+    return *begin_ != '-' && isInteger();
 }
 
 double Value::number() const
 {
     // A whole number is read as one and then widened, as a tree keeps it: "-0" is 0.
-    const char* p = m_begin;
-    while (p < m_end && *p != '.' && *p != 'e' && *p != 'E')
+    const char* p = begin_;
+    while (p < end_ && *p != '.' && *p != 'e' && *p != 'E')
         ++p;
-    if (p == m_end) {
-        if (*m_begin == '-') {
+    if (p == end_) {
+        if (*begin_ == '-') {
             std::int64_t i = 0;
-            if (std::from_chars(m_begin, m_end, i).ec == std::errc())
+            if (std::from_chars(begin_, end_, i).ec == std::errc())
                 return double(i);
         } else {
             std::uint64_t u = 0;
-            if (std::from_chars(m_begin, m_end, u).ec == std::errc())
+            if (std::from_chars(begin_, end_, u).ec == std::errc())
                 return double(u);
         }
     }
@@ -265,7 +265,7 @@ double Value::number() const
 std::int64_t Value::integer() const
 {
     std::int64_t v = 0;
-    if (std::from_chars(m_begin, m_end, v).ec != std::errc())
+    if (std::from_chars(begin_, end_, v).ec != std::errc())
         return std::int64_t(number());
     return v;
 }
@@ -273,15 +273,15 @@ std::int64_t Value::integer() const
 std::uint64_t Value::unsignedInteger() const
 {
     std::uint64_t v = 0;
-    if (std::from_chars(m_begin, m_end, v).ec != std::errc())
+    if (std::from_chars(begin_, end_, v).ec != std::errc())
         return std::uint64_t(number());
     return v;
 }
 
 QString Value::text() const
 {
-    const char* begin = m_begin + 1;
-    const char* end = m_end - 1;
+    const char* begin = begin_ + 1;
+    const char* end = end_ - 1;
     if (!std::memchr(begin, '\\', std::size_t(end - begin)))
         return QString::fromUtf8(begin, qsizetype(end - begin));
     const std::string decoded = unescape(begin, end);
@@ -290,7 +290,7 @@ QString Value::text() const
 
 std::string Value::textUtf8() const
 {
-    return unescape(m_begin + 1, m_end - 1);
+    return unescape(begin_ + 1, end_ - 1);
 }
 
 namespace {
@@ -341,12 +341,12 @@ Object::Object(const Value& object)
                 escaped ? keyHash(unescape(name.data(), name.data() + name.size())) : keyHashEnd(h, name.size());
             h = 0;
             const std::uint64_t bit = std::uint64_t(1) << hash;
-            const bool hashSeen = m_hashes & bit;
+            const bool hashSeen = hashes_ & bit;
             if (hashSeen)
-                m_members[m_lastOfHash[hash]].hashRepeats = true;
-            m_members.append({name, value, hashSeen ? m_lastOfHash[hash] : -1, escaped});
-            m_lastOfHash[hash] = std::int32_t(m_members.size() - 1);
-            m_hashes |= bit;
+                members_[lastOfHash_[hash]].hashRepeats = true;
+            members_.append({name, value, hashSeen ? lastOfHash_[hash] : -1, escaped});
+            lastOfHash_[hash] = std::int32_t(members_.size() - 1);
+            hashes_ |= bit;
         });
 }
 
@@ -372,14 +372,14 @@ const Value* Object::find(const char* key) const
     // The member after the last one found, when its key is the one asked for and no later
     // member can repeat it. A key read unescaped holds no zero byte (the check refuses
     // control characters in texts), so the key asked for ends where the member's does.
-    if (m_nextTry < m_members.size()) {
-        const Member& next = m_members[m_nextTry];
+    if (nextTry_ < members_.size()) {
+        const Member& next = members_[nextTry_];
         if (!next.escaped && !next.hashRepeats) {
             std::size_t i = 0;
             while (i < next.key.size() && key[i] == next.key[i])
                 ++i;
             if (i == next.key.size() && key[i] == '\0') {
-                ++m_nextTry;
+                ++nextTry_;
                 return &next.value;
             }
         }
@@ -395,14 +395,14 @@ const Value* Object::find(const char* key) const
 
 const Value* Object::find(std::string_view key, std::uint8_t hash) const
 {
-    if (!(m_hashes >> hash & 1))
+    if (!(hashes_ >> hash & 1))
         return nullptr;
     // From the last member of that hash back: a repeated key is found at its last occurrence.
-    for (std::int32_t i = m_lastOfHash[hash]; i >= 0; i = m_members[i].earlier) {
-        const Member& m = m_members[i];
+    for (std::int32_t i = lastOfHash_[hash]; i >= 0; i = members_[i].earlier) {
+        const Member& m = members_[i];
         if (m.escaped ? unescape(m.key.data(), m.key.data() + m.key.size()) == key
                       : m.key.size() == key.size() && std::equal(key.begin(), key.end(), m.key.begin())) {
-            m_nextTry = i + 1;
+            nextTry_ = i + 1;
             return &m.value;
         }
     }
@@ -418,14 +418,14 @@ QString Object::keyText(const Member& m)
 }
 
 Array::Array(const Value& array)
-    : m_limit(array.raw().data() + array.raw().size()), m_ends(array.containerEnds()), m_innerNotes(array.innerNotes())
+    : limit_(array.raw().data() + array.raw().size()), ends_(array.containerEnds()), innerNotes_(array.innerNotes())
 {
     const char* p = skipSpace(array.raw().data() + 1);
-    m_first = *p == ']' ? nullptr : p;
+    first_ = *p == ']' ? nullptr : p;
 }
 
 Array::iterator::iterator(const char* at, const char* limit, const ContainerEnds* ends, std::size_t innerNotes)
-    : m_at(at), m_limit(limit), m_ends(ends), m_nextEnd(innerNotes)
+    : at_(at), limit_(limit), ends_(ends), nextEnd_(innerNotes)
 {
     if (at)
         step();
@@ -433,20 +433,20 @@ Array::iterator::iterator(const char* at, const char* limit, const ContainerEnds
 
 void Array::iterator::step()
 {
-    const ContainerEnds* inner = m_ends;
+    const ContainerEnds* inner = ends_;
     std::size_t innerNotes = 0;
-    const char* end = skipValue(m_at, m_limit, inner, m_nextEnd, innerNotes);
-    m_value = Value(m_at, end, inner, innerNotes);
+    const char* end = skipValue(at_, limit_, inner, nextEnd_, innerNotes);
+    value_ = Value(at_, end, inner, innerNotes);
 }
 
 Array::iterator& Array::iterator::operator++()
 {
-    const char* p = skipSpace(m_value.raw().data() + m_value.raw().size());
+    const char* p = skipSpace(value_.raw().data() + value_.raw().size());
     if (*p == ',') {
-        m_at = skipSpace(p + 1);
+        at_ = skipSpace(p + 1);
         step();
     } else {
-        m_at = nullptr;
+        at_ = nullptr;
     }
     return *this;
 }

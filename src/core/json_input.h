@@ -44,14 +44,14 @@ public:
     // `next` that starts later tells at once that `begin` was not noted.
     const Span* find(const char* begin, std::size_t& next) const;
     // Where the notes of the containers inside `span` start.
-    std::size_t innerOf(const Span* span) const { return std::size_t(span - m_spans.data()) + 1; }
-    const char* endOf(const Span* span) const { return m_text + span->end; }
+    std::size_t innerOf(const Span* span) const { return std::size_t(span - spans_.data()) + 1; }
+    const char* endOf(const Span* span) const { return text_ + span->end; }
     bool operator==(const ContainerEnds&) const = default;
 
 private:
     friend class Checker;
-    const char* m_text = nullptr;
-    std::vector<Span> m_spans; // by `begin`
+    const char* text_ = nullptr;
+    std::vector<Span> spans_; // by `begin`
 };
 
 // One value inside a checked text.
@@ -60,36 +60,36 @@ public:
     Value() = default;
     // `innerNotes` is where the notes of the value's own members start in `ends`.
     Value(const char* begin, const char* end, const ContainerEnds* ends = nullptr, std::size_t innerNotes = 0)
-        : m_begin(begin), m_end(end), m_ends(ends), m_innerNotes(innerNotes)
+        : begin_(begin), end_(end), ends_(ends), innerNotes_(innerNotes)
     {
     }
 
-    bool isNull() const { return *m_begin == 'n'; }
-    bool isBool() const { return *m_begin == 't' || *m_begin == 'f'; }
-    bool isNumber() const { return *m_begin == '-' || (*m_begin >= '0' && *m_begin <= '9'); }
-    bool isText() const { return *m_begin == '"'; }
-    bool isObject() const { return *m_begin == '{'; }
-    bool isArray() const { return *m_begin == '['; }
+    bool isNull() const { return *begin_ == 'n'; }
+    bool isBool() const { return *begin_ == 't' || *begin_ == 'f'; }
+    bool isNumber() const { return *begin_ == '-' || (*begin_ >= '0' && *begin_ <= '9'); }
+    bool isText() const { return *begin_ == '"'; }
+    bool isObject() const { return *begin_ == '{'; }
+    bool isArray() const { return *begin_ == '['; }
     // A number written without fraction or exponent that fits 64 bits, as JSON readers
     // commonly keep whole numbers.
     bool isInteger() const;
     bool isUnsigned() const; // an integer above the signed 64-bit range
 
-    bool boolean() const { return *m_begin == 't'; }
+    bool boolean() const { return *begin_ == 't'; }
     double number() const;
     std::int64_t integer() const;
     std::uint64_t unsignedInteger() const;
     QString text() const;
     std::string textUtf8() const;
-    std::string_view raw() const { return {m_begin, std::size_t(m_end - m_begin)}; }
-    const ContainerEnds* containerEnds() const { return m_ends; }
-    std::size_t innerNotes() const { return m_innerNotes; }
+    std::string_view raw() const { return {begin_, std::size_t(end_ - begin_)}; }
+    const ContainerEnds* containerEnds() const { return ends_; }
+    std::size_t innerNotes() const { return innerNotes_; }
 
 private:
-    const char* m_begin = nullptr;
-    const char* m_end = nullptr;
-    const ContainerEnds* m_ends = nullptr; // of the text the value is in, when known
-    std::size_t m_innerNotes = 0;
+    const char* begin_ = nullptr;
+    const char* end_ = nullptr;
+    const ContainerEnds* ends_ = nullptr; // of the text the value is in, when known
+    std::size_t innerNotes_ = 0;
 };
 
 // The members of one object in their written order; a repeated key is found at its
@@ -105,12 +105,12 @@ public:
 
     const Value* find(std::string_view key) const;
     const Value* find(const char* key) const;
-    qsizetype size() const { return m_members.size(); }
+    qsizetype size() const { return members_.size(); }
 
     template <typename F>
     void forEachMember(F&& f) const // f(QString key, const Value& value)
     {
-        for (const Member& m : m_members)
+        for (const Member& m : members_)
             f(keyText(m), m.value);
     }
 
@@ -124,10 +124,10 @@ private:
     };
     const Value* find(std::string_view key, std::uint8_t hash) const;
     static QString keyText(const Member& m);
-    QVarLengthArray<Member, 16> m_members;
-    std::uint64_t m_hashes = 0;         // bit h set when some key has hash h; then:
-    std::int32_t m_lastOfHash[64] = {}; // the last member whose key has hash h
-    mutable qsizetype m_nextTry = 0;    // the member after the last one found
+    QVarLengthArray<Member, 16> members_;
+    std::uint64_t hashes_ = 0;         // bit h set when some key has hash h; then:
+    std::int32_t lastOfHash_[64] = {}; // the last member whose key has hash h
+    mutable qsizetype nextTry_ = 0;    // the member after the last one found
 };
 
 // The value of `key` in a checked object (its last occurrence, as Object finds it), without
@@ -142,27 +142,27 @@ public:
     public:
         iterator() = default;
         iterator(const char* at, const char* limit, const ContainerEnds* ends, std::size_t innerNotes);
-        Value operator*() const { return m_value; }
+        Value operator*() const { return value_; }
         iterator& operator++();
-        bool operator!=(const iterator& other) const { return m_at != other.m_at; }
+        bool operator!=(const iterator& other) const { return at_ != other.at_; }
 
     private:
-        void step();                // makes the value at m_at the current one
-        const char* m_at = nullptr; // the current element, null at the end
-        const char* m_limit = nullptr;
-        Value m_value;
-        const ContainerEnds* m_ends = nullptr;
-        std::size_t m_nextEnd = 0;
+        void step();               // makes the value at at_ the current one
+        const char* at_ = nullptr; // the current element, null at the end
+        const char* limit_ = nullptr;
+        Value value_;
+        const ContainerEnds* ends_ = nullptr;
+        std::size_t nextEnd_ = 0;
     };
-    iterator begin() const { return iterator(m_first, m_limit, m_ends, m_innerNotes); }
+    iterator begin() const { return iterator(first_, limit_, ends_, innerNotes_); }
     iterator end() const { return iterator(); }
     qsizetype size() const;
 
 private:
-    const char* m_first = nullptr; // the first element, null when empty
-    const char* m_limit = nullptr; // the end of the list
-    const ContainerEnds* m_ends = nullptr;
-    std::size_t m_innerNotes = 0; // where the notes of the elements start
+    const char* first_ = nullptr; // the first element, null when empty
+    const char* limit_ = nullptr; // the end of the list
+    const ContainerEnds* ends_ = nullptr;
+    std::size_t innerNotes_ = 0; // where the notes of the elements start
 };
 
 // Why a text was refused.
@@ -183,18 +183,18 @@ public:
     // start is skipped; anything but white space after the value is an error.
     static std::optional<Document> parse(QByteArray bytes, int maxDepth = defaultMaxDepth, ParseError* error = nullptr);
 
-    Value root() const { return Value(m_root.raw().data(), m_root.raw().data() + m_root.raw().size(), m_ends.get()); }
+    Value root() const { return Value(root_.raw().data(), root_.raw().data() + root_.raw().size(), ends_.get()); }
     // The text every value points into.
-    const QByteArray& bytes() const { return m_bytes; }
+    const QByteArray& bytes() const { return bytes_; }
 
 private:
     Document(QByteArray bytes, Value root, std::shared_ptr<const ContainerEnds> ends)
-        : m_bytes(std::move(bytes)), m_root(root), m_ends(std::move(ends))
+        : bytes_(std::move(bytes)), root_(root), ends_(std::move(ends))
     {
     }
-    QByteArray m_bytes;
-    Value m_root;
-    std::shared_ptr<const ContainerEnds> m_ends; // on the heap: a moved document keeps its values' pointer
+    QByteArray bytes_;
+    Value root_;
+    std::shared_ptr<const ContainerEnds> ends_; // on the heap: a moved document keeps its values' pointer
 };
 
 } // namespace json

@@ -4,7 +4,7 @@
 #include "core/units.h"
 
 JsonReadError::JsonReadError(const QString& key, const QString& problem)
-    : std::runtime_error(json::toUtf8(QStringLiteral("\"%1\": %2").arg(key, problem))), m_key(key)
+    : std::runtime_error(json::toUtf8(QStringLiteral("\"%1\": %2").arg(key, problem))), key_(key)
 {
 }
 

@@ -32,10 +32,10 @@ using Json = nlohmann::ordered_json;
 class JsonReadError : public std::runtime_error {
 public:
     JsonReadError(const QString& key, const QString& problem);
-    const QString& key() const { return m_key; }
+    const QString& key() const { return key_; }
 
 private:
-    QString m_key;
+    QString key_;
 };
 
 namespace json {

@@ -40,21 +40,21 @@ bool isSharedKey(std::string_view shared, const char* key)
 } // namespace
 
 SharedTexts::SharedTexts(std::span<const std::string_view> keys)
-    : m_keys(keys), m_last(qsizetype(keys.size())), m_outer(sharedTextsInForce)
+    : keys_(keys), last_(qsizetype(keys.size())), outer_(sharedTextsInForce)
 {
     sharedTextsInForce = this;
 }
 
 SharedTexts::~SharedTexts()
 {
-    sharedTextsInForce = m_outer;
+    sharedTextsInForce = outer_;
 }
 
 QString SharedTexts::read(const Value& value, const char* key)
 {
     if (SharedTexts* shared = sharedTextsInForce) {
         if (const int i = shared->keyIndex(key); i >= 0)
-            return shared->text(shared->m_last[i], value);
+            return shared->text(shared->last_[i], value);
     }
     return value.text();
 }
@@ -64,11 +64,11 @@ int SharedTexts::keyIndex(const char* key)
     // Readers name their keys with literals, so the same few addresses come back for every
     // record: the answer for an address is remembered. Should other bytes come to stand
     // there, the worst is a text shared or not shared by mistake, never another text.
-    KeyGuess& guess = m_keyGuesses[(std::uintptr_t(key) >> 2) % std::size(m_keyGuesses)];
+    KeyGuess& guess = keyGuesses_[(std::uintptr_t(key) >> 2) % std::size(keyGuesses_)];
     if (guess.key != key) {
         guess = {key, -1};
-        for (std::size_t i = 0; i < m_keys.size(); ++i) {
-            if (isSharedKey(m_keys[i], key)) {
+        for (std::size_t i = 0; i < keys_.size(); ++i) {
+            if (isSharedKey(keys_[i], key)) {
                 guess.index = int(i);
                 break;
             }
@@ -88,10 +88,10 @@ QString SharedTexts::text(Last& last, const Value& value)
 
 const QString& SharedTexts::known(const Value& value)
 {
-    const std::string_view raw = value.raw();      // never empty: the quotes at least
-    if ((m_knownCount + 1) * 2 > m_known.size()) { // at most half full
-        std::vector<Known> grown(std::max<std::size_t>(64, m_known.size() * 2));
-        for (Known& k : m_known) {
+    const std::string_view raw = value.raw();    // never empty: the quotes at least
+    if ((knownCount_ + 1) * 2 > known_.size()) { // at most half full
+        std::vector<Known> grown(std::max<std::size_t>(64, known_.size() * 2));
+        for (Known& k : known_) {
             if (k.raw.empty())
                 continue;
             std::size_t slot = k.hash & (grown.size() - 1);
@@ -99,15 +99,15 @@ const QString& SharedTexts::known(const Value& value)
                 slot = (slot + 1) & (grown.size() - 1);
             grown[slot] = std::move(k);
         }
-        m_known = std::move(grown);
+        known_ = std::move(grown);
     }
     const std::uint64_t hash = sharedTextHash(raw);
-    std::size_t slot = hash & (m_known.size() - 1);
-    for (;; slot = (slot + 1) & (m_known.size() - 1)) {
-        Known& k = m_known[slot];
+    std::size_t slot = hash & (known_.size() - 1);
+    for (;; slot = (slot + 1) & (known_.size() - 1)) {
+        Known& k = known_[slot];
         if (k.raw.empty()) {
             k = {raw, hash, value.text()};
-            ++m_knownCount;
+            ++knownCount_;
             return k.text;
         }
         if (k.hash == hash && k.raw == raw)

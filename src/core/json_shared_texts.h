@@ -46,18 +46,18 @@ private:
     // Which shared key `key` is, by its address.
     struct KeyGuess {
         const char* key = nullptr;
-        int index = -1; // in m_keys, or -1 when not shared
+        int index = -1; // in keys_, or -1 when not shared
     };
     int keyIndex(const char* key);
     QString text(Last& last, const Value& value);
     const QString& known(const Value& value);
 
-    std::span<const std::string_view> m_keys;
-    KeyGuess m_keyGuesses[16];
-    QVarLengthArray<Last, 8> m_last; // per key: a record often repeats the one before
-    std::vector<Known> m_known;      // open addressing, a power of two in size
-    std::size_t m_knownCount = 0;
-    SharedTexts* m_outer; // the one in force before, back in force after
+    std::span<const std::string_view> keys_;
+    KeyGuess keyGuesses_[16];
+    QVarLengthArray<Last, 8> last_; // per key: a record often repeats the one before
+    std::vector<Known> known_;      // open addressing, a power of two in size
+    std::size_t knownCount_ = 0;
+    SharedTexts* outer_; // the one in force before, back in force after
 };
 
 } // namespace json

@@ -21,7 +21,7 @@ bool isBracketOrQuote(char c)
 // the text still has the shape looked for.
 class Skimmer {
 public:
-    Skimmer(const char* begin, const char* end) : m_p(begin), m_end(end) {}
+    Skimmer(const char* begin, const char* end) : p_(begin), end_(end) {}
 
     std::optional<SkimmedList> topList(std::string_view listKey, std::string_view memberKey,
                                        const std::function<bool(std::string_view)>& pick)
@@ -52,38 +52,38 @@ public:
         for (;;) {
             if (!at('{'))
                 return std::nullopt;
-            const char* recordBegin = m_p;
+            const char* recordBegin = p_;
             std::string_view member;
             const bool read = members([&](std::string_view key, bool escaped) {
                 if (escaped)
                     return false;
-                const char* valueBegin = m_p;
+                const char* valueBegin = p_;
                 if (!value())
                     return false;
                 if (key == memberKey)
-                    member = std::string_view(valueBegin, std::size_t(m_p - valueBegin));
+                    member = std::string_view(valueBegin, std::size_t(p_ - valueBegin));
                 return true;
             });
             if (!read)
                 return std::nullopt;
             if (pick(member))
-                out.picked.push_back({out.count, std::string_view(recordBegin, std::size_t(m_p - recordBegin))});
+                out.picked.push_back({out.count, std::string_view(recordBegin, std::size_t(p_ - recordBegin))});
             ++out.count;
             space();
             if (at(']')) {
-                ++m_p;
+                ++p_;
                 return out;
             }
             if (!at(','))
                 return std::nullopt;
-            ++m_p;
-            if (upToTheEnd && m_p == m_end)
+            ++p_;
+            if (upToTheEnd && p_ == end_)
                 return out;
             space();
         }
     }
 
-    bool atTheEnd() const { return m_p == m_end; }
+    bool atTheEnd() const { return p_ == end_; }
 
     // Whether what is left is a closing brace and white space.
     bool closesTheText()
@@ -91,46 +91,46 @@ public:
         space();
         if (!at('}'))
             return false;
-        ++m_p;
+        ++p_;
         space();
-        return m_p == m_end;
+        return p_ == end_;
     }
 
 private:
-    bool at(char c) const { return m_p < m_end && *m_p == c; }
+    bool at(char c) const { return p_ < end_ && *p_ == c; }
 
     void space()
     {
-        while (m_p < m_end && scan::isSpace(*m_p))
-            ++m_p;
+        while (p_ < end_ && scan::isSpace(*p_))
+            ++p_;
     }
 
     // At a quote: past the string. `escaped` is set when it holds a backslash.
     bool string(bool& escaped)
     {
-        ++m_p;
+        ++p_;
         for (;;) {
             if constexpr (scan::wordsWork) {
-                for (; m_end - m_p >= 8; m_p += 8) {
-                    const std::uint64_t w = word(m_p);
+                for (; end_ - p_ >= 8; p_ += 8) {
+                    const std::uint64_t w = word(p_);
                     if (const std::uint64_t found = scan::bytesEqual(w, '"') | scan::bytesEqual(w, '\\')) {
-                        m_p += firstFlagged(found);
+                        p_ += firstFlagged(found);
                         break;
                     }
                 }
             }
-            while (m_p < m_end && *m_p != '"' && *m_p != '\\')
-                ++m_p;
-            if (m_p == m_end)
+            while (p_ < end_ && *p_ != '"' && *p_ != '\\')
+                ++p_;
+            if (p_ == end_)
                 return false;
-            if (*m_p == '"') {
-                ++m_p;
+            if (*p_ == '"') {
+                ++p_;
                 return true;
             }
             escaped = true;
-            if (m_end - m_p < 2)
+            if (end_ - p_ < 2)
                 return false;
-            m_p += 2; // the backslash and the byte it escapes
+            p_ += 2; // the backslash and the byte it escapes
         }
     }
 
@@ -140,22 +140,22 @@ private:
         std::size_t depth = 0;
         for (;;) {
             if constexpr (scan::wordsWork) {
-                for (; m_end - m_p >= 8; m_p += 8) {
-                    const std::uint64_t w = word(m_p);
+                for (; end_ - p_ >= 8; p_ += 8) {
+                    const std::uint64_t w = word(p_);
                     // With the 0x20 bit set, '[' reads as '{' and ']' as '}', and no other byte does.
                     const std::uint64_t folded = w | (ones * 0x20);
                     if (const std::uint64_t found =
                             scan::bytesEqual(w, '"') | scan::bytesEqual(folded, '{') | scan::bytesEqual(folded, '}')) {
-                        m_p += firstFlagged(found);
+                        p_ += firstFlagged(found);
                         break;
                     }
                 }
             }
-            while (m_p < m_end && !isBracketOrQuote(*m_p))
-                ++m_p;
-            if (m_p == m_end)
+            while (p_ < end_ && !isBracketOrQuote(*p_))
+                ++p_;
+            if (p_ == end_)
                 return false;
-            switch (*m_p) {
+            switch (*p_) {
             case '"': {
                 bool escaped = false;
                 if (!string(escaped))
@@ -165,10 +165,10 @@ private:
             case '{':
             case '[':
                 ++depth;
-                ++m_p;
+                ++p_;
                 break;
             default: // a closing one: the first byte opened, so depth is at least 1
-                ++m_p;
+                ++p_;
                 if (--depth == 0)
                     return true;
             }
@@ -177,18 +177,18 @@ private:
 
     bool value()
     {
-        if (m_p == m_end)
+        if (p_ == end_)
             return false;
-        if (*m_p == '"') {
+        if (*p_ == '"') {
             bool escaped = false;
             return string(escaped);
         }
-        if (*m_p == '{' || *m_p == '[')
+        if (*p_ == '{' || *p_ == '[')
             return container();
-        const char* from = m_p; // a number or a literal
-        while (m_p < m_end && !scan::is(*m_p, scan::scalarEnd))
-            ++m_p;
-        return m_p > from;
+        const char* from = p_; // a number or a literal
+        while (p_ < end_ && !scan::is(*p_, scan::scalarEnd))
+            ++p_;
+        return p_ > from;
     }
 
     // At '{': hands each member's key to `member`, which steps over its value; past the
@@ -196,35 +196,35 @@ private:
     template <typename Member>
     bool members(Member&& member)
     {
-        ++m_p;
+        ++p_;
         space();
         if (at('}')) {
-            ++m_p;
+            ++p_;
             return true;
         }
         for (;;) {
             if (!at('"'))
                 return false;
-            const char* keyBegin = m_p + 1;
+            const char* keyBegin = p_ + 1;
             bool escaped = false;
             if (!string(escaped))
                 return false;
-            const std::string_view key(keyBegin, std::size_t(m_p - 1 - keyBegin));
+            const std::string_view key(keyBegin, std::size_t(p_ - 1 - keyBegin));
             space();
             if (!at(':'))
                 return false;
-            ++m_p;
+            ++p_;
             space();
             if (!member(key, escaped))
                 return false;
             space();
             if (at('}')) {
-                ++m_p;
+                ++p_;
                 return true;
             }
             if (!at(','))
                 return false;
-            ++m_p;
+            ++p_;
             space();
         }
     }
@@ -233,17 +233,17 @@ private:
     {
         if (!at('['))
             return std::nullopt;
-        ++m_p;
+        ++p_;
         space();
         if (at(']')) {
-            ++m_p;
+            ++p_;
             return SkimmedList();
         }
         return records(memberKey, pick, false);
     }
 
-    const char* m_p;
-    const char* m_end;
+    const char* p_;
+    const char* end_;
 };
 
 } // namespace

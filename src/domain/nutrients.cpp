@@ -186,7 +186,7 @@ DataSource parseDataSource(const std::optional<QString>& name)
     return enumParse(name, DataSource::userEntered);
 }
 
-Nutrients::Nutrients(NutrientAmounts amounts) : m(std::move(amounts)), m_listed(listedBits(m.incomplete)) {}
+Nutrients::Nutrients(NutrientAmounts amounts) : m(std::move(amounts)), listed_(listedBits(m.incomplete)) {}
 
 const Nutrients& Nutrients::zero()
 {
@@ -235,10 +235,10 @@ void Nutrients::addScaled(const Nutrients& part, double factor)
     const unsigned missing = all & ~((aEmpty ? all : aPresent) & (bEmpty ? all : bPresent));
     // Each of the part's names is listed already when all are optional amounts' (once each)
     // and listed in the sum.
-    const bool partListed = b.incomplete.isEmpty() || (qsizetype(std::popcount(part.m_listed)) == b.incomplete.size() &&
-                                                       (part.m_listed & ~m_listed) == 0);
-    if (!partListed || (missing & ~m_listed) != 0)
-        addNames(a.incomplete, m_listed, b.incomplete, missing);
+    const bool partListed = b.incomplete.isEmpty() || (qsizetype(std::popcount(part.listed_)) == b.incomplete.size() &&
+                                                       (part.listed_ & ~listed_) == 0);
+    if (!partListed || (missing & ~listed_) != 0)
+        addNames(a.incomplete, listed_, b.incomplete, missing);
 
     a.kcal += bKcal;
     a.protein += bProtein;

@@ -103,5 +103,5 @@ private:
     NutrientAmounts m;
     // The optional amounts whose names m.incomplete holds, one bit each in their fixed order:
     // a sum adds a part without reading any name while neither side brings a new one.
-    unsigned m_listed = 0;
+    unsigned listed_ = 0;
 };

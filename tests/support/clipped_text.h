@@ -74,9 +74,9 @@ inline QStringList clippedLabels(const QWidget* root)
         if (!button->isVisibleTo(root) || button->text().isEmpty())
             continue;
         // A push button never shortens its text: squeezed under its size, it cuts it.
-        const bool squeezed = qobject_cast<const QPushButton*>(button) &&
-                              (button->width() < button->sizeHint().width() ||
-                               button->height() < button->sizeHint().height());
+        const bool squeezed =
+            qobject_cast<const QPushButton*>(button) &&
+            (button->width() < button->sizeHint().width() || button->height() < button->sizeHint().height());
         if (squeezed)
             cut << describe(button, button->text());
         else if (const QWidget* parent = cuttingParent(button, root))

@@ -14,42 +14,42 @@ public:
     void open()
     {
         {
-            std::lock_guard lock(m_mutex);
-            m_open = true;
+            std::lock_guard lock(mutex_);
+            open_ = true;
         }
-        m_changed.notify_all();
+        changed_.notify_all();
     }
     // Blocks until a write waits at the closed gate.
     void waitForWriter()
     {
-        std::unique_lock lock(m_mutex);
-        m_changed.wait(lock, [this] { return m_waiting > 0; });
+        std::unique_lock lock(mutex_);
+        changed_.wait(lock, [this] { return waiting_ > 0; });
     }
     int mostAtOnce() const
     {
-        std::lock_guard lock(m_mutex);
-        return m_mostAtOnce;
+        std::lock_guard lock(mutex_);
+        return mostAtOnce_;
     }
     QStringList written() const
     {
-        std::lock_guard lock(m_mutex);
-        return m_written;
+        std::lock_guard lock(mutex_);
+        return written_;
     }
 
     bool writeDurably(const QString& path, const QByteArray& bytes, QString* error) override
     {
         {
-            std::unique_lock lock(m_mutex);
-            m_mostAtOnce = std::max(m_mostAtOnce, ++m_atOnce);
-            ++m_waiting;
-            m_changed.notify_all();
-            m_changed.wait(lock, [this] { return m_open; });
-            --m_waiting;
+            std::unique_lock lock(mutex_);
+            mostAtOnce_ = std::max(mostAtOnce_, ++atOnce_);
+            ++waiting_;
+            changed_.notify_all();
+            changed_.wait(lock, [this] { return open_; });
+            --waiting_;
         }
         const bool ok = FileOps::system()->writeDurably(path, bytes, error);
-        std::lock_guard lock(m_mutex);
-        --m_atOnce;
-        m_written.append(path.section(QLatin1Char('/'), -1));
+        std::lock_guard lock(mutex_);
+        --atOnce_;
+        written_.append(path.section(QLatin1Char('/'), -1));
         return ok;
     }
     bool copyReplacing(const QString& from, const QString& to, QString* error) override
@@ -63,11 +63,11 @@ public:
     void syncFolder(const QString& folder) override { FileOps::system()->syncFolder(folder); }
 
 private:
-    mutable std::mutex m_mutex;
-    std::condition_variable m_changed;
-    bool m_open = false;
-    int m_waiting = 0;
-    int m_atOnce = 0;
-    int m_mostAtOnce = 0;
-    QStringList m_written;
+    mutable std::mutex mutex_;
+    std::condition_variable changed_;
+    bool open_ = false;
+    int waiting_ = 0;
+    int atOnce_ = 0;
+    int mostAtOnce_ = 0;
+    QStringList written_;
 };

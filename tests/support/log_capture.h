@@ -7,17 +7,17 @@ class LogCapture {
 public:
     LogCapture()
     {
-        s_lines = &m_lines;
-        m_previous = qInstallMessageHandler(&LogCapture::collect);
+        s_lines = &lines_;
+        previous_ = qInstallMessageHandler(&LogCapture::collect);
     }
-    ~LogCapture() { qInstallMessageHandler(m_previous); }
+    ~LogCapture() { qInstallMessageHandler(previous_); }
     LogCapture(const LogCapture&) = delete;
     LogCapture& operator=(const LogCapture&) = delete;
-    const QStringList& lines() const { return m_lines; }
+    const QStringList& lines() const { return lines_; }
 
 private:
     static void collect(QtMsgType, const QMessageLogContext&, const QString& m) { s_lines->append(m); }
     static inline QStringList* s_lines = nullptr;
-    QStringList m_lines;
-    QtMessageHandler m_previous = nullptr;
+    QStringList lines_;
+    QtMessageHandler previous_ = nullptr;
 };

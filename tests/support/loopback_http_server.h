@@ -24,19 +24,19 @@ class LoopbackHttpServer : public QObject {
 public:
     using Handler = std::function<std::optional<QByteArray>(const QByteArray& target)>;
 
-    explicit LoopbackHttpServer(Handler handler) : m_handler(std::move(handler))
+    explicit LoopbackHttpServer(Handler handler) : handler_(std::move(handler))
     {
-        m_server.listen(QHostAddress::LocalHost, 0);
-        QObject::connect(&m_server, &QTcpServer::newConnection, this, [this] {
-            while (QTcpSocket* socket = m_server.nextPendingConnection()) {
+        server_.listen(QHostAddress::LocalHost, 0);
+        QObject::connect(&server_, &QTcpServer::newConnection, this, [this] {
+            while (QTcpSocket* socket = server_.nextPendingConnection()) {
                 socket->setParent(this);
                 QObject::connect(socket, &QTcpSocket::readyRead, socket, [this, socket] { serve(socket); });
             }
         });
     }
 
-    QUrl baseUrl() const { return QUrl(QStringLiteral("http://127.0.0.1:%1").arg(m_server.serverPort())); }
-    const QList<LoopbackRequest>& requests() const { return m_requests; }
+    QUrl baseUrl() const { return QUrl(QStringLiteral("http://127.0.0.1:%1").arg(server_.serverPort())); }
+    const QList<LoopbackRequest>& requests() const { return requests_; }
 
     static QByteArray response(int status, const QByteArray& reason, const QByteArray& body)
     {
@@ -48,7 +48,7 @@ public:
 private:
     void serve(QTcpSocket* socket)
     {
-        QByteArray& buffer = m_buffers[socket];
+        QByteArray& buffer = buffers_[socket];
         buffer += socket->readAll();
         const qsizetype end = buffer.indexOf("\r\n\r\n");
         if (end < 0)
@@ -60,20 +60,20 @@ private:
             if (line.toLower().startsWith("user-agent:"))
                 request.userAgent = line.mid(11).trimmed();
         }
-        m_requests.append(request);
-        m_buffers.remove(socket);
-        if (std::optional<QByteArray> answer = m_handler(request.target)) {
-            const qsizetype index = m_requests.size() - 1;
-            m_requests[index].answerBytes = answer->size();
+        requests_.append(request);
+        buffers_.remove(socket);
+        if (std::optional<QByteArray> answer = handler_(request.target)) {
+            const qsizetype index = requests_.size() - 1;
+            requests_[index].answerBytes = answer->size();
             QObject::connect(socket, &QTcpSocket::bytesWritten, socket,
-                             [this, index](qint64 bytes) { m_requests[index].sentBytes += bytes; });
+                             [this, index](qint64 bytes) { requests_[index].sentBytes += bytes; });
             socket->write(*answer);
             socket->disconnectFromHost();
         }
     }
 
-    Handler m_handler;
-    QTcpServer m_server;
-    QHash<QTcpSocket*, QByteArray> m_buffers;
-    QList<LoopbackRequest> m_requests;
+    Handler handler_;
+    QTcpServer server_;
+    QHash<QTcpSocket*, QByteArray> buffers_;
+    QList<LoopbackRequest> requests_;
 };

@@ -25,9 +25,9 @@ public:
         return true;
     }
 
-    explicit PdfTools(const QByteArray& pdf) : m_path(m_dir.filePath(QStringLiteral("doc.pdf")))
+    explicit PdfTools(const QByteArray& pdf) : path_(dir_.filePath(QStringLiteral("doc.pdf")))
     {
-        QFile file(m_path);
+        QFile file(path_);
         if (file.open(QIODevice::WriteOnly))
             file.write(pdf);
     }
@@ -38,10 +38,10 @@ public:
         QStringList args;
         if (page > 0)
             args << QStringLiteral("-f") << QString::number(page) << QStringLiteral("-l") << QString::number(page);
-        return run(QStringLiteral("pdftotext"), args << m_path << QStringLiteral("-"));
+        return run(QStringLiteral("pdftotext"), args << path_ << QStringLiteral("-"));
     }
 
-    QString info() const { return run(QStringLiteral("pdfinfo"), {m_path}); }
+    QString info() const { return run(QStringLiteral("pdfinfo"), {path_}); }
     // The value of one "Key: value" line of pdfinfo.
     QString infoValue(const QString& key) const
     {
@@ -59,7 +59,7 @@ public:
         QDir().mkpath(dir);
         run(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("100"),
                                          QStringLiteral("-singlefile"), QStringLiteral("-f"), QStringLiteral("1"),
-                                         QStringLiteral("-l"), QStringLiteral("1"), m_path, dir + '/' + name});
+                                         QStringLiteral("-l"), QStringLiteral("1"), path_, dir + '/' + name});
         return QFile::exists(dir + '/' + name + QStringLiteral(".png"));
     }
 
@@ -73,6 +73,6 @@ private:
         return QString::fromUtf8(process.readAllStandardOutput());
     }
 
-    QTemporaryDir m_dir;
-    QString m_path;
+    QTemporaryDir dir_;
+    QString path_;
 };

@@ -29,9 +29,9 @@ public:
     // A profile past onboarding: the program starts on its shell.
     static constexpr const char* onboardedProfile = R"({"profile":{"firstName":"Ana","onboarded":true}})";
 
-    bool isValid() const { return m_tmp.isValid(); }
-    QString dataHome() const { return m_tmp.path() + QStringLiteral("/share"); }
-    QString runtimeFolder() const { return m_tmp.path() + QStringLiteral("/run"); }
+    bool isValid() const { return tmp_.isValid(); }
+    QString dataHome() const { return tmp_.path() + QStringLiteral("/share"); }
+    QString runtimeFolder() const { return tmp_.path() + QStringLiteral("/run"); }
     // The folder the program keeps its documents in.
     QString dataFolder() const { return dataHome() + QStringLiteral("/Tandelo/Tandelo/data"); }
     QString file(const QString& name) const { return dataFolder() + QLatin1Char('/') + name; }
@@ -53,7 +53,7 @@ public:
     {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("XDG_DATA_HOME"), dataHome());
-        env.insert(QStringLiteral("XDG_CONFIG_HOME"), m_tmp.path() + QStringLiteral("/config"));
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), tmp_.path() + QStringLiteral("/config"));
         env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtimeFolder());
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         for (const char* name : {"TANDELO_EXIT_AFTER_FIRST_FRAME", "TANDELO_TEST_SCRIPT"})
@@ -62,7 +62,7 @@ public:
     }
 
 private:
-    QTemporaryDir m_tmp;
+    QTemporaryDir tmp_;
 };
 
 class ProgramRun {
@@ -83,31 +83,31 @@ public:
             env.insert(QStringLiteral("TANDELO_EXIT_AFTER_FIRST_FRAME"), QStringLiteral("1"));
         if (!options.script.isEmpty())
             env.insert(QStringLiteral("TANDELO_TEST_SCRIPT"), options.script);
-        m_process.setProcessEnvironment(env);
+        process_.setProcessEnvironment(env);
         if (options.inChild)
-            m_process.setChildProcessModifier(options.inChild);
-        m_process.start(testProgramPath(), {});
+            process_.setChildProcessModifier(options.inChild);
+        process_.start(testProgramPath(), {});
     }
     ~ProgramRun()
     {
-        if (m_process.state() != QProcess::NotRunning) {
-            m_process.kill();
-            m_process.waitForFinished(boundMs);
+        if (process_.state() != QProcess::NotRunning) {
+            process_.kill();
+            process_.waitForFinished(boundMs);
         }
     }
     ProgramRun(const ProgramRun&) = delete;
     ProgramRun& operator=(const ProgramRun&) = delete;
 
-    qint64 pid() const { return m_process.processId(); }
+    qint64 pid() const { return process_.processId(); }
     // Waits until the program printed `line` on its standard output; false when it ended
     // first or the time ran out.
     bool waitForLine(const QString& line, int ms = boundMs)
     {
         const QDeadlineTimer deadline(ms);
         while (!output().split(QLatin1Char('\n')).contains(line)) {
-            if (m_process.state() == QProcess::NotRunning || deadline.hasExpired())
+            if (process_.state() == QProcess::NotRunning || deadline.hasExpired())
                 return false;
-            m_process.waitForReadyRead(int(std::min<qint64>(deadline.remainingTime(), 100)));
+            process_.waitForReadyRead(int(std::min<qint64>(deadline.remainingTime(), 100)));
             log(); // a full pipe would stop the program
         }
         return true;
@@ -117,10 +117,10 @@ public:
     bool finish(int ms = boundMs)
     {
         const QDeadlineTimer deadline(ms);
-        while (m_process.state() != QProcess::NotRunning) {
+        while (process_.state() != QProcess::NotRunning) {
             if (deadline.hasExpired())
                 return false;
-            m_process.waitForFinished(20);
+            process_.waitForFinished(20);
             QCoreApplication::processEvents();
             log();
         }
@@ -128,29 +128,29 @@ public:
         log();
         return true;
     }
-    bool endedNormally() const { return m_process.exitStatus() == QProcess::NormalExit; }
-    int exitCode() const { return m_process.exitCode(); }
+    bool endedNormally() const { return process_.exitStatus() == QProcess::NormalExit; }
+    int exitCode() const { return process_.exitCode(); }
     // SIGKILL on Posix; waits for the end.
     void kill()
     {
-        m_process.kill();
-        m_process.waitForFinished(boundMs);
+        process_.kill();
+        process_.waitForFinished(boundMs);
     }
     // All it printed so far, on standard output and on the log.
     const QString& output()
     {
-        m_out += QString::fromLocal8Bit(m_process.readAllStandardOutput());
-        return m_out;
+        out_ += QString::fromLocal8Bit(process_.readAllStandardOutput());
+        return out_;
     }
     const QString& log()
     {
-        m_log += QString::fromLocal8Bit(m_process.readAllStandardError());
-        return m_log;
+        log_ += QString::fromLocal8Bit(process_.readAllStandardError());
+        return log_;
     }
     std::string describe() { return ("output:\n" + output() + "\nlog:\n" + log()).toStdString(); }
 
 private:
-    QProcess m_process;
-    QString m_out;
-    QString m_log;
+    QProcess process_;
+    QString out_;
+    QString log_;
 };

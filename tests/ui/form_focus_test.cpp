@@ -113,8 +113,8 @@ TEST_F(FormFocusTest, AButtonHalfOutOfViewActsOnTheFirstClick)
         const int top = save->mapTo(body->widget(), QPoint(0, 0)).y();
         body->verticalScrollBar()->setValue(top + save->height() / 2 - body->viewport()->height());
         settle();
-        const QRect seen = QRect(save->mapTo(body->viewport(), QPoint(0, 0)), save->size())
-                               .intersected(body->viewport()->rect());
+        const QRect seen =
+            QRect(save->mapTo(body->viewport(), QPoint(0, 0)), save->size()).intersected(body->viewport()->rect());
         ASSERT_GT(seen.height(), 0) << form.form;
         ASSERT_LT(seen.height(), save->height()) << form.form;
 

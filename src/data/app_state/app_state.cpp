@@ -33,33 +33,33 @@ AppState::AppState(std::shared_ptr<const Catalog> catalog, FileStore store, QObj
 }
 
 AppState::AppState(std::shared_future<std::shared_ptr<const Catalog>> catalog, FileStore store, QObject* parent)
-    : QObject(parent), m_catalog(std::move(catalog)), m_store(std::move(store)),
-      m_diaryText(std::make_unique<DiaryText>()), m_loggedDays(std::make_unique<LoggedDayTally>())
+    : QObject(parent), catalog_(std::move(catalog)), store_(std::move(store)),
+      diaryText_(std::make_unique<DiaryText>()), loggedDays_(std::make_unique<LoggedDayTally>())
 {
     clock = [] { return QDateTime::currentDateTime(); };
-    m_saveTimer.setSingleShot(true);
-    m_saveTimer.setInterval(saveDelayMs);
-    connect(&m_saveTimer, &QTimer::timeout, this, &AppState::saveInBackground);
-    m_encodeAheadTimer.setSingleShot(true);
-    connect(&m_encodeAheadTimer, &QTimer::timeout, this, &AppState::encodeDiaryAhead);
+    saveTimer_.setSingleShot(true);
+    saveTimer_.setInterval(saveDelayMs);
+    connect(&saveTimer_, &QTimer::timeout, this, &AppState::saveInBackground);
+    encodeAheadTimer_.setSingleShot(true);
+    connect(&encodeAheadTimer_, &QTimer::timeout, this, &AppState::encodeDiaryAhead);
     // Hours ahead: a coarse timer may be late by minutes.
-    m_midnightTimer.setSingleShot(true);
-    m_midnightTimer.setTimerType(Qt::PreciseTimer);
-    connect(&m_midnightTimer, &QTimer::timeout, this, &AppState::watchDay);
+    midnightTimer_.setSingleShot(true);
+    midnightTimer_.setTimerType(Qt::PreciseTimer);
+    connect(&midnightTimer_, &QTimer::timeout, this, &AppState::watchDay);
     // Called on the grouping's thread; the result is taken in on the event loop.
-    m_dayCacheFiller = std::make_unique<DayCacheFiller>(
+    dayCacheFiller_ = std::make_unique<DayCacheFiller>(
         [this] { QMetaObject::invokeMethod(this, &AppState::takeDayCachesAhead, Qt::QueuedConnection); });
     // Called on the writing thread; the outcome is taken in on the event loop.
-    m_writer = std::make_unique<SaveWorker>(
-        m_store, [this] { QMetaObject::invokeMethod(this, &AppState::takeSaveOutcomes, Qt::QueuedConnection); });
+    writer_ = std::make_unique<SaveWorker>(
+        store_, [this] { QMetaObject::invokeMethod(this, &AppState::takeSaveOutcomes, Qt::QueuedConnection); });
 }
 
 AppState::~AppState()
 {
     // Their threads post to this object.
-    if (m_restReading.valid())
-        m_restReading.wait();
-    m_dayCacheFiller->stop();
+    if (restReading_.valid())
+        restReading_.wait();
+    dayCacheFiller_->stop();
     dispose();
 }
 
@@ -77,19 +77,19 @@ void AppState::watchDay()
 {
     const QDateTime at = now();
     const QString day = Day::key(at);
-    const bool moved = !m_watchedDay.isEmpty() && day != m_watchedDay;
-    m_watchedDay = day;
+    const bool moved = !watchedDay_.isEmpty() && day != watchedDay_;
+    watchedDay_ = day;
     // The first moment of tomorrow, also where the clocks skip midnight; a timer that ends a
     // little early looks again at once.
     const qint64 untilMidnight = at.msecsTo(at.date().addDays(1).startOfDay());
-    m_midnightTimer.start(std::chrono::milliseconds(std::clamp<qint64>(untilMidnight, 1, 25 * 3600 * 1000)));
+    midnightTimer_.start(std::chrono::milliseconds(std::clamp<qint64>(untilMidnight, 1, 25 * 3600 * 1000)));
     if (moved)
         Q_EMIT dayChanged();
 }
 
 void AppState::load()
 {
-    StateLoader reading(m_store, StateLoader::stampFor(now()));
+    StateLoader reading(store_, StateLoader::stampFor(now()));
     load(reading);
 }
 
@@ -99,7 +99,7 @@ void AppState::load(StateLoader& reading)
     StateLoader::Result read = reading.take();
     for (const QString& line : std::as_const(read.log))
         qDebug().noquote() << line;
-    m_recoveries = std::move(read.recoveries);
+    recoveries_ = std::move(read.recoveries);
     for (const QString& name : std::as_const(read.toSaveAgain))
         markDirty(name);
     install(std::move(read.data), std::move(read.diaryRest), std::move(read.diary));
@@ -107,18 +107,18 @@ void AppState::load(StateLoader& reading)
 
 void AppState::completeLoad()
 {
-    if (!m_diaryRest.valid())
+    if (!diaryRest_.valid())
         return;
-    DiaryRest rest = std::exchange(m_diaryRest, {}).get();
+    DiaryRest rest = std::exchange(diaryRest_, {}).get();
     for (const QString& line : rest.log)
         qDebug().noquote() << line;
-    m_recoveries.append(rest.recoveries);
+    recoveries_.append(rest.recoveries);
     for (const QString& name : rest.toSaveAgain)
         markDirty(name);
-    const SharedList<DiaryEntry> recentDays = std::exchange(m_recentDays, {});
+    const SharedList<DiaryEntry> recentDays = std::exchange(recentDays_, {});
     // Nothing of the diary changed since the recent days came: what the rest was read with
     // (its text, its days' totals) is the diary's as it stands.
-    const bool asRead = m_diaryRevision == m_revisionInstalled;
+    const bool asRead = diaryRevision_ == revisionInstalled_;
     if (!rest.diary.holdsTheRecentDays || entries == recentDays) {
         entries = rest.diary.entries;
     } else {
@@ -144,15 +144,15 @@ void AppState::completeLoad()
 
 void AppState::completeLoadInBackground()
 {
-    if (!loadPending() || m_restReading.valid())
+    if (!loadPending() || restReading_.valid())
         return;
-    m_restReading = std::async(std::launch::async, [this, rest = m_diaryRest] {
+    restReading_ = std::async(std::launch::async, [this, rest = diaryRest_] {
         rest.wait(); // reads it here, unless completeLoad() came first
         QMetaObject::invokeMethod(
             this,
             [this] {
-                m_restReading.wait(); // its thread is at its end
-                m_restReading = {};
+                restReading_.wait(); // its thread is at its end
+                restReading_ = {};
                 completeLoad();
             },
             Qt::QueuedConnection);
@@ -165,14 +165,14 @@ void AppState::whenLoadCompleted(std::function<void()> then)
         then();
         return;
     }
-    m_afterLoad.push_back(std::move(then));
+    afterLoad_.push_back(std::move(then));
     completeLoadInBackground();
 }
 
 void AppState::loadCompleted()
 {
     // Each asks again: a load started meanwhile (a reload) is waited for too.
-    for (std::function<void()>& then : std::exchange(m_afterLoad, {}))
+    for (std::function<void()>& then : std::exchange(afterLoad_, {}))
         QMetaObject::invokeMethod(
             this, [this, then = std::move(then)]() mutable { whenLoadCompleted(std::move(then)); },
             Qt::QueuedConnection);
@@ -182,18 +182,18 @@ void AppState::keepAsRead(DiaryRead diary)
 {
     if (diary.entries != entries)
         return;
-    m_dayTotals = std::move(diary.totals);
+    dayTotals_ = std::move(diary.totals);
     if (diary.asEncoded)
-        m_diaryText->keep(std::move(diary.text), entries, diary.placed);
+        diaryText_->keep(std::move(diary.text), entries, diary.placed);
 }
 
 void AppState::dropPendingLoad()
 {
     // The files may be replaced or deleted next: the rest is not being read from them meanwhile.
-    if (m_restReading.valid())
-        m_restReading.wait();
-    m_diaryRest = {};
-    m_recentDays.clear();
+    if (restReading_.valid())
+        restReading_.wait();
+    diaryRest_ = {};
+    recentDays_.clear();
     loadCompleted();
 }
 
@@ -209,33 +209,33 @@ void AppState::install(StateData data, std::shared_future<DiaryRest> diaryRest, 
     static_cast<StateData&>(*this) = std::move(data);
     allRecipes.reset();
     // Only load() installs a diary whose rest is still to come; anything else replaces it.
-    m_diaryRest = std::move(diaryRest);
-    m_recentDays = m_diaryRest.valid() ? entries : SharedList<DiaryEntry>();
+    diaryRest_ = std::move(diaryRest);
+    recentDays_ = diaryRest_.valid() ? entries : SharedList<DiaryEntry>();
     dataInstalled();
-    m_revisionInstalled = m_diaryRevision;
+    revisionInstalled_ = diaryRevision_;
     if (diary)
         keepAsRead(std::move(*diary));
-    m_writer->run([replaced] {});
-    m_loaded = true;
+    writer_->run([replaced] {});
+    loaded_ = true;
     Q_EMIT changed();
 }
 
 void AppState::dataInstalled()
 {
     dropDayCaches();
-    m_dayTotals.reset();
-    m_diaryText->clear();
-    ++m_diaryRevision;
+    dayTotals_.reset();
+    diaryText_->clear();
+    ++diaryRevision_;
     // What works ahead on the whole diary waits for it.
     if (fillsDayCachesAhead && !loadPending())
         fillDayCachesAhead();
     else
-        m_dayCacheFiller->stop(); // a grouping of the previous data must not land
+        dayCacheFiller_->stop(); // a grouping of the previous data must not land
     // Once the first frames are up, the diary's text is made on the writing thread.
     if (loadPending())
-        m_encodeAheadTimer.stop();
+        encodeAheadTimer_.stop();
     else
-        m_encodeAheadTimer.start(encodeAheadDelayMs);
+        encodeAheadTimer_.start(encodeAheadDelayMs);
 }
 
 void AppState::reload()
@@ -252,18 +252,18 @@ void AppState::reload()
 
 void AppState::dispose()
 {
-    m_saveTimer.stop();
-    m_encodeAheadTimer.stop();
+    saveTimer_.stop();
+    encodeAheadTimer_.stop();
 }
 
 void AppState::discardPendingSaves()
 {
-    m_saveTimer.stop();
-    m_writer->waitUntilIdle();
-    m_writer->takeOutcomes();
-    m_savesWriting = 0;
-    m_dirty.clear();
-    m_failedUnsaved.clear();
+    saveTimer_.stop();
+    writer_->waitUntilIdle();
+    writer_->takeOutcomes();
+    savesWriting_ = 0;
+    dirty_.clear();
+    failedUnsaved_.clear();
 }
 
 void AppState::markDirty(const QString& document)
@@ -271,29 +271,29 @@ void AppState::markDirty(const QString& document)
     // Every change of the logs marks them, the operations that mark them without the change
     // hook (a check-in, clearing the history) included.
     if (document == DocumentName::logs)
-        m_loggedDays->dropLogs();
-    if (!m_dirty.contains(document))
-        m_dirty.append(document);
+        loggedDays_->dropLogs();
+    if (!dirty_.contains(document))
+        dirty_.append(document);
 }
 
 void AppState::markChanged(const QString& document, const std::optional<QString>& day)
 {
     if (document == DocumentName::diary) {
-        ++m_diaryRevision;
-        if (m_dayCacheFiller->pending())
+        ++diaryRevision_;
+        if (dayCacheFiller_->pending())
             fillDayCachesAhead(); // what it groups is out of date
         if (day) {
             forgetDay(*day);
         } else {
             dropDayCaches();
-            m_dayTotals.reset();
-            m_diaryText->clear();
+            dayTotals_.reset();
+            diaryText_->clear();
         }
     }
     if (document == DocumentName::library || document == DocumentName::profile)
         allRecipes.reset();
     markDirty(document);
-    m_saveTimer.start(); // restarts a running timer
+    saveTimer_.start(); // restarts a running timer
     Q_EMIT changed();
 }
 
@@ -301,10 +301,10 @@ void AppState::forgetDay(const QString& day)
 {
     entriesByDay.remove(day);
     nutrientsByDay.remove(day);
-    if (m_dayTotals)
-        m_dayTotals->drop(day, entries);
-    m_diaryText->dropDay(day);
-    m_loggedDays->dropDay(day);
+    if (dayTotals_)
+        dayTotals_->drop(day, entries);
+    diaryText_->dropDay(day);
+    loggedDays_->dropDay(day);
 }
 
 void AppState::flush()
@@ -315,13 +315,13 @@ void AppState::flush()
 
 void AppState::saveInBackground()
 {
-    m_saveTimer.stop();
+    saveTimer_.stop();
     // Until the documents are read the fields hold defaults, not the user's data: writing
     // them would replace the stored history. What is dirty stays for the first save after.
-    if (!m_loaded || m_restoring > 0)
+    if (!loaded_ || restoring_ > 0)
         return;
     completeLoad(); // the recent days alone are not the diary
-    const QStringList names = std::exchange(m_dirty, {});
+    const QStringList names = std::exchange(dirty_, {});
     if (names.isEmpty())
         return;
     // The documents are taken from the fields here, on the event loop; encoding the trees and
@@ -332,41 +332,41 @@ void AppState::saveInBackground()
     for (const QString& name : names) {
         try {
             if (name == DocumentName::diary)
-                documents.append({name, m_diaryText->draft(entries)});
+                documents.append({name, diaryText_->draft(entries)});
             else
                 documents.append({name, documentJson(name)});
         } catch (const std::exception& e) {
             failures.append({name, QString::fromUtf8(e.what())});
         }
     }
-    m_writer->submit(std::move(documents), std::move(failures));
-    ++m_savesWriting;
+    writer_->submit(std::move(documents), std::move(failures));
+    ++savesWriting_;
 }
 
 void AppState::waitForSaves()
 {
-    m_writer->waitUntilIdle();
+    writer_->waitUntilIdle();
     takeSaveOutcomes();
 }
 
 void AppState::takeSaveOutcomes()
 {
-    for (const SaveWorker::Outcome& outcome : m_writer->takeOutcomes()) {
-        m_savesWriting = std::max(0, m_savesWriting - 1);
+    for (const SaveWorker::Outcome& outcome : writer_->takeOutcomes()) {
+        savesWriting_ = std::max(0, savesWriting_ - 1);
         for (const std::shared_ptr<DiaryText::Draft>& draft : outcome.composed)
-            m_diaryText->adopt(*draft);
+            diaryText_->adopt(*draft);
         for (const QString& document : outcome.written)
-            m_failedUnsaved.removeAll(document);
+            failedUnsaved_.removeAll(document);
         for (const SaveWorker::Failure& failure : outcome.failures) {
             markDirty(failure.document);
-            if (!m_failedUnsaved.contains(failure.document))
-                m_failedUnsaved.append(failure.document);
+            if (!failedUnsaved_.contains(failure.document))
+                failedUnsaved_.append(failure.document);
             qDebug().noquote() << QStringLiteral("Save failed for %1: %2").arg(failure.document, failure.error);
             Q_EMIT saveFailed(failure.document, failure.error);
         }
         // A save of other documents, handed over before an earlier failure came in, must
         // not tell that everything is saved while the failed document still waits.
-        if (outcome.failures.isEmpty() && !outcome.written.isEmpty() && m_failedUnsaved.isEmpty())
+        if (outcome.failures.isEmpty() && !outcome.written.isEmpty() && failedUnsaved_.isEmpty())
             Q_EMIT saveSucceeded();
     }
 }
@@ -375,17 +375,17 @@ void AppState::encodeDiaryAhead()
 {
     // Copied on the event loop, encoded on the writing thread: the first save after start-up
     // then costs the event loop no more than any later one.
-    const std::shared_ptr<DiaryText::Draft> draft = m_diaryText->draft(entries);
+    const std::shared_ptr<DiaryText::Draft> draft = diaryText_->draft(entries);
     if (!draft->encodes())
         return;
-    m_writer->run([this, draft] {
+    writer_->run([this, draft] {
         try {
             draft->compose();
         } catch (const std::exception&) {
             return; // the save that needs this entry reports it
         }
         QMetaObject::invokeMethod(
-            this, [this, draft] { m_diaryText->adopt(*draft); }, Qt::QueuedConnection);
+            this, [this, draft] { diaryText_->adopt(*draft); }, Qt::QueuedConnection);
     });
 }
 

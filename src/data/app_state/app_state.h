@@ -56,9 +56,9 @@ public:
     AppState(std::shared_future<std::shared_ptr<const Catalog>> catalog, FileStore store, QObject* parent = nullptr);
     ~AppState() override;
 
-    const Catalog& catalog() const { return *m_catalog.get(); }
-    std::shared_ptr<const Catalog> catalogHandle() const { return m_catalog.get(); }
-    const FileStore& store() const { return m_store; }
+    const Catalog& catalog() const { return *catalog_.get(); }
+    std::shared_ptr<const Catalog> catalogHandle() const { return catalog_.get(); }
+    const FileStore& store() const { return store_; }
 
     // ---- the clock and today ----
     // "Today" and the time come from this clock (the local system time unless replaced).
@@ -72,10 +72,10 @@ public:
     void watchDay();
 
     // ---- loading ----
-    bool loaded() const { return m_loaded; }
+    bool loaded() const { return loaded_; }
     // The documents that the last load could not take from their own files.
     using LoadRecovery = ::LoadRecovery;
-    const QList<LoadRecovery>& loadRecoveries() const { return m_recoveries; }
+    const QList<LoadRecovery>& loadRecoveries() const { return recoveries_; }
     // Reads the five documents (a damaged one falls back to its ".bak" and is marked to be
     // saved again, and an unreadable one is set aside and starts empty), then sets loaded
     // and notifies once.
@@ -91,7 +91,7 @@ public:
     // load first themselves (backups and restores in the background: whenLoadCompleted), and a
     // reload and deleting all data drop what was not read; the application completes it after
     // the first frame and before any input.
-    bool loadPending() const { return m_diaryRest.valid(); }
+    bool loadPending() const { return diaryRest_.valid(); }
     // Waits for the rest of the diary and takes it in: the whole diary replaces the recent
     // days (the same records, in their places), or, when the rest could not be read, the
     // diary is read from its copy or starts empty, as a whole load would have done; then
@@ -130,9 +130,9 @@ public:
     Json documentJson(const QString& name) const;
     void sortLogs();
 
-    const QStringList& dirtyDocuments() const { return m_dirty; }
+    const QStringList& dirtyDocuments() const { return dirty_; }
     // The save timer runs, or a save is still being written.
-    bool savePending() const { return m_saveTimer.isActive() || m_savesWriting > 0; }
+    bool savePending() const { return saveTimer_.isActive() || savesWriting_ > 0; }
 
     // Run after a reminder setting changes and after every reload (the reminder service).
     std::function<void()> onRemindersChanged;
@@ -479,29 +479,29 @@ private:
 
     // The catalog, read or still being read (start-up lets the first frame, which shows none
     // of it, go first); get() waits for it, from any thread.
-    std::shared_future<std::shared_ptr<const Catalog>> m_catalog;
-    FileStore m_store;
-    bool m_loaded = false;
-    QStringList m_dirty;
-    QStringList m_failedUnsaved; // documents whose last save failed, until one writes them
-    QTimer m_saveTimer;
-    QList<LoadRecovery> m_recoveries;
-    std::unique_ptr<DiaryText> m_diaryText;       // a cache of what the fields encode to: a backup fills it too
-    std::unique_ptr<LoggedDayTally> m_loggedDays; // dropped by day with the day caches
-    QTimer m_encodeAheadTimer;
-    QTimer m_midnightTimer;
-    QString m_watchedDay; // today at watchDay's last look; none before the first
-    int m_savesWriting = 0;
-    int m_restoring = 0;                   // restores handed to the writing thread and not taken in yet
-    std::uint64_t m_diaryRevision = 0;     // counts the diary's changes, for the grouping ahead
-    std::uint64_t m_revisionInstalled = 0; // m_diaryRevision when the data was installed
-    std::unique_ptr<DayCacheFiller> m_dayCacheFiller;
-    std::optional<DayTotals> m_dayTotals; // none until made from the diary
+    std::shared_future<std::shared_ptr<const Catalog>> catalog_;
+    FileStore store_;
+    bool loaded_ = false;
+    QStringList dirty_;
+    QStringList failedUnsaved_; // documents whose last save failed, until one writes them
+    QTimer saveTimer_;
+    QList<LoadRecovery> recoveries_;
+    std::unique_ptr<DiaryText> diaryText_;       // a cache of what the fields encode to: a backup fills it too
+    std::unique_ptr<LoggedDayTally> loggedDays_; // dropped by day with the day caches
+    QTimer encodeAheadTimer_;
+    QTimer midnightTimer_;
+    QString watchedDay_; // today at watchDay's last look; none before the first
+    int savesWriting_ = 0;
+    int restoring_ = 0;                   // restores handed to the writing thread and not taken in yet
+    std::uint64_t diaryRevision_ = 0;     // counts the diary's changes, for the grouping ahead
+    std::uint64_t revisionInstalled_ = 0; // diaryRevision_ when the data was installed
+    std::unique_ptr<DayCacheFiller> dayCacheFiller_;
+    std::optional<DayTotals> dayTotals_; // none until made from the diary
     // The rest of a diary read in two steps, until completeLoad takes it in, and the recent
     // days' entries that load() installed from it.
-    std::shared_future<DiaryRest> m_diaryRest;
-    SharedList<DiaryEntry> m_recentDays;
-    std::future<void> m_restReading;                // the thread of completeLoadInBackground
-    std::vector<std::function<void()>> m_afterLoad; // whenLoadCompleted's, waiting
-    std::unique_ptr<SaveWorker> m_writer;           // last: its thread ends before the rest goes
+    std::shared_future<DiaryRest> diaryRest_;
+    SharedList<DiaryEntry> recentDays_;
+    std::future<void> restReading_;                // the thread of completeLoadInBackground
+    std::vector<std::function<void()>> afterLoad_; // whenLoadCompleted's, waiting
+    std::unique_ptr<SaveWorker> writer_;           // last: its thread ends before the rest goes
 };

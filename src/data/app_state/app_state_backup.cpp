@@ -115,8 +115,8 @@ Json AppState::exportAll() const
 class AppState::BackupDraft {
 public:
     BackupDraft(const AppState& state, std::shared_ptr<DiaryText::Draft> diary)
-        : m_head(FileStore::encode(Backup::head(state.now()))), m_records(StateDocuments::copyWithoutDiary(state)),
-          m_diary(std::move(diary))
+        : head_(FileStore::encode(Backup::head(state.now()))), records_(StateDocuments::copyWithoutDiary(state)),
+          diary_(std::move(diary))
     {
     }
 
@@ -125,18 +125,18 @@ public:
         // Each document's compact text first (the diary's is the kept one, shared), then one
         // pass that indents them in turn into the file's text.
         QList<QByteArray> texts;
-        qsizetype total = m_head.size();
+        qsizetype total = head_.size();
         for (const QString& name : StateDocuments::names) {
-            texts.append(name == DocumentName::diary ? m_diary->compose()
-                                                     : FileStore::encode(StateDocuments::write(name, m_records)));
+            texts.append(name == DocumentName::diary ? diary_->compose()
+                                                     : FileStore::encode(StateDocuments::write(name, records_)));
             total += texts.last().size() + name.size() + 4;
         }
-        m_records = StateData(); // the copies go with the thread that made the text
+        records_ = StateData(); // the copies go with the thread that made the text
         Backup::Indented text(total);
         const auto add = [&text](const QByteArray& part) {
             text.add(std::string_view(part.constData(), std::size_t(part.size())));
         };
-        add(m_head.chopped(1)); // without its closing brace: the documents follow
+        add(head_.chopped(1)); // without its closing brace: the documents follow
         for (qsizetype i = 0; i < texts.size(); ++i) {
             add(",\"" + StateDocuments::names[i].toUtf8() + "\":");
             add(texts[i]);
@@ -145,26 +145,26 @@ public:
         return text.take();
     }
 
-    DiaryText::Draft& diary() const { return *m_diary; }
+    DiaryText::Draft& diary() const { return *diary_; }
 
 private:
-    QByteArray m_head;
-    StateData m_records;
-    std::shared_ptr<DiaryText::Draft> m_diary;
+    QByteArray head_;
+    StateData records_;
+    std::shared_ptr<DiaryText::Draft> diary_;
 };
 
 QByteArray AppState::exportText() const
 {
-    BackupDraft backup(*this, m_diaryText->draft(entries));
+    BackupDraft backup(*this, diaryText_->draft(entries));
     QByteArray text = backup.compose();
-    m_diaryText->adopt(backup.diary());
+    diaryText_->adopt(backup.diary());
     return text;
 }
 
 void AppState::exportTextInBackground(std::function<void(BackupText)> done)
 {
     whenLoadCompleted([this, done = std::move(done)]() mutable {
-        auto backup = std::make_shared<BackupDraft>(*this, m_diaryText->draft(entries));
+        auto backup = std::make_shared<BackupDraft>(*this, diaryText_->draft(entries));
         auto finished = std::make_shared<BackupText>();
         runOffTheLoop(
             [backup, finished] {
@@ -175,7 +175,7 @@ void AppState::exportTextInBackground(std::function<void(BackupText)> done)
                 }
             },
             [this, backup, finished, done = std::move(done)] {
-                m_diaryText->adopt(backup->diary());
+                diaryText_->adopt(backup->diary());
                 done(std::move(*finished));
             });
     });
@@ -183,7 +183,7 @@ void AppState::exportTextInBackground(std::function<void(BackupText)> done)
 
 void AppState::runOffTheLoop(std::function<void()> work, std::function<void()> then)
 {
-    m_writer->run([this, work = std::move(work), then = std::move(then)]() mutable {
+    writer_->run([this, work = std::move(work), then = std::move(then)]() mutable {
         work();
         QMetaObject::invokeMethod(this, std::move(then), Qt::QueuedConnection);
     });
@@ -247,11 +247,11 @@ StoreResult AppState::replaceAllWith(ReadBackup read)
 {
     completeLoad(); // the rest is read before its file is replaced, and goes back on a failure
     waitForSaves(); // a save still being written settles first: a failed one is unsaved too
-    const QStringList unsaved = m_dirty;
+    const QStringList unsaved = dirty_;
     // A save still waiting must not land over the restored documents.
     discardPendingSaves();
     QStringList replaced;
-    const StoreResult written = writeRestored(m_store, read, replaced);
+    const StoreResult written = writeRestored(store_, read, replaced);
     return takeRestored(std::move(read), written, replaced, unsaved, PutBack::beforeReturning);
 }
 
@@ -259,29 +259,29 @@ void AppState::importAllInBackground(json::Document backup, std::function<void(S
 {
     // Saves wait until the restore is in: one written meanwhile would land over the restored
     // documents, or stand beside them half old.
-    m_saveTimer.stop();
-    ++m_restoring;
+    saveTimer_.stop();
+    ++restoring_;
     // The rest of the diary is read before its file is replaced, and goes back on a failure.
     whenLoadCompleted([this, backup = std::move(backup), done = std::move(done)]() mutable {
         auto restore = std::make_shared<Restore>();
         runOffTheLoop(
-            [store = m_store, backup = std::move(backup), restore] {
+            [store = store_, backup = std::move(backup), restore] {
                 restore->read = readBackupIn(backup, restore->backup);
                 if (restore->read.ok)
                     restore->written = writeRestored(store, restore->backup, restore->replaced);
             },
             [this, restore, done = std::move(done)] {
-                --m_restoring;
+                --restoring_;
                 takeSaveOutcomes(); // of the saves before it: a failed one is unsaved too
                 if (!restore->read.ok) {
-                    if (!m_dirty.isEmpty())
-                        m_saveTimer.start();
+                    if (!dirty_.isEmpty())
+                        saveTimer_.start();
                     done(restore->read);
                     return;
                 }
-                const QStringList unsaved = std::exchange(m_dirty, {});
+                const QStringList unsaved = std::exchange(dirty_, {});
                 if (restore->written.ok)
-                    m_failedUnsaved.clear();
+                    failedUnsaved_.clear();
                 done(takeRestored(std::move(restore->backup), restore->written, restore->replaced, unsaved,
                                   PutBack::inTheBackground));
             });
@@ -294,7 +294,7 @@ StoreResult AppState::takeRestored(ReadBackup read, const StoreResult& written, 
     if (written.ok) {
         // The records read from the backup are what the written files hold: taken as they
         // are rather than read back from the disk.
-        m_recoveries.clear();
+        recoveries_.clear();
         install(std::move(read.restored), {}, std::move(read.diary));
         if (onRemindersChanged)
             onRemindersChanged();
@@ -312,8 +312,8 @@ StoreResult AppState::takeRestored(ReadBackup read, const StoreResult& written, 
         flush();
     else
         saveInBackground();
-    if (!m_dirty.isEmpty())
-        m_saveTimer.start();
+    if (!dirty_.isEmpty())
+        saveTimer_.start();
     return StoreResult::failure(AppState::tr("Restore failed for %1: %2").arg(written.document, written.error),
                                 written.document);
 }
@@ -323,7 +323,7 @@ StoreResult AppState::deleteAllData()
     dropPendingLoad(); // nothing of it stays
     // A save still waiting would bring deleted data back.
     discardPendingSaves();
-    const StoreResult deleted = m_store.deleteAll();
+    const StoreResult deleted = store_.deleteAll();
     reload();
     return deleted;
 }

@@ -19,36 +19,36 @@ void AppState::dropDayCaches()
 {
     entriesByDay.clear();
     nutrientsByDay.clear();
-    m_loggedDays->dropAll();
+    loggedDays_->dropAll();
 }
 
 void AppState::fillDayCachesAhead()
 {
     if (entries.isEmpty())
-        m_dayCacheFiller->stop(); // nothing to group; a grouping of earlier entries must not land
+        dayCacheFiller_->stop(); // nothing to group; a grouping of earlier entries must not land
     else
-        m_dayCacheFiller->start(entries, m_diaryRevision);
+        dayCacheFiller_->start(entries, diaryRevision_);
 }
 
 bool AppState::fillingDayCachesAhead() const
 {
-    return m_dayCacheFiller->pending();
+    return dayCacheFiller_->pending();
 }
 
 void AppState::waitForDayCachesAhead()
 {
-    m_dayCacheFiller->wait();
+    dayCacheFiller_->wait();
     takeDayCachesAhead();
 }
 
 void AppState::takeDayCachesAhead()
 {
-    std::optional<DayCacheFiller::Result> result = m_dayCacheFiller->take();
+    std::optional<DayCacheFiller::Result> result = dayCacheFiller_->take();
     if (!result)
         return; // still running, or taken already
     // A change of the diary starts the grouping again, so a result is of the diary as it is;
     // that is checked all the same, since lists of another diary would be shown as its days.
-    if (result->revision != m_diaryRevision) {
+    if (result->revision != diaryRevision_) {
         fillDayCachesAhead();
         return;
     }

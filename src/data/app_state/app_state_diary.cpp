@@ -174,13 +174,13 @@ std::vector<const Nutrients*> AppState::loggedDayTotals(const QString& from, con
 
 const DayTotals& AppState::dayTotals()
 {
-    if (!m_dayTotals || !m_dayTotals->describe(entries)) {
-        m_dayTotals = DayTotals::of(entries);
-    } else if (m_dayTotals->hasDropped()) {
-        for (const QString& day : m_dayTotals->takeDropped())
-            m_dayTotals->set(day, entriesFor(day));
+    if (!dayTotals_ || !dayTotals_->describe(entries)) {
+        dayTotals_ = DayTotals::of(entries);
+    } else if (dayTotals_->hasDropped()) {
+        for (const QString& day : dayTotals_->takeDropped())
+            dayTotals_->set(day, entriesFor(day));
     }
-    return *m_dayTotals;
+    return *dayTotals_;
 }
 
 Nutrients AppState::dayNutrients(const QString& day)
@@ -296,8 +296,8 @@ void AppState::updateEntry(const Shared<DiaryEntry>& entry, const QString& day, 
 {
     // The grouping ahead reads the listed entries: it ends before one changes in place, and
     // groups the diary again after.
-    const bool grouping = m_dayCacheFiller->pending();
-    m_dayCacheFiller->stop();
+    const bool grouping = dayCacheFiller_->pending();
+    dayCacheFiller_->stop();
     const QString oldDay = entry->date;
     entry->quantity = quantity;
     entry->meal = meal;

@@ -44,7 +44,7 @@ FoodPtr AppState::food(const QString& id) const
         std::find_if(customFoods.cbegin(), customFoods.cend(), [&](const Shared<Food>& f) { return f->id == id; });
     if (own != customFoods.cend())
         return *own;
-    const std::shared_ptr<const Catalog>& catalog = m_catalog.get();
+    const std::shared_ptr<const Catalog>& catalog = catalog_.get();
     return catalog ? catalog->food(id) : nullptr;
 }
 
@@ -52,7 +52,7 @@ QList<FoodPtr> AppState::searchFoods(const QString& query, int limit) const
 {
     const qsizetype wanted = std::max(limit, 0);
     const QList<FoodPtr> noFoods;
-    const std::shared_ptr<const Catalog>& catalog = m_catalog.get();
+    const std::shared_ptr<const Catalog>& catalog = catalog_.get();
     const QList<FoodPtr>& catalogFoods = catalog ? catalog->foods() : noFoods;
     const QStringList words = foodQueryWords(query);
     QList<FoodPtr> result;

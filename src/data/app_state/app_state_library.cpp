@@ -33,7 +33,7 @@ const QList<std::shared_ptr<const Recipe>>& AppState::recipes()
 {
     if (!allRecipes) {
         QList<std::shared_ptr<const Recipe>> list;
-        if (const std::shared_ptr<const Catalog>& catalog = m_catalog.get()) {
+        if (const std::shared_ptr<const Catalog>& catalog = catalog_.get()) {
             for (const Catalog::RecipePtr& r : catalog->recipes()) {
                 if (!hiddenRecipes.contains(r->id))
                     list.append(r);

@@ -10,7 +10,7 @@ std::shared_ptr<const Recipe> AppState::recipe(const QString& id) const
             return r;
     }
     // Hidden built-in recipes are still found: entries logged from them keep their serving size.
-    if (const std::shared_ptr<const Catalog>& catalog = m_catalog.get()) {
+    if (const std::shared_ptr<const Catalog>& catalog = catalog_.get()) {
         for (const Catalog::RecipePtr& r : catalog->recipes()) {
             if (r->id == id)
                 return r;

@@ -159,7 +159,7 @@ QStringList AppState::loggedDays()
 
 const LoggedDayTally& AppState::loggedDayTally()
 {
-    LoggedDayTally& tally = *m_loggedDays;
+    LoggedDayTally& tally = *loggedDays_;
     const auto tallied = [this](const QString& day, const SharedList<DiaryEntry>& list) {
         // A kept total (as the caches filled ahead hold for every day) holds the same amounts.
         const auto kept = std::as_const(nutrientsByDay).constFind(day);
@@ -236,7 +236,7 @@ QList<Achievement> AppState::achievements()
             ++c.netCarbDays;
     }
 
-    const LoggedDayTally::Logs* logs = m_loggedDays->logs(water.size(), exercise.size());
+    const LoggedDayTally::Logs* logs = loggedDays_->logs(water.size(), exercise.size());
     if (!logs) {
         // The days in one walk by runs: a log in day order needs no table of them.
         LoggedDayTally::Logs counted{.waterRecords = water.size(), .exerciseRecords = exercise.size()};
@@ -251,8 +251,8 @@ QList<Achievement> AppState::achievements()
         counted.waterByDay.reserve(waterDays.size());
         for (const auto& day : waterDays)
             counted.waterByDay.push_back(day.second);
-        m_loggedDays->setLogs(std::move(counted));
-        logs = m_loggedDays->logs(water.size(), exercise.size());
+        loggedDays_->setLogs(std::move(counted));
+        logs = loggedDays_->logs(water.size(), exercise.size());
     }
     c.exerciseDays = logs->exerciseDays;
     c.walks = logs->walks;

@@ -30,7 +30,7 @@ DayCacheFiller::Caches DayCacheFiller::group(const SharedList<DiaryEntry>& entri
     return caches;
 }
 
-DayCacheFiller::DayCacheFiller(std::function<void()> done) : m_done(std::move(done)) {}
+DayCacheFiller::DayCacheFiller(std::function<void()> done) : done_(std::move(done)) {}
 
 DayCacheFiller::~DayCacheFiller()
 {
@@ -40,26 +40,26 @@ DayCacheFiller::~DayCacheFiller()
 void DayCacheFiller::start(SharedList<DiaryEntry> entries, std::uint64_t revision)
 {
     stop();
-    m_revision = revision;
-    m_stop = false;
-    m_ended = false;
-    m_pending = true;
+    revision_ = revision;
+    stop_ = false;
+    ended_ = false;
+    pending_ = true;
     // A result never taken goes on the thread too: freeing years of lists would hold up the loop.
-    m_thread = std::thread([this, snapshot = std::move(entries), untaken = std::exchange(m_caches, {})]() mutable {
+    thread_ = std::thread([this, snapshot = std::move(entries), untaken = std::exchange(caches_, {})]() mutable {
         untaken = {};
-        m_caches = group(snapshot, m_stop);
+        caches_ = group(snapshot, stop_);
         snapshot = {}; // the event loop's next change of the list then copies nothing
-        m_ended.store(true, std::memory_order_release);
-        if (m_done)
-            m_done();
+        ended_.store(true, std::memory_order_release);
+        if (done_)
+            done_();
     });
 }
 
 void DayCacheFiller::stop()
 {
-    m_stop = true;
+    stop_ = true;
     join();
-    m_pending = false;
+    pending_ = false;
 }
 
 void DayCacheFiller::wait()
@@ -69,15 +69,15 @@ void DayCacheFiller::wait()
 
 void DayCacheFiller::join()
 {
-    if (m_thread.joinable())
-        m_thread.join();
+    if (thread_.joinable())
+        thread_.join();
 }
 
 std::optional<DayCacheFiller::Result> DayCacheFiller::take()
 {
-    if (!m_pending || !m_ended.load(std::memory_order_acquire))
+    if (!pending_ || !ended_.load(std::memory_order_acquire))
         return std::nullopt;
     join(); // it has only to return from `done`
-    m_pending = false;
-    return Result{m_revision, std::exchange(m_caches, {})};
+    pending_ = false;
+    return Result{revision_, std::exchange(caches_, {})};
 }

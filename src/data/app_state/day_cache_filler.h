@@ -47,7 +47,7 @@ public:
     // Returns once the running grouping has ended.
     void wait();
     // A grouping was started and nothing was taken from it yet (it may be running).
-    bool pending() const { return m_pending; }
+    bool pending() const { return pending_; }
 
     struct Result {
         std::uint64_t revision = 0;
@@ -59,11 +59,11 @@ public:
 private:
     void join();
 
-    const std::function<void()> m_done;
-    std::atomic_bool m_stop{false};
-    std::atomic_bool m_ended{false};
-    bool m_pending = false;
-    std::uint64_t m_revision = 0;
-    Caches m_caches; // written by the thread, read once it has been joined
-    std::thread m_thread;
+    const std::function<void()> done_;
+    std::atomic_bool stop_{false};
+    std::atomic_bool ended_{false};
+    bool pending_ = false;
+    std::uint64_t revision_ = 0;
+    Caches caches_; // written by the thread, read once it has been joined
+    std::thread thread_;
 };

@@ -35,44 +35,44 @@ DayTotals DayTotals::of(const SharedList<DiaryEntry>& entries)
             day.total.addScaled(e->unitNutrients, e->quantity); // as sum() adds it
             ++day.entries;
         });
-    totals.m_days.reserve(days.size());
+    totals.days_.reserve(days.size());
     for (auto& [key, day] : days)
-        totals.m_days.push_back({std::move(key), std::move(day.total), day.entries});
-    totals.m_diary = diaryOf(entries);
+        totals.days_.push_back({std::move(key), std::move(day.total), day.entries});
+    totals.diary_ = diaryOf(entries);
     return totals;
 }
 
 const DayTotals::Day* DayTotals::find(const QString& key) const
 {
-    const auto at = std::lower_bound(m_days.cbegin(), m_days.cend(), key, before);
-    return at != m_days.cend() && at->key == key ? &*at : nullptr;
+    const auto at = std::lower_bound(days_.cbegin(), days_.cend(), key, before);
+    return at != days_.cend() && at->key == key ? &*at : nullptr;
 }
 
 void DayTotals::drop(const QString& key, const SharedList<DiaryEntry>& entries)
 {
-    m_dropped.insert(key);
-    m_diary = diaryOf(entries);
+    dropped_.insert(key);
+    diary_ = diaryOf(entries);
 }
 
 void DayTotals::set(const QString& key, const SharedList<DiaryEntry>& dayEntries)
 {
-    const auto at = std::lower_bound(m_days.begin(), m_days.end(), key, before);
-    const bool listed = at != m_days.end() && at->key == key;
+    const auto at = std::lower_bound(days_.begin(), days_.end(), key, before);
+    const bool listed = at != days_.end() && at->key == key;
     if (dayEntries.isEmpty()) {
         if (listed)
-            m_days.erase(at);
+            days_.erase(at);
         return;
     }
     Day day{key, sum(dayEntries), dayEntries.size()};
     if (listed)
         *at = std::move(day);
     else
-        m_days.insert(at, std::move(day));
+        days_.insert(at, std::move(day));
 }
 
 bool DayTotals::describe(const SharedList<DiaryEntry>& entries) const
 {
-    return diaryOf(entries) == m_diary;
+    return diaryOf(entries) == diary_;
 }
 
 DayTotals::Diary DayTotals::diaryOf(const SharedList<DiaryEntry>& entries)

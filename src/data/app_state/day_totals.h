@@ -31,7 +31,7 @@ public:
     static Nutrients sum(const SharedList<DiaryEntry>& entries);
 
     // The logged days, by key (plain text order).
-    const std::vector<Day>& days() const { return m_days; }
+    const std::vector<Day>& days() const { return days_; }
     // The day of `key`, or null when it has no entries (or is dropped).
     const Day* find(const QString& key) const;
 
@@ -39,8 +39,8 @@ public:
     // after the change.
     void drop(const QString& key, const SharedList<DiaryEntry>& entries);
     // The days dropped since they were last summed, given once.
-    QSet<QString> takeDropped() { return std::exchange(m_dropped, {}); }
-    bool hasDropped() const { return !m_dropped.isEmpty(); }
+    QSet<QString> takeDropped() { return std::exchange(dropped_, {}); }
+    bool hasDropped() const { return !dropped_.isEmpty(); }
     // Puts in the day of `key` summed from its entries (none removes it).
     void set(const QString& key, const SharedList<DiaryEntry>& dayEntries);
 
@@ -56,7 +56,7 @@ private:
     };
     static Diary diaryOf(const SharedList<DiaryEntry>& entries);
 
-    std::vector<Day> m_days;
-    QSet<QString> m_dropped;
-    Diary m_diary;
+    std::vector<Day> days_;
+    QSet<QString> dropped_;
+    Diary diary_;
 };

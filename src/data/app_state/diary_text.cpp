@@ -31,35 +31,35 @@ void DiaryText::dropDay(const QString& day)
     // Entries of a date that is no day key and shares the hash of another lose their text
     // too; that only costs their encoding.
     const std::uint32_t hash = dayCode(day);
-    for (Piece& piece : m_pieces) {
+    for (Piece& piece : pieces_) {
         if (piece.day == hash)
             piece.size = -1;
     }
-    if (m_sequence > m_keptSequence) // a draft may be out: its text must lose the day too
-        m_dropsSince.emplace_back(m_sequence, hash);
+    if (sequence_ > keptSequence_) // a draft may be out: its text must lose the day too
+        dropsSince_.emplace_back(sequence_, hash);
 }
 
 void DiaryText::clear()
 {
-    m_spare = QByteArray();
-    m_text.clear();
-    m_pieces.clear();
-    m_clearedAt = m_sequence;
-    m_dropsSince.clear();
+    spare_ = QByteArray();
+    text_.clear();
+    pieces_.clear();
+    clearedAt_ = sequence_;
+    dropsSince_.clear();
 }
 
 qsizetype DiaryText::find(const DiaryEntry* entry, qsizetype guess) const
 {
-    const qsizetype count = qsizetype(m_pieces.size());
+    const qsizetype count = qsizetype(pieces_.size());
     const qsizetype stop = std::min(count, guess + lookAhead);
     for (qsizetype i = guess; i < stop; ++i) {
-        if (m_pieces[size_t(i)].entry.get() == entry)
+        if (pieces_[size_t(i)].entry.get() == entry)
             return i;
     }
     if (guess >= count)
         return -1; // past the known entries: one added since
     for (qsizetype i = 0; i < count; ++i) {
-        if (m_pieces[size_t(i)].entry.get() == entry)
+        if (pieces_[size_t(i)].entry.get() == entry)
             return i;
     }
     return -1;
@@ -68,26 +68,26 @@ qsizetype DiaryText::find(const DiaryEntry* entry, qsizetype guess) const
 std::shared_ptr<DiaryText::Draft> DiaryText::draft(const SharedList<DiaryEntry>& entries)
 {
     auto draft = std::make_shared<Draft>();
-    draft->m_sequence = ++m_sequence;
-    draft->m_entries = entries;
-    draft->m_kept = m_text;
+    draft->sequence_ = ++sequence_;
+    draft->entries_ = entries;
+    draft->kept_ = text_;
     // The text before last, once the writer is done with it, may take the new one: a fresh
     // buffer of this size costs thousands of page faults.
-    if (m_spare.isDetached())
-        draft->m_buffer = std::exchange(m_spare, QByteArray());
+    if (spare_.isDetached())
+        draft->buffer_ = std::exchange(spare_, QByteArray());
     const qsizetype count = entries.size();
-    draft->m_parts.resize(size_t(count));
+    draft->parts_.resize(size_t(count));
     qsizetype guess = 0;
     for (qsizetype i = 0; i < count; ++i) {
         const qsizetype at = find(entries[i].get(), guess);
         if (at >= 0)
             guess = at + 1;
-        Draft::Part& part = draft->m_parts[size_t(i)];
-        if (at >= 0 && m_pieces[size_t(at)].size >= 0) {
-            const Piece& kept = m_pieces[size_t(at)];
+        Draft::Part& part = draft->parts_[size_t(i)];
+        if (at >= 0 && pieces_[size_t(at)].size >= 0) {
+            const Piece& kept = pieces_[size_t(at)];
             part = {kept.offset, kept.size, kept.day};
         } else {
-            draft->m_copies.push_back(*entries[i]); // the entry may change before it is encoded
+            draft->copies_.push_back(*entries[i]); // the entry may change before it is encoded
         }
     }
     return draft;
@@ -95,44 +95,44 @@ std::shared_ptr<DiaryText::Draft> DiaryText::draft(const SharedList<DiaryEntry>&
 
 const QByteArray& DiaryText::Draft::compose()
 {
-    if (m_composed)
-        return m_text;
+    if (composed_)
+        return text_;
     // First everything that can throw: the texts of the copied entries.
-    const qsizetype count = m_entries.size();
+    const qsizetype count = entries_.size();
     QList<QByteArray> fresh;
-    fresh.reserve(qsizetype(m_copies.size()));
+    fresh.reserve(qsizetype(copies_.size()));
     qsizetype total = opening.size() + closing.size() + std::max<qsizetype>(0, count - 1);
-    for (const Part& part : m_parts) {
+    for (const Part& part : parts_) {
         if (part.size >= 0) {
             total += part.size;
         } else {
-            fresh.append(FileStore::encode(m_copies[size_t(fresh.size())].toJson()));
+            fresh.append(FileStore::encode(copies_[size_t(fresh.size())].toJson()));
             total += fresh.last().size();
         }
     }
 
     std::vector<Piece> pieces(static_cast<size_t>(count));
-    if (m_copies.empty() && total == m_kept.size() && isKeptAsItStands()) {
+    if (copies_.empty() && total == kept_.size() && isKeptAsItStands()) {
         // Nothing changed or moved since the kept text was made: it is the text, shared
         // rather than copied.
         for (qsizetype i = 0; i < count; ++i) {
-            const Part& part = m_parts[size_t(i)];
-            pieces[size_t(i)] = {m_entries[i], part.offset, part.size, part.day};
+            const Part& part = parts_[size_t(i)];
+            pieces[size_t(i)] = {entries_[i], part.offset, part.size, part.day};
         }
-        finish(std::exchange(m_kept, {}), std::move(pieces));
-        return m_text;
+        finish(std::exchange(kept_, {}), std::move(pieces));
+        return text_;
     }
 
     // Then the text: kept parts that follow each other in the old text are copied as one
     // run, their separating comma included.
     QByteArray text;
-    if (m_buffer.capacity() >= total)
-        text = std::move(m_buffer);
-    m_buffer = QByteArray();
+    if (buffer_.capacity() >= total)
+        text = std::move(buffer_);
+    buffer_ = QByteArray();
     text.resize(total);
     char* const start = text.data();
     char* out = start;
-    const char* const old = m_kept.constData();
+    const char* const old = kept_.constData();
     const auto write = [&out](const char* bytes, qsizetype size) {
         std::memcpy(out, bytes, size_t(size));
         out += size;
@@ -156,7 +156,7 @@ const QByteArray& DiaryText::Draft::compose()
     qsizetype nextFresh = 0;
     for (qsizetype i = 0; i < count; ++i) {
         Piece& piece = pieces[size_t(i)];
-        const Part& part = m_parts[size_t(i)];
+        const Part& part = parts_[size_t(i)];
         if (part.size >= 0) {
             // Pieces lie one comma apart wherever they were put together.
             if (runBegin >= 0 && part.offset == runEnd + 1) {
@@ -175,24 +175,24 @@ const QByteArray& DiaryText::Draft::compose()
             const QByteArray& encoded = fresh[nextFresh];
             write(encoded.constData(), encoded.size());
             piece.size = encoded.size();
-            piece.day = dayCode(m_copies[size_t(nextFresh)].date);
+            piece.day = dayCode(copies_[size_t(nextFresh)].date);
             ++nextFresh;
         }
         piece.offset = written;
-        piece.entry = m_entries[i];
+        piece.entry = entries_[i];
         written += piece.size;
     }
     endRun();
     write(closing.constData(), closing.size());
     Q_ASSERT(out - start == total);
     finish(std::move(text), std::move(pieces));
-    return m_text;
+    return text_;
 }
 
 bool DiaryText::Draft::isKeptAsItStands() const
 {
     qsizetype next = opening.size();
-    for (const Part& part : m_parts) {
+    for (const Part& part : parts_) {
         if (part.offset != next)
             return false;
         next = part.offset + part.size + 1; // past its comma
@@ -202,35 +202,35 @@ bool DiaryText::Draft::isKeptAsItStands() const
 
 void DiaryText::Draft::finish(QByteArray text, std::vector<Piece> pieces)
 {
-    m_text = std::move(text);
-    m_pieces = std::move(pieces);
+    text_ = std::move(text);
+    pieces_ = std::move(pieces);
     // What it was made from goes now, so that the old text can serve as the next spare.
-    m_kept = QByteArray();
-    m_copies = {};
-    m_entries = {};
-    m_parts = {};
-    m_composed = true;
+    kept_ = QByteArray();
+    copies_ = {};
+    entries_ = {};
+    parts_ = {};
+    composed_ = true;
 }
 
 void DiaryText::adopt(Draft& composed)
 {
-    const std::uint64_t sequence = composed.m_sequence;
-    if (!composed.m_composed || composed.m_taken || sequence <= m_keptSequence || sequence <= m_clearedAt)
+    const std::uint64_t sequence = composed.sequence_;
+    if (!composed.composed_ || composed.taken_ || sequence <= keptSequence_ || sequence <= clearedAt_)
         return;
-    m_spare = std::exchange(m_text, composed.m_text);
-    m_pieces = std::move(composed.m_pieces);
-    composed.m_taken = true;
-    m_keptSequence = sequence;
+    spare_ = std::exchange(text_, composed.text_);
+    pieces_ = std::move(composed.pieces_);
+    composed.taken_ = true;
+    keptSequence_ = sequence;
     // The days dropped after the draft was taken; the earlier ones it was drafted without.
-    std::erase_if(m_dropsSince, [sequence](const auto& drop) { return drop.first < sequence; });
-    for (const auto& [after, hash] : m_dropsSince) {
-        for (Piece& piece : m_pieces) {
+    std::erase_if(dropsSince_, [sequence](const auto& drop) { return drop.first < sequence; });
+    for (const auto& [after, hash] : dropsSince_) {
+        for (Piece& piece : pieces_) {
             if (piece.day == hash)
                 piece.size = -1;
         }
     }
-    if (m_sequence == m_keptSequence) // no later draft is out
-        m_dropsSince.clear();
+    if (sequence_ == keptSequence_) // no later draft is out
+        dropsSince_.clear();
 }
 
 bool DiaryText::isLaidOut(const QByteArray& text, const std::vector<Placed>& placed)
@@ -271,23 +271,23 @@ bool DiaryText::keep(QByteArray text, const SharedList<DiaryEntry>& entries, con
     clear();
     if (qsizetype(placed.size()) != entries.size() || !isLaidOut(text, placed))
         return false;
-    m_pieces.reserve(placed.size());
+    pieces_.reserve(placed.size());
     for (std::size_t i = 0; i < placed.size(); ++i)
-        m_pieces.push_back({entries[qsizetype(i)], placed[i].offset, placed[i].size, placed[i].day});
-    m_text = std::move(text);
+        pieces_.push_back({entries[qsizetype(i)], placed[i].offset, placed[i].size, placed[i].day});
+    text_ = std::move(text);
     // Kept as a draft's text is, after the clear: the drafts taken before it are out of date.
-    m_keptSequence = ++m_sequence;
+    keptSequence_ = ++sequence_;
     return true;
 }
 
 std::vector<DiaryDayIndex::Block> DiaryText::dayBlocks() const
 {
-    return blocksOfPieces(m_pieces);
+    return blocksOfPieces(pieces_);
 }
 
 std::vector<DiaryDayIndex::Block> DiaryText::Draft::dayBlocks() const
 {
-    return blocksOfPieces(m_pieces);
+    return blocksOfPieces(pieces_);
 }
 
 QByteArray DiaryText::document(const SharedList<DiaryEntry>& entries)
@@ -295,5 +295,5 @@ QByteArray DiaryText::document(const SharedList<DiaryEntry>& entries)
     const std::shared_ptr<Draft> made = draft(entries);
     made->compose();
     adopt(*made);
-    return m_text;
+    return text_;
 }

@@ -52,9 +52,9 @@ public:
         // that is no UTF-8; a draft that threw gives nothing to adopt.
         const QByteArray& compose();
         // Whether composing encodes entries, or only copies kept text.
-        bool encodes() const { return !m_copies.empty(); }
+        bool encodes() const { return !copies_.empty(); }
         // Once composed: the entries its text holds, and its day index (DiaryDayIndex).
-        std::int64_t entries() const { return std::int64_t(m_pieces.size()); }
+        std::int64_t entries() const { return std::int64_t(pieces_.size()); }
         std::vector<DiaryDayIndex::Block> dayBlocks() const;
 
     private:
@@ -67,16 +67,16 @@ public:
             qsizetype size = -1;  // -1: the entry is copied into `copies`, to be encoded
             std::uint32_t day = 0;
         };
-        std::uint64_t m_sequence = 0;
-        SharedList<DiaryEntry> m_entries; // the handles, in the document's order
-        QByteArray m_kept;                // the kept text the parts are copied from
-        QByteArray m_buffer;              // a spare buffer the text may be written into
-        std::vector<Part> m_parts;        // one per entry
-        std::vector<DiaryEntry> m_copies; // the entries without a kept text, in order
-        QByteArray m_text;
-        std::vector<Piece> m_pieces;
-        bool m_composed = false;
-        bool m_taken = false; // its pieces went to the kept text
+        std::uint64_t sequence_ = 0;
+        SharedList<DiaryEntry> entries_; // the handles, in the document's order
+        QByteArray kept_;                // the kept text the parts are copied from
+        QByteArray buffer_;              // a spare buffer the text may be written into
+        std::vector<Part> parts_;        // one per entry
+        std::vector<DiaryEntry> copies_; // the entries without a kept text, in order
+        QByteArray text_;
+        std::vector<Piece> pieces_;
+        bool composed_ = false;
+        bool taken_ = false; // its pieces went to the kept text
     };
 
     // Forgets the text of the entries that were on `day` when they were encoded.
@@ -107,18 +107,18 @@ public:
     void adopt(Draft& composed);
 
 private:
-    // Where `entry` is among m_pieces, looked for first at `guess` and a little after it
+    // Where `entry` is among pieces_, looked for first at `guess` and a little after it
     // (entries only ever leave the list or join it at the end); -1 when it has no piece.
     qsizetype find(const DiaryEntry* entry, qsizetype guess) const;
 
-    QByteArray m_text;  // the pieces' texts back to back, with the document's punctuation
-    QByteArray m_spare; // the text before it, kept for its memory
-    std::vector<Piece> m_pieces;
-    // Drafts are numbered as they are taken; the kept text is that of draft m_keptSequence.
-    std::uint64_t m_sequence = 0;
-    std::uint64_t m_keptSequence = 0;
-    std::uint64_t m_clearedAt = 0; // drafts numbered up to this one predate the last clear
+    QByteArray text_;  // the pieces' texts back to back, with the document's punctuation
+    QByteArray spare_; // the text before it, kept for its memory
+    std::vector<Piece> pieces_;
+    // Drafts are numbered as they are taken; the kept text is that of draft keptSequence_.
+    std::uint64_t sequence_ = 0;
+    std::uint64_t keptSequence_ = 0;
+    std::uint64_t clearedAt_ = 0; // drafts numbered up to this one predate the last clear
     // The days dropped while a later draft than the kept one may be out, each with the
     // number of the latest draft taken before the drop.
-    std::vector<std::pair<std::uint64_t, std::uint32_t>> m_dropsSince;
+    std::vector<std::pair<std::uint64_t, std::uint32_t>> dropsSince_;
 };

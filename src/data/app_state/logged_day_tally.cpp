@@ -29,72 +29,72 @@ LoggedDayTally::Day LoggedDayTally::of(const QString& key, qsizetype entries, co
 
 void LoggedDayTally::dropDay(const QString& key)
 {
-    if (!m_droppedWhole)
-        m_dropped.insert(key);
+    if (!droppedWhole_)
+        dropped_.insert(key);
 }
 
 void LoggedDayTally::dropLogs()
 {
-    m_logs.reset();
+    logs_.reset();
 }
 
 void LoggedDayTally::dropAll()
 {
-    m_droppedWhole = true;
-    m_dropped.clear();
-    m_logs.reset();
+    droppedWhole_ = true;
+    dropped_.clear();
+    logs_.reset();
 }
 
 const LoggedDayTally::Logs* LoggedDayTally::logs(qsizetype waterRecords, qsizetype exerciseRecords) const
 {
-    if (!m_logs || m_logs->waterRecords != waterRecords || m_logs->exerciseRecords != exerciseRecords)
+    if (!logs_ || logs_->waterRecords != waterRecords || logs_->exerciseRecords != exerciseRecords)
         return nullptr;
-    return &*m_logs;
+    return &*logs_;
 }
 
 QSet<QString> LoggedDayTally::takeDropped()
 {
-    return std::exchange(m_dropped, {});
+    return std::exchange(dropped_, {});
 }
 
 void LoggedDayTally::set(const QString& key, const Day& day)
 {
-    const auto at = m_at.constFind(key);
-    if (at == m_at.cend()) {
-        m_at.insert(key, m_days.size());
-        m_days.push_back(day);
-        m_keys.push_back(key);
+    const auto at = at_.constFind(key);
+    if (at == at_.cend()) {
+        at_.insert(key, days_.size());
+        days_.push_back(day);
+        keys_.push_back(key);
     } else {
-        m_entries -= m_days[*at].entries;
-        m_days[*at] = day;
+        entries_ -= days_[*at].entries;
+        days_[*at] = day;
     }
-    m_entries += day.entries;
+    entries_ += day.entries;
 }
 
 void LoggedDayTally::remove(const QString& key)
 {
-    const auto at = m_at.constFind(key);
-    if (at == m_at.cend())
+    const auto at = at_.constFind(key);
+    if (at == at_.cend())
         return;
     // The last day takes the place of the one that goes.
     const std::size_t index = *at;
-    m_entries -= m_days[index].entries;
-    m_at.erase(at);
-    if (index + 1 != m_days.size()) {
-        m_days[index] = m_days.back();
-        m_keys[index] = std::move(m_keys.back());
-        m_at[m_keys[index]] = index;
+    entries_ -= days_[index].entries;
+    at_.erase(at);
+    if (index + 1 != days_.size()) {
+        days_[index] = days_.back();
+        keys_[index] = std::move(keys_.back());
+        at_[keys_[index]] = index;
     }
-    m_days.pop_back();
-    m_keys.pop_back();
+    days_.pop_back();
+    keys_.pop_back();
 }
 
 void LoggedDayTally::restart()
 {
-    m_days.clear();
-    m_keys.clear();
-    m_at.clear();
-    m_dropped.clear();
-    m_entries = 0;
-    m_droppedWhole = false;
+    days_.clear();
+    keys_.clear();
+    at_.clear();
+    dropped_.clear();
+    entries_ = 0;
+    droppedWhole_ = false;
 }

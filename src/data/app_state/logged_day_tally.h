@@ -50,7 +50,7 @@ public:
     void dropAll();
 
     // The read's side. Whether the tally must be made anew from every logged day.
-    bool isDroppedWhole() const { return m_droppedWhole; }
+    bool isDroppedWhole() const { return droppedWhole_; }
     // The days dropped since the last read, given once.
     QSet<QString> takeDropped();
     // Puts in or replaces the day of `key`; forgets it.
@@ -59,21 +59,21 @@ public:
     // Empty and whole: the reader puts every logged day in next.
     void restart();
 
-    const std::vector<Day>& days() const { return m_days; }
+    const std::vector<Day>& days() const { return days_; }
     // The diary entries the days hold, added up.
-    qsizetype entries() const { return m_entries; }
+    qsizetype entries() const { return entries_; }
 
     // The logs' part counted from logs of these sizes and kept since; null when it must be
     // counted again (dropped, or the logs were changed around the operations).
     const Logs* logs(qsizetype waterRecords, qsizetype exerciseRecords) const;
-    void setLogs(Logs logs) { m_logs = std::move(logs); }
+    void setLogs(Logs logs) { logs_ = std::move(logs); }
 
 private:
-    std::vector<Day> m_days;
-    std::vector<QString> m_keys; // m_keys[i] is m_days[i]'s
-    QHash<QString, std::size_t> m_at;
-    QSet<QString> m_dropped;
-    qsizetype m_entries = 0;
-    bool m_droppedWhole = true;
-    std::optional<Logs> m_logs;
+    std::vector<Day> days_;
+    std::vector<QString> keys_; // keys_[i] is days_[i]'s
+    QHash<QString, std::size_t> at_;
+    QSet<QString> dropped_;
+    qsizetype entries_ = 0;
+    bool droppedWhole_ = true;
+    std::optional<Logs> logs_;
 };

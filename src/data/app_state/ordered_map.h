@@ -12,19 +12,19 @@ class OrderedMap {
 public:
     using Entry = QPair<QString, V>;
 
-    bool contains(const QString& key) const { return m_index.contains(key); }
-    qsizetype size() const { return m_entries.size(); }
-    bool isEmpty() const { return m_entries.isEmpty(); }
+    bool contains(const QString& key) const { return index_.contains(key); }
+    qsizetype size() const { return entries_.size(); }
+    bool isEmpty() const { return entries_.isEmpty(); }
 
     const V* find(const QString& key) const
     {
-        auto it = m_index.constFind(key);
-        return it == m_index.cend() ? nullptr : &m_entries[*it].second;
+        auto it = index_.constFind(key);
+        return it == index_.cend() ? nullptr : &entries_[*it].second;
     }
     V* find(const QString& key)
     {
-        auto it = m_index.constFind(key);
-        return it == m_index.cend() ? nullptr : &m_entries[*it].second;
+        auto it = index_.constFind(key);
+        return it == index_.cend() ? nullptr : &entries_[*it].second;
     }
     V value(const QString& key, const V& fallback = V()) const
     {
@@ -39,19 +39,19 @@ public:
             *existing = std::move(value);
             return;
         }
-        m_index.insert(key, m_entries.size());
-        m_entries.append({key, std::move(value)});
+        index_.insert(key, entries_.size());
+        entries_.append({key, std::move(value)});
     }
 
     bool remove(const QString& key)
     {
-        auto it = m_index.find(key);
-        if (it == m_index.end())
+        auto it = index_.find(key);
+        if (it == index_.end())
             return false;
         const qsizetype at = *it;
-        m_entries.removeAt(at);
-        m_index.erase(it);
-        for (auto& pos : m_index) {
+        entries_.removeAt(at);
+        index_.erase(it);
+        for (auto& pos : index_) {
             if (pos > at)
                 --pos;
         }
@@ -60,25 +60,25 @@ public:
 
     void clear()
     {
-        m_entries.clear();
-        m_index.clear();
+        entries_.clear();
+        index_.clear();
     }
 
     QStringList keys() const
     {
         QStringList out;
-        out.reserve(m_entries.size());
-        for (const Entry& e : m_entries)
+        out.reserve(entries_.size());
+        for (const Entry& e : entries_)
             out.append(e.first);
         return out;
     }
 
-    auto begin() const { return m_entries.cbegin(); }
-    auto end() const { return m_entries.cend(); }
+    auto begin() const { return entries_.cbegin(); }
+    auto end() const { return entries_.cend(); }
 
-    bool operator==(const OrderedMap& other) const { return m_entries == other.m_entries; }
+    bool operator==(const OrderedMap& other) const { return entries_ == other.entries_; }
 
 private:
-    QList<Entry> m_entries;
-    QHash<QString, qsizetype> m_index;
+    QList<Entry> entries_;
+    QHash<QString, qsizetype> index_;
 };

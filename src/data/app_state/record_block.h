@@ -20,16 +20,16 @@ class RecordBlock {
 public:
     // Room for `count` records, in `slices` slices that fill it side by side.
     RecordBlock(std::size_t count, std::size_t slices)
-        : m_records(static_cast<T*>(allocateLarge(count * sizeof(T)))), m_count(count), m_filled(slices)
+        : records_(static_cast<T*>(allocateLarge(count * sizeof(T)))), count_(count), filled_(slices)
     {
     }
     ~RecordBlock()
     {
-        for (const auto& [from, to] : m_filled) {
+        for (const auto& [from, to] : filled_) {
             for (std::size_t i = from; i < to; ++i)
-                m_records[i].~T();
+                records_[i].~T();
         }
-        freeLarge(m_records, m_count * sizeof(T));
+        freeLarge(records_, count_ * sizeof(T));
     }
     RecordBlock(const RecordBlock&) = delete;
     RecordBlock& operator=(const RecordBlock&) = delete;
@@ -39,10 +39,10 @@ public:
     template <typename Make>
     void fill(std::size_t slice, std::size_t from, std::size_t to, Make&& make)
     {
-        std::pair<std::size_t, std::size_t>& filled = m_filled[slice];
+        std::pair<std::size_t, std::size_t>& filled = filled_[slice];
         filled = {from, from};
         for (std::size_t i = from; i < to; ++i) {
-            new (m_records + i) T(make(i));
+            new (records_ + i) T(make(i));
             filled.second = i + 1;
         }
     }
@@ -50,11 +50,11 @@ public:
     // The pointer to record `i` that shares the block.
     static std::shared_ptr<T> share(const std::shared_ptr<RecordBlock>& block, std::size_t i)
     {
-        return std::shared_ptr<T>(block, block->m_records + i);
+        return std::shared_ptr<T>(block, block->records_ + i);
     }
 
 private:
-    T* m_records;
-    std::size_t m_count;
-    std::vector<std::pair<std::size_t, std::size_t>> m_filled; // per slice, the records made
+    T* records_;
+    std::size_t count_;
+    std::vector<std::pair<std::size_t, std::size_t>> filled_; // per slice, the records made
 };

@@ -3,18 +3,18 @@
 #include "data/app_state/document_names.h"
 
 SaveWorker::SaveWorker(FileStore store, std::function<void()> done)
-    : m_store(std::move(store)), m_done(std::move(done)), m_thread([this] { loop(); })
+    : store_(std::move(store)), done_(std::move(done)), thread_([this] { loop(); })
 {
 }
 
 SaveWorker::~SaveWorker()
 {
     {
-        std::lock_guard lock(m_mutex);
-        m_stopping = true;
+        std::lock_guard lock(mutex_);
+        stopping_ = true;
     }
-    m_wake.notify_one();
-    m_thread.join();
+    wake_.notify_one();
+    thread_.join();
 }
 
 void SaveWorker::submit(QList<Document> documents, QList<Failure> failed)
@@ -24,52 +24,52 @@ void SaveWorker::submit(QList<Document> documents, QList<Failure> failed)
         Outcome outcome = write(*save);
         *save = {}; // the trees are freed here too, not on the event loop
         {
-            std::lock_guard lock(m_mutex);
-            m_outcomes.append(std::move(outcome));
+            std::lock_guard lock(mutex_);
+            outcomes_.append(std::move(outcome));
         }
-        if (m_done)
-            m_done();
+        if (done_)
+            done_();
     });
 }
 
 void SaveWorker::run(std::function<void()> job)
 {
     {
-        std::lock_guard lock(m_mutex);
-        m_queue.push_back(std::move(job));
+        std::lock_guard lock(mutex_);
+        queue_.push_back(std::move(job));
     }
-    m_wake.notify_one();
+    wake_.notify_one();
 }
 
 void SaveWorker::waitUntilIdle()
 {
-    std::unique_lock lock(m_mutex);
-    m_idle.wait(lock, [this] { return m_queue.empty() && !m_busy; });
+    std::unique_lock lock(mutex_);
+    idle_.wait(lock, [this] { return queue_.empty() && !busy_; });
 }
 
 QList<SaveWorker::Outcome> SaveWorker::takeOutcomes()
 {
-    std::lock_guard lock(m_mutex);
-    return std::exchange(m_outcomes, {});
+    std::lock_guard lock(mutex_);
+    return std::exchange(outcomes_, {});
 }
 
 void SaveWorker::loop()
 {
-    std::unique_lock lock(m_mutex);
+    std::unique_lock lock(mutex_);
     for (;;) {
-        m_wake.wait(lock, [this] { return m_stopping || !m_queue.empty(); });
-        if (m_queue.empty())
+        wake_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
+        if (queue_.empty())
             return; // stopping, and everything handed over is done
-        std::function<void()> job = std::move(m_queue.front());
-        m_queue.pop_front();
-        m_busy = true;
+        std::function<void()> job = std::move(queue_.front());
+        queue_.pop_front();
+        busy_ = true;
         lock.unlock();
         job();
         job = nullptr; // what it held goes here too, not on the event loop
         lock.lock();
-        m_busy = false;
-        if (m_queue.empty())
-            m_idle.notify_all();
+        busy_ = false;
+        if (queue_.empty())
+            idle_.notify_all();
     }
 }
 
@@ -95,7 +95,7 @@ SaveWorker::Outcome SaveWorker::write(Save& save) const
     }
     QList<StoreResult> results;
     try {
-        results = m_store.writeEach(texts);
+        results = store_.writeEach(texts);
     } catch (const std::exception& e) {
         results = QList<StoreResult>(texts.size(), StoreResult::failure(QString::fromUtf8(e.what())));
     }
@@ -109,7 +109,7 @@ SaveWorker::Outcome SaveWorker::write(Save& save) const
     // the recent days without reading the whole file.
     for (const std::shared_ptr<DiaryText::Draft>& draft : outcome.composed) {
         if (outcome.written.contains(DocumentName::diary))
-            DiaryDayIndex::noteBeside(m_store, draft->entries(), draft->dayBlocks());
+            DiaryDayIndex::noteBeside(store_, draft->entries(), draft->dayBlocks());
     }
     return outcome;
 }

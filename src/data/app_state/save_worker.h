@@ -59,14 +59,14 @@ private:
     void loop();
     Outcome write(Save& save) const;
 
-    const FileStore m_store;
-    const std::function<void()> m_done;
-    std::mutex m_mutex;
-    std::condition_variable m_wake;
-    std::condition_variable m_idle;
-    std::deque<std::function<void()>> m_queue;
-    QList<Outcome> m_outcomes;
-    bool m_busy = false;
-    bool m_stopping = false;
-    std::thread m_thread; // last: started once everything it uses is in place
+    const FileStore store_;
+    const std::function<void()> done_;
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    std::condition_variable idle_;
+    std::deque<std::function<void()>> queue_;
+    QList<Outcome> outcomes_;
+    bool busy_ = false;
+    bool stopping_ = false;
+    std::thread thread_; // last: started once everything it uses is in place
 };

@@ -484,28 +484,28 @@ DiaryRead readDiary(const json::Document& document)
     return read;
 }
 
-DiaryInTwoSteps::DiaryInTwoSteps(json::Document document, const QString& from) : m_checked(std::move(document))
+DiaryInTwoSteps::DiaryInTwoSteps(json::Document document, const QString& from) : checked_(std::move(document))
 {
     const std::string quotedFrom = quoted(from);
-    const std::optional<json::Array> list = entryList(*m_checked);
+    const std::optional<json::Array> list = entryList(*checked_);
     if (!list)
         return;
     for (const json::Value& item : *list) {
         if (!item.isObject())
             json::requireObject(item, "entries"); // refuses it as the whole reading would
         if (datedFrom(item, quotedFrom))
-            addRecent(DiaryEntry::fromJson(json::requireObject(item, "entries")), m_count,
-                      offsetIn(m_checked->bytes(), item.raw()), item.raw().size());
-        ++m_count;
+            addRecent(DiaryEntry::fromJson(json::requireObject(item, "entries")), count_,
+                      offsetIn(checked_->bytes(), item.raw()), item.raw().size());
+        ++count_;
     }
 }
 
 void DiaryInTwoSteps::addRecent(DiaryEntry entry, std::size_t position, qsizetype offset, std::size_t size)
 {
     const std::uint32_t day = dayCode(entry.date);
-    m_recent.append(std::make_shared<DiaryEntry>(std::move(entry)));
-    m_recentAt.push_back(position);
-    m_recentPlaced.push_back({offset, qsizetype(size), day});
+    recent_.append(std::make_shared<DiaryEntry>(std::move(entry)));
+    recentAt_.push_back(position);
+    recentPlaced_.push_back({offset, qsizetype(size), day});
 }
 
 bool DiaryInTwoSteps::readRecent(const json::SkimmedList& records, const char* text, qsizetype textOffset,
@@ -539,8 +539,8 @@ std::optional<DiaryInTwoSteps> DiaryInTwoSteps::skimmed(const QByteArray& text, 
     if (!list)
         return std::nullopt;
     DiaryInTwoSteps steps;
-    steps.m_unchecked = text;
-    steps.m_count = list->count;
+    steps.unchecked_ = text;
+    steps.count_ = list->count;
     if (!steps.readRecent(*list, text.constData(), 0, 0))
         return std::nullopt;
     return steps;
@@ -558,8 +558,8 @@ std::optional<DiaryInTwoSteps> DiaryInTwoSteps::fromDayIndex(const QString& file
         return std::nullopt;
     const std::string quotedFrom = quoted(from);
     DiaryInTwoSteps steps;
-    steps.m_file = file;
-    steps.m_count = std::size_t(index->entries);
+    steps.file_ = file;
+    steps.count_ = std::size_t(index->entries);
     for (const DiaryDayIndex::Stretch& stretch : DiaryDayIndex::stretchesFrom(*index, dayCode(from))) {
         const std::optional<QByteArray> bytes = readStretch(diary, stretch.begin, stretch.end);
         if (!bytes)
@@ -574,18 +574,18 @@ std::optional<DiaryInTwoSteps> DiaryInTwoSteps::fromDayIndex(const QString& file
         // Placed in the whole file's text, which the second step reads.
         if (!steps.readRecent(*records, bytes->constData(), qsizetype(stretch.begin), std::size_t(stretch.position)))
             return std::nullopt;
-        steps.m_stretches.push_back({stretch.begin, *bytes});
+        steps.stretches_.push_back({stretch.begin, *bytes});
     }
     return steps;
 }
 
 DiaryRead DiaryInTwoSteps::whole() const
 {
-    if (m_checked)
-        return wholeFrom(*m_checked);
-    QByteArray text = m_unchecked;
-    if (!m_file.isEmpty()) {
-        FileStore::Text read = FileStore::readText(m_file);
+    if (checked_)
+        return wholeFrom(*checked_);
+    QByteArray text = unchecked_;
+    if (!file_.isEmpty()) {
+        FileStore::Text read = FileStore::readText(file_);
         if (!read.bytes)
             throw DiaryTextRefused(
                 json::toUtf8(read.problem.isEmpty() ? QStringLiteral("the file is gone") : read.problem));
@@ -594,24 +594,24 @@ DiaryRead DiaryInTwoSteps::whole() const
     FileStore::Loaded loaded = FileStore::checkDocument(text);
     if (!loaded.document)
         throw DiaryTextRefused(json::toUtf8(loaded.problem));
-    if (!m_file.isEmpty() && !isFirstStepOf(*loaded.document)) {
+    if (!file_.isEmpty() && !isFirstStepOf(*loaded.document)) {
         // The file is not the one the first step read: it is read as it is now, as one
         // reading would, and the recent days' records are not among its records.
         DiaryRead read = readDiary(*loaded.document);
         read.holdsTheRecentDays = false;
-        read.asEncoded = DiaryDayIndex::notesTheFileAsItIs(m_file);
+        read.asEncoded = DiaryDayIndex::notesTheFileAsItIs(file_);
         return read;
     }
     DiaryRead read = wholeFrom(*loaded.document);
     // Read through its day note, the file is one this program wrote, unless it changed since.
-    read.asEncoded = !m_file.isEmpty() && DiaryDayIndex::notesTheFileAsItIs(m_file);
+    read.asEncoded = !file_.isEmpty() && DiaryDayIndex::notesTheFileAsItIs(file_);
     return read;
 }
 
 bool DiaryInTwoSteps::isFirstStepOf(const json::Document& document) const
 {
     const QByteArray& text = document.bytes();
-    for (const auto& [begin, bytes] : m_stretches) {
+    for (const auto& [begin, bytes] : stretches_) {
         if (begin + bytes.size() > text.size() ||
             std::memcmp(text.constData() + begin, bytes.constData(), std::size_t(bytes.size())) != 0)
             return false;
@@ -619,17 +619,17 @@ bool DiaryInTwoSteps::isFirstStepOf(const json::Document& document) const
     // Each recent entry stands where the first step placed it in the list.
     const std::optional<json::Array> list = entryList(document);
     if (!list)
-        return m_recent.isEmpty() && m_count == 0;
+        return recent_.isEmpty() && count_ == 0;
     std::size_t position = 0, recent = 0;
     for (const json::Value& item : *list) {
-        if (recent < m_recentAt.size() && m_recentAt[recent] == position) {
-            if (offsetIn(text, item.raw()) != m_recentPlaced[recent].offset)
+        if (recent < recentAt_.size() && recentAt_[recent] == position) {
+            if (offsetIn(text, item.raw()) != recentPlaced_[recent].offset)
                 return false;
             ++recent;
         }
         ++position;
     }
-    return recent == m_recentAt.size() && position == m_count;
+    return recent == recentAt_.size() && position == count_;
 }
 
 DiaryRead DiaryInTwoSteps::wholeFrom(const json::Document& document) const
@@ -643,15 +643,15 @@ DiaryRead DiaryInTwoSteps::wholeFrom(const json::Document& document) const
     }
     std::vector<DiaryText::Placed> othersPlaced;
     const SharedList<DiaryEntry> others =
-        readInSlices<DiaryEntry>(*list, "entries", m_recentAt, {read.text.constData(), &othersPlaced});
-    read.entries.reserve(qsizetype(m_count));
-    read.placed.reserve(m_count);
+        readInSlices<DiaryEntry>(*list, "entries", recentAt_, {read.text.constData(), &othersPlaced});
+    read.entries.reserve(qsizetype(count_));
+    read.placed.reserve(count_);
     qsizetype recent = 0, other = 0;
-    for (std::size_t position = 0; position < m_count; ++position) {
-        const bool isRecent = std::size_t(recent) < m_recentAt.size() && m_recentAt[std::size_t(recent)] == position;
+    for (std::size_t position = 0; position < count_; ++position) {
+        const bool isRecent = std::size_t(recent) < recentAt_.size() && recentAt_[std::size_t(recent)] == position;
         if (isRecent) {
-            read.placed.push_back(m_recentPlaced[std::size_t(recent)]);
-            read.entries.append(m_recent[recent++]);
+            read.placed.push_back(recentPlaced_[std::size_t(recent)]);
+            read.entries.append(recent_[recent++]);
         } else {
             read.placed.push_back(othersPlaced[std::size_t(other)]);
             read.entries.append(others[other++]);

@@ -64,7 +64,7 @@ public:
 
     // The entries dated from `from` on. An entry whose date is not written as a plain day
     // key is left to the second step.
-    const SharedList<DiaryEntry>& recent() const { return m_recent; }
+    const SharedList<DiaryEntry>& recent() const { return recent_; }
     // The second step: every entry in diary order; throws JsonReadError for a bad entry
     // among the others, and DiaryTextRefused when a text taken unchecked fails the check.
     // Called once.
@@ -83,14 +83,14 @@ private:
     // entries where the first step placed them.
     bool isFirstStepOf(const json::Document& document) const;
 
-    std::optional<json::Document> m_checked;
-    QByteArray m_unchecked; // the text of a first step that skimmed it
-    QString m_file;         // the file of a first step from the day index, read whole by the second
-    std::vector<std::pair<qsizetype, QByteArray>> m_stretches; // what that first step read, and where
-    SharedList<DiaryEntry> m_recent;
-    std::vector<std::size_t> m_recentAt;           // where each recent entry stands in the list, in order
-    std::vector<DiaryText::Placed> m_recentPlaced; // and where its text lies in the diary's
-    std::size_t m_count = 0;                       // the entries in the list
+    std::optional<json::Document> checked_;
+    QByteArray unchecked_; // the text of a first step that skimmed it
+    QString file_;         // the file of a first step from the day index, read whole by the second
+    std::vector<std::pair<qsizetype, QByteArray>> stretches_; // what that first step read, and where
+    SharedList<DiaryEntry> recent_;
+    std::vector<std::size_t> recentAt_;           // where each recent entry stands in the list, in order
+    std::vector<DiaryText::Placed> recentPlaced_; // and where its text lies in the diary's
+    std::size_t count_ = 0;                       // the entries in the list
 };
 
 // What the check of a diary's text found wrong, as reading the file tells it.

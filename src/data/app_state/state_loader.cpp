@@ -16,7 +16,7 @@ class DocumentReading {
 public:
     DocumentReading(const FileStore& store, const QString& name, const QString& stamp,
                     std::shared_ptr<std::mutex> settingAside)
-        : m_store(store), m_name(name), m_stamp(stamp), m_settingAside(std::move(settingAside))
+        : store_(store), name_(name), stamp_(stamp), settingAside_(std::move(settingAside))
     {
     }
 
@@ -40,7 +40,7 @@ public:
         } catch (const std::exception& e) {
             StateLoader::Result result;
             result.log.append(QStringLiteral("Cannot read %1: %2").arg(mainFile(), QString::fromUtf8(e.what())));
-            m_mainDamaged = true;
+            mainDamaged_ = true;
             fallBack(result);
             if (result.diary)
                 rest.diary = std::move(*result.diary);
@@ -54,12 +54,12 @@ public:
     }
 
 private:
-    QString mainFile() const { return m_store.file(m_name); }
+    QString mainFile() const { return store_.file(name_); }
 
     std::optional<QString> setAside(const QString& path) const
     {
-        const std::lock_guard<std::mutex> lock(*m_settingAside);
-        return m_store.setAside(path, m_stamp);
+        const std::lock_guard<std::mutex> lock(*settingAside_);
+        return store_.setAside(path, stamp_);
     }
 
     // Reads the document from `path` into `result`; false, with the reason logged, when it
@@ -98,13 +98,13 @@ private:
                     *twoSteps =
                         std::make_shared<StateDocuments::DiaryInTwoSteps>(std::move(*loaded.document), *recentFrom);
                     result.data.entries = (*twoSteps)->recent();
-                } else if (m_name == DocumentName::diary) {
+                } else if (name_ == DocumentName::diary) {
                     DiaryRead diary = StateDocuments::readDiary(*loaded.document);
                     diary.asEncoded = DiaryDayIndex::notesTheFileAsItIs(path);
                     result.data.entries = diary.entries;
                     result.diary = std::move(diary);
                 } else {
-                    StateDocuments::read(m_name, loaded.document->root(), result.data);
+                    StateDocuments::read(name_, loaded.document->root(), result.data);
                 }
                 return true;
             } catch (const std::exception& e) {
@@ -112,41 +112,41 @@ private:
             }
         }
         if (path == mainFile() && exists)
-            m_mainDamaged = true;
+            mainDamaged_ = true;
         return false;
     }
 
     // The main file held no document: the ".bak" is read, else the document starts empty.
     void fallBack(StateLoader::Result& result)
     {
-        const QString backup = m_store.backupFile(m_name);
+        const QString backup = store_.backupFile(name_);
         if (readFrom(backup, result, std::nullopt, nullptr)) {
             std::optional<QString> aside;
-            if (m_mainDamaged) // never let the next save copy the damaged file over this good copy
+            if (mainDamaged_) // never let the next save copy the damaged file over this good copy
                 aside = setAside(mainFile());
             result.log.append(
                 QStringLiteral("The %1 document could not be read from %2; the earlier copy %3 was used%4")
-                    .arg(m_name, mainFile(), backup,
+                    .arg(name_, mainFile(), backup,
                          aside ? QStringLiteral("; the damaged file was set aside as ") + *aside : QString()));
-            result.recoveries.append({m_name, backup, aside});
-            result.toSaveAgain.append(m_name);
+            result.recoveries.append({name_, backup, aside});
+            result.toSaveAgain.append(name_);
             return;
         }
-        if (m_mainDamaged) {
+        if (mainDamaged_) {
             const auto aside = setAside(mainFile());
             result.log.append(
                 QStringLiteral("The %1 document could not be read and starts empty%2")
-                    .arg(m_name, aside ? QStringLiteral("; the damaged file was kept as ") + *aside : QString()));
-            result.recoveries.append({m_name, std::nullopt, aside});
+                    .arg(name_, aside ? QStringLiteral("; the damaged file was kept as ") + *aside : QString()));
+            result.recoveries.append({name_, std::nullopt, aside});
         }
-        StateDocuments::clear(m_name, result.data);
+        StateDocuments::clear(name_, result.data);
     }
 
-    FileStore m_store;
-    QString m_name;
-    QString m_stamp;
-    std::shared_ptr<std::mutex> m_settingAside;
-    bool m_mainDamaged = false;
+    FileStore store_;
+    QString name_;
+    QString stamp_;
+    std::shared_ptr<std::mutex> settingAside_;
+    bool mainDamaged_ = false;
 };
 
 } // namespace
@@ -154,9 +154,9 @@ private:
 StateLoader::StateLoader(const FileStore& store, const QString& stamp, std::optional<QString> recentFrom)
 {
     for (const QString& name : StateDocuments::names) {
-        auto reading = std::make_shared<DocumentReading>(store, name, stamp, m_settingAside);
+        auto reading = std::make_shared<DocumentReading>(store, name, stamp, settingAside_);
         const std::optional<QString> from = name == DocumentName::diary ? recentFrom : std::nullopt;
-        m_documents.push_back(std::async(std::launch::async, [reading, from] {
+        documents_.push_back(std::async(std::launch::async, [reading, from] {
             std::shared_ptr<StateDocuments::DiaryInTwoSteps> twoSteps;
             Result result = reading->read(from, &twoSteps);
             // The second step waits until the rest is asked for, and is then read on the
@@ -173,7 +173,7 @@ StateLoader::StateLoader(const FileStore& store, const QString& stamp, std::opti
 
 StateLoader::~StateLoader()
 {
-    for (std::future<Result>& document : m_documents) {
+    for (std::future<Result>& document : documents_) {
         if (document.valid())
             document.wait();
     }
@@ -182,9 +182,9 @@ StateLoader::~StateLoader()
 StateLoader::Result StateLoader::take()
 {
     Result all;
-    for (std::size_t i = 0; i < m_documents.size(); ++i) {
+    for (std::size_t i = 0; i < documents_.size(); ++i) {
         const QString& name = StateDocuments::names[qsizetype(i)];
-        Result one = m_documents[i].get();
+        Result one = documents_[i].get();
         StateDocuments::take(name, one.data, all.data);
         if (one.diary)
             all.diary = std::move(one.diary);
@@ -194,7 +194,7 @@ StateLoader::Result StateLoader::take()
         if (one.diaryRest.valid())
             all.diaryRest = std::move(one.diaryRest);
     }
-    m_documents.clear();
+    documents_.clear();
     return all;
 }
 

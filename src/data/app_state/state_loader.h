@@ -56,6 +56,6 @@ public:
     static QString stampFor(const QDateTime& time);
 
 private:
-    std::shared_ptr<std::mutex> m_settingAside = std::make_shared<std::mutex>(); // one rename at a time
-    std::vector<std::future<Result>> m_documents; // in document order; last, so the reads end first
+    std::shared_ptr<std::mutex> settingAside_ = std::make_shared<std::mutex>(); // one rename at a time
+    std::vector<std::future<Result>> documents_; // in document order; last, so the reads end first
 };

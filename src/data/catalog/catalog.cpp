@@ -8,20 +8,20 @@ CatalogError::CatalogError(const QString& message) : std::runtime_error(json::to
 
 Catalog::Catalog(QList<RecipePtr> recipes, QList<FoodPtr> foods, QList<BuilderFoodPtr> builderFoods, QStringList pantry,
                  QString source, QString accessed)
-    : m_recipes(std::move(recipes)), m_foods(std::move(foods)), m_builderFoods(std::move(builderFoods)),
-      m_pantry(std::move(pantry)), m_source(std::move(source)), m_accessed(std::move(accessed))
+    : recipes_(std::move(recipes)), foods_(std::move(foods)), builderFoods_(std::move(builderFoods)),
+      pantry_(std::move(pantry)), source_(std::move(source)), accessed_(std::move(accessed))
 {
-    m_byId.reserve(m_foods.size());
-    for (const FoodPtr& food : m_foods)
-        m_byId.insert(food->id, food);
+    byId_.reserve(foods_.size());
+    for (const FoodPtr& food : foods_)
+        byId_.insert(food->id, food);
 }
 
 QStringView Catalog::searchText(qsizetype index) const
 {
-    SearchTexts& search = *m_search;
+    SearchTexts& search = *search_;
     std::call_once(search.made, [this, &search] {
-        search.starts.reserve(m_foods.size() + 1);
-        for (const FoodPtr& food : m_foods) {
+        search.starts.reserve(foods_.size() + 1);
+        for (const FoodPtr& food : foods_) {
             search.starts.append(search.texts.size());
             search.texts.append(food->searchText());
         }

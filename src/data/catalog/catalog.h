@@ -46,15 +46,15 @@ public:
     // "15ml, chopped" gives "1 tbsp (15 mL), chopped"; other labels come back trimmed.
     static QString measureLabel(const QString& raw);
 
-    const QList<RecipePtr>& recipes() const { return m_recipes; }
-    const QList<FoodPtr>& foods() const { return m_foods; } // file order
-    const QList<BuilderFoodPtr>& builderFoods() const { return m_builderFoods; }
-    const QStringList& pantry() const { return m_pantry; }
-    const QString& source() const { return m_source; }     // attribution of the food data
-    const QString& accessed() const { return m_accessed; } // shown by the about screen
+    const QList<RecipePtr>& recipes() const { return recipes_; }
+    const QList<FoodPtr>& foods() const { return foods_; } // file order
+    const QList<BuilderFoodPtr>& builderFoods() const { return builderFoods_; }
+    const QStringList& pantry() const { return pantry_; }
+    const QString& source() const { return source_; }     // attribution of the food data
+    const QString& accessed() const { return accessed_; } // shown by the about screen
 
     // The catalog food with that id ("cnf:<FoodID>"), or null.
-    FoodPtr food(const QString& id) const { return m_byId.value(id); }
+    FoodPtr food(const QString& id) const { return byId_.value(id); }
     // foods()[index]->searchText(), read from one block holding every food's text in food
     // order: a search over the whole catalog then streams through memory rather than
     // visiting each food's record.
@@ -62,19 +62,19 @@ public:
     QStringView searchText(qsizetype index) const;
 
 private:
-    QList<RecipePtr> m_recipes;
-    QList<FoodPtr> m_foods;
-    QList<BuilderFoodPtr> m_builderFoods;
-    QStringList m_pantry;
-    QString m_source;
-    QString m_accessed;
-    QHash<QString, FoodPtr> m_byId;
+    QList<RecipePtr> recipes_;
+    QList<FoodPtr> foods_;
+    QList<BuilderFoodPtr> builderFoods_;
+    QStringList pantry_;
+    QString source_;
+    QString accessed_;
+    QHash<QString, FoodPtr> byId_;
     struct SearchTexts {
         std::once_flag made;
         QString texts;
         QList<qsizetype> starts; // one per food, then the end
     };
-    std::shared_ptr<SearchTexts> m_search = std::make_shared<SearchTexts>();
+    std::shared_ptr<SearchTexts> search_ = std::make_shared<SearchTexts>();
 };
 
 // The units offered when logging any food (the user's own included), in offering

@@ -68,19 +68,19 @@ QString catalogKeyText(const Json& value, const char* key)
 
 void FoodRow::begin(qsizetype index)
 {
-    m_index = index;
+    index_ = index;
     // Slots left from the previous row are never read: a row that does not reach every
     // position fails before its values are looked at.
-    m_position = 0;
-    m_measuresListed = false;
-    m_measures.clear();
+    position_ = 0;
+    measuresListed_ = false;
+    measures_.clear();
 }
 
 void FoodRow::put(Json value)
 {
-    if (m_position < length)
-        m_slots[std::size_t(m_position)] = std::move(value);
-    ++m_position;
+    if (position_ < length)
+        slots_[std::size_t(position_)] = std::move(value);
+    ++position_;
 }
 
 void FoodRow::putStructure()
@@ -90,24 +90,24 @@ void FoodRow::putStructure()
 
 void FoodRow::beginMeasures()
 {
-    m_measuresListed = true;
+    measuresListed_ = true;
 }
 
 void FoodRow::endMeasures()
 {
-    ++m_position;
+    ++position_;
 }
 
 void FoodRow::beginPair()
 {
-    m_pairSize = 0;
+    pairSize_ = 0;
 }
 
 void FoodRow::putInPair(Json value)
 {
-    if (m_pairSize < 2)
-        m_pair[std::size_t(m_pairSize)] = std::move(value);
-    ++m_pairSize;
+    if (pairSize_ < 2)
+        pair_[std::size_t(pairSize_)] = std::move(value);
+    ++pairSize_;
 }
 
 void FoodRow::putStructureInPair()
@@ -117,18 +117,18 @@ void FoodRow::putStructureInPair()
 
 void FoodRow::endPair()
 {
-    if (m_pairSize < 2 || !m_pair[0].is_string() || !m_pair[1].is_number())
+    if (pairSize_ < 2 || !pair_[0].is_string() || !pair_[1].is_number())
         failNotAPair();
-    const std::string& raw = m_pair[0].get_ref<const std::string&>();
-    auto known = m_normalisedLabels.find(raw);
-    if (known == m_normalisedLabels.end())
-        known = m_normalisedLabels.emplace(raw, Catalog::measureLabel(json::toQString(raw))).first;
-    m_measures.push_back(Measure{known->second, m_pair[1].get<double>()});
+    const std::string& raw = pair_[0].get_ref<const std::string&>();
+    auto known = normalisedLabels_.find(raw);
+    if (known == normalisedLabels_.end())
+        known = normalisedLabels_.emplace(raw, Catalog::measureLabel(json::toQString(raw))).first;
+    measures_.push_back(Measure{known->second, pair_[1].get<double>()});
 }
 
 void FoodRow::failNotAPair() const
 {
-    fail(Measures, QStringLiteral("measure %1: expected a [label, grams] pair").arg(qsizetype(m_measures.size())));
+    fail(Measures, QStringLiteral("measure %1: expected a [label, grams] pair").arg(qsizetype(measures_.size())));
 }
 
 void FoodRow::failNotARow(qsizetype index) const
@@ -139,14 +139,14 @@ void FoodRow::failNotARow(qsizetype index) const
 void FoodRow::fail(int position, const QString& problem) const
 {
     throw CatalogError(QStringLiteral("%1: position %2 (%3): %4")
-                           .arg(rowName(m_index))
+                           .arg(rowName(index_))
                            .arg(position)
                            .arg(QLatin1String(positionNames[position]), problem));
 }
 
 QString FoodRow::key(int position) const
 {
-    const Json& v = m_slots[std::size_t(position)];
+    const Json& v = slots_[std::size_t(position)];
     if (v.is_null())
         fail(position, QStringLiteral("required value is missing"));
     if (!v.is_string() && !v.is_number())
@@ -156,7 +156,7 @@ QString FoodRow::key(int position) const
 
 QString FoodRow::text(int position) const
 {
-    const Json& v = m_slots[std::size_t(position)];
+    const Json& v = slots_[std::size_t(position)];
     if (!v.is_string())
         fail(position, v.is_null() ? QStringLiteral("required value is missing") : QStringLiteral("expected a text"));
     return json::toQString(v.get_ref<const std::string&>());
@@ -164,7 +164,7 @@ QString FoodRow::text(int position) const
 
 double FoodRow::amount(int position) const
 {
-    const Json& v = m_slots[std::size_t(position)];
+    const Json& v = slots_[std::size_t(position)];
     if (!v.is_number())
         fail(position, v.is_null() ? QStringLiteral("required value is missing") : QStringLiteral("expected a number"));
     return v.get<double>();
@@ -172,7 +172,7 @@ double FoodRow::amount(int position) const
 
 std::optional<double> FoodRow::optionalAmount(int position) const
 {
-    const Json& v = m_slots[std::size_t(position)];
+    const Json& v = slots_[std::size_t(position)];
     if (v.is_null())
         return std::nullopt;
     if (!v.is_number())
@@ -182,12 +182,12 @@ std::optional<double> FoodRow::optionalAmount(int position) const
 
 void FoodRow::finish(Food& food, QString& groupCode)
 {
-    if (m_position < length)
+    if (position_ < length)
         throw CatalogError(QStringLiteral("%1: a food row has %2 positions, %3 are required")
-                               .arg(rowName(m_index))
-                               .arg(m_position)
+                               .arg(rowName(index_))
+                               .arg(position_)
                                .arg(length));
-    if (!m_measuresListed)
+    if (!measuresListed_)
         fail(Measures, QStringLiteral("expected a list of [label, grams] pairs"));
 
     food.id = QStringLiteral("cnf:") + key(Id);
@@ -207,8 +207,8 @@ void FoodRow::finish(Food& food, QString& groupCode)
                             .polyFat = optionalAmount(PolyFat),
                             .fibreKnown = fibre.has_value()});
     food.basisGrams = 100;
-    food.measures = QList<Measure>(m_measures.begin(), m_measures.end());
+    food.measures = QList<Measure>(measures_.begin(), measures_.end());
     food.source = DataSource::verified;
-    const Json& common = m_slots[Common];
+    const Json& common = slots_[Common];
     food.common = common.is_number() && common.get<double>() == 1.0;
 }

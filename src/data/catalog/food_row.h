@@ -19,7 +19,7 @@ public:
     static constexpr int measuresPosition = 14;
 
     void begin(qsizetype index);
-    int position() const { return m_position; }
+    int position() const { return position_; }
 
     // The value at the next position; a list or an object where a plain value belongs.
     void put(Json value);
@@ -47,15 +47,15 @@ private:
     double amount(int position) const;
     std::optional<double> optionalAmount(int position) const;
 
-    qsizetype m_index = 0;
-    int m_position = 0;
-    std::array<Json, length> m_slots;
-    bool m_measuresListed = false;
-    std::vector<Measure> m_measures; // reused from row to row; each food gets an exact copy
-    int m_pairSize = 0;
-    std::array<Json, 2> m_pair;
+    qsizetype index_ = 0;
+    int position_ = 0;
+    std::array<Json, length> slots_;
+    bool measuresListed_ = false;
+    std::vector<Measure> measures_; // reused from row to row; each food gets an exact copy
+    int pairSize_ = 0;
+    std::array<Json, 2> pair_;
     // Raw label -> offered label: most foods repeat "250ml", "15ml", ...
-    std::unordered_map<std::string, QString> m_normalisedLabels;
+    std::unordered_map<std::string, QString> normalisedLabels_;
 };
 
 // A catalog id or group code as text: a text as it is, a number in its JSON form.

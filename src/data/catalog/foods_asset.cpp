@@ -32,7 +32,7 @@ public:
     bool key(string_t& key) override
     {
         if (top() == Frame::tree)
-            m_key = std::move(key);
+            key_ = std::move(key);
         return true;
     }
 
@@ -40,23 +40,23 @@ public:
     {
         switch (top()) {
         case Frame::tree:
-            m_open.push_back(place(Json::object()));
-            m_frames.push_back(Frame::tree);
+            open_.push_back(place(Json::object()));
+            frames_.push_back(Frame::tree);
             break;
         case Frame::rows:
-            m_row.failNotARow(qsizetype(foods.size()));
+            row_.failNotARow(qsizetype(foods.size()));
         case Frame::row:
-            m_row.putStructure();
-            m_frames.push_back(Frame::skipped);
+            row_.putStructure();
+            frames_.push_back(Frame::skipped);
             break;
         case Frame::measures:
-            m_row.failNotAPair();
+            row_.failNotAPair();
         case Frame::pair:
-            m_row.putStructureInPair();
-            m_frames.push_back(Frame::skipped);
+            row_.putStructureInPair();
+            frames_.push_back(Frame::skipped);
             break;
         case Frame::skipped:
-            m_frames.push_back(Frame::skipped);
+            frames_.push_back(Frame::skipped);
             break;
         }
         return true;
@@ -66,38 +66,38 @@ public:
     {
         switch (top()) {
         case Frame::tree:
-            if (m_open.size() == 1 && m_open.back()->is_object() && m_key == "foods") {
+            if (open_.size() == 1 && open_.back()->is_object() && key_ == "foods") {
                 place(Json::array());
                 foods.clear(); // a repeated key replaces the earlier list, as in a JSON tree
-                m_frames.push_back(Frame::rows);
+                frames_.push_back(Frame::rows);
             } else {
-                m_open.push_back(place(Json::array()));
-                m_frames.push_back(Frame::tree);
+                open_.push_back(place(Json::array()));
+                frames_.push_back(Frame::tree);
             }
             break;
         case Frame::rows:
-            m_row.begin(qsizetype(foods.size()));
-            m_frames.push_back(Frame::row);
+            row_.begin(qsizetype(foods.size()));
+            frames_.push_back(Frame::row);
             break;
         case Frame::row:
-            if (m_row.position() == FoodRow::measuresPosition) {
-                m_row.beginMeasures();
-                m_frames.push_back(Frame::measures);
+            if (row_.position() == FoodRow::measuresPosition) {
+                row_.beginMeasures();
+                frames_.push_back(Frame::measures);
             } else {
-                m_row.putStructure();
-                m_frames.push_back(Frame::skipped);
+                row_.putStructure();
+                frames_.push_back(Frame::skipped);
             }
             break;
         case Frame::measures:
-            m_row.beginPair();
-            m_frames.push_back(Frame::pair);
+            row_.beginPair();
+            frames_.push_back(Frame::pair);
             break;
         case Frame::pair:
-            m_row.putStructureInPair();
-            m_frames.push_back(Frame::skipped);
+            row_.putStructureInPair();
+            frames_.push_back(Frame::skipped);
             break;
         case Frame::skipped:
-            m_frames.push_back(Frame::skipped);
+            frames_.push_back(Frame::skipped);
             break;
         }
         return true;
@@ -116,7 +116,7 @@ private:
     // What the innermost open list or object is.
     enum class Frame { tree, rows, row, measures, pair, skipped };
 
-    Frame top() const { return m_frames.empty() ? Frame::tree : m_frames.back(); }
+    Frame top() const { return frames_.empty() ? Frame::tree : frames_.back(); }
 
     bool scalar(Json value)
     {
@@ -125,14 +125,14 @@ private:
             place(std::move(value));
             break;
         case Frame::rows:
-            m_row.failNotARow(qsizetype(foods.size()));
+            row_.failNotARow(qsizetype(foods.size()));
         case Frame::row:
-            m_row.put(std::move(value));
+            row_.put(std::move(value));
             break;
         case Frame::measures:
-            m_row.failNotAPair();
+            row_.failNotAPair();
         case Frame::pair:
-            m_row.putInPair(std::move(value));
+            row_.putInPair(std::move(value));
             break;
         case Frame::skipped:
             break;
@@ -142,23 +142,23 @@ private:
 
     bool end()
     {
-        const Frame frame = m_frames.back();
-        m_frames.pop_back();
+        const Frame frame = frames_.back();
+        frames_.pop_back();
         switch (frame) {
         case Frame::tree:
-            m_open.pop_back();
+            open_.pop_back();
             break;
         case Frame::row: {
             PendingFood pending{std::make_shared<Food>(), QString()};
-            m_row.finish(*pending.food, pending.groupCode);
+            row_.finish(*pending.food, pending.groupCode);
             foods.push_back(std::move(pending));
             break;
         }
         case Frame::measures:
-            m_row.endMeasures();
+            row_.endMeasures();
             break;
         case Frame::pair:
-            m_row.endPair();
+            row_.endPair();
             break;
         case Frame::rows:
         case Frame::skipped:
@@ -170,24 +170,24 @@ private:
     // Puts a value into the innermost open list or object of the tree.
     Json* place(Json value)
     {
-        if (m_open.empty()) {
+        if (open_.empty()) {
             document = std::move(value);
             return &document;
         }
-        Json& parent = *m_open.back();
+        Json& parent = *open_.back();
         if (parent.is_array()) {
             parent.push_back(std::move(value));
             return &parent.back();
         }
-        Json& slot = parent[m_key];
+        Json& slot = parent[key_];
         slot = std::move(value);
         return &slot;
     }
 
-    std::vector<Frame> m_frames;
-    std::vector<Json*> m_open; // the tree's open lists and objects, innermost last
-    std::string m_key;
-    FoodRow m_row;
+    std::vector<Frame> frames_;
+    std::vector<Json*> open_; // the tree's open lists and objects, innermost last
+    std::string key_;
+    FoodRow row_;
 };
 
 QHash<QString, QString> readGroupNames(const Json& doc)

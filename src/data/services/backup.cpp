@@ -150,14 +150,14 @@ Indented::Indented(qsizetype expected)
     // Entries of a few members a level down grow by about a third; pages not written to are
     // never touched, so a generous size costs nothing.
     const qsizetype size = expected + expected / 2 + 64;
-    m_out.reserve(size); // as it is: resizing an empty text would round it up to a power of two
-    m_out.resize(size);
+    out_.reserve(size); // as it is: resizing an empty text would round it up to a power of two
+    out_.resize(size);
 }
 
 void Indented::ensure(qsizetype more)
 {
-    if (m_used + more > m_out.size())
-        m_out.resize(std::max(m_out.size() * 2, m_used + more));
+    if (used_ + more > out_.size())
+        out_.resize(std::max(out_.size() * 2, used_ + more));
 }
 
 void Indented::add(std::string_view compact)
@@ -167,16 +167,16 @@ void Indented::add(std::string_view compact)
     // level, ": " after a key, and an empty object or list kept on its line.
     const char* p = compact.data();
     const char* const end = p + compact.size();
-    qsizetype depth = m_depth; // locals: the writes through `out` could change any member
-    char* out = m_out.data() + m_used;
-    char* limit = m_out.data() + m_out.size();
+    qsizetype depth = depth_; // locals: the writes through `out` could change any member
+    char* out = out_.data() + used_;
+    char* limit = out_.data() + out_.size();
     const auto room = [&](qsizetype more) {
         if (limit - out >= more)
             return;
-        m_used = out - m_out.constData();
+        used_ = out - out_.constData();
         ensure(more);
-        out = m_out.data() + m_used;
-        limit = m_out.data() + m_out.size();
+        out = out_.data() + used_;
+        limit = out_.data() + out_.size();
     };
     // Most tokens are a few bytes long: copied byte by byte rather than through a call.
     const auto copy = [&](const char* from, qsizetype size) {
@@ -194,8 +194,8 @@ void Indented::add(std::string_view compact)
         for (qsizetype i = 0; i < depth; ++i)
             *out++ = ' ';
     };
-    if (m_opened && p < end) {
-        m_opened = false;
+    if (opened_ && p < end) {
+        opened_ = false;
         room(depth + 2);
         if (*p == '}' || *p == ']') {
             *out++ = *p++;
@@ -226,7 +226,7 @@ void Indented::add(std::string_view compact)
         case '[':
             *out++ = c;
             if (p == end) {
-                m_opened = true;
+                opened_ = true;
             } else if (*p == '}' || *p == ']') {
                 *out++ = *p++;
             } else {
@@ -249,14 +249,14 @@ void Indented::add(std::string_view compact)
             *out++ = ' ';
         }
     }
-    m_depth = depth;
-    m_used = out - m_out.constData();
+    depth_ = depth;
+    used_ = out - out_.constData();
 }
 
 QByteArray Indented::take()
 {
-    m_out.resize(m_used);
-    return std::exchange(m_out, {});
+    out_.resize(used_);
+    return std::exchange(out_, {});
 }
 
 QByteArray compactText(const json::Value& value)

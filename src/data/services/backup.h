@@ -63,10 +63,10 @@ public:
 
 private:
     void ensure(qsizetype more);
-    QByteArray m_out; // sized ahead: its first m_used bytes are the text
-    qsizetype m_used = 0;
-    qsizetype m_depth = 0;
-    bool m_opened = false; // the last part ended on an opening brace or bracket
+    QByteArray out_; // sized ahead: its first used_ bytes are the text
+    qsizetype used_ = 0;
+    qsizetype depth_ = 0;
+    bool opened_ = false; // the last part ended on an opening brace or bracket
 };
 // A value's text without the white space between its tokens, as the store writes a
 // document; texts and numbers stay as written.

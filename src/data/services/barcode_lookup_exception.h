@@ -9,10 +9,10 @@
 class BarcodeLookupException : public std::runtime_error {
 public:
     explicit BarcodeLookupException(const QString& message)
-        : std::runtime_error(message.toStdString()), m_message(message)
+        : std::runtime_error(message.toStdString()), message_(message)
     {
     }
-    const QString& message() const { return m_message; }
+    const QString& message() const { return message_; }
 
     static QString invalidCodeMessage()
     {
@@ -31,5 +31,5 @@ public:
     }
 
 private:
-    QString m_message;
+    QString message_;
 };

@@ -86,7 +86,7 @@ const QByteArray& BarcodeService::userAgent()
     return agent;
 }
 
-BarcodeService::BarcodeService(HttpClient& client, QUrl baseUrl) : m_client(client), m_baseUrl(std::move(baseUrl)) {}
+BarcodeService::BarcodeService(HttpClient& client, QUrl baseUrl) : client_(client), baseUrl_(std::move(baseUrl)) {}
 
 bool BarcodeService::isValidCode(const QString& code)
 {
@@ -102,7 +102,7 @@ bool BarcodeService::isValidCode(const QString& code)
 
 QUrl BarcodeService::requestUrl(const QString& code) const
 {
-    QString base = m_baseUrl.toString(QUrl::FullyEncoded);
+    QString base = baseUrl_.toString(QUrl::FullyEncoded);
     while (base.endsWith(QLatin1Char('/')))
         base.chop(1);
     // Encoded even though lookup only sends valid codes: the path must never take
@@ -122,28 +122,28 @@ void BarcodeService::lookup(const QString& code, Found found, Failed failed) con
         return;
     }
     // Nothing below touches the service: the callbacks may run after it is gone.
-    m_client.get(requestUrl(code), {{QByteArrayLiteral("User-Agent"), userAgent()}}, maxBodyBytes,
-                 [found = std::move(found), failed = std::move(failed)](const HttpResponse& response) {
-                     if (response.tooLarge) // no product answer is that large
-                         return failed(BarcodeLookupException(BarcodeLookupException::serverErrorMessage()));
-                     if (response.status == 404)
-                         return found(std::nullopt);
-                     if (response.status && *response.status != 200)
-                         return failed(BarcodeLookupException(BarcodeLookupException::serverErrorMessage()));
-                     if (!response.status)
-                         return failed(BarcodeLookupException(BarcodeLookupException::unreachableMessage()));
-                     std::optional<BarcodeProduct> product;
-                     try {
-                         QStringDecoder decoder(QStringDecoder::Utf8);
-                         const QString body = decoder.decode(response.body);
-                         if (decoder.hasError())
-                             throw std::runtime_error("The answer is not UTF-8.");
-                         product = parse(body);
-                     } catch (const std::exception&) {
-                         return failed(BarcodeLookupException(BarcodeLookupException::unreachableMessage()));
-                     }
-                     found(std::move(product));
-                 });
+    client_.get(requestUrl(code), {{QByteArrayLiteral("User-Agent"), userAgent()}}, maxBodyBytes,
+                [found = std::move(found), failed = std::move(failed)](const HttpResponse& response) {
+                    if (response.tooLarge) // no product answer is that large
+                        return failed(BarcodeLookupException(BarcodeLookupException::serverErrorMessage()));
+                    if (response.status == 404)
+                        return found(std::nullopt);
+                    if (response.status && *response.status != 200)
+                        return failed(BarcodeLookupException(BarcodeLookupException::serverErrorMessage()));
+                    if (!response.status)
+                        return failed(BarcodeLookupException(BarcodeLookupException::unreachableMessage()));
+                    std::optional<BarcodeProduct> product;
+                    try {
+                        QStringDecoder decoder(QStringDecoder::Utf8);
+                        const QString body = decoder.decode(response.body);
+                        if (decoder.hasError())
+                            throw std::runtime_error("The answer is not UTF-8.");
+                        product = parse(body);
+                    } catch (const std::exception&) {
+                        return failed(BarcodeLookupException(BarcodeLookupException::unreachableMessage()));
+                    }
+                    found(std::move(product));
+                });
 }
 
 std::optional<BarcodeProduct> BarcodeService::parse(const QString& body)

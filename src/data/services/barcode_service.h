@@ -41,6 +41,6 @@ public:
     QUrl requestUrl(const QString& code) const;
 
 private:
-    HttpClient& m_client;
-    QUrl m_baseUrl;
+    HttpClient& client_;
+    QUrl baseUrl_;
 };

@@ -10,9 +10,7 @@ const QString service = QStringLiteral("org.freedesktop.Notifications");
 const QString path = QStringLiteral("/org/freedesktop/Notifications");
 } // namespace
 
-DbusNotificationPlatform::DbusNotificationPlatform() : m_schedule([this](const ScheduledNotification& n) { show(n); })
-{
-}
+DbusNotificationPlatform::DbusNotificationPlatform() : schedule_([this](const ScheduledNotification& n) { show(n); }) {}
 
 QByteArray DbusNotificationPlatform::localTimeZoneId() const
 {
@@ -26,24 +24,24 @@ bool DbusNotificationPlatform::initialise(const NotificationIdentity& identity, 
         *error = bus.lastError().isValid() ? bus.lastError().message() : QStringLiteral("no D-Bus session bus");
         return false;
     }
-    m_appName = identity.displayName;
-    m_ready = true;
+    appName_ = identity.displayName;
+    ready_ = true;
     return true;
 }
 
 bool DbusNotificationPlatform::schedule(const ScheduledNotification& notification, QString* error)
 {
-    if (!m_ready) {
+    if (!ready_) {
         *error = QStringLiteral("notifications are not initialised");
         return false;
     }
-    m_schedule.add(notification);
+    schedule_.add(notification);
     return true;
 }
 
 bool DbusNotificationPlatform::cancelAll(QString* error)
 {
-    m_schedule.clear();
+    schedule_.clear();
     return true;
 }
 
@@ -51,7 +49,7 @@ void DbusNotificationPlatform::show(const ScheduledNotification& notification) c
 {
     QDBusMessage call = QDBusMessage::createMethodCall(service, path, service, QStringLiteral("Notify"));
     // app_name, replaces_id, app_icon, summary, body, actions, hints, expire_timeout (-1: server default)
-    call << m_appName << quint32(0) << QString() << notification.title << notification.body << QStringList()
+    call << appName_ << quint32(0) << QString() << notification.title << notification.body << QStringList()
          << QVariantMap() << qint32(-1);
     // Not awaited: a missing notification server must not stall the event loop.
     QDBusConnection::sessionBus().send(call);

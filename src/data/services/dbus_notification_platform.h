@@ -17,7 +17,7 @@ public:
 private:
     void show(const ScheduledNotification& notification) const;
 
-    QString m_appName;
-    bool m_ready = false;
-    LocalNotificationSchedule m_schedule;
+    QString appName_;
+    bool ready_ = false;
+    LocalNotificationSchedule schedule_;
 };

@@ -4,19 +4,19 @@
 
 FileWrites::FileWrites()
 {
-    m_pool.setMaxThreadCount(1); // one at a time, in order: two saves to one path land in turn
-    m_pool.setObjectName(QStringLiteral("file writes"));
+    pool_.setMaxThreadCount(1); // one at a time, in order: two saves to one path land in turn
+    pool_.setObjectName(QStringLiteral("file writes"));
 }
 
 FileWrites::~FileWrites()
 {
-    m_pool.waitForDone();
+    pool_.waitForDone();
 }
 
 void FileWrites::run(std::function<QString()> write, std::function<void(const QString& error)> done)
 {
-    QObject* replies = &m_replies; // outlives the job: the pool waits for it before m_replies goes
-    m_pool.start([replies, write = std::move(write), done = std::move(done)]() mutable {
+    QObject* replies = &replies_; // outlives the job: the pool waits for it before replies_ goes
+    pool_.start([replies, write = std::move(write), done = std::move(done)]() mutable {
         const QString error = write();
         QMetaObject::invokeMethod(
             replies, [error, done = std::move(done)] { done(error); }, Qt::QueuedConnection);
@@ -25,5 +25,5 @@ void FileWrites::run(std::function<QString()> write, std::function<void(const QS
 
 void FileWrites::waitForDone()
 {
-    m_pool.waitForDone();
+    pool_.waitForDone();
 }

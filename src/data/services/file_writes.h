@@ -25,6 +25,6 @@ public:
     void waitForDone();
 
 private:
-    QObject m_replies;  // the outcomes are posted to it; gone, they are dropped
-    QThreadPool m_pool; // after m_replies: destroyed first, it waits for the writes
+    QObject replies_;  // the outcomes are posted to it; gone, they are dropped
+    QThreadPool pool_; // after replies_: destroyed first, it waits for the writes
 };

@@ -8,23 +8,23 @@ constexpr qint64 maxArmMs = 60LL * 60 * 1000;
 } // namespace
 
 LocalNotificationSchedule::LocalNotificationSchedule(Deliver deliver, QObject* parent)
-    : QObject(parent), m_deliver(std::move(deliver))
+    : QObject(parent), deliver_(std::move(deliver))
 {
-    m_next.setSingleShot(true);
-    connect(&m_next, &QTimer::timeout, this, &LocalNotificationSchedule::deliverDue);
-    m_check.setInterval(checkIntervalMs);
-    connect(&m_check, &QTimer::timeout, this, &LocalNotificationSchedule::deliverDue);
+    next_.setSingleShot(true);
+    connect(&next_, &QTimer::timeout, this, &LocalNotificationSchedule::deliverDue);
+    check_.setInterval(checkIntervalMs);
+    connect(&check_, &QTimer::timeout, this, &LocalNotificationSchedule::deliverDue);
 }
 
 void LocalNotificationSchedule::add(const ScheduledNotification& notification)
 {
-    m_pending.insert(notification.id, notification);
+    pending_.insert(notification.id, notification);
     rearm();
 }
 
 void LocalNotificationSchedule::clear()
 {
-    m_pending.clear();
+    pending_.clear();
     rearm();
 }
 
@@ -32,10 +32,10 @@ void LocalNotificationSchedule::deliverDue()
 {
     const QDateTime now = clock();
     QList<ScheduledNotification> due;
-    for (auto it = m_pending.begin(); it != m_pending.end();) {
+    for (auto it = pending_.begin(); it != pending_.end();) {
         if (it->when <= now) {
             due.append(*it);
-            it = m_pending.erase(it);
+            it = pending_.erase(it);
         } else {
             ++it;
         }
@@ -43,22 +43,22 @@ void LocalNotificationSchedule::deliverDue()
     std::stable_sort(due.begin(), due.end(),
                      [](const ScheduledNotification& a, const ScheduledNotification& b) { return a.when < b.when; });
     for (const ScheduledNotification& n : due)
-        m_deliver(n);
+        deliver_(n);
     rearm();
 }
 
 void LocalNotificationSchedule::rearm()
 {
-    if (m_pending.isEmpty()) {
-        m_next.stop();
-        m_check.stop();
+    if (pending_.isEmpty()) {
+        next_.stop();
+        check_.stop();
         return;
     }
-    QDateTime earliest = m_pending.first().when;
-    for (const ScheduledNotification& n : std::as_const(m_pending))
+    QDateTime earliest = pending_.first().when;
+    for (const ScheduledNotification& n : std::as_const(pending_))
         earliest = std::min(earliest, n.when);
     const qint64 wait = std::clamp<qint64>(clock().msecsTo(earliest), 0, maxArmMs);
-    m_next.start(int(wait));
-    if (!m_check.isActive())
-        m_check.start();
+    next_.start(int(wait));
+    if (!check_.isActive())
+        check_.start();
 }

@@ -23,7 +23,7 @@ public:
 
     void add(const ScheduledNotification& notification); // same id replaces
     void clear();
-    qsizetype pendingCount() const { return m_pending.size(); }
+    qsizetype pendingCount() const { return pending_.size(); }
 
     // Delivers every notification that is due, earliest first, and re-arms the timer.
     void deliverDue();
@@ -31,8 +31,8 @@ public:
 private:
     void rearm();
 
-    Deliver m_deliver;
-    QMap<int, ScheduledNotification> m_pending; // by id
-    QTimer m_next;
-    QTimer m_check;
+    Deliver deliver_;
+    QMap<int, ScheduledNotification> pending_; // by id
+    QTimer next_;
+    QTimer check_;
 };

@@ -17,7 +17,7 @@ QByteArray encoded(QString text)
 } // namespace
 
 MailtoShareService::MailtoShareService(Opener open)
-    : m_open(open ? std::move(open) : Opener([](const QUrl& url) { return QDesktopServices::openUrl(url); }))
+    : open_(open ? std::move(open) : Opener([](const QUrl& url) { return QDesktopServices::openUrl(url); }))
 {
 }
 
@@ -30,7 +30,7 @@ QUrl MailtoShareService::mailtoUrl(const QString& text, const QString& subject)
 
 void MailtoShareService::share(const QString& text, const QString& subject, std::function<void(ShareOutcome)> done)
 {
-    if (m_open(mailtoUrl(text, subject)))
+    if (open_(mailtoUrl(text, subject)))
         done({});
     else
         done({QCoreApplication::translate("MailtoShareService", "No mail client could be opened")});

@@ -22,5 +22,5 @@ public:
     static QUrl mailtoUrl(const QString& text, const QString& subject);
 
 private:
-    Opener m_open;
+    Opener open_;
 };

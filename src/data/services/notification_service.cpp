@@ -50,34 +50,34 @@ const NotificationIdentity& NotificationService::identity()
 }
 
 NotificationService::NotificationService(std::shared_ptr<NotificationPlatform> platform)
-    : m_platform(std::move(platform))
+    : platform_(std::move(platform))
 {
 }
 
 bool NotificationService::init()
 {
-    if (m_initialised)
+    if (initialised_)
         return true;
     // A zone the platform cannot name, or one the database lacks, leaves the default.
-    const QTimeZone named(m_platform->localTimeZoneId());
+    const QTimeZone named(platform_->localTimeZoneId());
     if (named.isValid())
-        m_zone = named;
+        zone_ = named;
     QString error;
-    if (!m_platform->initialise(identity(), &error)) {
+    if (!platform_->initialise(identity(), &error)) {
         qDebug().noquote() << QStringLiteral("Notifications unavailable: ") + error;
         return false;
     }
-    m_initialised = true;
+    initialised_ = true;
     return true;
 }
 
 QDateTime NotificationService::next(const QDateTime& now, int hour, int minute, int addDays,
                                     std::optional<int> weekday) const
 {
-    const QDateTime local = now.toTimeZone(m_zone);
+    const QDateTime local = now.toTimeZone(zone_);
     const QTime time(hour, minute);
     QDate date = local.date();
-    if (wallClock(date, time, m_zone) <= local)
+    if (wallClock(date, time, zone_) <= local)
         date = date.addDays(1);
     if (weekday) {
         while (date.dayOfWeek() != *weekday)
@@ -85,18 +85,18 @@ QDateTime NotificationService::next(const QDateTime& now, int hour, int minute, 
     }
     // Calendar days, not 24-hour steps: across a daylight-saving change the reminder
     // keeps its wall-clock time.
-    return wallClock(date.addDays(addDays), time, m_zone);
+    return wallClock(date.addDays(addDays), time, zone_);
 }
 
 void NotificationService::sync(AppState& state)
 {
-    if (!m_initialised && !anyEnabled(state))
+    if (!initialised_ && !anyEnabled(state))
         return; // never touch the platform for a user who never wanted reminders
     if (!init())
         return;
     try {
         QString error;
-        if (!m_platform->cancelAll(&error))
+        if (!platform_->cancelAll(&error))
             throw SchedulingError(error.toStdString());
         scheduleAll(state, state.now());
     } catch (const std::exception& e) {
@@ -111,7 +111,7 @@ void NotificationService::scheduleAll(AppState& state, const QDateTime& now)
         const ScheduledNotification notification{
             id, QCoreApplication::translate("Reminders", reminderTexts[kind].title),
             QCoreApplication::translate("Reminders", reminderTexts[kind].body), when};
-        if (!m_platform->schedule(notification, &error))
+        if (!platform_->schedule(notification, &error))
             throw SchedulingError(error.toStdString());
     };
     for (size_t k = 0; k < reminderKinds.size(); ++k) {
@@ -127,7 +127,7 @@ void NotificationService::scheduleAll(AppState& state, const QDateTime& now)
             if (!state.profile.nextCheckIn)
                 continue;
             QDateTime when =
-                wallClock(Day::parse(*state.profile.nextCheckIn), QTime(reminder->hour, reminder->minute), m_zone);
+                wallClock(Day::parse(*state.profile.nextCheckIn), QTime(reminder->hour, reminder->minute), zone_);
             if (when <= now)
                 when = next(now, reminder->hour, reminder->minute);
             schedule(base, k, when);

@@ -28,8 +28,8 @@ public:
     // logged, never thrown: the rest of the app works without notifications.
     void sync(AppState& state);
 
-    bool initialised() const { return m_initialised; }
-    const QTimeZone& zone() const { return m_zone; }
+    bool initialised() const { return initialised_; }
+    const QTimeZone& zone() const { return zone_; }
 
     // The next moment after `now` at hour:minute local time (on `weekday`, 1 = Monday, when
     // given), then `addDays` calendar days later at the same wall-clock time.
@@ -40,7 +40,7 @@ private:
     bool init();
     void scheduleAll(AppState& state, const QDateTime& now);
 
-    std::shared_ptr<NotificationPlatform> m_platform;
-    bool m_initialised = false;
-    QTimeZone m_zone = QTimeZone::systemTimeZone();
+    std::shared_ptr<NotificationPlatform> platform_;
+    bool initialised_ = false;
+    QTimeZone zone_ = QTimeZone::systemTimeZone();
 };

@@ -70,21 +70,21 @@ double pt(double points)
 // Builds the text document block by block from the model, whose lengths are points.
 class DocumentBuilder {
 public:
-    DocumentBuilder(QTextDocument& doc, QString family) : m_cursor(&doc), m_family(std::move(family)) {}
+    DocumentBuilder(QTextDocument& doc, QString family) : cursor_(&doc), family_(std::move(family)) {}
 
     void add(const DocBlock& block)
     {
         switch (block.kind) {
         case DocBlock::Kind::space:
-            m_pendingSpace += block.space;
+            pendingSpace_ += block.space;
             return;
         case DocBlock::Kind::table:
             addTable(block.rows);
-            m_list = nullptr;
+            list_ = nullptr;
             return;
         case DocBlock::Kind::text:
             addText(block);
-            m_list = nullptr;
+            list_ = nullptr;
             return;
         case DocBlock::Kind::bullet:
             addText(block);
@@ -98,13 +98,13 @@ private:
     // that is still empty takes the next paragraph instead of leaving a blank line.
     void startBlock(const QTextBlockFormat& format, const QTextCharFormat& chars)
     {
-        if (m_blockFree) {
-            m_cursor.setBlockFormat(format);
-            m_cursor.setBlockCharFormat(chars);
+        if (blockFree_) {
+            cursor_.setBlockFormat(format);
+            cursor_.setBlockCharFormat(chars);
         } else {
-            m_cursor.insertBlock(format, chars);
+            cursor_.insertBlock(format, chars);
         }
-        m_blockFree = false;
+        blockFree_ = false;
     }
 
     void addText(const DocBlock& block)
@@ -114,30 +114,30 @@ private:
         format.setTopMargin(pt(s.spaceAbove + takeSpace()));
         format.setBottomMargin(pt(s.spaceBelow));
         format.setAlignment(Qt::AlignLeft);
-        const QTextCharFormat chars = charFormat(m_family, s.size, s.bold, colourOf(s.tone));
-        if (m_blockFree && m_lastTable) {
+        const QTextCharFormat chars = charFormat(family_, s.size, s.bold, colourOf(s.tone));
+        if (blockFree_ && lastTable_) {
             // The layout drops the top margin of a block that follows a table, so the space
             // goes below the table instead.
-            QTextTableFormat table = m_lastTable->format();
+            QTextTableFormat table = lastTable_->format();
             table.setBottomMargin(format.topMargin());
-            m_lastTable->setFormat(table);
+            lastTable_->setFormat(table);
             format.setTopMargin(0);
         }
-        m_lastTable = nullptr;
+        lastTable_ = nullptr;
         startBlock(format, chars);
-        m_cursor.insertText(block.text, chars);
+        cursor_.insertText(block.text, chars);
     }
 
     void addToList()
     {
-        if (m_list) {
-            m_list->add(m_cursor.block());
+        if (list_) {
+            list_->add(cursor_.block());
             return;
         }
         QTextListFormat format;
         format.setStyle(QTextListFormat::ListDisc);
         format.setIndent(1);
-        m_list = m_cursor.createList(format);
+        list_ = cursor_.createList(format);
     }
 
     void addTable(const QList<QStringList>& rows)
@@ -152,11 +152,11 @@ private:
 
         // The table goes after the current block; a block still free (the document's first,
         // or the one a previous table left) stays above it, so it is made as small as can be.
-        if (m_blockFree) {
+        if (blockFree_) {
             QTextBlockFormat free;
             free.setLineHeight(0, QTextBlockFormat::FixedHeight);
-            m_cursor.setBlockFormat(free);
-            m_cursor.setBlockCharFormat(charFormat(m_family, 1, false, Qt::black));
+            cursor_.setBlockFormat(free);
+            cursor_.setBlockCharFormat(charFormat(family_, 1, false, Qt::black));
         }
 
         QTextTableFormat format;
@@ -172,10 +172,10 @@ private:
         format.setHeaderRowCount(1);
         format.setAlignment(Qt::AlignLeft);
 
-        QTextTable* table = m_cursor.insertTable(int(rows.size()), int(columns), format);
+        QTextTable* table = cursor_.insertTable(int(rows.size()), int(columns), format);
         for (int r = 0; r < rows.size(); ++r) {
             const bool header = r == 0;
-            const QTextCharFormat chars = charFormat(m_family, tableFontPt, header, Qt::black);
+            const QTextCharFormat chars = charFormat(family_, tableFontPt, header, Qt::black);
             for (int c = 0; c < columns; ++c) {
                 QTextTableCell cell = table->cellAt(r, c);
                 QTextTableCellFormat cellFormat = cell.format().toTableCellFormat();
@@ -196,24 +196,24 @@ private:
                 inCell.insertText(rows[r].value(c), chars);
             }
         }
-        m_cursor.movePosition(QTextCursor::End);
-        m_blockFree = true;
-        m_lastTable = table;
+        cursor_.movePosition(QTextCursor::End);
+        blockFree_ = true;
+        lastTable_ = table;
     }
 
     double takeSpace()
     {
-        const double space = m_pendingSpace;
-        m_pendingSpace = 0;
+        const double space = pendingSpace_;
+        pendingSpace_ = 0;
         return space;
     }
 
-    QTextCursor m_cursor;
-    QString m_family;
-    double m_pendingSpace = 0;
-    bool m_blockFree = true;
-    QTextList* m_list = nullptr;
-    QTextTable* m_lastTable = nullptr; // the table just added, while nothing follows it
+    QTextCursor cursor_;
+    QString family_;
+    double pendingSpace_ = 0;
+    bool blockFree_ = true;
+    QTextList* list_ = nullptr;
+    QTextTable* lastTable_ = nullptr; // the table just added, while nothing follows it
 };
 
 QPageLayout letterLayout()

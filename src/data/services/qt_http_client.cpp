@@ -29,7 +29,7 @@ void QtHttpClient::get(const QUrl& url, const HttpHeaders& headers, qint64 maxBo
         request.setRawHeader(name, value);
     // Another host must not answer in the name of the one asked.
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::SameOriginRedirectPolicy);
-    QNetworkReply* reply = m_manager.get(request);
+    QNetworkReply* reply = manager_.get(request);
 
     // The body is taken out of the reply as it arrives and counted, whatever its framing (a
     // length, none, chunks, compressed): the request is stopped the moment it passes the
@@ -69,7 +69,7 @@ void QtHttpClient::get(const QUrl& url, const HttpHeaders& headers, qint64 maxBo
         *timedOut = true;
         reply->abort();
     });
-    timer->start(m_timeoutMs);
+    timer->start(timeoutMs_);
 
     QObject::connect(reply, &QNetworkReply::finished, reply, [reply, timedOut, transfer, take, done = std::move(done)] {
         take(); // what arrived with the end

@@ -14,9 +14,9 @@ public:
     ~QtHttpClient() override;
 
     void get(const QUrl& url, const HttpHeaders& headers, qint64 maxBodyBytes, Callback done) override;
-    void setTimeoutMs(int ms) { m_timeoutMs = ms; }
+    void setTimeoutMs(int ms) { timeoutMs_ = ms; }
 
 private:
-    QNetworkAccessManager m_manager;
-    int m_timeoutMs = defaultTimeoutMs;
+    QNetworkAccessManager manager_;
+    int timeoutMs_ = defaultTimeoutMs;
 };

@@ -31,7 +31,7 @@ QString errnoText()
 
 class SystemFileOps final : public FileOps {
 public:
-    explicit SystemFileOps(bool links) : m_links(links) {}
+    explicit SystemFileOps(bool links) : links_(links) {}
 
     bool writeDurably(const QString& path, const QByteArray& bytes, QString* error) override
     {
@@ -79,7 +79,7 @@ public:
         // bytes, and writing into it would change `from` in place.
         const QString partial = to + QStringLiteral(".tmp");
         QFile::remove(partial);
-        if (m_links && link(from, partial)) {
+        if (links_ && link(from, partial)) {
             if (renameReplacing(partial, to, error))
                 return true;
             QFile::remove(partial);
@@ -135,7 +135,7 @@ private:
         return !ec;
     }
 
-    bool m_links;
+    bool links_;
 };
 
 } // namespace

@@ -41,7 +41,7 @@ std::optional<FileStore> FileStore::open(QString* error)
 
 QString FileStore::file(const QString& document) const
 {
-    return m_dir + QLatin1Char('/') + document + QStringLiteral(".json");
+    return dir_ + QLatin1Char('/') + document + QStringLiteral(".json");
 }
 
 QString FileStore::backupFile(const QString& document) const
@@ -51,7 +51,7 @@ QString FileStore::backupFile(const QString& document) const
 
 QString FileStore::lockFile() const
 {
-    return m_dir + QStringLiteral("/tandelo.lock");
+    return dir_ + QStringLiteral("/tandelo.lock");
 }
 
 FileStore::Text FileStore::readText(const QString& path)
@@ -132,7 +132,7 @@ QList<StoreResult> FileStore::writeEach(const QList<std::pair<QString, QByteArra
     QList<StoreResult> results;
     for (const auto& document : documents)
         results.append(writeEncoded({document}, nullptr, FolderSync::byCaller));
-    m_ops->syncFolder(m_dir);
+    ops_->syncFolder(dir_);
     return results;
 }
 
@@ -147,7 +147,7 @@ StoreResult FileStore::writeEncoded(const QList<std::pair<QString, QByteArray>>&
     };
     QString error;
     for (const auto& document : documents) {
-        if (!m_ops->writeDurably(temporary(document.first), document.second, &error)) {
+        if (!ops_->writeDurably(temporary(document.first), document.second, &error)) {
             removeTemporaries(0);
             return StoreResult::failure(error, document.first);
         }
@@ -157,11 +157,11 @@ StoreResult FileStore::writeEncoded(const QList<std::pair<QString, QByteArray>>&
         const QString target = file(document);
         if (QFileInfo::exists(target)) {
             QString ignored; // a missing ".bak" costs only the older copy, never the save
-            m_ops->copyReplacing(target, backupFile(document), &ignored);
+            ops_->copyReplacing(target, backupFile(document), &ignored);
         }
-        if (!m_ops->renameReplacing(temporary(document), target, &error)) {
+        if (!ops_->renameReplacing(temporary(document), target, &error)) {
             removeTemporaries(i);
-            m_ops->syncFolder(m_dir);
+            ops_->syncFolder(dir_);
             return StoreResult::failure(error, document);
         }
         // What an earlier copy cut short by a kill may have left; the save above needs none of it.
@@ -170,7 +170,7 @@ StoreResult FileStore::writeEncoded(const QList<std::pair<QString, QByteArray>>&
             replaced->append(document);
     }
     if (sync == FolderSync::atEnd)
-        m_ops->syncFolder(m_dir);
+        ops_->syncFolder(dir_);
     return {};
 }
 
@@ -179,7 +179,7 @@ StoreResult FileStore::writeBeside(const QString& document, const QString& suffi
     const QString target = file(document) + suffix;
     const QString temporary = target + QStringLiteral(".tmp");
     QString error;
-    if (!m_ops->writeDurably(temporary, bytes, &error) || !m_ops->renameReplacing(temporary, target, &error)) {
+    if (!ops_->writeDurably(temporary, bytes, &error) || !ops_->renameReplacing(temporary, target, &error)) {
         QFile::remove(temporary);
         return StoreResult::failure(error, document);
     }
@@ -188,7 +188,7 @@ StoreResult FileStore::writeBeside(const QString& document, const QString& suffi
 
 StoreResult FileStore::deleteAll() const
 {
-    QDir dir(m_dir);
+    QDir dir(dir_);
     if (!dir.exists())
         return {};
     const QFileInfoList entries = dir.entryInfoList(QDir::Files | QDir::Hidden | QDir::System);
@@ -200,7 +200,7 @@ StoreResult FileStore::deleteAll() const
             return StoreResult::failure(
                 QCoreApplication::translate("FileStore", "Cannot delete %1").arg(entry.fileName()));
     }
-    m_ops->syncFolder(m_dir);
+    ops_->syncFolder(dir_);
     return {};
 }
 
@@ -210,8 +210,8 @@ std::optional<QString> FileStore::setAside(const QString& path, const QString& s
         return std::nullopt;
     const QString aside = path + QStringLiteral(".corrupt-") + stamp;
     QString error;
-    if (!m_ops->renameReplacing(path, aside, &error))
+    if (!ops_->renameReplacing(path, aside, &error))
         return std::nullopt;
-    m_ops->syncFolder(m_dir);
+    ops_->syncFolder(dir_);
     return aside;
 }

@@ -32,7 +32,7 @@ public:
     // The folder "data" in the per-user application-data folder.
     static std::optional<FileStore> open(QString* error = nullptr);
 
-    const QString& dir() const { return m_dir; }
+    const QString& dir() const { return dir_; }
     QString file(const QString& document) const;       // <dir>/<doc>.json
     QString backupFile(const QString& document) const; // <dir>/<doc>.json.bak
     // The lock by which one copy of the program at a time owns the folder; deleting all data
@@ -86,7 +86,7 @@ public:
     std::optional<QString> setAside(const QString& path, const QString& stamp) const;
 
 private:
-    FileStore(QString dir, std::shared_ptr<FileOps> ops) : m_dir(std::move(dir)), m_ops(std::move(ops)) {}
-    QString m_dir;
-    std::shared_ptr<FileOps> m_ops;
+    FileStore(QString dir, std::shared_ptr<FileOps> ops) : dir_(std::move(dir)), ops_(std::move(ops)) {}
+    QString dir_;
+    std::shared_ptr<FileOps> ops_;
 };

@@ -7,7 +7,7 @@
 
 EnergyCalculator::EnergyCalculator() : EnergyCalculator(std::make_shared<MifflinStJeor>()) {}
 
-EnergyCalculator::EnergyCalculator(std::shared_ptr<const BmrFormula> formula) : m_formula(std::move(formula)) {}
+EnergyCalculator::EnergyCalculator(std::shared_ptr<const BmrFormula> formula) : formula_(std::move(formula)) {}
 
 bool EnergyCalculator::isNearGoal(Goal goal, double weightKg, double goalWeightKg)
 {
@@ -43,7 +43,7 @@ EnergyEstimate EnergyCalculator::estimate(ActivityLevel activity, int age, Goal 
 {
     EnergyEstimate e;
     e.nearGoal = isNearGoal(goal, weightKg, goalWeightKg);
-    e.bmr = m_formula->bmr(sex, age, heightCm, weightKg);
+    e.bmr = formula_->bmr(sex, age, heightCm, weightKg);
     e.tdee = e.bmr * activityFactor(activity);
 
     double target = goalTarget(goal, e.tdee, e.nearGoal);

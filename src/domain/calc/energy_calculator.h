@@ -34,5 +34,5 @@ public:
     static double calorieFloor(Sex sex);
 
 private:
-    std::shared_ptr<const BmrFormula> m_formula;
+    std::shared_ptr<const BmrFormula> formula_;
 };

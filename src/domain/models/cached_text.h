@@ -16,7 +16,7 @@ public:
     CachedText(const CachedText&) {}
     CachedText& operator=(const CachedText&)
     {
-        m_value.reset();
+        value_.reset();
         return *this;
     }
 
@@ -24,13 +24,13 @@ public:
     template <typename Compute>
     const QString& get(Compute&& compute) const
     {
-        if (!m_value)
-            m_value = compute();
-        return *m_value;
+        if (!value_)
+            value_ = compute();
+        return *value_;
     }
 
     bool operator==(const CachedText&) const { return true; }
 
 private:
-    mutable std::optional<QString> m_value;
+    mutable std::optional<QString> value_;
 };

@@ -6,18 +6,18 @@
 
 void MealSplit::set(MealType meal, double percent)
 {
-    for (Entry& e : m_entries) {
+    for (Entry& e : entries_) {
         if (e.first == meal) {
             e.second = percent;
             return;
         }
     }
-    m_entries.append({meal, percent});
+    entries_.append({meal, percent});
 }
 
 std::optional<double> MealSplit::get(MealType meal) const
 {
-    for (const Entry& e : m_entries) {
+    for (const Entry& e : entries_) {
         if (e.first == meal)
             return e.second;
     }

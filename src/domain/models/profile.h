@@ -26,15 +26,15 @@ public:
     void set(MealType meal, double percent);
     std::optional<double> get(MealType meal) const;
     bool contains(MealType meal) const { return get(meal).has_value(); }
-    bool isEmpty() const { return m_entries.isEmpty(); }
-    qsizetype size() const { return m_entries.size(); }
-    void clear() { m_entries.clear(); }
-    const QList<Entry>& entries() const { return m_entries; }
+    bool isEmpty() const { return entries_.isEmpty(); }
+    qsizetype size() const { return entries_.size(); }
+    void clear() { entries_.clear(); }
+    const QList<Entry>& entries() const { return entries_; }
 
     bool operator==(const MealSplit&) const = default;
 
 private:
-    QList<Entry> m_entries;
+    QList<Entry> entries_;
 };
 
 struct Profile {

@@ -140,7 +140,7 @@ Recommendation Recalibrator::recommend(const CheckInInput& in) const
     const double currentKcal = current.kcal;
 
     r.reachedGoal = isReached(in);
-    r.estimate = m_energy.estimate(in.activity, in.age, in.goal, in.sex, in.goalWeightKg, in.heightCm, in.weightKg);
+    r.estimate = energy_.estimate(in.activity, in.age, in.goal, in.sex, in.goalWeightKg, in.heightCm, in.weightKg);
     double kcal = r.estimate.target;
     r.reasons = changeReasons(in);
 

@@ -10,7 +10,7 @@
 class Recalibrator {
 public:
     Recalibrator() = default;
-    explicit Recalibrator(EnergyCalculator energy) : m_energy(std::move(energy)) {}
+    explicit Recalibrator(EnergyCalculator energy) : energy_(std::move(energy)) {}
 
     Recommendation recommend(const CheckInInput& input) const;
 
@@ -19,5 +19,5 @@ public:
     static bool meaningfullyDifferent(const Targets& a, const Targets& b);
 
 private:
-    EnergyCalculator m_energy;
+    EnergyCalculator energy_;
 };

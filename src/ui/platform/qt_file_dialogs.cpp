@@ -64,7 +64,7 @@ OpenOutcome readAtMost(const QString& path, qint64 maxBytes)
 
 QWidget* QtFileDialogs::parentWindow() const
 {
-    return m_parent ? m_parent->window() : QApplication::activeWindow();
+    return parent_ ? parent_->window() : QApplication::activeWindow();
 }
 
 void QtFileDialogs::save(const FileDialogRequest& request, const QString& suggestedName, const QByteArray& bytes,
@@ -73,7 +73,7 @@ void QtFileDialogs::save(const FileDialogRequest& request, const QString& sugges
     QFileDialog* dialog = makeDialog(parentWindow(), QFileDialog::AcceptSave, request);
     dialog->setFileMode(QFileDialog::AnyFile);
     dialog->selectFile(suggestedName);
-    const std::weak_ptr<FileWrites> writes = m_writes;
+    const std::weak_ptr<FileWrites> writes = writes_;
     QObject::connect(dialog, &QDialog::finished, dialog, [dialog, writes, bytes, done = std::move(done)](int result) {
         const std::optional<QString> path = chosenPath(dialog, result);
         if (!path) {
@@ -96,7 +96,7 @@ void QtFileDialogs::open(const FileDialogRequest& request, qint64 maxBytes, std:
 {
     QFileDialog* dialog = makeDialog(parentWindow(), QFileDialog::AcceptOpen, request);
     dialog->setFileMode(QFileDialog::ExistingFile);
-    const std::weak_ptr<FileWrites> writes = m_writes;
+    const std::weak_ptr<FileWrites> writes = writes_;
     QObject::connect(dialog, &QDialog::finished, dialog,
                      [dialog, writes, maxBytes, done = std::move(done)](int result) {
                          const std::optional<QString> path = chosenPath(dialog, result);

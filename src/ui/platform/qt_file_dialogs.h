@@ -14,7 +14,7 @@
 class QtFileDialogs : public FileDialogs {
 public:
     // Dialogs are shown over `parent`, or over the active window when it is null or gone.
-    explicit QtFileDialogs(QWidget* parent = nullptr) : m_parent(parent), m_writes(std::make_shared<FileWrites>()) {}
+    explicit QtFileDialogs(QWidget* parent = nullptr) : parent_(parent), writes_(std::make_shared<FileWrites>()) {}
 
     void save(const FileDialogRequest& request, const QString& suggestedName, const QByteArray& bytes,
               std::function<void(SaveOutcome)> done) override;
@@ -25,7 +25,7 @@ public:
 
 private:
     QWidget* parentWindow() const;
-    QPointer<QWidget> m_parent;
+    QPointer<QWidget> parent_;
     // Shared with the dialogs still open, which may outlive this object.
-    std::shared_ptr<FileWrites> m_writes;
+    std::shared_ptr<FileWrites> writes_;
 };

@@ -7,14 +7,14 @@
 
 #include <memory>
 
-QtPrintService::QtPrintService(QWidget* parent) : m_parent(parent) {}
+QtPrintService::QtPrintService(QWidget* parent) : parent_(parent) {}
 
 void QtPrintService::print(const DocContent& content, const QString& jobName, std::function<void(PrintOutcome)> done)
 {
     // The printer outlives this call: the dialog answers later, from the event loop.
     auto printer = std::make_shared<QPrinter>(QPrinter::HighResolution);
     printer->setDocName(jobName);
-    auto* dialog = new QPrintDialog(printer.get(), m_parent);
+    auto* dialog = new QPrintDialog(printer.get(), parent_);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->setWindowTitle(jobName);
     QObject::connect(dialog, &QDialog::finished, dialog,

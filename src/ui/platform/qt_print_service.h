@@ -20,5 +20,5 @@ public:
     static PrintOutcome printOn(QPrinter& printer, const DocContent& content, const QString& jobName);
 
 private:
-    QPointer<QWidget> m_parent;
+    QPointer<QWidget> parent_;
 };

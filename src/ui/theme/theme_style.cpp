@@ -91,9 +91,9 @@ QIcon TdStyle::standardIcon(StandardPixmap icon, const QStyleOption* option, con
     // are in the key; nothing else about the widget is read for these two.
     const bool widgetRtl = widget && widget->isRightToLeft();
     const int key = int(icon) * 4 + (widgetRtl ? 2 : 0) + (QGuiApplication::isRightToLeft() ? 1 : 0);
-    auto kept = m_arrowIcons.constFind(key);
-    if (kept == m_arrowIcons.cend())
-        kept = m_arrowIcons.insert(key, QProxyStyle::standardIcon(icon, option, widget));
+    auto kept = arrowIcons_.constFind(key);
+    if (kept == arrowIcons_.cend())
+        kept = arrowIcons_.insert(key, QProxyStyle::standardIcon(icon, option, widget));
     return *kept;
 }
 

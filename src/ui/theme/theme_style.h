@@ -42,5 +42,5 @@ public:
 private:
     void restyleToggledItem();
 
-    mutable QHash<int, QIcon> m_arrowIcons; // by StandardPixmap and the two directions
+    mutable QHash<int, QIcon> arrowIcons_; // by StandardPixmap and the two directions
 };

@@ -62,23 +62,23 @@ class Writer {
 public:
     Writer(const QString& dataDir, const QString& markerPath)
     {
-        m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        m_process.start(testHelperPath(QStringLiteral("crash_writer")), {dataDir, markerPath});
+        process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        process_.start(testHelperPath(QStringLiteral("crash_writer")), {dataDir, markerPath});
     }
-    bool started() { return m_process.waitForStarted(progressBoundMs); }
+    bool started() { return process_.waitForStarted(progressBoundMs); }
     // Waits up to `ms`; true when the writer ended by itself meanwhile.
-    bool endedWithin(int ms) { return m_process.waitForFinished(ms); }
+    bool endedWithin(int ms) { return process_.waitForFinished(ms); }
     // SIGKILL on Posix; true when it was the kill that ended the writer.
     bool kill()
     {
-        m_process.kill();
-        m_process.waitForFinished(progressBoundMs);
-        return m_process.exitStatus() == QProcess::CrashExit;
+        process_.kill();
+        process_.waitForFinished(progressBoundMs);
+        return process_.exitStatus() == QProcess::CrashExit;
     }
-    int exitCode() const { return m_process.exitCode(); }
+    int exitCode() const { return process_.exitCode(); }
 
 private:
-    QProcess m_process;
+    QProcess process_;
 };
 
 } // namespace

@@ -430,15 +430,16 @@ TEST(BarcodeParseTest, AnswersNestedPastTheDocumentLimitAreRefused)
         deep,
     };
     for (const QByteArray& body : bodies) {
-        EXPECT_THROW(BarcodeService::parse(QString::fromLatin1(body)), std::runtime_error) << body.left(40).toStdString();
+        EXPECT_THROW(BarcodeService::parse(QString::fromLatin1(body)), std::runtime_error)
+            << body.left(40).toStdString();
         FakeHttpClient client;
         client.answer = {200, body, {}};
         EXPECT_EQ(lookup(BarcodeService(client), QStringLiteral("12345678")).error,
                   QStringLiteral("We couldn't reach the food database. Check your connection and try again, or enter "
                                  "the food manually."));
     }
-    const auto withinLimit = BarcodeService::parse(
-        QString::fromLatin1(R"({"status":1,)" + product + R"(,"extra":)" + nested(60) + "}"));
+    const auto withinLimit =
+        BarcodeService::parse(QString::fromLatin1(R"({"status":1,)" + product + R"(,"extra":)" + nested(60) + "}"));
     ASSERT_TRUE(withinLimit);
     EXPECT_EQ(withinLimit->name, QStringLiteral("Oats"));
     EXPECT_EQ(per100(*withinLimit, "Fat"), 7.0);

@@ -50,13 +50,13 @@ QStringList privateModes(const QStringList& found)
 // The usual umask of a desktop session while it lives, whatever the test run's is.
 class UsualUmask {
 public:
-    UsualUmask() : m_saved(::umask(022)) {}
-    ~UsualUmask() { ::umask(m_saved); }
+    UsualUmask() : saved_(::umask(022)) {}
+    ~UsualUmask() { ::umask(saved_); }
     UsualUmask(const UsualUmask&) = delete;
     UsualUmask& operator=(const UsualUmask&) = delete;
 
 private:
-    mode_t m_saved;
+    mode_t saved_;
 };
 
 const QByteArray onboardedProfile = R"({"profile":{"firstName":"Ana","onboarded":true}})";

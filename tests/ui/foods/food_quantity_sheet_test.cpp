@@ -188,7 +188,7 @@ TEST_F(FoodQuantitySheetTest, NoQuantityMeansNoEntry)
     const struct {
         const char* typed;
         bool enabled;
-    } cases[] = {{"", false},   {"0", false},         {"0,0", false},
+    } cases[] = {{"", false},   {"0", false},        {"0,0", false},
                  {",", false},  {"10000,01", false}, // past any entry's quantity
                  {"0,5", true}, {"10000", true}};
     for (const auto& c : cases) {

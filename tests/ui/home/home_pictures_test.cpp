@@ -229,4 +229,3 @@ TEST_F(HomePictures, NoTabCutsATextAtAnyTextSize)
 }
 
 } // namespace
-

@@ -141,20 +141,17 @@ TEST_P(StepsSaveTest, SaveStoresTheCountRemovesTheDaysStepsOrRefusesACountPastAD
     EXPECT_EQ(closed, 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Answers, StepsSaveTest,
-                         ::testing::Values(SaveCase{QStringLiteral("12,345"), 12345},
-                                           SaveCase{QStringLiteral("1.5"), 15}, SaveCase{QString(), std::nullopt},
-                                           SaveCase{QStringLiteral("abc"), std::nullopt},
-                                           SaveCase{QStringLiteral("0"), std::nullopt},
-                                           SaveCase{QStringLiteral("200000"), 200000},
-                                           // Past any day's steps: refused, the day keeps its 5000.
-                                           SaveCase{QStringLiteral("200001"), 5000},
-                                           SaveCase{QStringLiteral("2147483647"), 5000},
-                                           // Fits 64 bits but not the stored int: never wrapped round.
-                                           SaveCase{QStringLiteral("2147483648"), 5000},
-                                           SaveCase{QStringLiteral("4294967311"), 5000},
-                                           // Too long to read at all: no number, like no digits.
-                                           SaveCase{QStringLiteral("99999999999999999999999"), std::nullopt}));
+INSTANTIATE_TEST_SUITE_P(
+    Answers, StepsSaveTest,
+    ::testing::Values(SaveCase{QStringLiteral("12,345"), 12345}, SaveCase{QStringLiteral("1.5"), 15},
+                      SaveCase{QString(), std::nullopt}, SaveCase{QStringLiteral("abc"), std::nullopt},
+                      SaveCase{QStringLiteral("0"), std::nullopt}, SaveCase{QStringLiteral("200000"), 200000},
+                      // Past any day's steps: refused, the day keeps its 5000.
+                      SaveCase{QStringLiteral("200001"), 5000}, SaveCase{QStringLiteral("2147483647"), 5000},
+                      // Fits 64 bits but not the stored int: never wrapped round.
+                      SaveCase{QStringLiteral("2147483648"), 5000}, SaveCase{QStringLiteral("4294967311"), 5000},
+                      // Too long to read at all: no number, like no digits.
+                      SaveCase{QStringLiteral("99999999999999999999999"), std::nullopt}));
 
 TEST_F(StepsPromptTest, CancelAndEscChangeNothing)
 {

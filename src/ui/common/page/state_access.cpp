@@ -36,25 +36,25 @@ bool heldWhileHidden(const QWidget* view)
 class RefreshRelay : public QObject {
 public:
     RefreshRelay(QWidget* view, std::function<void()> refresh)
-        : QObject(view), m_view(view), m_refresh(std::move(refresh))
+        : QObject(view), view_(view), refresh_(std::move(refresh))
     {
     }
 
     void schedule()
     {
-        if (m_pending || m_stale)
+        if (pending_ || stale_)
             return;
-        if (m_view && heldWhileHidden(m_view)) {
+        if (view_ && heldWhileHidden(view_)) {
             // Refreshed when shown, on the turn after its show event like any other change.
-            m_stale = true;
-            m_view->installEventFilter(this);
+            stale_ = true;
+            view_->installEventFilter(this);
             return;
         }
-        m_pending = true;
+        pending_ = true;
         QTimer::singleShot(0, this, [this] {
-            m_pending = false;
-            if (m_view)
-                m_refresh();
+            pending_ = false;
+            if (view_)
+                refresh_();
         });
     }
 
@@ -62,30 +62,30 @@ public:
     // its show event.
     void catchUp()
     {
-        if (!m_stale)
+        if (!stale_)
             return;
-        m_view->removeEventFilter(this);
-        m_stale = false;
-        m_refresh();
+        view_->removeEventFilter(this);
+        stale_ = false;
+        refresh_();
     }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (m_stale && watched == m_view && event->type() == QEvent::Show) {
-            m_view->removeEventFilter(this);
-            m_stale = false;
+        if (stale_ && watched == view_ && event->type() == QEvent::Show) {
+            view_->removeEventFilter(this);
+            stale_ = false;
             schedule();
         }
         return false;
     }
 
 private:
-    QPointer<QWidget> m_view;
-    std::function<void()> m_refresh;
-    bool m_pending = false;
+    QPointer<QWidget> view_;
+    std::function<void()> refresh_;
+    bool pending_ = false;
     // A change came while the view was held hidden; it refreshes on its next show.
-    bool m_stale = false;
+    bool stale_ = false;
 };
 
 } // namespace

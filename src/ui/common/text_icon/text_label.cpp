@@ -33,4 +33,3 @@ int labelLinesHeight(TdTextRole role, int lines)
         .boundingRect(QRect(0, 0, 1 << 16, 1 << 16), Qt::AlignLeft | Qt::AlignTop, text)
         .height();
 }
-

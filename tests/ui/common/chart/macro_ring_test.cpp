@@ -79,7 +79,8 @@ TEST_F(MacroRingTest, ArcRunsClockwiseFromTheTopAndStopsAtTheTarget)
             QPointF(centre.x() - 2, centre.y() + r).toPoint(), QPointF(centre.x() - r, centre.y() - 2).toPoint()};
         const bool expected[] = {c.top, c.right, c.bottom, c.left};
         for (int i = 0; i < 4; ++i)
-            EXPECT_EQ(nearRingColour(image.pixelColor(at[i]), arc), expected[i]) << "value " << c.value << ", point " << i;
+            EXPECT_EQ(nearRingColour(image.pixelColor(at[i]), arc), expected[i])
+                << "value " << c.value << ", point " << i;
     }
 }
 
