@@ -22,6 +22,9 @@
 
 namespace {
 
+constexpr int oneLineBarHeight = 64;
+constexpr int twoLineBarHeight = 72;
+
 // Out of the layout at once: deleted later, the widget must not share the page meanwhile.
 void discard(QVBoxLayout* layout, QWidget* widget)
 {
@@ -60,7 +63,7 @@ Page::Page(const QString& title, QWidget* parent) : QWidget(parent)
     TdTheme::setTextRole(title_, TdTextRole::titleLarge);
     markHeading(title_);
     barLayout_->addWidget(title_, 1);
-    appBar_->setMinimumHeight(64);
+    appBar_->setMinimumHeight(oneLineBarHeight);
 
     layout_ = new QVBoxLayout(this);
     layout_->setContentsMargins(0, 0, 0, 0);
@@ -77,6 +80,31 @@ void Page::setTitle(const QString& title)
 {
     title_->setText(title);
     nameFocusableBody();
+}
+
+void Page::setSubtitle(const QString& subtitle)
+{
+    if (!subtitle_) {
+        subtitle_ = new QLabel(appBar_);
+        subtitle_->setObjectName(QStringLiteral("pageSubtitle"));
+        subtitle_->setTextFormat(Qt::PlainText);
+        TdTheme::setTextRole(subtitle_, TdTextRole::bodyMedium);
+        TdTheme::setTextTone(subtitle_, TdTextTone::muted);
+        // The two lines together, in the middle of the bar's height.
+        const int at = barLayout_->indexOf(title_);
+        barLayout_->removeWidget(title_);
+        auto* lines = new QVBoxLayout;
+        lines->setSpacing(0);
+        lines->addStretch(1);
+        lines->addWidget(title_);
+        lines->addWidget(subtitle_);
+        lines->addStretch(1);
+        barLayout_->insertLayout(at, lines, 1);
+        barLayout_->setSpacing(8);
+        appBar_->setMinimumHeight(twoLineBarHeight);
+        alignBarWithBody();
+    }
+    subtitle_->setText(subtitle);
 }
 
 void Page::nameFocusableBody()
@@ -153,7 +181,8 @@ void Page::alignBarWithBody()
     // The title keeps its place next to the back button; as a tab it starts where the body
     // does. The margins start from these every time: a body that replaces another must not
     // add its room to the room the old one added.
-    barLayout_->setContentsMargins(pushed_ ? 4 : 16, 4, 12, 4);
+    const int vertical = subtitle_ ? 8 : 4; // two lines keep more room around them
+    barLayout_->setContentsMargins(pushed_ ? 4 : 16, vertical, 12, vertical);
     // A centred column moves the bar's content in by the room beside it; so do the columns
     // of a body that shows one of several (tabs), whichever is showing.
     if (auto* column = qobject_cast<PageBody*>(body_))

@@ -5,6 +5,8 @@
 // without a value (back); one that closes with a value is a ResultPage (result_page.h).
 // The Navigator then removes it, deletes it later and calls the opener back.
 //
+// A subtitle puts a second, muted line under the title, in a bar two lines high.
+//
 // Back and Esc ask requestBack(); a page that must confirm leaving (unsaved edits)
 // overrides it and calls back() when it may close.
 //
@@ -31,6 +33,12 @@ public:
 
     QString title() const;
     void setTitle(const QString& title);
+    // The line under the title (a date under a greeting); the first one makes the bar two
+    // lines high (72 at least), with 8 around its parts where one line has 4.
+    void setSubtitle(const QString& subtitle);
+    QLabel* titleLabel() const { return title_; }
+    // Null until a subtitle is set.
+    QLabel* subtitleLabel() const { return subtitle_; }
 
     // Takes ownership; replaces the body set before. A scrolling body makes the title bar
     // show that content scrolls under it.
@@ -71,6 +79,7 @@ private:
     QHBoxLayout* barLayout_;
     IconButton* backButton_;
     QLabel* title_;
+    QLabel* subtitle_ = nullptr;
     QVBoxLayout* layout_;
     QWidget* body_ = nullptr;
     QWidget* footer_ = nullptr;
