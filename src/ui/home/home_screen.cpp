@@ -1,7 +1,6 @@
 #include "ui/home/home_screen.h"
 
 #include "data/app_state/app_state.h"
-#include "ui/common/behaviour/accessible_leaf.h"
 #include "ui/common/control/icon_button.h"
 #include "ui/common/list_card/column_pair.h"
 #include "ui/common/page/page_body.h"
@@ -15,11 +14,7 @@
 #include "ui/home/remaining_card.h"
 #include "ui/theme/theme.h"
 
-#include <QFrame>
-#include <QHBoxLayout>
 #include <QLabel>
-#include <QScrollBar>
-#include <QVBoxLayout>
 
 namespace {
 
