@@ -21,12 +21,12 @@
 #include "data/catalog/catalog.h"
 #include "data/store/file_store.h"
 #include "support/heavy_user.h"
+#include "ui/common/text_icon/shipped_fonts.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QDirIterator>
 #include <QElapsedTimer>
-#include <QFontDatabase>
 #include <QLabel>
 #include <QProcess>
 #include <QRegularExpression>
@@ -61,8 +61,7 @@ int bareWindow(int argc, char** argv)
     QElapsedTimer sinceStart;
     sinceStart.start();
     QApplication app(argc, argv);
-    for (const char* face : {"regular", "bold", "italic"})
-        QFontDatabase::addApplicationFont(QStringLiteral(":/assets/fonts/roboto-%1.ttf").arg(QLatin1String(face)));
+    addShippedFonts();
     QLabel window(QStringLiteral("Tandelo"));
     window.resize(1200, 800);
     exitAfterFirstFrameIfAsked(window, sinceStart);

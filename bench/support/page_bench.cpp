@@ -1,10 +1,10 @@
 #include "support/page_bench.h"
 
 #include "ui/common/page/navigator.h"
+#include "ui/common/text_icon/shipped_fonts.h"
 #include "ui/theme/theme.h"
 
 #include <QApplication>
-#include <QFontDatabase>
 #include <QPixmap>
 #include <QVBoxLayout>
 
@@ -18,8 +18,7 @@ void useOffscreenPlatform()
 
 void useAppFontsAndTheme(QApplication& app)
 {
-    for (const char* face : {"regular", "bold", "italic"})
-        QFontDatabase::addApplicationFont(QStringLiteral(":/assets/fonts/roboto-%1.ttf").arg(QLatin1String(face)));
+    addShippedFonts();
     QApplication::setFont(QFont(QStringLiteral("Roboto")));
     applyTheme(app, buildTheme(false));
 }

@@ -20,13 +20,13 @@
 
 #include "data/app_state/app_state.h"
 #include "ui/common/behaviour/accessible_interfaces.h"
+#include "ui/common/text_icon/shipped_fonts.h"
 #include "ui/shell/tandelo_app.h"
 #include "ui/theme/theme_switcher.h"
 
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
-#include <QFontDatabase>
 #include <QPainter>
 #include <QSettings>
 #include <QStandardPaths>
@@ -147,8 +147,7 @@ int main(int argc, char** argv)
     QApplication::setOrganizationName(QStringLiteral("Tandelo"));
     QApplication::setApplicationName(QStringLiteral("Tandelo"));
     QApplication::setCursorFlashTime(0); // a focused field shows its cursor in every picture
-    for (const char* face : {"regular", "bold", "italic"})
-        QFontDatabase::addApplicationFont(QStringLiteral(":/assets/fonts/roboto-%1.ttf").arg(QLatin1String(face)));
+    addShippedFonts();
     QApplication::setFont(QFont(QStringLiteral("Roboto")));
     installAccessibleInterfaces();
 

@@ -32,13 +32,15 @@ void noteBeside(const FileStore& store, std::int64_t entries, std::vector<Block>
     store.writeBeside(diary, QLatin1String(besideSuffix), encode({*file, entries, std::move(blocks)}));
 }
 
-bool notesTheFileAsItIs(const QString& diaryFile)
+std::optional<Index> noteOfTheFileAsItIs(const QString& diaryFile)
 {
     QFile note(fileBeside(diaryFile));
     if (!note.open(QIODevice::ReadOnly))
-        return false;
-    const std::optional<Index> index = decode(note.readAll());
-    return index && FileStamp::of(diaryFile) == index->file;
+        return std::nullopt;
+    std::optional<Index> index = decode(note.readAll());
+    if (!index || FileStamp::of(diaryFile) != index->file)
+        return std::nullopt;
+    return index;
 }
 
 QByteArray encode(const Index& index)

@@ -71,9 +71,13 @@ std::vector<Block> blocksOf(std::int64_t count, OffsetOf&& offsetOf, DayOf&& day
 // left out: start-up then reads the whole file, as it does without one.
 void noteBeside(const FileStore& store, std::int64_t entries, std::vector<Block> blocks);
 
-// Whether the note beside `diaryFile` is of that file as it is now: the file is then one this
-// program wrote, each entry's text as it encodes it.
-bool notesTheFileAsItIs(const QString& diaryFile);
+// The note beside `diaryFile` when it is of that file as it is now (the file is then one this
+// program wrote, each entry's text as it encodes it); nothing otherwise.
+std::optional<Index> noteOfTheFileAsItIs(const QString& diaryFile);
+inline bool notesTheFileAsItIs(const QString& diaryFile)
+{
+    return noteOfTheFileAsItIs(diaryFile).has_value();
+}
 
 QByteArray encode(const Index& index);
 // Nothing for a text that is not a sound note: unreadable, or blocks that do not follow one

@@ -548,17 +548,14 @@ std::optional<DiaryInTwoSteps> DiaryInTwoSteps::skimmed(const QByteArray& text, 
 
 std::optional<DiaryInTwoSteps> DiaryInTwoSteps::fromDayIndex(const QString& file, const QString& from)
 {
-    QFile note(DiaryDayIndex::fileBeside(file));
-    if (!note.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    const std::optional<DiaryDayIndex::Index> index = DiaryDayIndex::decode(note.readAll());
+    const std::optional<DiaryDayIndex::Index> index = DiaryDayIndex::noteOfTheFileAsItIs(file);
     QFile diary(file);
-    if (!index || DiaryDayIndex::FileStamp::of(file) != index->file || !diary.open(QIODevice::ReadOnly) ||
-        diary.size() != index->file.bytes)
+    if (!index || !diary.open(QIODevice::ReadOnly) || diary.size() != index->file.bytes)
         return std::nullopt;
     const std::string quotedFrom = quoted(from);
     DiaryInTwoSteps steps;
     steps.file_ = file;
+    steps.notedFile_ = index->file;
     steps.count_ = std::size_t(index->entries);
     for (const DiaryDayIndex::Stretch& stretch : DiaryDayIndex::stretchesFrom(*index, dayCode(from))) {
         const std::optional<QByteArray> bytes = readStretch(diary, stretch.begin, stretch.end);
@@ -599,13 +596,18 @@ DiaryRead DiaryInTwoSteps::whole() const
         // reading would, and the recent days' records are not among its records.
         DiaryRead read = readDiary(*loaded.document);
         read.holdsTheRecentDays = false;
-        read.asEncoded = DiaryDayIndex::notesTheFileAsItIs(file_);
+        read.asEncoded = isNotedFileAsItIs();
         return read;
     }
     DiaryRead read = wholeFrom(*loaded.document);
     // Read through its day note, the file is one this program wrote, unless it changed since.
-    read.asEncoded = !file_.isEmpty() && DiaryDayIndex::notesTheFileAsItIs(file_);
+    read.asEncoded = isNotedFileAsItIs();
     return read;
+}
+
+bool DiaryInTwoSteps::isNotedFileAsItIs() const
+{
+    return !file_.isEmpty() && DiaryDayIndex::FileStamp::of(file_) == notedFile_;
 }
 
 bool DiaryInTwoSteps::isFirstStepOf(const json::Document& document) const

@@ -82,10 +82,14 @@ private:
     // Whether the checked document holds the stretches the first step read, its recent
     // entries where the first step placed them.
     bool isFirstStepOf(const json::Document& document) const;
+    // Whether the first step read the file through its day note, and the file is still as the
+    // note named it: one this program wrote.
+    bool isNotedFileAsItIs() const;
 
     std::optional<json::Document> checked_;
-    QByteArray unchecked_; // the text of a first step that skimmed it
-    QString file_;         // the file of a first step from the day index, read whole by the second
+    QByteArray unchecked_;               // the text of a first step that skimmed it
+    QString file_;                       // the file of a first step from the day index, read whole by the second
+    DiaryDayIndex::FileStamp notedFile_; // that file as its day note named it
     std::vector<std::pair<qsizetype, QByteArray>> stretches_; // what that first step read, and where
     SharedList<DiaryEntry> recent_;
     std::vector<std::size_t> recentAt_;           // where each recent entry stands in the list, in order

@@ -1,7 +1,7 @@
 #include "ui/common/control/icon_button.h"
 
 #include "ui/common/behaviour/enter_press.h"
-#include "ui/common/private/plain_tool_tip.h"
+#include "ui/common/text_icon/plain_tool_tip.h"
 #include "ui/theme/theme.h"
 #include "ui/theme/theme_cached_paint.h"
 

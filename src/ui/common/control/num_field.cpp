@@ -4,8 +4,8 @@
 #include "ui/common/control/field_label.h"
 #include "ui/common/control/parse_number.h"
 #include "ui/common/private/decimal_input.h"
-#include "ui/common/private/plain_tool_tip.h"
 #include "ui/common/private/select_on_focus.h"
+#include "ui/common/text_icon/plain_tool_tip.h"
 #include "ui/common/text_icon/text_label.h"
 #include "ui/theme/theme.h"
 

@@ -1,4 +1,4 @@
-#include "ui/common/private/plain_tool_tip.h"
+#include "ui/common/text_icon/plain_tool_tip.h"
 
 #include <QString>
 #include <QTextDocument>
