@@ -160,8 +160,7 @@ QString AppState::addIngredientToShopping(const QString& line, const QString& re
 int AppState::addRecipeToShopping(const Recipe& recipe, double servings)
 {
     // factorFor counts a stored 0 servings as 1, so the factor is never infinite.
-    const QList<IngredientLine> scaled =
-        RecipeScaler::scale(recipe.ingredients, RecipeScaler::factorFor(recipe, servings));
+    const QList<IngredientLine> scaled = RecipeScaler::scaledIngredients(recipe, servings);
     int added = 0;
     for (const IngredientLine& line : scaled) {
         if (line.isHeading)

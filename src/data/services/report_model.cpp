@@ -70,11 +70,6 @@ QList<QStringList> checkInRowsNewestFirst(SharedList<CheckIn> checkIns, UnitSyst
     return rows;
 }
 
-QList<IngredientLine> scaledLines(const Recipe& recipe, double servings)
-{
-    return RecipeScaler::scale(recipe.ingredients, RecipeScaler::factorFor(recipe, servings));
-}
-
 } // namespace
 
 DocBlock DocBlock::paragraph(const QString& text, DocTextStyle style)
@@ -203,7 +198,7 @@ DocContent ReportModel::recipeCard(const Recipe& recipe, SugarAlcoholPolicy poli
     b.append(DocBlock::paragraph(servingsLine.join(middleDot), {.size = 11}));
 
     b.append(DocBlock::heading(tr("Ingredients")));
-    for (const IngredientLine& line : scaledLines(recipe, servings)) {
+    for (const IngredientLine& line : RecipeScaler::scaledIngredients(recipe, servings)) {
         if (line.isHeading)
             b.append(DocBlock::paragraph(line.text, {.bold = true, .spaceAbove = 6, .spaceBelow = 2}));
         else
@@ -236,7 +231,7 @@ QString ReportModel::recipeText(const Recipe& recipe, SugarAlcoholPolicy policy,
     if (recipe.total)
         serves << Fmt::minutes(*recipe.total);
     lines << serves.join(middleDot) << QString() << tr("INGREDIENTS");
-    for (const IngredientLine& line : scaledLines(recipe, servings)) {
+    for (const IngredientLine& line : RecipeScaler::scaledIngredients(recipe, servings)) {
         if (line.isHeading)
             lines << QString() << tr("%1:", "an ingredients heading").arg(line.text);
         else

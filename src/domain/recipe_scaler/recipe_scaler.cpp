@@ -1,6 +1,7 @@
 #include "domain/recipe_scaler/recipe_scaler.h"
 
 #include "core/units.h"
+#include "domain/recipe_scaler/kitchen_units.h"
 #include "domain/recipe_scaler/text_pattern.h"
 
 #include <QLocale>
@@ -19,7 +20,7 @@ const char* const quantityPattern = R"((?:\d+\s+\d+/\d+|\d+/\d+|\d+(?:\.\d+)?\s?
 struct ScalerPatterns {
     QRegularExpression leading;  // quantity at the start of a line
     QRegularExpression paren;    // "(14 oz)" anywhere
-    QRegularExpression unitWord; // a cup or pound word right after the leading quantity
+    QRegularExpression unitWord; // a unit word right after the leading quantity, with its dot
 };
 
 const ScalerPatterns& patterns()
@@ -28,7 +29,7 @@ const ScalerPatterns& patterns()
         textPattern(QStringLiteral("^(") + QString::fromUtf8(quantityPattern) + QStringLiteral(R"()(?=\s|$))")),
         textPattern(QStringLiteral(R"(\(()") + QString::fromUtf8(quantityPattern) +
                     QStringLiteral(R"()\s*(oz\.?|cups?|tbsp|tsp|lbs?|g|kg|ml|mL|l|L)\))")),
-        textPattern(QStringLiteral(R"(^(\s+)(cups?|lbs?)\b)")),
+        textPattern(QStringLiteral(R"(^(\s+)()") + kitchenUnitAlternation() + QStringLiteral(R"()\b(\.?))")),
     };
     return p;
 }
@@ -101,21 +102,79 @@ std::optional<double> readFraction(const QString& token)
     return *numerator / *denominator;
 }
 
-// Only cup and pound words change number; any other word (and "Cup") is kept as written.
-QString plural(const QString& word, double quantity)
-{
-    const bool many = quantity > 1.0001;
-    if (word == u"cup" || word == u"cups")
-        return many ? QStringLiteral("cups") : QStringLiteral("cup");
-    if (word == u"lb" || word == u"lbs")
-        return many ? QStringLiteral("lbs") : QStringLiteral("lb");
-    return word;
-}
-
 // `x` is already whole; 'f' keeps a huge amount out of exponent form.
 QString wholeText(double x)
 {
     return QString::number(x, 'f', 0);
+}
+
+// Below this an amount is too small to write in its unit.
+constexpr double smallestWritten = 0.1;
+
+// A quantity in kitchen form, with the amount that form says: a unit word agrees with what
+// the reader sees ("1" for 1.01 is one cup), not with the digits behind it.
+struct KitchenNumber {
+    QString text;
+    double value = 0;
+    bool pinch = false; // too small to be an amount: "a pinch of"
+};
+
+KitchenNumber kitchenNumber(double q)
+{
+    if (std::isnan(q) || q == std::numeric_limits<double>::infinity())
+        return {Fmt::absent, q};
+    if (q <= 0)
+        return {QStringLiteral("0"), 0};
+    if (q >= 20) {
+        const double whole = std::round(q);
+        return {wholeText(whole), whole};
+    }
+    if (q >= 10) {
+        const double halves = std::round(2 * q) / 2;
+        const double whole = std::floor(halves);
+        return {halves == whole ? wholeText(whole) : wholeText(whole) + u'½', halves};
+    }
+    if (q < smallestWritten)
+        return {QStringLiteral("a pinch of"), q, true};
+
+    double whole = std::floor(q);
+    const double rest = q - whole;
+    const KitchenFraction* best = &kitchenFractions.front();
+    for (const KitchenFraction& f : kitchenFractions) {
+        if (std::abs(rest - f.value) < std::abs(rest - best->value))
+            best = &f;
+    }
+    if (best == &kitchenFractions.back())
+        whole += 1;
+    const double value = best == &kitchenFractions.back() ? whole : whole + best->value;
+    const QString fraction = QString::fromUtf16(best->text);
+    if (whole == 0) // from 0.1 up a fraction is always found
+        return {fraction.isEmpty() ? QStringLiteral("0") : fraction, value};
+    return {wholeText(whole) + fraction, value};
+}
+
+// A scaled amount and the unit word to write after it. An amount too small for its unit is
+// written in the next smaller one (a quarter cup times 0.3 is 1¼ tbsp, not a pinch); one too
+// small for every unit is "a pinch of" with no unit word. A counted word agrees with the
+// amount written, both ways; a word that is no unit ("Cup") stays as it is.
+struct ScaledAmount {
+    KitchenNumber number;
+    QString unit; // empty for a pinch
+};
+
+ScaledAmount scaledAmount(double q, const QString& word)
+{
+    const KitchenUnit* unit = kitchenUnit(word);
+    while (unit && !unit->smaller.empty() && q > 0 && q < smallestWritten) {
+        q *= unit->perUnit;
+        unit = kitchenUnit(unit->smaller);
+    }
+    ScaledAmount out{kitchenNumber(q), word};
+    if (out.number.pinch)
+        out.unit.clear();
+    else if (unit)
+        out.unit = QStringView(out.number.value > 1 ? unit->many : unit->one).toString();
+    return out;
 }
 
 QString withoutLeadingSpace(const QString& text)
@@ -151,6 +210,11 @@ QList<IngredientLine> RecipeScaler::scale(const QList<IngredientLine>& lines, do
     return out;
 }
 
+QList<IngredientLine> RecipeScaler::scaledIngredients(const Recipe& recipe, double servings)
+{
+    return scale(recipe.ingredients, factorFor(recipe, servings));
+}
+
 QString RecipeScaler::scaleLine(const QString& text, double factor)
 {
     // A non-finite factor (a ratio over 0 servings) has no amount to show: keep the recipe's own.
@@ -162,11 +226,14 @@ QString RecipeScaler::scaleLine(const QString& text, double factor)
     if (const QRegularExpressionMatch lead = p.leading.match(text); lead.hasMatch()) {
         const std::optional<double> quantity = parseQuantity(lead.captured(1));
         if (quantity && std::isfinite(*quantity * factor)) {
-            const double scaled = *quantity * factor;
             QString rest = text.mid(lead.capturedEnd(0));
-            if (const QRegularExpressionMatch unit = p.unitWord.match(rest); unit.hasMatch())
-                rest = unit.captured(1) + plural(unit.captured(2), scaled) + rest.mid(unit.capturedEnd(0));
-            line = formatQuantity(scaled) + rest;
+            const QRegularExpressionMatch unit = p.unitWord.match(rest);
+            const ScaledAmount amount = scaledAmount(*quantity * factor, unit.captured(2));
+            if (unit.hasMatch()) {
+                rest = amount.number.pinch ? rest.mid(unit.capturedEnd(0)) // "a pinch of salt", never "of tsp."
+                                           : unit.captured(1) + amount.unit + rest.mid(unit.capturedEnd(2));
+            }
+            line = amount.number.text + rest;
         }
     }
 
@@ -178,9 +245,18 @@ QString RecipeScaler::scaleLine(const QString& text, double factor)
         const std::optional<double> quantity = parseQuantity(m.captured(1));
         if (!quantity || !std::isfinite(*quantity * factor))
             continue; // left as written
-        const double scaled = *quantity * factor;
+        QString word = m.captured(2);
+        QString dot; // "oz." keeps its dot
+        if (word.endsWith(u'.')) {
+            word.chop(1);
+            dot = QStringLiteral(".");
+        }
+        const ScaledAmount amount = scaledAmount(*quantity * factor, word);
         out += QStringView(line).sliced(copied, m.capturedStart(0) - copied);
-        out += u'(' + formatQuantity(scaled) + u' ' + plural(m.captured(2), scaled) + u')';
+        if (amount.number.pinch)
+            out += QStringLiteral("(a pinch)");
+        else
+            out += u'(' + amount.number.text + u' ' + amount.unit + dot + u')';
         copied = m.capturedEnd(0);
     }
     out += QStringView(line).sliced(copied);
@@ -189,33 +265,7 @@ QString RecipeScaler::scaleLine(const QString& text, double factor)
 
 QString RecipeScaler::formatQuantity(double q)
 {
-    if (std::isnan(q) || q == std::numeric_limits<double>::infinity())
-        return Fmt::absent;
-    if (q <= 0)
-        return QStringLiteral("0");
-    if (q >= 20)
-        return wholeText(std::round(q));
-    if (q >= 10) {
-        const double halves = std::round(2 * q) / 2;
-        const double whole = std::floor(halves);
-        return halves == whole ? wholeText(whole) : wholeText(whole) + u'½';
-    }
-    if (q < 0.1)
-        return QStringLiteral("a pinch of");
-
-    double whole = std::floor(q);
-    const double rest = q - whole;
-    const KitchenFraction* best = &kitchenFractions.front();
-    for (const KitchenFraction& f : kitchenFractions) {
-        if (std::abs(rest - f.value) < std::abs(rest - best->value))
-            best = &f;
-    }
-    if (best == &kitchenFractions.back())
-        whole += 1;
-    const QString fraction = QString::fromUtf16(best->text);
-    if (whole == 0)
-        return fraction.isEmpty() ? QStringLiteral("0") : fraction; // from 0.1 up a fraction is always found
-    return wholeText(whole) + fraction;
+    return kitchenNumber(q).text;
 }
 
 std::optional<double> RecipeScaler::parseQuantity(const QString& text)

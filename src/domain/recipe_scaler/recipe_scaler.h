@@ -30,13 +30,19 @@ public:
     // One line per input line, in order: headings as they are, every other line through scaleLine.
     static QList<IngredientLine> scale(const QList<IngredientLine>& lines, double factor);
 
+    // The recipe's ingredient lines for `servings`, as the recipe page, cook mode, the printed
+    // card, the shared text and the shopping list all show them.
+    static QList<IngredientLine> scaledIngredients(const Recipe& recipe, double servings);
+
     // The leading quantity and every parenthesised quantity with a unit multiplied by
-    // `factor` and rewritten; a cup or pound word after the leading quantity follows the new
-    // amount's number. Unchanged when factor is within 1e-9 of 1, when it is not finite,
-    // and wherever a quantity cannot be read.
+    // `factor` and rewritten. A counted unit word ("cup", "clove", "bunch") agrees with the
+    // amount written; an amount below 0.1 of its unit is written in the next smaller one
+    // (cup, tbsp, tsp; lb, oz; kg, g; L, mL), and one too small for every unit is "a pinch of"
+    // with the unit word gone ("(a pinch)" in parentheses). Unchanged when factor is within
+    // 1e-9 of 1, when it is not finite, and wherever a quantity cannot be read.
     static QString scaleLine(const QString& text, double factor);
 
-    // Kitchen form: "0" for nothing, "a pinch of" below 0.1, eighths, quarters, thirds and
+    // Kitchen form, without a unit: "0" for nothing, "a pinch of" below 0.1, eighths, quarters, thirds and
     // halves below 10 ("1½", "⅔"), halves below 20 ("12½"), whole numbers from 20 on.
     // Defined for every double: a NaN or +infinity gives "—", -infinity "0".
     static QString formatQuantity(double quantity);

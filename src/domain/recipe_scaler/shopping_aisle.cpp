@@ -11,6 +11,9 @@ using Words = std::span<const std::string_view>;
 // Keywords are plain substrings of " <name in lower case> ", so a leading or trailing space
 // in a keyword ties it to a word edge (" oil" is not "boil", "ham " not "hamburger").
 constexpr std::string_view frozen[] = {"frozen"};
+// A broth or a sauce is bought in a carton or jar whatever it is made of: "Chicken broth" and
+// "Fish sauce" are no meat or fish, so these go before the meat and fish words can claim them.
+constexpr std::string_view stocksAndSauces[] = {"broth", "stock", "bouillon", "sauce"};
 constexpr std::string_view oilsFats[] = {" oil", "butter", "ghee", "lard", "mayonnaise", "tallow"};
 constexpr std::string_view nutButters[] = {"peanut butter", "almond butter"};
 constexpr std::string_view eggs[] = {" egg"};
@@ -33,10 +36,10 @@ constexpr std::string_view produce[] = {
     "carrot",      "herb",        "cilantro",  "parsley",  "basil",  "dill",     "chives",   "ginger",
     "squash",      "green beans", "arugula",   "greens",   "banana", "apple"};
 constexpr std::string_view pantry[] = {
-    "flour", "broth",  "stock",         "sauce",          "vinegar", "mustard",      "nuts",   "almond",
-    "seeds", "chia",   "coconut",       "protein powder", "canned",  "tomato paste", "olives", "pickles",
-    "salsa", "pesto",  "sweetener",     "erythritol",     "stevia",  "baking",       "husk",   "walnut",
-    "pecan", "tahini", "peanut butter", "almond butter",  "cocoa",   "water"};
+    "flour",   "vinegar",        "mustard",       "nuts",          "almond", "seeds",   "chia",
+    "coconut", "protein powder", "canned",        "tomato paste",  "olives", "pickles", "salsa",
+    "pesto",   "sweetener",      "erythritol",    "stevia",        "baking", "husk",    "walnut",
+    "pecan",   "tahini",         "peanut butter", "almond butter", "cocoa",  "water"};
 
 struct AisleRule {
     std::string_view aisle;
@@ -46,14 +49,9 @@ struct AisleRule {
 };
 
 constexpr AisleRule rules[] = {
-    {"Frozen", frozen},
-    {"Oils/Fats", oilsFats, nutButters, "Pantry"},
-    {"Eggs", eggs, notEggs},
-    {"Seafood", seafood},
-    {"Meat", meat},
-    {"Dairy", dairy, notDairy},
-    {"Spices", spices, notSpices},
-    {"Produce", produce},
+    {"Frozen", frozen},         {"Pantry", stocksAndSauces},   {"Oils/Fats", oilsFats, nutButters, "Pantry"},
+    {"Eggs", eggs, notEggs},    {"Seafood", seafood},          {"Meat", meat},
+    {"Dairy", dairy, notDairy}, {"Spices", spices, notSpices}, {"Produce", produce},
     {"Pantry", pantry},
 };
 

@@ -34,7 +34,7 @@ BottomSheet* openIngredientSheet(QWidget* context, const Recipe& recipe, int ser
     const QString title = QCoreApplication::translate("IngredientSheet", "Ingredients · serves %1").arg(servings);
     column->addWidget(
         textLabel(title, TdTextRole::titleLarge, {.wrap = true, .objectName = QStringLiteral("ingredientTitle")}));
-    const auto lines = RecipeScaler::scale(recipe.ingredients, RecipeScaler::factorFor(recipe, servings));
+    const auto lines = RecipeScaler::scaledIngredients(recipe, servings);
     for (const IngredientLine& line : lines)
         column->addWidget(ingredientLabel(line));
     column->addStretch(1);

@@ -301,7 +301,7 @@ QWidget* RecipeDetailScreen::ingredientsCard()
                                          .arg(r.servingsCount()),
                                      QStringLiteral("recipeScaledNote")));
 
-    const QList<IngredientLine> lines = RecipeScaler::scale(r.ingredients, RecipeScaler::factorFor(r, servings_));
+    const QList<IngredientLine> lines = RecipeScaler::scaledIngredients(r, servings_);
     int index = 0;
     for (const IngredientLine& line : lines) {
         ++index;

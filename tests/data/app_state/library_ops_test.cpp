@@ -223,9 +223,14 @@ TEST_F(LibraryOpsTest, RecipeEntryIsOneServingTimesTheServingsAndLoggingMakesItR
 
 TEST_F(LibraryOpsTest, AWholeRecipeGoesToTheShoppingListScaledWithoutItsHeadings)
 {
-    builtA->ingredients = {line("4 eggs"), line("For the sauce", true), line("2 cups almond flour"),
-                           line("1 (14 oz) can diced tomatoes"), line("Salt and pepper")};
-    EXPECT_EQ(state->addRecipeToShopping(*builtA, 2), 4); // four servings made for two
+    builtA->ingredients = {line("4 eggs"),
+                           line("For the sauce", true),
+                           line("2 cups almond flour"),
+                           line("1 (14 oz) can diced tomatoes"),
+                           line("Salt and pepper"),
+                           line("2 cloves garlic, minced"),
+                           line("1 cup chicken broth")};
+    EXPECT_EQ(state->addRecipeToShopping(*builtA, 2), 6); // four servings made for two
 
     struct Row {
         QString quantity, name, aisle;
@@ -233,7 +238,9 @@ TEST_F(LibraryOpsTest, AWholeRecipeGoesToTheShoppingListScaledWithoutItsHeadings
     const std::vector<Row> expected = {{"2", "Eggs", "Eggs"},
                                        {"1 cup", "Almond flour", "Pantry"},
                                        {"½ (7 oz)", "Can diced tomatoes", "Produce"},
-                                       {"", "Salt and pepper", "Spices"}};
+                                       {"", "Salt and pepper", "Spices"},
+                                       {"1 clove", "Garlic", "Produce"},
+                                       {"½ cup", "Chicken broth", "Pantry"}};
     ASSERT_EQ(state->shopping.size(), qsizetype(expected.size()));
     QStringList ids;
     for (size_t i = 0; i < expected.size(); ++i) {
@@ -247,12 +254,12 @@ TEST_F(LibraryOpsTest, AWholeRecipeGoesToTheShoppingListScaledWithoutItsHeadings
         ids.append(item.id);
     }
     ids.removeDuplicates();
-    EXPECT_EQ(ids.size(), 4) << "every item has its own id";
+    EXPECT_EQ(ids.size(), 6) << "every item has its own id";
 
     // Nothing is merged: the same recipe again lists its ingredients again.
-    EXPECT_EQ(state->addRecipeToShopping(*builtA, 4), 4);
-    EXPECT_EQ(state->shopping.size(), 8);
-    EXPECT_EQ(state->shopping[4]->quantity, "4");
+    EXPECT_EQ(state->addRecipeToShopping(*builtA, 4), 6);
+    EXPECT_EQ(state->shopping.size(), 12);
+    EXPECT_EQ(state->shopping[6]->quantity, "4");
 }
 
 TEST_F(LibraryOpsTest, ARecipeStoredWithNoServingsScalesAsOneWholeRecipe)

@@ -164,10 +164,10 @@ TEST(RecipeScalerScaleLine, ScalesLeadingAndParenthesisedQuantities)
         {"2 Cups flour", 0.5, "1 Cups flour"},  // "Cup" is another word
         {"2 cupcakes", 0.5, "1 cupcakes"},      // a cup word must end at a word edge
         {"1 cup water", 1.0001, "1 cup water"}, // exactly 1.0001 is still one cup
-        {"1 cup water", 1.01, "1 cups water"},  // the number follows the amount, not its text
+        {"1 cup water", 1.01, "1 cup water"},   // the word agrees with the "1" written
+        {"1 cup water", 1.07, "1⅛ cups water"},
         {"4 cups spinach", 0.25, "1 cup spinach"},
         {"0.5 cup cream", 4, "2 cups cream"},
-        {"1 tsp salt", 0.05, "a pinch of tsp salt"},
         {"100 g butter", 1.5, "150 g butter"},
         {"1 (8 oz.) package cream cheese", 2, "2 (16 oz.) package cream cheese"},
         {"Stock (1 cup)", 2, "Stock (2 cups)"},
@@ -181,11 +181,60 @@ TEST(RecipeScalerScaleLine, ScalesLeadingAndParenthesisedQuantities)
         {"2x eggs", 2, "2x eggs"},                            // a quantity must be followed by a space
         {"1\u00A0cup\u00A0milk", 2, "2\u00A0cups\u00A0milk"}, // pasted no-break spaces
         {"1\u00A01/2 cups milk", 2, "3 cups milk"},
-        {"٢ cups flour", 2, "٢ cups flour"}, // only ASCII digits are quantities
+        {"٢ cups flour", 2, "٢ cups flour"},   // only ASCII digits are quantities
+        {"4 large eggs", 0.5, "2 large eggs"}, // "l" is a litre only as a whole word
+
+        // Too small for its unit: written in the next smaller one, a step at a time.
+        {"1/4 cup grated parmesan", 0.3, "1¼ tbsp grated parmesan"},
+        {"1 cup cream", 0.005, "¼ tsp cream"}, // 0.08 tbsp is still too small
+        {"1 tbsp. olive oil", 0.05, "⅛ tsp. olive oil"},
+        {"1 lb ground beef", 0.05, "¾ oz ground beef"},
+        {"1 kg potatoes", 0.05, "50 g potatoes"},
+        {"1 L broth", 0.06, "60 mL broth"},
+        {"2 l water", 0.025, "50 ml water"},
+        {"Milk (1 cup)", 0.05, "Milk (¾ tbsp)"},
+        {"1/2 cup flour", 0.2, "⅛ cup flour"}, // 0.1 of a cup is still written in cups
+
+        // Too small for every unit: a pinch, and the unit word goes.
+        {"1/4 tsp ground black pepper", 0.25, "a pinch of ground black pepper"},
+        {"1 tsp salt", 0.05, "a pinch of salt"},
+        {"1 tbsp. olive oil", 0.02, "a pinch of olive oil"},
+        {"1 cup almond flour", 0.001, "a pinch of almond flour"},
+        {"1 oz cheddar", 0.05, "a pinch of cheddar"}, // nothing smaller than an ounce
+        {"2 cloves garlic", 0.04, "a pinch of garlic"},
+        {"2 eggs", 0.04, "a pinch of eggs"},
+        {"Butter (2 tbsp)", 0.01, "Butter (a pinch)"},
+
+        // Counted words agree with the amount written, both ways.
+        {"3 cloves garlic", 1.0 / 3, "1 clove garlic"},
+        {"1 clove garlic", 3, "3 cloves garlic"},
+        {"1 clove garlic", 2.0 / 3, "⅔ clove garlic"},
+        {"2 cloves garlic", 1.0 / 3, "⅔ clove garlic"},
+        {"1 can (14 oz) tomatoes", 2, "2 cans (28 oz) tomatoes"},
+        {"3 cloves garlic, minced", 0.34, "1 clove garlic, minced"}, // 1.02 reads "1"
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.line) + " x " + std::to_string(c.factor));
         EXPECT_EQ(RecipeScaler::scaleLine(utf8(c.line), c.factor), utf8(c.scaled));
+    }
+}
+
+TEST(RecipeScalerScaleLine, EveryCountedUnitWordAgreesWithItsAmount)
+{
+    struct Word {
+        const char* one;
+        const char* many;
+    };
+    for (const Word w : {Word{"cup", "cups"}, Word{"lb", "lbs"}, Word{"clove", "cloves"}, Word{"slice", "slices"},
+                         Word{"can", "cans"}, Word{"stick", "sticks"}, Word{"sprig", "sprigs"}, Word{"stalk", "stalks"},
+                         Word{"head", "heads"}, Word{"bunch", "bunches"}, Word{"pinch", "pinches"}}) {
+        SCOPED_TRACE(w.one);
+        const QString one = QStringLiteral("1 %1 x").arg(w.one);
+        const QString many = QStringLiteral("2 %1 x").arg(w.many);
+        EXPECT_EQ(RecipeScaler::scaleLine(one, 2), many);
+        EXPECT_EQ(RecipeScaler::scaleLine(many, 0.5), one);
+        EXPECT_EQ(RecipeScaler::scaleLine(many, 1.0 / 3), QStringLiteral("⅔ %1 x").arg(w.one));
+        EXPECT_EQ(RecipeScaler::scaleLine(one, 1.5), QStringLiteral("1½ %1 x").arg(w.many));
     }
 }
 
@@ -332,8 +381,18 @@ TEST(RecipeScalerAisle, FirstKeywordListThatMatchesWins)
         {"Ham", "Meat"}, // the added trailing space completes "ham "
         {"Hamburger buns", "Other"},
         {"Graham crackers", "Meat"}, // the table matches substrings, surprising or not
-        {"Chicken broth", "Meat"},
         {"Vegetable broth", "Pantry"},
+        // A broth or a sauce is a carton or a jar, whatever it is made of.
+        {"Chicken broth", "Pantry"},
+        {"Low-sodium chicken broth", "Pantry"},
+        {"Beef stock", "Pantry"},
+        {"Chicken bouillon cubes", "Pantry"},
+        {"Fish sauce", "Pantry"},
+        {"Tomato sauce", "Pantry"},
+        {"Cheese sauce", "Pantry"},
+        {"Frozen chicken stock", "Frozen"},
+        {"Chicken thighs", "Meat"},
+        {"White fish fillets", "Seafood"},
         {"Cream cheese", "Dairy"},
         {"Coconut cream", "Pantry"},
         {"Greek yogurt", "Dairy"},
