@@ -83,9 +83,10 @@ private:
 
     void napkin()
     {
-        const bool left = rng_() % 2;
-        const QPointF at = centre_ + QPointF(left ? -uniform(rng_, 150, 230) : uniform(rng_, 150, 230),
-                                             left ? uniform(rng_, 40, 110) : -uniform(rng_, 40, 110));
+        // Under one side of the dish, reaching towards any of the four corners.
+        const double side = rng_() % 2 ? -1 : 1;
+        const double up = rng_() % 2 ? -1 : 1;
+        const QPointF at = centre_ + QPointF(side * uniform(rng_, 150, 240), up * uniform(rng_, 30, 130));
         p_.save();
         p_.translate(at);
         p_.rotate(uniform(rng_, -32, 32));
@@ -864,17 +865,21 @@ private:
 
     void beside()
     {
-        // Two on each side, away from the dish and a skillet's handle, inside the wide band.
-        static const QPointF places[] = {{215, 300}, {985, 520}, {230, 525}, {990, 285}};
+        // Two on each side, inside the wide band and as close to the dish as it lets them, so
+        // that near-square tiles keep most of them too. The upper corner away from the first
+        // one comes last: a tile's favourite button sits in its upper right.
+        const bool wide = plan_.vessel == "baking-dish" || plan_.vessel == "sheet" || plan_.vessel == "tray";
+        const double in = wide ? 0 : 40;
+        const QPointF places[] = {{215 + in, 300}, {985 - in, 520}, {230 + in, 525}, {990 - in, 285}};
         const int count = std::min<int>(plan_.beside.size(), 4);
         for (int i = 0; i < count; ++i) {
-            const int size = int(uniform(rng_, 165, 195));
+            const int size = int(uniform(rng_, 155, 185));
             const QImage drawing = drawingNamed(drawings_, plan_.beside[i], size);
             if (drawing.isNull())
                 qFatal("The emoji set has no drawing %s", qPrintable(plan_.beside[i]));
             QPointF at = places[i] + QPointF(uniform(rng_, -22, 22), uniform(rng_, -18, 18));
-            if (mirrored_)
-                at = QPointF(kPictureWidth - at.x(), at.y());
+            if (mirrored_) // turned half a turn about the middle
+                at = QPointF(kPictureWidth, kPictureHeight) - at;
             p_.save();
             p_.translate(at);
             p_.rotate(uniform(rng_, -18, 18));

@@ -6,35 +6,61 @@
 
 #include <gtest/gtest.h>
 
+#include <QBuffer>
 #include <QImageReader>
 
+#include <array>
 #include <bitset>
+#include <cmath>
 #include <vector>
 
 namespace {
 
-constexpr int kHashSide = 16;
-using PictureHash = std::bitset<kHashSide * kHashSide>;
+constexpr int kHashSide = 32; // the picture is hashed at 32 × 32
+constexpr int kKept = 8;      // the lowest 8 × 8 frequencies of each colour
+using PictureHash = std::bitset<3 * kKept * kKept>;
 
-// A difference hash: the picture in grey at 17 × 16, one bit for each pair of neighbours in a
-// row, set where the left one is brighter. Pictures that look alike differ in few bits.
-PictureHash differenceHash(const QImage& picture)
+// A perceptual hash of each colour channel: the cosine transform of the picture at 32 × 32,
+// one bit for each of its lowest frequencies, set where it is above their median. It follows
+// the picture's layout and colours, not its fine detail, so a copy that is scaled or saved
+// again keeps nearly every bit while another picture changes many.
+PictureHash perceptualHash(const QImage& picture)
 {
     const QImage small = picture.convertToFormat(QImage::Format_RGB32)
-                             .scaled(kHashSide + 1, kHashSide, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
-                             .convertToFormat(QImage::Format_Grayscale8);
+                             .scaled(kHashSide, kHashSide, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     PictureHash hash;
-    for (int y = 0; y < kHashSide; ++y) {
-        const uchar* row = small.constScanLine(y);
-        for (int x = 0; x < kHashSide; ++x)
-            hash[size_t(y * kHashSide + x)] = row[x] > row[x + 1];
+    for (int channel = 0; channel < 3; ++channel) {
+        std::array<std::array<double, kHashSide>, kHashSide> value{};
+        for (int y = 0; y < kHashSide; ++y) {
+            for (int x = 0; x < kHashSide; ++x) {
+                const QRgb pixel = small.pixel(x, y);
+                value[y][x] = channel == 0 ? qRed(pixel) : channel == 1 ? qGreen(pixel) : qBlue(pixel);
+            }
+        }
+        std::array<double, kKept * kKept> frequency{};
+        for (int v = 0; v < kKept; ++v) {
+            for (int u = 0; u < kKept; ++u) {
+                double sum = 0;
+                for (int y = 0; y < kHashSide; ++y)
+                    for (int x = 0; x < kHashSide; ++x)
+                        sum += value[y][x] * std::cos((2 * x + 1) * u * M_PI / (2 * kHashSide)) *
+                               std::cos((2 * y + 1) * v * M_PI / (2 * kHashSide));
+                frequency[size_t(v * kKept + u)] = sum;
+            }
+        }
+        // The median leaves out the mean brightness (the first term), which says nothing of layout.
+        std::vector<double> rest(frequency.begin() + 1, frequency.end());
+        std::nth_element(rest.begin(), rest.begin() + long(rest.size() / 2), rest.end());
+        const double median = rest[rest.size() / 2];
+        for (size_t i = 0; i < frequency.size(); ++i)
+            hash[size_t(channel) * frequency.size() + i] = frequency[i] > median;
     }
     return hash;
 }
 
-// Fewer differing bits than this would be the same drawing again, lightly changed: a copy
-// re-encoded or shifted by a few pixels stays within a handful.
-constexpr size_t kLeastDifference = 20;
+// Fewer differing bits (of 192) than this would be the same drawing again, lightly changed: a
+// copy scaled or saved again coarser stays within about ten.
+constexpr size_t kLeastDifference = 18;
 
 TEST(BuiltInRecipePictures, EveryRecipeShowsAPictureOfItsOwnAndSaysWhatItShows)
 {
@@ -48,7 +74,7 @@ TEST(BuiltInRecipePictures, EveryRecipeShowsAPictureOfItsOwnAndSaysWhatItShows)
         EXPECT_GE(QImageReader(QStringLiteral(":/") + *asset).size().width(), 1200);
         const QImage picture = loadAssetImage(*asset, 160);
         ASSERT_FALSE(picture.isNull());
-        hashes.push_back(differenceHash(picture));
+        hashes.push_back(perceptualHash(picture));
 
         ASSERT_TRUE(recipe->imageAlt.has_value());
         EXPECT_GT(recipe->imageAlt->size(), recipe->name.size() / 2);
@@ -71,10 +97,15 @@ TEST(BuiltInRecipePictures, TheHashTellsACopyFromAnotherPicture)
     ASSERT_GE(catalog.recipes().size(), 2);
     const QImage first = loadAssetImage(*catalog.recipes()[0]->imageAsset(), 320);
     const QImage second = loadAssetImage(*catalog.recipes()[1]->imageAsset(), 320);
-    // The same picture decoded at another width and moved by two pixels is still a copy.
-    const QImage copy = loadAssetImage(*catalog.recipes()[0]->imageAsset(), 300).copy(2, 0, 298, 200);
-    EXPECT_LT((differenceHash(first) ^ differenceHash(copy)).count(), kLeastDifference / 2);
-    EXPECT_GE((differenceHash(first) ^ differenceHash(second)).count(), kLeastDifference);
+    // The same picture decoded at another width and saved again, coarser, is still a copy.
+    QByteArray coarser;
+    QBuffer buffer(&coarser);
+    buffer.open(QIODevice::WriteOnly);
+    loadAssetImage(*catalog.recipes()[0]->imageAsset(), 300).save(&buffer, "JPEG", 40);
+    const QImage copy = QImage::fromData(coarser, "JPEG");
+    ASSERT_FALSE(copy.isNull());
+    EXPECT_LT((perceptualHash(first) ^ perceptualHash(copy)).count(), kLeastDifference);
+    EXPECT_GE((perceptualHash(first) ^ perceptualHash(second)).count(), kLeastDifference);
 }
 
 } // namespace
