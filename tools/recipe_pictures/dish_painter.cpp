@@ -6,6 +6,7 @@
 #include <QPainterPathStroker>
 #include <QTransform>
 
+#include <array>
 #include <cmath>
 #include <functional>
 
@@ -53,7 +54,7 @@ public:
     {
         // Each dish sits a little off the middle, its own way, within what every crop keeps.
         centre_ = kMiddle + QPointF(uniform(rng_, -30, 30), uniform(rng_, -8, 8));
-        mirrored_ = rng_() % 2;
+        lowFirst_ = rng_() % 2;
         p_.setRenderHint(QPainter::Antialiasing);
         p_.setRenderHint(QPainter::SmoothPixmapTransform);
         for (const Piece& piece : plan.pieces)
@@ -870,16 +871,17 @@ private:
         // one comes last: a tile's favourite button sits in its upper right.
         const bool wide = plan_.vessel == "baking-dish" || plan_.vessel == "sheet" || plan_.vessel == "tray";
         const double in = wide ? 0 : 40;
-        const QPointF places[] = {{215 + in, 300}, {985 - in, 520}, {230 + in, 525}, {990 - in, 285}};
+        const QPointF upperLeft(215 + in, 300), lowerRight(985 - in, 520), lowerLeft(230 + in, 525),
+            upperRight(990 - in, 285);
+        const std::array<QPointF, 4> places = lowFirst_ ? std::array{lowerLeft, lowerRight, upperLeft, upperRight}
+                                                        : std::array{upperLeft, lowerRight, lowerLeft, upperRight};
         const int count = std::min<int>(plan_.beside.size(), 4);
         for (int i = 0; i < count; ++i) {
             const int size = int(uniform(rng_, 155, 185));
             const QImage drawing = drawingNamed(drawings_, plan_.beside[i], size);
             if (drawing.isNull())
                 qFatal("The emoji set has no drawing %s", qPrintable(plan_.beside[i]));
-            QPointF at = places[i] + QPointF(uniform(rng_, -22, 22), uniform(rng_, -18, 18));
-            if (mirrored_) // turned half a turn about the middle
-                at = QPointF(kPictureWidth, kPictureHeight) - at;
+            const QPointF at = places[size_t(i)] + QPointF(uniform(rng_, -22, 22), uniform(rng_, -18, 18));
             p_.save();
             p_.translate(at);
             p_.rotate(uniform(rng_, -18, 18));
@@ -903,7 +905,7 @@ private:
 
     QPainter p_;
     QPointF centre_;
-    bool mirrored_ = false; // the whole ingredients start on the right
+    bool lowFirst_ = false; // the whole ingredients take the two lower places first
     const PicturePlan& plan_;
     QString drawings_;
     std::mt19937 rng_;
