@@ -100,6 +100,11 @@ DRAWING_NOUNS = {
     "salt": "salt",
 }
 
+# Main ingredients drawn by a drawing of something like them, and what the description calls it.
+KEY_NOUNS = {"zucchini": "a zucchini"}
+# Main ingredients a more particular one makes needless to name.
+NAMED_BY_OTHERS = {"white fish": ("cod", "tuna", "trout", "salmon")}
+
 # Kinds of dish, first match of the lower-case name wins: (pattern, kind).
 KIND_RULES = [
     (r"smoothie|shake", "smoothie"),
@@ -264,21 +269,22 @@ def main_keys(recipe):
 
 
 def drawings_beside(recipe, keys):
-    """Two to four whole ingredients laid beside the dish, without repeats."""
-    drawings = []
+    """Two to four whole ingredients laid beside the dish, without repeats: (drawing, noun)."""
+    beside = []
     for key in keys:
         drawing = INGREDIENTS[key][2]
-        if drawing and drawing not in drawings:
-            drawings.append(drawing)
+        if drawing and drawing not in [d for d, _ in beside]:
+            beside.append((drawing, KEY_NOUNS.get(key, DRAWING_NOUNS[drawing])))
     text = line_text(recipe)
-    for pattern, drawing, _ in GARNISHES:
-        if len(drawings) >= 3:
+    for pattern, drawing, noun in GARNISHES:
+        if len(beside) >= 3:
             break
-        if drawing not in drawings and re.search(pattern, text):
-            drawings.append(drawing)
-    if len(drawings) < 2:
-        drawings.append("herb" if "herb" not in drawings else "salt")
-    return drawings[:4]
+        if drawing not in [d for d, _ in beside] and re.search(pattern, text):
+            beside.append((drawing, noun))
+    if len(beside) < 2:
+        filler = "herb" if "herb" not in [d for d, _ in beside] else "salt"
+        beside.append((filler, DRAWING_NOUNS[filler]))
+    return beside[:4]
 
 
 def join_words(words):
@@ -290,7 +296,8 @@ def join_words(words):
 def describe(recipe, kind, keys, beside):
     """The sentence a screen reader says for the picture."""
     named = NAMED_BY_KIND.get(kind, set())
-    shown = [key for key in keys if key not in NOT_SHOWN and key not in named][:4] or ["vegetables"]
+    needless = {key for key, others in NAMED_BY_OTHERS.items() if any(other in keys for other in others)}
+    shown = [key for key in keys if key not in NOT_SHOWN | needless and key not in named][:4] or ["vegetables"]
     first, rest = shown[0], shown[1:]
     if kind == "yogurt":
         first, rest = ("cottage cheese" if "cottage cheese" in keys else "yogurt"), \
@@ -298,13 +305,12 @@ def describe(recipe, kind, keys, beside):
     noun = re.search(r"burgers?|patties|meatballs|tenders|wings|bites|cakes|fritters|hash browns",
                      recipe["name"].lower())
     sentence = KINDS[kind][1].format(
-        name=recipe["name"].lower(), first=first, rest=join_words(shown if "{first}" not in KINDS[kind][1]
+        name=re.sub(r" cups$", "", recipe["name"].lower()), first=first, rest=join_words(shown if "{first}" not in KINDS[kind][1]
                                                                    else rest or ["herbs"]),
         noun=noun.group(0) if noun else "pieces",
         withs=(" with " + join_words(shown)) if [k for k in keys if k not in named] else "",
         also=(" with " + join_words(rest)) if rest else "")
-    nouns = [DRAWING_NOUNS[drawing] for drawing in beside]
-    return f"{sentence}; beside it {join_words(nouns)}."
+    return f"{sentence}; beside it {join_words([noun for _, noun in beside])}."
 
 
 # How browned pieces lie on their plate, by the word the name calls them.
@@ -332,7 +338,7 @@ def picture_of(recipe):
         "background": BACKGROUNDS.get(recipe["cat"], BACKGROUNDS["Dinner"]),
         "base": base_colour(recipe, kind),
         "pieces": pieces,
-        "beside": beside,
+        "beside": [drawing for drawing, _ in beside],
         "alt": describe(recipe, kind, keys, beside),
     }
 
