@@ -18,6 +18,8 @@ import sys
 from decimal import ROUND_HALF_UP, Decimal
 from pathlib import Path
 
+import dishes
+
 REPO = Path(__file__).resolve().parents[2]
 SOURCE_DIR = REPO / "tools" / "recipes" / "source"
 PANTRY_FILE = REPO / "tools" / "recipes" / "pantry.json"
@@ -441,6 +443,10 @@ def asset_row(recipe, cnf):
     row["difficulty"] = recipe["difficulty"]
     if "servingNote" in recipe:
         row["servingNote"] = recipe["servingNote"]
+    # The picture tools/recipe_pictures draws from the same description, and what it shows.
+    picture = dishes.picture_of(recipe)
+    row["img"] = picture["file"]
+    row["alt"] = picture["alt"]
     return row
 
 

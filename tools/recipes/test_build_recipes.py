@@ -18,7 +18,7 @@ CNF_DIR = build_recipes.DEFAULT_CNF
 EXPECTED_RECIPES = 150
 
 ROW_KEYS = ["id", "name", "cat", "servings", "kcal", "p", "f", "c", "fib", "prep", "cook", "total", "cuisine",
-            "ing", "steps", "tags", "allergens", "contains", "equip", "temps", "keys", "difficulty", "servingNote"]
+            "ing", "steps", "tags", "allergens", "contains", "equip", "temps", "keys", "difficulty", "servingNote", "img", "alt"]
 OPTIONAL_ROW_KEYS = {"temps", "servingNote"}
 
 
@@ -196,7 +196,8 @@ class CheckerTest(unittest.TestCase):
                                       "salt and pepper to taste"])
         noted = build_recipes.asset_row(with_changes(temps=[[350, 175]], servingNote="about 1 cup"), self.cnf)
         self.assertEqual(noted["temps"], [[350, 175]])
-        self.assertEqual(list(noted)[-1], "servingNote")
+        self.assertEqual(list(noted)[-3:], ["servingNote", "img", "alt"])
+        self.assertEqual(row["img"], "fixture-cheddar-scramble.jpg")
 
     def test_rendered_asset_is_json_with_one_recipe_per_line(self):
         rows = [build_recipes.asset_row(good_recipe(), self.cnf)] * 2

@@ -3,6 +3,9 @@
 // Run by hand on the offscreen platform:
 //
 //   render_screens <folder> [--only=<part of a name>] [--skip=<parts of names>] [--height=<px>] [--switch]
+//                  [--recipe=<id>]
+//
+// --recipe opens the recipe pages and sheets on that recipe rather than on the first.
 //
 // --skip leaves out the screens whose names contain any of its comma-separated parts (one
 // that brings the run down, say).
@@ -162,6 +165,8 @@ int main(int argc, char** argv)
             only = arg.mid(7);
         else if (arg.startsWith(QLatin1String("--skip=")))
             skip = arg.mid(7).split(QLatin1Char(','), Qt::SkipEmptyParts);
+        else if (arg.startsWith(QLatin1String("--recipe=")))
+            setScreenRecipe(arg.mid(9));
         else if (arg.startsWith(QLatin1String("--height=")))
             height = arg.mid(9).toInt();
         else
@@ -169,7 +174,7 @@ int main(int argc, char** argv)
     }
     if (out.isEmpty() || height <= 0) {
         std::fprintf(stderr, "usage: render_screens <folder> [--only=<part of a name>] [--skip=<parts of names>] "
-                             "[--height=<px>] [--switch]\n");
+                             "[--height=<px>] [--switch] [--recipe=<id>]\n");
         return 2;
     }
     QDir().mkpath(out);

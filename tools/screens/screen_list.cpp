@@ -66,6 +66,8 @@
 
 #include <QTest>
 
+#include <algorithm>
+
 Navigator& ScreenScene::navigator() const
 {
     return *app.navigator();
@@ -126,9 +128,18 @@ QString today(ScreenScene& s)
     return s.state.today();
 }
 
+QString& screenRecipeId()
+{
+    static QString id;
+    return id;
+}
+
 std::shared_ptr<const Recipe> firstRecipe(ScreenScene& s)
 {
-    return s.state.recipes().first();
+    const auto& recipes = s.state.recipes();
+    const auto chosen =
+        std::find_if(recipes.begin(), recipes.end(), [](const auto& recipe) { return recipe->id == screenRecipeId(); });
+    return chosen != recipes.end() ? *chosen : recipes.first();
 }
 
 std::vector<ScreenEntry> makeList()
@@ -290,6 +301,11 @@ std::vector<ScreenEntry> makeList()
 }
 
 } // namespace
+
+void setScreenRecipe(const QString& id)
+{
+    screenRecipeId() = id;
+}
 
 const std::vector<ScreenEntry>& screenList()
 {

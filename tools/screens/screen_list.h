@@ -31,3 +31,7 @@ struct ScreenEntry {
 };
 
 const std::vector<ScreenEntry>& screenList();
+
+// The recipe the recipe pages and sheets open: the one with this id, or the first when no
+// recipe has it (the default).
+void setScreenRecipe(const QString& id);

@@ -57,8 +57,7 @@ StartStep::StartStep(OnboardingFlow& flow, QWidget* parent) : OnboardingStep(par
     list->addWidget(bullet(MaterialIcon::dining, tr("Log what you eat in Meals.")));
     list->addWidget(
         bullet(MaterialIcon::lightbulb, tr("Tap \"What Can I Eat?\" on Home for meals that fit what you have left.")));
-    // The built-in recipes come without pictures.
-    list->addWidget(bullet(MaterialIcon::menuBook, tr("Browse 150 low-carb recipes.")));
+    list->addWidget(bullet(MaterialIcon::menuBook, tr("Browse 150 low-carb recipes with pictures.")));
     list->addWidget(bullet(MaterialIcon::insights, tr("Check in regularly so your targets keep matching your body.")));
     column()->addWidget(new SectionCard(bullets, tr("What happens next")));
 }

@@ -38,6 +38,9 @@ const char* const credits[] = {
         "contents under the Database Contents License."),
     QT_TRANSLATE_NOOP("AboutScreen", "Exercise estimates: MET values from the Compendium of Physical Activities."),
     QT_TRANSLATE_NOOP("AboutScreen", "Typeface: Roboto, Apache License 2.0."),
+    QT_TRANSLATE_NOOP(
+        "AboutScreen",
+        "Recipe pictures: drawn for Tandelo, with ingredients from Fluent Emoji by Microsoft, MIT License."),
 };
 
 QLabel* centred(const QString& text, TdTextRole role)

@@ -32,6 +32,9 @@ const QList<OpenSourceComponent>& openSourceComponents()
         {QStringLiteral("Material Symbols"),
          QStringLiteral("Apache-2.0"),
          {QStringLiteral(":/assets/fonts/LICENSE-material-symbols.txt")}},
+        {QStringLiteral("Fluent Emoji"),
+         QStringLiteral("MIT"),
+         {QStringLiteral(":/assets/licences/MIT-fluent-emoji.txt")}},
     };
     return components;
 }

@@ -30,7 +30,7 @@ TEST_F(AboutScreenTest, CreditsEndWithTheCountsFoodsGroupedRecipesNot)
         const QString text = aboutCreditsText(c.recipes, c.foods, QStringLiteral("2025-03-14"));
         EXPECT_TRUE(text.endsWith(QString::fromUtf8(c.ending))) << text.toStdString();
         EXPECT_TRUE(text.startsWith(QStringLiteral("Food composition data: Canadian Nutrient File (CNF), 2015")));
-        EXPECT_EQ(text.count(QStringLiteral("\n\n")), 5); // five credits, then the counts
+        EXPECT_EQ(text.count(QStringLiteral("\n\n")), 6); // six credits, then the counts
     }
 }
 
