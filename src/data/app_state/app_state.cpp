@@ -42,10 +42,10 @@ AppState::AppState(std::shared_future<std::shared_ptr<const Catalog>> catalog, F
     connect(&saveTimer_, &QTimer::timeout, this, &AppState::saveInBackground);
     encodeAheadTimer_.setSingleShot(true);
     connect(&encodeAheadTimer_, &QTimer::timeout, this, &AppState::encodeDiaryAhead);
-    // Hours ahead: a coarse timer may be late by minutes.
-    midnightTimer_.setSingleShot(true);
-    midnightTimer_.setTimerType(Qt::PreciseTimer);
-    connect(&midnightTimer_, &QTimer::timeout, this, &AppState::watchDay);
+    // Minutes ahead: a coarse timer may be late by seconds.
+    dayTimer_.setSingleShot(true);
+    dayTimer_.setTimerType(Qt::PreciseTimer);
+    connect(&dayTimer_, &QTimer::timeout, this, &AppState::watchDay);
     // Called on the grouping's thread; the result is taken in on the event loop.
     dayCacheFiller_ = std::make_unique<DayCacheFiller>(
         [this] { QMetaObject::invokeMethod(this, &AppState::takeDayCachesAhead, Qt::QueuedConnection); });
@@ -82,7 +82,7 @@ void AppState::watchDay()
     // The first moment of tomorrow, also where the clocks skip midnight; a timer that ends a
     // little early looks again at once.
     const qint64 untilMidnight = at.msecsTo(at.date().addDays(1).startOfDay());
-    midnightTimer_.start(std::chrono::milliseconds(std::clamp<qint64>(untilMidnight, 1, 25 * 3600 * 1000)));
+    dayTimer_.start(std::chrono::milliseconds(std::clamp<qint64>(untilMidnight, 1, dayCheckPeriod.count())));
     if (moved)
         Q_EMIT dayChanged();
 }

@@ -15,6 +15,7 @@
 #include <QStringList>
 #include <QTimer>
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <future>
@@ -67,9 +68,11 @@ public:
     QString today() const;
     // Follows the calendar while a window stays open: looks at the clock, emits dayChanged()
     // when today is no longer the day of the last look, and sets a timer that looks again at
-    // the next local midnight. A timer does not see the clock jump (a resume from suspend, a
-    // new time zone), so the window also looks whenever it is activated.
+    // the next local midnight or after dayCheckPeriod, whichever comes first. The timer's
+    // clock stops while the computer sleeps and does not follow a change of the system time:
+    // the periodic look sees such a jump, and so does a look before an action on today.
     void watchDay();
+    std::chrono::milliseconds dayCheckPeriod{std::chrono::minutes(1)};
 
     // ---- loading ----
     bool loaded() const { return loaded_; }
@@ -489,7 +492,7 @@ private:
     std::unique_ptr<DiaryText> diaryText_;       // a cache of what the fields encode to: a backup fills it too
     std::unique_ptr<LoggedDayTally> loggedDays_; // dropped by day with the day caches
     QTimer encodeAheadTimer_;
-    QTimer midnightTimer_;
+    QTimer dayTimer_;
     QString watchedDay_; // today at watchDay's last look; none before the first
     int savesWriting_ = 0;
     int restoring_ = 0;                   // restores handed to the writing thread and not taken in yet
