@@ -121,6 +121,10 @@ public:
     // Hands the dirty documents to the writing thread and returns at once (the save timer
     // and leaving the application use it); the outcome arrives through the event loop.
     void saveInBackground();
+    // Asked before every save when set: a reason means that nothing may be written now (this
+    // copy does not hold the data folder's lock). The dirty documents stay dirty, each is
+    // told as a failed save with that reason, and the save is tried again a little later.
+    std::function<QString()> saveRefusal;
     // Returns once every save handed over is written, with its outcome taken in.
     void waitForSaves();
     // Stops the save timer and forgets what was dirty, after the saves being written have
@@ -470,6 +474,10 @@ private:
     void loadCompleted();
     // Logs and signals what the finished saves did.
     void takeSaveOutcomes();
+    // Logs and tells one document's failed save; it stays dirty.
+    void reportSaveFailure(const QString& document, const QString& error);
+    // What saveInBackground does when saveRefusal gives `reason`.
+    void refuseSave(const QString& reason);
     // Encodes the diary's entries ahead of the first save, on the writing thread.
     void encodeDiaryAhead();
     // Takes the ended grouping of fillDayCachesAhead into the caches, unless it is out of date.
@@ -487,6 +495,8 @@ private:
     bool loaded_ = false;
     QStringList dirty_;
     QStringList failedUnsaved_; // documents whose last save failed, until one writes them
+    QString refusedFor_;        // saveRefusal's last reason, told once; empty while saves may go on
+    QTimer refusedSaveRetry_;
     QTimer saveTimer_;
     QList<LoadRecovery> recoveries_;
     std::unique_ptr<DiaryText> diaryText_;       // a cache of what the fields encode to: a backup fills it too
