@@ -179,8 +179,10 @@ int main(int argc, char** argv)
                 answerLaterStarts();
         };
     // The system's requests to end (a logout that ends the process, Ctrl+C) quit as a
-    // desktop logout does: the window closes, and what is pending is saved.
-    QObject::connect(&*endRequests, &TerminationSignals::received, &*app, &QCoreApplication::quit);
+    // desktop logout does: the window closes, and what is pending is saved. Queued: a quit
+    // before the event loop runs would do nothing.
+    QObject::connect(&*endRequests, &TerminationSignals::received, &*app, &QCoreApplication::quit,
+                     Qt::QueuedConnection);
     runTestScriptIfAsked(window, state, listener ? &*listener : nullptr);
     exitAfterFirstFrameIfAsked(window, sinceStart); // before show(), so no paint can slip past it
     window.show();
