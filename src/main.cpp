@@ -3,9 +3,12 @@
 // the window.
 #include "app/first_frame_probe.h"
 #include "app/instance_lock.h"
+#include "app/late_lock.h"
 #include "app/platform_services.h"
 #include "app/second_start.h"
 #include "app/show_window_channel.h"
+#include "app/taken_elsewhere_question.h"
+#include "app/termination_signals.h"
 #include "app/test_script.h"
 #include "core/units.h"
 #include "data/app_state/app_state.h"
@@ -24,6 +27,7 @@
 #include <QApplication>
 #include <QDebug>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QThread>
 
 #include <future>
@@ -51,26 +55,54 @@ int main(int argc, char** argv)
         return 1;
     }
     // Before a document is read. A later start hands over to the copy that holds the lock;
-    // one that may not take it at all (a read-only folder) runs as a single copy does.
+    // one that may not take it at all runs as a single copy does where the folder cannot be
+    // written anyway, else it saves nothing until it holds the lock (LateLock).
     InstanceLock lock(store->lockFile());
     const QString channel = showWindowChannelName(store->dir());
-    std::optional<QApplication> app; // made here when this start has to ask the running copy first
+    std::optional<QApplication> app; // made here when this start has to ask first
+    std::optional<TerminationSignals> endRequests;
+    const auto makeApplication = [&] {
+        if (app)
+            return;
+        app.emplace(argc, argv);
+        endRequests.emplace();
+    };
     InstanceLock::State lockState = lock.tryTake();
     if (lockState == InstanceLock::State::heldByAnother) {
-        app.emplace(argc, argv);
-        switch (askTheRunningCopy(lock, channel, runningCopyPatience)) {
+        makeApplication();
+        switch (waitForTheRunningCopy(lock, channel, &*endRequests)) {
         case RunningCopy::showedItsWindow:
             return 0;
-        case RunningCopy::noAnswer:
-            return tellTheRunningCopyDidNotRespond(sinceStart);
+        case RunningCopy::leftWaiting:
+            return 1;
         case RunningCopy::ended:
             lockState = lock.tryTake();
             break;
         }
     }
-    const bool ownsTheFolder = lockState == InstanceLock::State::owned;
-    if (!ownsTheFolder)
+    if (lockState == InstanceLock::State::takenElsewhere) {
+        makeApplication();
+        const std::optional<InstanceLock::Record> record = InstanceLock::recordIn(store->lockFile());
+        if (!record || !askToOpenDataTakenElsewhere(*record))
+            return 0;
+        lock.takeOver();
+        lockState = InstanceLock::State::owned;
+    }
+    std::optional<LateLock> lateLock;
+    if (lockState != InstanceLock::State::owned) {
         qDebug().noquote() << QStringLiteral("Cannot lock the data folder: ") + lock.problem();
+        if (QFileInfo(store->dir()).isWritable())
+            lateLock.emplace(lock, store->dir());
+    }
+    // Later starts ask this copy to show its window from the moment it owns the folder (and
+    // has the application the channel needs) until it lets go of it; they are answered once
+    // the window is there. One that asks before finds the lock held and asks again.
+    std::optional<ShowWindowListener> listener;
+    const auto listen = [&listener, &channel] {
+        listener.emplace(channel);
+        if (!listener->listening())
+            qDebug().noquote() << QStringLiteral("Later starts cannot reach this one: ") + listener->problem();
+    };
     // The documents are read on threads while the window system starts; the state waits for
     // them only when the window needs them. The first frame shows only the recent days of the
     // diary and nothing of the catalog: the rest of the history is taken in right after that
@@ -89,8 +121,9 @@ int main(int argc, char** argv)
             }
         }).share();
 
-    if (!app)
-        app.emplace(argc, argv);
+    makeApplication();
+    if (lock.owned())
+        listen(); // before the documents are waited for: reading a long diary takes a while
     QApplication::setApplicationDisplayName(QStringLiteral("Tandelo"));
     installAccessibleInterfaces();
     std::jthread catalogReader; // ends before the application does: it tells the event loop
@@ -101,6 +134,8 @@ int main(int argc, char** argv)
     appIconPicture();
 
     AppState state(catalog, std::move(*store));
+    if (lateLock)
+        state.saveRefusal = [&lateLock] { return lateLock->refusal(); };
     state.load(reading);
 
     TdThemeSwitcher theme(*app);
@@ -122,24 +157,37 @@ int main(int argc, char** argv)
                 Qt::QueuedConnection);
         });
     });
-    // Later starts ask this copy to show its window, until it is on its way out.
-    std::optional<ShowWindowListener> listener;
-    if (ownsTheFolder) {
-        listener.emplace(channel);
-        if (!listener->listening())
-            qDebug().noquote() << QStringLiteral("Later starts cannot reach this one: ") + listener->problem();
-        QObject::connect(&*listener, &ShowWindowListener::showRequested, &window, [&window] {
-            if (window.isMinimized())
-                window.showNormal();
-            window.show();
-            window.raise();
-            window.activateWindow();
-        });
-        QObject::connect(&*app, &QCoreApplication::aboutToQuit, &*listener, [&listener] { listener->stop(); });
-    }
+    const auto showWindow = [&window] {
+        if (window.isMinimized())
+            window.showNormal();
+        window.show();
+        window.raise();
+        window.activateWindow();
+    };
+    const auto answerLaterStarts = [&] {
+        QObject::connect(&*listener, &ShowWindowListener::showRequested, &window, showWindow);
+        // On its way out the copy answers no more: a later start waits for it to end.
+        QObject::connect(&*app, &QCoreApplication::aboutToQuit, &*listener, &ShowWindowListener::holdRequests);
+        listener->answerRequests();
+    };
+    bool quitting = false; // from aboutToQuit on, a lock taken late only makes later starts wait
+    QObject::connect(&*app, &QCoreApplication::aboutToQuit, [&quitting] { quitting = true; });
+    if (lateLock)
+        lateLock->onTaken = [&] {
+            listen();
+            if (!quitting)
+                answerLaterStarts();
+        };
+    // The system's requests to end (a logout that ends the process, Ctrl+C) quit as a
+    // desktop logout does: the window closes, and what is pending is saved. Queued: a quit
+    // before the event loop runs would do nothing.
+    QObject::connect(&*endRequests, &TerminationSignals::received, &*app, &QCoreApplication::quit,
+                     Qt::QueuedConnection);
     runTestScriptIfAsked(window, state, listener ? &*listener : nullptr);
     exitAfterFirstFrameIfAsked(window, sinceStart); // before show(), so no paint can slip past it
     window.show();
+    if (listener)
+        answerLaterStarts();
 
     // Leaving the application (another window takes the focus) starts writing what is pending.
     // Closing the window writes it and waits until it is on the disk (every quit closes it,

@@ -1,35 +1,88 @@
 #include "app/instance_lock.h"
 
-#include "data/store/private_files.h"
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QSysInfo>
 
-#include <QFile>
+namespace {
 
-InstanceLock::InstanceLock(const QString& lockFile) : lock_(lockFile), file_(lockFile)
+QString thisHost()
 {
-    // However long a copy runs, its lock stays its own: only the lock of a process that is
-    // gone counts as stale.
-    lock_.setStaleLockTime(0);
+    return QSysInfo::machineHostName();
+}
+
+} // namespace
+
+InstanceLock::InstanceLock(const QString& lockFile) : file_(lockFile) {}
+
+InstanceLock::~InstanceLock()
+{
+    // An empty file names no copy: a folder copied to another computer after this one ended
+    // asks nothing there.
+    if (owned_)
+        kernelLock_.write({});
+    kernelLock_.unlock();
 }
 
 InstanceLock::State InstanceLock::tryTake()
 {
-    if (lock_.isLocked() || lock_.tryLock(0)) {
-        QFile::setPermissions(file_, privateFilePermissions);
+    if (owned_)
         return State::owned;
+    switch (kernelLock_.tryLock(file_)) {
+    case KernelFileLock::Outcome::held:
+        return State::heldByAnother;
+    case KernelFileLock::Outcome::failed:
+        return State::unavailable;
+    case KernelFileLock::Outcome::locked:
+        break;
     }
-    return lock_.error() == QLockFile::LockFailedError ? State::heldByAnother : State::unavailable;
+    // No process here holds it; a copy on another computer may, over a shared folder whose
+    // locks do not reach this one.
+    const std::optional<Record> before = recordIn(file_);
+    if (before && before->host != thisHost())
+        return State::takenElsewhere;
+    takeOver();
+    return State::owned;
+}
+
+void InstanceLock::takeOver()
+{
+    if (!kernelLock_.isLocked())
+        return;
+    owned_ = true;
+    // A record that cannot be written (a full disk) leaves the lock held all the same.
+    kernelLock_.write(recordOfThisCopy());
 }
 
 QString InstanceLock::problem() const
 {
-    switch (lock_.error()) {
-    case QLockFile::PermissionError:
-        return QStringLiteral("%1 cannot be created").arg(file_);
-    case QLockFile::UnknownError:
-        return QStringLiteral("%1 cannot be written").arg(file_);
-    case QLockFile::NoError:
-    case QLockFile::LockFailedError:
-        break;
-    }
-    return {};
+    return kernelLock_.error().isEmpty() ? QString() : QStringLiteral("%1: %2").arg(file_, kernelLock_.error());
+}
+
+QByteArray InstanceLock::recordOfThisCopy()
+{
+    // The first three lines as other lock files of this kind have them: process, program, host.
+    return QStringLiteral("%1\n%2\n%3\n%4\n")
+        .arg(QCoreApplication::applicationPid())
+        .arg(QCoreApplication::applicationName(), thisHost(), QDateTime::currentDateTimeUtc().toString(Qt::ISODate))
+        .toUtf8();
+}
+
+std::optional<InstanceLock::Record> InstanceLock::recordIn(const QString& lockFile)
+{
+    const QList<QByteArray> lines = KernelFileLock::read(lockFile).split('\n');
+    if (lines.size() < 3)
+        return std::nullopt;
+    Record record;
+    bool isNumber = false;
+    record.pid = lines[0].trimmed().toLongLong(&isNumber);
+    record.host = QString::fromUtf8(lines[2]).trimmed();
+    if (!isNumber || record.pid <= 0 || record.host.isEmpty())
+        return std::nullopt;
+    // Lock files of other kinds have no time: the file's is when it was last written.
+    if (lines.size() > 3)
+        record.takenAt = QDateTime::fromString(QString::fromUtf8(lines[3]).trimmed(), Qt::ISODate);
+    if (!record.takenAt.isValid())
+        record.takenAt = QFileInfo(lockFile).lastModified();
+    return record;
 }

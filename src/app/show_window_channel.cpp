@@ -1,26 +1,46 @@
 #include "app/show_window_channel.h"
 
 #include <QCryptographicHash>
+#include <QDir>
+#include <QFileInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QStandardPaths>
+
+#include <utility>
+
+#ifndef Q_OS_WIN
+#include <unistd.h>
+#endif
 
 namespace {
 
 const QByteArray showRequest = QByteArrayLiteral("show\n");
 const QByteArray shownAnswer = QByteArrayLiteral("shown\n");
 
-QString userName()
+// Who runs this process, as the system knows it: $USER can differ between two starts of
+// one person (a terminal with another value, sudo -E).
+QString userKey()
 {
-    const QString user = qEnvironmentVariable("USER");
-    return user.isEmpty() ? qEnvironmentVariable("USERNAME") : user;
+#ifdef Q_OS_WIN
+    return qEnvironmentVariable("USERNAME"); // a pipe name is the session's already
+#else
+    return QString::number(::getuid());
+#endif
+}
+
+// The folder with every link resolved; the path as given when it cannot be (it is not there).
+QString folderKey(const QString& dataFolder)
+{
+    const QString canonical = QFileInfo(dataFolder).canonicalFilePath();
+    return canonical.isEmpty() ? QDir::cleanPath(dataFolder) : canonical;
 }
 
 } // namespace
 
 QString showWindowChannelName(const QString& dataFolder)
 {
-    const QByteArray key = (userName() + QLatin1Char('\n') + dataFolder).toUtf8();
+    const QByteArray key = (userKey() + QLatin1Char('\n') + folderKey(dataFolder)).toUtf8();
     const QString name =
         QStringLiteral("tandelo-") +
         QString::fromLatin1(QCryptographicHash::hash(key, QCryptographicHash::Sha256).toHex().left(24));
@@ -43,7 +63,7 @@ ShowWindowListener::ShowWindowListener(const QString& channelName, QObject* pare
     QLocalServer::removeServer(channelName);
     if (!server_->listen(channelName))
         return;
-    connect(server_, &QLocalServer::newConnection, this, &ShowWindowListener::answer);
+    connect(server_, &QLocalServer::newConnection, this, &ShowWindowListener::takeConnections);
 }
 
 ShowWindowListener::~ShowWindowListener() = default;
@@ -58,43 +78,59 @@ QString ShowWindowListener::problem() const
     return server_->errorString();
 }
 
-void ShowWindowListener::stop()
+void ShowWindowListener::answerRequests()
 {
-    server_->close();
+    answering_ = true;
+    for (const QPointer<QLocalSocket>& socket : std::exchange(waiting_, {}))
+        if (socket)
+            answer(socket);
 }
 
-void ShowWindowListener::answer()
+void ShowWindowListener::holdRequests()
+{
+    answering_ = false;
+}
+
+void ShowWindowListener::takeConnections()
 {
     while (QLocalSocket* socket = server_->nextPendingConnection()) {
         connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-        connect(socket, &QLocalSocket::readyRead, this, [this, socket] {
-            if (!socket->canReadLine()) {
-                if (socket->bytesAvailable() > showRequest.size()) // no request of ours
-                    socket->disconnectFromServer();
-                return;
-            }
-            if (socket->readLine() == showRequest) {
-                Q_EMIT showRequested();
-                socket->write(shownAnswer);
-                socket->flush();
-            }
-            socket->disconnectFromServer();
-        });
+        connect(socket, &QLocalSocket::readyRead, this, [this, socket] { read(socket); });
+        read(socket); // the request may have come with the connection
     }
 }
 
-ShowAnswer askToShowWindow(const QString& channelName, QDeadlineTimer deadline)
+void ShowWindowListener::read(QLocalSocket* socket)
 {
-    QLocalSocket socket;
-    socket.connectToServer(channelName);
-    if (!socket.waitForConnected(int(deadline.remainingTime())))
-        return ShowAnswer::noListener;
-    socket.write(showRequest);
-    if (!socket.waitForBytesWritten(int(deadline.remainingTime())))
-        return ShowAnswer::noAnswer;
-    QByteArray answer;
-    while (!answer.endsWith('\n') && socket.waitForReadyRead(int(deadline.remainingTime())))
-        answer += socket.readAll();
-    answer += socket.readAll(); // what came with the hang-up
-    return answer.startsWith(shownAnswer) ? ShowAnswer::shown : ShowAnswer::noAnswer;
+    if (!socket->canReadLine()) {
+        if (socket->bytesAvailable() > showRequest.size()) // no request of ours
+            socket->disconnectFromServer();
+        return;
+    }
+    if (socket->readLine() != showRequest) {
+        socket->disconnectFromServer();
+        return;
+    }
+    if (answering_)
+        answer(socket);
+    else
+        waiting_.append(socket); // kept open: the later start waits for the answer
+}
+
+void ShowWindowListener::answer(QLocalSocket* socket)
+{
+    Q_EMIT showRequested();
+    socket->write(shownAnswer);
+    socket->flush();
+    socket->disconnectFromServer();
+}
+
+QByteArray ShowWindowRequest::request()
+{
+    return showRequest;
+}
+
+bool ShowWindowRequest::isShownAnswer(const QByteArray& received)
+{
+    return received.startsWith(shownAnswer);
 }

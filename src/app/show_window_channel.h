@@ -5,17 +5,22 @@
 // Only the user can connect: the socket lies in the user's private runtime folder where
 // the system has one, and is opened to the user alone.
 
-#include <QDeadlineTimer>
+#include <QList>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 
 class QLocalServer;
+class QLocalSocket;
 
-// The channel's name for the user and the data folder.
+// The channel's name for the user and the data folder: the same for every path that leads
+// to the folder (a link to it) and whatever the environment says of the user.
 QString showWindowChannelName(const QString& dataFolder);
 
-// The running copy's end: emits showRequested for each request (its handlers show the
-// window), then answers it.
+// The running copy's end, made as soon as the copy owns the folder and kept until it lets go
+// of it, so that a later start is never turned away while this copy is still starting or
+// saving at its end. Requests wait until answerRequests(); then each emits showRequested
+// (its handlers show the window) and is answered.
 class ShowWindowListener : public QObject {
     Q_OBJECT
 public:
@@ -23,23 +28,29 @@ public:
     ~ShowWindowListener() override;
     bool listening() const;
     QString problem() const; // why it does not listen
-    // No later start is answered any more (the copy is on its way out); they wait for it to end.
-    void stop();
+
+    // The window is there: requests that waited and every later one are answered.
+    void answerRequests();
+    // No request is answered any more (the copy is on its way out): a later start waits for
+    // it to end, which frees the folder for that start.
+    void holdRequests();
 
 Q_SIGNALS:
     void showRequested();
 
 private:
-    void answer();
+    void takeConnections();
+    void read(QLocalSocket* socket);
+    void answer(QLocalSocket* socket);
+
     QLocalServer* server_;
+    bool answering_ = false;
+    QList<QPointer<QLocalSocket>> waiting_; // asked before the window was there
 };
 
-enum class ShowAnswer {
-    shown,      // the running copy showed its window
-    noListener, // nothing listens under the name (not yet, or not any more)
-    noAnswer,   // it took the request but did not answer before the deadline, or hung up
-};
-
-// One request to show the window, waiting for the answer until `deadline`. Blocks; needs
-// no event loop.
-ShowAnswer askToShowWindow(const QString& channelName, QDeadlineTimer deadline);
+// What a later start sends, and what it waits for.
+namespace ShowWindowRequest {
+QByteArray request();
+// True once `received` holds the running copy's answer that it showed its window.
+bool isShownAnswer(const QByteArray& received);
+} // namespace ShowWindowRequest

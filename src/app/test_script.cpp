@@ -5,7 +5,9 @@
 #include "data/store/new_id.h"
 #include "ui/common/behaviour/first_paint.h"
 
+#include <QAbstractButton>
 #include <QCoreApplication>
+#include <QMessageBox>
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
@@ -13,6 +15,13 @@
 #include <cstdio>
 
 namespace {
+
+const QLatin1String answerStep("answer ");
+
+QStringList scriptSteps()
+{
+    return qEnvironmentVariable("TANDELO_TEST_SCRIPT").split(QLatin1Char(';'), Qt::SkipEmptyParts);
+}
 
 // Plays the steps one after another on the event loop; lives as long as the window.
 class TestScript : public QObject {
@@ -27,7 +36,9 @@ public:
         if (steps_.isEmpty())
             return;
         const QString step = steps_.takeFirst().trimmed();
-        if (step.startsWith(QLatin1String("entry "))) {
+        if (step.startsWith(answerStep)) {
+            next(); // answered before the window
+        } else if (step.startsWith(QLatin1String("entry "))) {
             logEntry(step.mid(6));
             done(step);
         } else if (step == QLatin1String("shown") && listener_) {
@@ -78,9 +89,27 @@ private:
 
 void runTestScriptIfAsked(QWidget& window, AppState& state, ShowWindowListener* listener)
 {
-    const QString script = qEnvironmentVariable("TANDELO_TEST_SCRIPT");
-    if (script.isEmpty())
+    const QStringList steps = scriptSteps();
+    if (steps.isEmpty())
         return;
-    auto* player = new TestScript(script.split(QLatin1Char(';'), Qt::SkipEmptyParts), state, listener, &window);
+    auto* player = new TestScript(steps, state, listener, &window);
     afterFirstPaint(&window, [player] { player->next(); });
+}
+
+void answerStartQuestionIfScripted(QMessageBox& question)
+{
+    for (const QString& step : scriptSteps()) {
+        const QString text = step.trimmed();
+        if (!text.startsWith(answerStep))
+            continue;
+        afterFirstPaint(&question, [&question, button = text.mid(answerStep.size())] {
+            for (QAbstractButton* b : question.buttons())
+                if (b->text() == button) {
+                    std::printf("script: answer %s\n", qPrintable(button));
+                    std::fflush(stdout);
+                    b->click();
+                }
+        });
+        return;
+    }
 }

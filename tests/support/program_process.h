@@ -4,6 +4,7 @@
 // copy) lie in a temporary folder, placed by the XDG variables, and it draws on the
 // offscreen platform. What it prints is kept. Linux only, where those variables place the
 // folders; the switches it is driven by are listed in src/app/test_script.h.
+#include "data/store/file_store.h"
 #include "support/test_paths.h"
 
 #include <QCoreApplication>
@@ -49,6 +50,18 @@ public:
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }
 
+    // The names of the diary's entries on disk, in their order.
+    QStringList storedEntryNames() const
+    {
+        const std::optional<Json> diary = FileStore::readObject(file(QStringLiteral("diary.json")));
+        QStringList names;
+        if (diary && diary->contains("entries")) {
+            for (const Json& entry : (*diary)["entries"])
+                names.append(QString::fromStdString(entry.value("name", "")));
+        }
+        return names;
+    }
+
     QProcessEnvironment environment() const
     {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -74,6 +87,7 @@ public:
         bool exitAfterFirstFrame = false;
         QString script;                // TANDELO_TEST_SCRIPT
         std::function<void()> inChild; // run in the child before the program (a resource limit)
+        QStringList environment;       // NAME=value, over the home's
     };
 
     ProgramRun(const ProgramHome& home, Options options)
@@ -83,6 +97,8 @@ public:
             env.insert(QStringLiteral("TANDELO_EXIT_AFTER_FIRST_FRAME"), QStringLiteral("1"));
         if (!options.script.isEmpty())
             env.insert(QStringLiteral("TANDELO_TEST_SCRIPT"), options.script);
+        for (const QString& variable : std::as_const(options.environment))
+            env.insert(variable.section(QLatin1Char('='), 0, 0), variable.section(QLatin1Char('='), 1));
         process_.setProcessEnvironment(env);
         if (options.inChild)
             process_.setChildProcessModifier(options.inChild);
@@ -103,14 +119,12 @@ public:
     // first or the time ran out.
     bool waitForLine(const QString& line, int ms = boundMs)
     {
-        const QDeadlineTimer deadline(ms);
-        while (!output().split(QLatin1Char('\n')).contains(line)) {
-            if (process_.state() == QProcess::NotRunning || deadline.hasExpired())
-                return false;
-            process_.waitForReadyRead(int(std::min<qint64>(deadline.remainingTime(), 100)));
-            log(); // a full pipe would stop the program
-        }
-        return true;
+        return waitUntil([&] { return output().split(QLatin1Char('\n')).contains(line); }, ms);
+    }
+    // Waits until the log holds `text`; false when the program ended first or the time ran out.
+    bool waitForLog(const QString& text, int ms = boundMs)
+    {
+        return waitUntil([&] { return log().contains(text); }, ms);
     }
     // Waits for the end, the test's own event loop running meanwhile (it may be what the
     // program talks to); false when the program is still running after `ms`.
@@ -150,6 +164,24 @@ public:
     std::string describe() { return ("output:\n" + output() + "\nlog:\n" + log()).toStdString(); }
 
 private:
+    bool waitUntil(const std::function<bool()>& done, int ms)
+    {
+        const QDeadlineTimer deadline(ms);
+        while (!done()) {
+            if (process_.state() == QProcess::NotRunning) {
+                output();
+                log();
+                return done(); // what it printed last
+            }
+            if (deadline.hasExpired())
+                return false;
+            process_.waitForReadyRead(int(std::min<qint64>(deadline.remainingTime(), 100)));
+            output(); // a full pipe would stop the program
+            log();
+        }
+        return true;
+    }
+
     QProcess process_;
     QString out_;
     QString log_;

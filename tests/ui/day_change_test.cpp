@@ -1,8 +1,8 @@
 // A window left open across midnight, or woken after the clock jumped, shows the new day
 // with no change to the data: Home's date and cards, the Meals tab's "Today" and its
-// entries, the water chip and the steps prompt. A day page the user moved to another day
-// stays there. The state's clock is injected; the timer runs on the real one, so the clock
-// is set just before midnight.
+// entries, the water chip and the steps prompt, the copy of a previous meal. A day page the
+// user moved to another day stays there. The state's clock is injected; the timers run on
+// the real one, so the clock is set just before midnight, or the periodic look made short.
 #include "app_window_fixture.h"
 
 #include "core/units.h"
@@ -126,7 +126,7 @@ TEST_F(DayChangeTest, AWindowLeftOpenPastMidnightMovesToTheNewDay)
 
 TEST_F(DayChangeTest, ADayTheUserMovedToStaysAndAClockJumpIsSeenWhenTheWindowIsActivated)
 {
-    openOnboarded(); // Wednesday 9:30: the timer is hours away
+    openOnboarded(); // Wednesday 9:30: the next look of the timer is a minute away
     log(QStringLiteral("2025-03-04"), MealType::lunch, QStringLiteral("Stew"));
     settle();
     // Meals moved to yesterday; Exercise moved away and back to today; water pushed on today.
@@ -163,6 +163,45 @@ TEST_F(DayChangeTest, ADayTheUserMovedToStaysAndAClockJumpIsSeenWhenTheWindowIsA
     activateWindow();
     clockTime = at(QStringLiteral("2025-03-08"), QTime(0, 0, 5));
     EXPECT_TRUE(homeShows(QStringLiteral("2025-03-08")));
+}
+
+TEST_F(DayChangeTest, AClockJumpWithTheWindowActiveIsSeenByHomeMealsAndTheCopyOfAMeal)
+{
+    openOnboarded(); // Wednesday 9:30
+    log(kWednesday, MealType::breakfast, QStringLiteral("Eggs"));
+    auto* meals = tab<MealsScreen>(mealsTab);
+    ASSERT_TRUE(meals);
+    shell()->select(homeTab);
+    state->dayCheckPeriod = std::chrono::milliseconds(100);
+    activateWindow(); // the last activation, before the jump: the look from now on is periodic
+    ASSERT_EQ(homeText(QStringLiteral("homeDate")), Day::longText(kWednesday));
+
+    // A resume from suspend the next morning, with the window active all along: the timer's
+    // clock did not count the night.
+    clockTime = at(kThursday, QTime(8, 0));
+    ASSERT_TRUE(homeShows(kThursday));
+    meals = tab<MealsScreen>(mealsTab);
+    EXPECT_EQ(meals->shownDay(), kThursday);
+    EXPECT_EQ(dayShown(meals), QStringLiteral("Today"));
+    EXPECT_TRUE(entryTitles(meals).isEmpty());
+
+    // Another jump that no look has seen yet: the copy looks itself, and goes on the new today.
+    state->dayCheckPeriod = std::chrono::hours(1);
+    activateWindow();
+    const QString friday = QStringLiteral("2025-03-07");
+    clockTime = at(friday, QTime(8, 0));
+    auto* breakfast = meals->findChild<QWidget*>(QStringLiteral("mealCard_breakfast"));
+    ASSERT_TRUE(breakfast);
+    QTest::mouseClick(breakfast->findChild<QPushButton*>(QStringLiteral("mealCopyPrevious")), Qt::LeftButton);
+    settle();
+    auto* confirm = app->findChild<QDialog*>(QStringLiteral("confirmDialog"));
+    ASSERT_TRUE(confirm && confirm->isVisible());
+    QTest::mouseClick(confirm->findChild<QPushButton*>(QStringLiteral("confirmAccept")), Qt::LeftButton);
+    settle();
+    EXPECT_EQ(state->entriesForMeal(friday, MealType::breakfast).size(), 1);
+    EXPECT_TRUE(state->entriesForMeal(kThursday, MealType::breakfast).isEmpty());
+    EXPECT_EQ(meals->shownDay(), friday);
+    EXPECT_EQ(entryTitles(meals), QStringList{QStringLiteral("Eggs")});
 }
 
 } // namespace

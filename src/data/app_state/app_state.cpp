@@ -42,10 +42,13 @@ AppState::AppState(std::shared_future<std::shared_ptr<const Catalog>> catalog, F
     connect(&saveTimer_, &QTimer::timeout, this, &AppState::saveInBackground);
     encodeAheadTimer_.setSingleShot(true);
     connect(&encodeAheadTimer_, &QTimer::timeout, this, &AppState::encodeDiaryAhead);
-    // Hours ahead: a coarse timer may be late by minutes.
-    midnightTimer_.setSingleShot(true);
-    midnightTimer_.setTimerType(Qt::PreciseTimer);
-    connect(&midnightTimer_, &QTimer::timeout, this, &AppState::watchDay);
+    // Minutes ahead: a coarse timer may be late by seconds.
+    dayTimer_.setSingleShot(true);
+    dayTimer_.setTimerType(Qt::PreciseTimer);
+    connect(&dayTimer_, &QTimer::timeout, this, &AppState::watchDay);
+    refusedSaveRetry_.setSingleShot(true);
+    refusedSaveRetry_.setInterval(std::chrono::seconds(2));
+    connect(&refusedSaveRetry_, &QTimer::timeout, this, &AppState::saveInBackground);
     // Called on the grouping's thread; the result is taken in on the event loop.
     dayCacheFiller_ = std::make_unique<DayCacheFiller>(
         [this] { QMetaObject::invokeMethod(this, &AppState::takeDayCachesAhead, Qt::QueuedConnection); });
@@ -82,7 +85,7 @@ void AppState::watchDay()
     // The first moment of tomorrow, also where the clocks skip midnight; a timer that ends a
     // little early looks again at once.
     const qint64 untilMidnight = at.msecsTo(at.date().addDays(1).startOfDay());
-    midnightTimer_.start(std::chrono::milliseconds(std::clamp<qint64>(untilMidnight, 1, 25 * 3600 * 1000)));
+    dayTimer_.start(std::chrono::milliseconds(std::clamp<qint64>(untilMidnight, 1, dayCheckPeriod.count())));
     if (moved)
         Q_EMIT dayChanged();
 }
@@ -254,6 +257,7 @@ void AppState::dispose()
 {
     saveTimer_.stop();
     encodeAheadTimer_.stop();
+    refusedSaveRetry_.stop();
 }
 
 void AppState::discardPendingSaves()
@@ -321,9 +325,17 @@ void AppState::saveInBackground()
     if (!loaded_ || restoring_ > 0)
         return;
     completeLoad(); // the recent days alone are not the diary
-    const QStringList names = std::exchange(dirty_, {});
-    if (names.isEmpty())
+    if (dirty_.isEmpty())
         return;
+    if (saveRefusal) {
+        const QString reason = saveRefusal();
+        if (!reason.isEmpty()) {
+            refuseSave(reason);
+            return;
+        }
+        refusedFor_.clear();
+    }
+    const QStringList names = std::exchange(dirty_, {});
     // The documents are taken from the fields here, on the event loop; encoding the trees and
     // the diary's draft and the writes happen on the writing thread, which takes saves in
     // order, so two writes of one document never overlap and the latest lands last.
@@ -357,18 +369,32 @@ void AppState::takeSaveOutcomes()
             diaryText_->adopt(*draft);
         for (const QString& document : outcome.written)
             failedUnsaved_.removeAll(document);
-        for (const SaveWorker::Failure& failure : outcome.failures) {
-            markDirty(failure.document);
-            if (!failedUnsaved_.contains(failure.document))
-                failedUnsaved_.append(failure.document);
-            qDebug().noquote() << QStringLiteral("Save failed for %1: %2").arg(failure.document, failure.error);
-            Q_EMIT saveFailed(failure.document, failure.error);
-        }
+        for (const SaveWorker::Failure& failure : outcome.failures)
+            reportSaveFailure(failure.document, failure.error);
         // A save of other documents, handed over before an earlier failure came in, must
         // not tell that everything is saved while the failed document still waits.
         if (outcome.failures.isEmpty() && !outcome.written.isEmpty() && failedUnsaved_.isEmpty())
             Q_EMIT saveSucceeded();
     }
+}
+
+void AppState::reportSaveFailure(const QString& document, const QString& error)
+{
+    markDirty(document);
+    if (!failedUnsaved_.contains(document))
+        failedUnsaved_.append(document);
+    qDebug().noquote() << QStringLiteral("Save failed for %1: %2").arg(document, error);
+    Q_EMIT saveFailed(document, error);
+}
+
+void AppState::refuseSave(const QString& reason)
+{
+    // Each document told once for each reason: the retries ask again quietly.
+    const bool newReason = reason != std::exchange(refusedFor_, reason);
+    for (const QString& document : QStringList(dirty_))
+        if (newReason || !failedUnsaved_.contains(document))
+            reportSaveFailure(document, reason);
+    refusedSaveRetry_.start();
 }
 
 void AppState::encodeDiaryAhead()

@@ -15,6 +15,7 @@
 #include <QStringList>
 #include <QTimer>
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <future>
@@ -67,9 +68,11 @@ public:
     QString today() const;
     // Follows the calendar while a window stays open: looks at the clock, emits dayChanged()
     // when today is no longer the day of the last look, and sets a timer that looks again at
-    // the next local midnight. A timer does not see the clock jump (a resume from suspend, a
-    // new time zone), so the window also looks whenever it is activated.
+    // the next local midnight or after dayCheckPeriod, whichever comes first. The timer's
+    // clock stops while the computer sleeps and does not follow a change of the system time:
+    // the periodic look sees such a jump, and so does a look before an action on today.
     void watchDay();
+    std::chrono::milliseconds dayCheckPeriod{std::chrono::minutes(1)};
 
     // ---- loading ----
     bool loaded() const { return loaded_; }
@@ -118,6 +121,10 @@ public:
     // Hands the dirty documents to the writing thread and returns at once (the save timer
     // and leaving the application use it); the outcome arrives through the event loop.
     void saveInBackground();
+    // Asked before every save when set: a reason means that nothing may be written now (this
+    // copy does not hold the data folder's lock). The dirty documents stay dirty, each is
+    // told as a failed save with that reason, and the save is tried again a little later.
+    std::function<QString()> saveRefusal;
     // Returns once every save handed over is written, with its outcome taken in.
     void waitForSaves();
     // Stops the save timer and forgets what was dirty, after the saves being written have
@@ -467,6 +474,10 @@ private:
     void loadCompleted();
     // Logs and signals what the finished saves did.
     void takeSaveOutcomes();
+    // Logs and tells one document's failed save; it stays dirty.
+    void reportSaveFailure(const QString& document, const QString& error);
+    // What saveInBackground does when saveRefusal gives `reason`.
+    void refuseSave(const QString& reason);
     // Encodes the diary's entries ahead of the first save, on the writing thread.
     void encodeDiaryAhead();
     // Takes the ended grouping of fillDayCachesAhead into the caches, unless it is out of date.
@@ -484,12 +495,14 @@ private:
     bool loaded_ = false;
     QStringList dirty_;
     QStringList failedUnsaved_; // documents whose last save failed, until one writes them
+    QString refusedFor_;        // saveRefusal's last reason, told once; empty while saves may go on
+    QTimer refusedSaveRetry_;
     QTimer saveTimer_;
     QList<LoadRecovery> recoveries_;
     std::unique_ptr<DiaryText> diaryText_;       // a cache of what the fields encode to: a backup fills it too
     std::unique_ptr<LoggedDayTally> loggedDays_; // dropped by day with the day caches
     QTimer encodeAheadTimer_;
-    QTimer midnightTimer_;
+    QTimer dayTimer_;
     QString watchedDay_; // today at watchDay's last look; none before the first
     int savesWriting_ = 0;
     int restoring_ = 0;                   // restores handed to the writing thread and not taken in yet

@@ -9,6 +9,7 @@
 #include "ui/common/list_card/flow_layout.h"
 #include "ui/common/list_card/list_row.h"
 #include "ui/common/list_card/section_card.h"
+#include "ui/common/page/day_page.h"
 #include "ui/common/page/navigator.h"
 #include "ui/common/page/state_access.h"
 #include "ui/common/sheet_dialog/confirm.h"
@@ -175,10 +176,16 @@ void MealCard::showDay(AppState& state, const QString& day)
     trailer_->setVisible(logged || share);
 }
 
+QString MealCard::dayToActOn() const
+{
+    auto* dayPage = qobject_cast<DayPage*>(page_.data());
+    return dayPage ? dayPage->dayToActOn() : day_;
+}
+
 void MealCard::copyPrevious(QPushButton* button)
 {
     AppState& state = StateAccess::appRead();
-    const QString day = day_;
+    const QString day = dayToActOn();
     const MealType meal = meal_;
     const std::optional<QString> source = state.previousMealDate(meal, day);
     if (!source) {
@@ -207,7 +214,7 @@ QWidget* MealCard::buttonRow(QWidget* parent)
     // The day is read at the press: the card follows the day shown.
     connect(addFood, &QPushButton::clicked, this, [this] {
         if (Navigator* navigator = Navigator::of(this))
-            navigator->push(new FoodSearchScreen(meal_, day_, false));
+            navigator->push(new FoodSearchScreen(meal_, dayToActOn(), false));
     });
     flow->addWidget(addFood);
 
@@ -216,14 +223,14 @@ QWidget* MealCard::buttonRow(QWidget* parent)
     addRecipe->setObjectName(QStringLiteral("mealAddRecipe"));
     connect(addRecipe, &QPushButton::clicked, this, [this] {
         if (Navigator* navigator = Navigator::of(this))
-            navigator->push(new RecipesScreen(LogTarget{day_, meal_}, false));
+            navigator->push(new RecipesScreen(LogTarget{dayToActOn(), meal_}, false));
     });
     flow->addWidget(addRecipe);
 
     QPushButton* create = outlined(tr("Create Meal"), QStringLiteral("mealCreate"));
     connect(create, &QPushButton::clicked, this, [this] {
         if (Navigator* navigator = Navigator::of(this))
-            navigator->push(new CreateMealScreen(meal_, day_));
+            navigator->push(new CreateMealScreen(meal_, dayToActOn()));
     });
     flow->addWidget(create);
 
@@ -232,7 +239,8 @@ QWidget* MealCard::buttonRow(QWidget* parent)
     flow->addWidget(copy);
 
     QPushButton* favourite = outlined(tr("Add Favourite"), QStringLiteral("mealAddFavourite"));
-    connect(favourite, &QPushButton::clicked, this, [this, favourite] { showFavouritesSheet(favourite, meal_, day_); });
+    connect(favourite, &QPushButton::clicked, this,
+            [this, favourite] { showFavouritesSheet(favourite, meal_, dayToActOn()); });
     flow->addWidget(favourite);
     for (QPushButton* button : {addFood, addRecipe, create, copy, favourite})
         button->setAutoDefault(false);

@@ -28,6 +28,8 @@ public:
 private:
     QWidget* buttonRow(QWidget* parent);
     void copyPrevious(QPushButton* button);
+    // The day the buttons act on: the page's, which looks at the clock first.
+    QString dayToActOn() const;
 
     MealType meal_;
     QPointer<QWidget> page_;

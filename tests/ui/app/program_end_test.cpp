@@ -1,6 +1,7 @@
 // How the real program ends: a quit it did not get from the person ends even when the save
-// fails, with what could not be saved in the log, and every thread has ended by the time
-// the process exits (so that the leak check at exit finds the main thread alone).
+// fails, with what could not be saved in the log; the system's request to end (SIGTERM,
+// SIGINT) saves what is pending first; and every thread has ended by the time the process
+// exits (so that the leak check at exit finds the main thread alone).
 #include "support/program_process.h"
 
 #include <QDir>
@@ -8,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #ifdef Q_OS_LINUX
+#include <csignal>
 #include <sys/resource.h>
 
 namespace {
@@ -63,6 +65,29 @@ TEST(ProgramEnd, AQuitThatDoesNotComeFromThePersonEndsWhenTheSaveFails)
         // Tried once: neither the close, the end of the window nor leaving the application
         // tries it again.
         EXPECT_EQ(saveFailures(program.log()), QStringList{QLatin1String(c.failure)}) << program.describe();
+    }
+}
+
+TEST(ProgramEnd, TheSystemsRequestToEndSavesTheLastEntryBeforeTheSaveDelayIsOver)
+{
+    struct Case {
+        const char* name;
+        int signal;
+    };
+    const Case cases[] = {{"SIGTERM (a logout that ends the process, kill)", SIGTERM},
+                          {"SIGINT (Ctrl+C in a terminal)", SIGINT}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ProgramHome home;
+        ASSERT_TRUE(home.isValid());
+        home.writeFile(QStringLiteral("profile.json"), ProgramHome::onboardedProfile);
+        ProgramRun program(home, {.exitAfterFirstFrame = false, .script = QStringLiteral("entry Oats")});
+        ASSERT_TRUE(program.waitForLine(QStringLiteral("script: entry Oats"))) << program.describe();
+        ASSERT_EQ(::kill(pid_t(program.pid()), c.signal), 0);
+        ASSERT_TRUE(program.finish()) << program.describe();
+        EXPECT_TRUE(program.endedNormally()) << program.describe();
+        EXPECT_EQ(program.exitCode(), 0) << program.describe();
+        EXPECT_EQ(home.storedEntryNames(), QStringList{QStringLiteral("Oats")}) << program.describe();
     }
 }
 

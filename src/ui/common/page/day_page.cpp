@@ -43,11 +43,23 @@ void DayPage::setDayView(StateView* dayView)
     StateAccess::app(this, [this] { showDay(); });
 }
 
+QString DayPage::dayToActOn()
+{
+    AppState& state = StateAccess::appRead();
+    state.watchDay();
+    const QString today = state.today();
+    return followsToday(today) ? today : shownDay();
+}
+
+bool DayPage::followsToday(const QString& today) const
+{
+    return today != today_ && shownDay() == today_;
+}
+
 void DayPage::showDay()
 {
     const QString today = StateAccess::appRead().today();
-    if (today != today_ && shownDay() == today_) {
-        // It showed today: it goes on showing today.
+    if (followsToday(today)) {
         day_.reset();
         openedOn_.reset();
     }

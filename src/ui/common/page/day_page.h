@@ -24,6 +24,10 @@ public:
 
     // The day chosen in the bar, else today by the state's clock.
     QString shownDay() const;
+    // The day an action on the shown day acts on: the clock is looked at first (it may have
+    // jumped unseen, as after a resume from suspend), and a page that showed today acts on
+    // today as it is now, where the page itself moves on the next event-loop turn.
+    QString dayToActOn();
     DayBar* dayBar() const { return dayBar_; }
 
 protected:
@@ -33,6 +37,8 @@ protected:
 
 private:
     void showDay();
+    // A page that showed today goes on showing today when today moves on.
+    bool followsToday(const QString& today) const;
 
     std::optional<QString> openedOn_;
     std::optional<QString> day_;
