@@ -20,7 +20,6 @@
 #include "support/page_bench.h"
 
 #include <QApplication>
-#include <QKeyEvent>
 #include <QPushButton>
 
 #include <benchmark/benchmark.h>
@@ -38,14 +37,6 @@ struct Fixture {
     FoodSearchScreen* screen = nullptr;
 };
 Fixture* fixture = nullptr;
-
-void sendKey(QWidget* to, int key, const QString& text = {})
-{
-    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
-    QApplication::sendEvent(to, &press);
-    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
-    QApplication::sendEvent(to, &release);
-}
 
 void clearField(QLineEdit* field)
 {

@@ -4,16 +4,19 @@
 // records read through a tree, each against the same baseline), the food search against
 // a plain case-insensitive scan of every name, an uncached day total against a cached
 // one; the save after one added entry (on the event loop, whole, as it once was) against
-// writing a file of its size; and the peak memory of the loaded
-// state. Prints the ratios at its end.
+// writing a file of its size; and the peak memory of the state loaded as start-up loads it
+// (from a copy of the folder that keeps the diary's day note valid) and after its first save.
+// Prints the ratios at its end.
 //
 // The heavy user is written by a child run of this program, so that the generator's
 // own memory never counts in the peak measured here.
 #include "core/json_checker.h"
 #include "core/units.h"
 #include "data/app_state/app_state.h"
+#include "data/app_state/diary_day_index.h"
 #include "data/app_state/document_names.h"
 #include "data/app_state/state_documents.h"
+#include "data/app_state/state_loader.h"
 #include "data/catalog/catalog.h"
 #include "data/store/copying_file_ops.h"
 #include "support/fastest_run_reporter.h"
@@ -348,15 +351,37 @@ void DayNutrientsUncached(benchmark::State& state)
 }
 BENCHMARK(DayNutrientsUncached)->Unit(benchmark::kMicrosecond)->Repetitions(5);
 
+// The documents and the diary's day note, with their modification times, as `cp -a` copies
+// them: the note holds for the copy as it held for the folder written.
 bool copyDocuments(const QString& from, const QString& to)
 {
     QDir().mkpath(to);
-    for (const QString& name : documents) {
-        const QString file = QLatin1Char('/') + name + QStringLiteral(".json");
+    QStringList files;
+    for (const QString& name : documents)
+        files.append(QLatin1Char('/') + name + QStringLiteral(".json"));
+    files.append(QStringLiteral("/diary.json") + QLatin1String(DiaryDayIndex::besideSuffix));
+    for (const QString& file : files) {
         if (!QFile::copy(from + file, to + file))
+            return false;
+        QFile copy(to + file);
+        if (!copy.open(QIODevice::ReadWrite) ||
+            !copy.setFileTime(QFileInfo(from + file).lastModified(), QFileDevice::FileModificationTime))
             return false;
     }
     return true;
+}
+
+// The state loaded as start-up loads it: the diary's recent days first (through its day note),
+// then the rest, taken in after the first frame.
+std::unique_ptr<AppState> loadAsStartUp(const QString& folder)
+{
+    const QDateTime at(lastDay, QTime(9, 30));
+    auto state = std::make_unique<AppState>(fixture->catalog, *FileStore::openAt(folder));
+    state->clock = [at] { return at; };
+    StateLoader reading(state->store(), StateLoader::stampFor(at), Day::key(at.addDays(-1)));
+    state->load(reading);
+    state->completeLoad();
+    return state;
 }
 
 } // namespace
@@ -394,7 +419,7 @@ int main(int argc, char** argv)
 
     fx.catalog = std::make_shared<const Catalog>(Catalog::load());
     const double catalogRss = peakRssMiB();
-    fx.state = loadState(fx.flushFolder);
+    fx.state = loadAsStartUp(fx.flushFolder);
     const double loadedRss = peakRssMiB();
     fx.state->markDirty(DocumentName::diary);
     fx.state->flush(); // from here on the diary's text is kept for the saves
@@ -440,9 +465,11 @@ int main(int argc, char** argv)
                "searchFoods / substring scan of every name, all typical queries");
     printRatio(reporter, "DayNutrientsUncached", "DayNutrientsCached", "dayNutrients uncached / cached");
     if (catalogRss >= 0)
-        std::printf("Peak RSS: %.1f MiB with the catalog, %.1f MiB with the heavy user loaded (+%.1f MiB), "
-                    "%.1f MiB after its first save (+%.1f MiB)\n",
-                    catalogRss, loadedRss, loadedRss - catalogRss, savedRss, savedRss - loadedRss);
+        std::printf("Peak RSS: %.1f MiB with the catalog, %.1f MiB with the heavy user loaded as start-up loads "
+                    "it (two steps, through the diary's day note) (+%.1f MiB), %.1f MiB after its first save "
+                    "(+%.1f MiB); after the first save / loaded: %.2fx\n",
+                    catalogRss, loadedRss, loadedRss - catalogRss, savedRss, savedRss - loadedRss,
+                    savedRss / loadedRss);
     fixture = nullptr;
     return 0;
 }

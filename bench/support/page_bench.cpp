@@ -5,6 +5,7 @@
 #include "ui/theme/theme.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QPixmap>
 #include <QVBoxLayout>
 
@@ -21,6 +22,14 @@ void useAppFontsAndTheme(QApplication& app)
     addShippedFonts();
     QApplication::setFont(QFont(QStringLiteral("Roboto")));
     applyTheme(app, buildTheme(false));
+}
+
+void sendKey(QWidget* to, int key, const QString& text)
+{
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+    QApplication::sendEvent(to, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
+    QApplication::sendEvent(to, &release);
 }
 
 void settleAndPaint()

@@ -27,6 +27,9 @@ void repaintWhole(QWidget* window);
 // Whether repaintWhole paints `window` (every floor checks it once, untimed).
 bool repaintsWhole(QWidget* window);
 
+// A key pressed and released on `to`, as the keyboard gives it.
+void sendKey(QWidget* to, int key, const QString& text = {});
+
 struct PageBenchWindow {
     explicit PageBenchWindow(QSize size);
     std::unique_ptr<QWidget> window;

@@ -70,7 +70,7 @@ private:
 
     void logEntry(const QString& name)
     {
-        state_.completeLoad(); // the diary whole, as any input after the first frame finds it
+        state_.completeLoad(); // the entry joins the whole diary
         auto entry = std::make_shared<DiaryEntry>();
         entry->id = newId();
         entry->date = state_.today();

@@ -313,6 +313,7 @@ void AppState::forgetDay(const QString& day)
 
 void AppState::flush()
 {
+    completeLoad(); // waits here for the rest of the diary: the save cannot wait for the loop
     saveInBackground();
     waitForSaves();
 }
@@ -324,7 +325,12 @@ void AppState::saveInBackground()
     // them would replace the stored history. What is dirty stays for the first save after.
     if (!loaded_ || restoring_ > 0)
         return;
-    completeLoad(); // the recent days alone are not the diary
+    if (loadPending()) {
+        // The recent days alone are not the diary: the save follows once the rest is in,
+        // rather than waiting for it here.
+        whenLoadCompleted([this] { saveInBackground(); });
+        return;
+    }
     if (dirty_.isEmpty())
         return;
     if (saveRefusal) {
@@ -336,9 +342,11 @@ void AppState::saveInBackground()
         refusedFor_.clear();
     }
     const QStringList names = std::exchange(dirty_, {});
-    // The documents are taken from the fields here, on the event loop; encoding the trees and
-    // the diary's draft and the writes happen on the writing thread, which takes saves in
-    // order, so two writes of one document never overlap and the latest lands last.
+    // The documents are copied from the fields here, on the event loop (the lists share their
+    // memory, the records are copied in one block each, the diary's text is drafted); making
+    // their texts and the writes happen on the writing thread, which takes saves in order, so
+    // two writes of one document never overlap and the latest lands last. An edit in place
+    // made after this reaches the next save, not this one.
     QList<SaveWorker::Document> documents;
     QList<SaveWorker::Failure> failures;
     for (const QString& name : names) {
@@ -346,7 +354,7 @@ void AppState::saveInBackground()
             if (name == DocumentName::diary)
                 documents.append({name, diaryText_->draft(entries)});
             else
-                documents.append({name, documentJson(name)});
+                documents.append({name, std::make_shared<const StateData>(StateDocuments::copyOf(name, *this))});
         } catch (const std::exception& e) {
             failures.append({name, QString::fromUtf8(e.what())});
         }

@@ -89,11 +89,11 @@ public:
     void load(StateLoader& reading);
     // A loader that reads the diary in two steps (as start-up asks, so that the first frame
     // does not wait for the whole history) leaves load() with the entries of the recent days
-    // only: until completeLoad() the state holds no more, so nothing but the first frame may
-    // read or change the diary. Saves, backups, restores and clearing the history complete the
-    // load first themselves (backups and restores in the background: whenLoadCompleted), and a
-    // reload and deleting all data drop what was not read; the application completes it after
-    // the first frame and before any input.
+    // only: until completeLoad() the state holds no more. What reads the diary meanwhile sees
+    // those days (today's among them); a change of them joins the rest when it comes. Saves,
+    // backups and restores wait for the rest in the background (whenLoadCompleted), flushing
+    // and clearing the history complete the load first, and a reload and deleting all data
+    // drop what was not read; the application has the rest read after the first frame.
     bool loadPending() const { return diaryRest_.valid(); }
     // Waits for the rest of the diary and takes it in: the whole diary replaces the recent
     // days (the same records, in their places), or, when the rest could not be read, the
@@ -119,7 +119,8 @@ public:
     // "Save failed for <document>: <error>".
     void flush();
     // Hands the dirty documents to the writing thread and returns at once (the save timer
-    // and leaving the application use it); the outcome arrives through the event loop.
+    // and leaving the application use it); the outcome arrives through the event loop. With
+    // the rest of the diary still to come, the save follows once it is in.
     void saveInBackground();
     // Asked before every save when set: a reason means that nothing may be written now (this
     // copy does not hold the data folder's lock). The dirty documents stay dirty, each is
@@ -368,6 +369,14 @@ public:
     // the event loop, unless the state is gone by then: for reading and checking what is to
     // be restored without holding up the window.
     void runOffTheLoop(std::function<void()> work, std::function<void()> then);
+    // Runs `work` on the writing thread over a copy of the documents `names` as the fields hold
+    // them once the load is complete (whenLoadCompleted): the diary's entries read back from its
+    // text, drafted as a save drafts it, the other documents copied as a save copies them, so
+    // that only the copying is done on the event loop and a later change does not reach it.
+    // Then `then` runs on the event loop, with the error when the copy could not be read or
+    // `work` threw: for exports and reports made from the records without holding the window.
+    void readOffTheLoop(const QStringList& names, std::function<void(const StateData&)> work,
+                        std::function<void(const QString& error)> then);
     // None when the backup can be restored, else the message to show the user.
     static std::optional<QString> validateBackup(const Json& backup);
     static std::optional<QString> validateBackup(const json::Document& backup);

@@ -189,6 +189,44 @@ void AppState::runOffTheLoop(std::function<void()> work, std::function<void()> t
     });
 }
 
+void AppState::readOffTheLoop(const QStringList& names, std::function<void(const StateData&)> work,
+                              std::function<void(const QString& error)> then)
+{
+    whenLoadCompleted([this, names, work = std::move(work), then = std::move(then)]() mutable {
+        auto copy = std::make_shared<StateData>();
+        std::shared_ptr<DiaryText::Draft> diary;
+        for (const QString& name : names) {
+            if (name == DocumentName::diary) {
+                diary = diaryText_->draft(entries);
+            } else {
+                StateData one = StateDocuments::copyOf(name, *this);
+                StateDocuments::take(name, one, *copy);
+            }
+        }
+        auto error = std::make_shared<QString>();
+        runOffTheLoop(
+            [copy, diary, error, work = std::move(work)] {
+                try {
+                    if (diary) {
+                        const std::optional<json::Document> text = json::Document::parse(diary->compose());
+                        if (!text)
+                            throw std::runtime_error("the diary's text cannot be read back");
+                        copy->entries = StateDocuments::readDiary(*text).entries;
+                    }
+                    work(*copy);
+                } catch (const std::exception& e) {
+                    *error = QString::fromUtf8(e.what());
+                }
+                *copy = StateData(); // the copies go here, not on the event loop
+            },
+            [this, diary, error, then = std::move(then)] {
+                if (diary && error->isEmpty())
+                    diaryText_->adopt(*diary);
+                then(*error);
+            });
+    });
+}
+
 std::optional<QString> AppState::validateBackup(const Json& backup)
 {
     if (!backup.is_object())
@@ -232,14 +270,8 @@ StoreResult AppState::writeRestored(const FileStore& store, const ReadBackup& re
 {
     const StoreResult written = store.writeEncoded(read.documents, &replaced);
     // The note says the file is this program's own writing: not so for a diary written otherwise.
-    if (written.ok && read.diary && read.diary->asEncoded) {
-        const std::vector<DiaryText::Placed>& placed = read.diary->placed;
-        DiaryDayIndex::noteBeside(store, std::int64_t(placed.size()),
-                                  DiaryDayIndex::blocksOf(
-                                      std::int64_t(placed.size()),
-                                      [&](std::int64_t i) { return placed[std::size_t(i)].offset; },
-                                      [&](std::int64_t i) { return placed[std::size_t(i)].day; }));
-    }
+    if (written.ok && read.diary && read.diary->asEncoded)
+        DiaryDayIndex::noteBeside(store, std::int64_t(read.diary->placed.size()), dayBlocksOf(*read.diary));
     return written;
 }
 

@@ -32,13 +32,31 @@ void noteBeside(const FileStore& store, std::int64_t entries, std::vector<Block>
     store.writeBeside(diary, QLatin1String(besideSuffix), encode({*file, entries, std::move(blocks)}));
 }
 
-std::optional<Index> noteOfTheFileAsItIs(const QString& diaryFile)
+namespace {
+
+std::optional<Index> noteBesideOf(const QString& diaryFile)
 {
     QFile note(fileBeside(diaryFile));
     if (!note.open(QIODevice::ReadOnly))
         return std::nullopt;
-    std::optional<Index> index = decode(note.readAll());
+    return decode(note.readAll());
+}
+
+} // namespace
+
+std::optional<Index> noteOfTheFileAsItIs(const QString& diaryFile)
+{
+    std::optional<Index> index = noteBesideOf(diaryFile);
     if (!index || FileStamp::of(diaryFile) != index->file)
+        return std::nullopt;
+    return index;
+}
+
+std::optional<Index> noteOfTheFileOfItsSize(const QString& diaryFile)
+{
+    std::optional<Index> index = noteBesideOf(diaryFile);
+    const std::optional<FileStamp> file = FileStamp::of(diaryFile);
+    if (!index || !file || file->bytes != index->file.bytes)
         return std::nullopt;
     return index;
 }

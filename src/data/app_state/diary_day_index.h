@@ -78,6 +78,11 @@ inline bool notesTheFileAsItIs(const QString& diaryFile)
 {
     return noteOfTheFileAsItIs(diaryFile).has_value();
 }
+// The note beside `diaryFile` when that file has the size it names, whatever its time: a copy
+// that did not keep the file's time (any copy but `cp -a`, a restore from a file backup) still
+// finds its recent days through it, and whatever the note says is checked once the whole file
+// is read. Nothing otherwise.
+std::optional<Index> noteOfTheFileOfItsSize(const QString& diaryFile);
 
 QByteArray encode(const Index& index);
 // Nothing for a text that is not a sound note: unreadable, or blocks that do not follow one

@@ -1,6 +1,7 @@
 #include "data/app_state/save_worker.h"
 
 #include "data/app_state/document_names.h"
+#include "data/app_state/state_documents.h"
 
 SaveWorker::SaveWorker(FileStore store, std::function<void()> done)
     : store_(std::move(store)), done_(std::move(done)), thread_([this] { loop(); })
@@ -83,6 +84,8 @@ SaveWorker::Outcome SaveWorker::write(Save& save) const
             if (Json* object = std::get_if<Json>(&document.content)) {
                 texts.append({document.name, FileStore::encode(*object)});
                 document.content = Json(); // the tree is not needed past its text
+            } else if (const auto* fields = std::get_if<std::shared_ptr<const StateData>>(&document.content)) {
+                texts.append({document.name, FileStore::encode(StateDocuments::write(document.name, **fields))});
             } else if (auto* draft = std::get_if<std::shared_ptr<DiaryText::Draft>>(&document.content)) {
                 texts.append({document.name, (*draft)->compose()});
                 outcome.composed.append(*draft);

@@ -6,6 +6,7 @@
 // snapshots) runs on the same thread, in the same order.
 
 #include "data/app_state/diary_text.h"
+#include "data/app_state/state_data.h"
 #include "data/store/file_store.h"
 
 #include <condition_variable>
@@ -18,11 +19,12 @@
 
 class SaveWorker {
 public:
-    // A document to write: its JSON object, its compact text already made, or the draft
-    // of the diary's text, composed here.
+    // A document to write: its JSON object, its compact text already made, the draft of the
+    // diary's text, composed here, or a copy of the document's fields (StateDocuments::copyOf),
+    // whose text is made here.
     struct Document {
         QString name;
-        std::variant<Json, QByteArray, std::shared_ptr<DiaryText::Draft>> content;
+        std::variant<Json, QByteArray, std::shared_ptr<DiaryText::Draft>, std::shared_ptr<const StateData>> content;
     };
     struct Failure {
         QString document;

@@ -196,20 +196,27 @@ OrderedMap<QString> readTexts(const D& document, const char* key)
     return out;
 }
 
-Json writeWholeNumbers(const OrderedMap<int>& map)
+// The map's members in its order, each appended once: the map's keys are distinct, so the
+// object's own insertion, which looks through every key before it, is not needed.
+template <typename V, typename ToJson>
+Json writeMap(const OrderedMap<V>& map, ToJson&& toJson)
 {
     Json out = Json::object();
+    auto& members = static_cast<Json::object_t::Container&>(out.get_ref<Json::object_t&>());
+    members.reserve(std::size_t(map.size()));
     for (const auto& [key, value] : map)
-        out[json::toUtf8(key)] = value;
+        members.emplace_back(json::toUtf8(key), toJson(value));
     return out;
+}
+
+Json writeWholeNumbers(const OrderedMap<int>& map)
+{
+    return writeMap(map, [](int value) { return Json(value); });
 }
 
 Json writeTexts(const OrderedMap<QString>& map)
 {
-    Json out = Json::object();
-    for (const auto& [key, value] : map)
-        out[json::toUtf8(key)] = json::text(value);
-    return out;
+    return writeMap(map, [](const QString& value) { return json::text(value); });
 }
 
 template <typename D>
@@ -403,11 +410,37 @@ Json write(const QString& name, const StateData& s)
 
 namespace {
 
+// The records copied into one block that every copy's pointer shares: one allocation for the
+// list rather than one per record, so that years of records copy in a fraction of a
+// millisecond.
 template <typename T>
 void copyRecords(SharedList<T>& records)
 {
-    for (Shared<T>& record : records)
-        record = std::make_shared<T>(std::as_const(*record));
+    if (records.isEmpty())
+        return;
+    auto block = std::make_shared<std::vector<T>>();
+    block->reserve(std::size_t(records.size()));
+    for (const Shared<T>& record : std::as_const(records))
+        block->push_back(*record);
+    SharedList<T> copies;
+    copies.reserve(records.size());
+    for (T& copy : *block)
+        copies.append(Shared<T>(block, &copy));
+    records = std::move(copies);
+}
+
+// Every record of the lists other than the diary's copied.
+void copyRecordsBesideTheDiary(StateData& data)
+{
+    copyRecords(data.exercise);
+    copyRecords(data.weights);
+    copyRecords(data.water);
+    copyRecords(data.customFoods);
+    copyRecords(data.customRecipes);
+    copyRecords(data.meals);
+    copyRecords(data.shopping);
+    copyRecords(data.plan);
+    copyRecords(data.checkIns);
 }
 
 } // namespace
@@ -416,15 +449,18 @@ StateData copyWithoutDiary(const StateData& data)
 {
     StateData copy = data; // the values; the lists still share their records
     copy.entries.clear();
-    copyRecords(copy.exercise);
-    copyRecords(copy.weights);
-    copyRecords(copy.water);
-    copyRecords(copy.customFoods);
-    copyRecords(copy.customRecipes);
-    copyRecords(copy.meals);
-    copyRecords(copy.shopping);
-    copyRecords(copy.plan);
-    copyRecords(copy.checkIns);
+    copyRecordsBesideTheDiary(copy);
+    return copy;
+}
+
+StateData copyOf(const QString& name, const StateData& data)
+{
+    if (name == DocumentName::diary)
+        throw std::invalid_argument("the diary is copied through its text");
+    StateData all = data; // the lists share their records and their memory until changed
+    StateData copy;
+    take(name, all, copy);
+    copyRecordsBesideTheDiary(copy);
     return copy;
 }
 
@@ -548,7 +584,7 @@ std::optional<DiaryInTwoSteps> DiaryInTwoSteps::skimmed(const QByteArray& text, 
 
 std::optional<DiaryInTwoSteps> DiaryInTwoSteps::fromDayIndex(const QString& file, const QString& from)
 {
-    const std::optional<DiaryDayIndex::Index> index = DiaryDayIndex::noteOfTheFileAsItIs(file);
+    const std::optional<DiaryDayIndex::Index> index = DiaryDayIndex::noteOfTheFileOfItsSize(file);
     QFile diary(file);
     if (!index || !diary.open(QIODevice::ReadOnly) || diary.size() != index->file.bytes)
         return std::nullopt;
@@ -602,6 +638,13 @@ DiaryRead DiaryInTwoSteps::whole() const
     DiaryRead read = wholeFrom(*loaded.document);
     // Read through its day note, the file is one this program wrote, unless it changed since.
     read.asEncoded = isNotedFileAsItIs();
+    if (!read.asEncoded) {
+        // No note of the file as it is (a copy that did not keep the file's time, or the
+        // note's): the file may still be one this program wrote. Each entry is encoded again
+        // here, off the event loop, to tell.
+        read.asEncoded = DiaryText::holdsItsEncodings(read.text, read.entries, read.placed);
+        read.noteAgain = read.asEncoded;
+    }
     return read;
 }
 

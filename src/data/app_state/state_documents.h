@@ -35,6 +35,10 @@ Json write(const QString& name, const StateData& data);
 // The fields of every document but the diary, each record copied, so that another thread
 // can write them while these change; the diary's entries are left out.
 StateData copyWithoutDiary(const StateData& data);
+// The fields of document `name` alone, copied as copyWithoutDiary copies them, for a save
+// to write on another thread (`write` of the copy is the document as it is now); throws
+// std::invalid_argument for the diary, whose text is drafted instead, and another name.
+StateData copyOf(const QString& name, const StateData& data);
 
 // The diary read from its checked text in place, with its text and day totals; throws
 // JsonReadError for a bad entry, as read() does.
@@ -59,7 +63,10 @@ public:
     // reading only the stretches of the file that hold entries dated from `from` on, looked
     // over as skimmed() looks over the whole text; the second step reads the whole file, and
     // when it is no longer what the first step read, reads it as one reading would. Nothing
-    // when there is no index of this very file, or the stretches are not as it says.
+    // when there is no index of a file of this size (DiaryDayIndex::noteOfTheFileOfItsSize),
+    // or the stretches are not as it says. A note of the file's size but not its time has the
+    // second step encode each entry again to tell whether the text is as this program writes
+    // it (DiaryRead::noteAgain).
     static std::optional<DiaryInTwoSteps> fromDayIndex(const QString& file, const QString& from);
 
     // The entries dated from `from` on. An entry whose date is not written as a plain day

@@ -36,6 +36,8 @@ public:
         StateLoader::DiaryRest rest;
         try {
             rest.diary = twoSteps.whole();
+            if (rest.diary.noteAgain)
+                DiaryDayIndex::noteBeside(store_, std::int64_t(rest.diary.placed.size()), dayBlocksOf(rest.diary));
             return rest;
         } catch (const std::exception& e) {
             StateLoader::Result result;

@@ -8,6 +8,8 @@
 
 #include <QCoreApplication>
 
+#include <memory>
+
 QByteArray DocumentExports::summaryPdf(AppState& state, int days)
 {
     return PdfRenderer::toPdf(ReportModel::summary(state, days));
@@ -21,14 +23,31 @@ QString DocumentExports::summaryFileName(int days, const QString& today)
 
 void DocumentExports::saveSummary(AppState& state, int days, std::function<void(SaveOutcome)> done)
 {
-    QByteArray bytes;
+    // The model is read from the state here; the pages are laid out and painted off the
+    // event loop.
+    std::shared_ptr<const DocContent> content;
     try {
-        bytes = summaryPdf(state, days);
+        content = std::make_shared<const DocContent>(ReportModel::summary(state, days));
     } catch (const std::exception& e) {
         done(SaveOutcome::failure(QString::fromUtf8(e.what())));
         return;
     }
-    ExportService::saveBytes(summaryFileName(days, state.today()), bytes, std::move(done));
+    auto pdf = std::make_shared<QByteArray>();
+    auto error = std::make_shared<QString>();
+    state.runOffTheLoop(
+        [content, pdf, error] {
+            try {
+                *pdf = PdfRenderer::toPdf(*content);
+            } catch (const std::exception& e) {
+                *error = QString::fromUtf8(e.what());
+            }
+        },
+        [name = summaryFileName(days, state.today()), pdf, error, done = std::move(done)]() mutable {
+            if (error->isEmpty())
+                ExportService::saveBytes(name, std::move(*pdf), std::move(done));
+            else
+                done(SaveOutcome::failure(*error));
+        });
 }
 
 QByteArray DocumentExports::recipePdf(const Recipe& recipe, SugarAlcoholPolicy policy, double servings)

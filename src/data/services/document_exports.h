@@ -1,8 +1,9 @@
 #pragma once
 // The printable documents and the shareable text: the summary report saved as a PDF file,
 // the recipe card sent to the print dialog, and the recipe's text handed to the share
-// facility. Stateless; every document is built in one step before a dialog opens, and each
-// result comes back through its callback exactly once (failures as the outcome's error).
+// facility. Stateless; every document is built before a dialog opens (the report off the
+// event loop), and each result comes back through its callback exactly once (failures as the
+// outcome's error).
 
 #include "data/services/file_dialogs.h"
 #include "data/services/print_service.h"
@@ -27,7 +28,8 @@ public:
     static QByteArray summaryPdf(AppState& state, int days);
     // "Tandelo-weekly-report-<today>.pdf", or "monthly" for more than 7 days.
     static QString summaryFileName(int days, const QString& today);
-    // The report through the save dialog under its default name.
+    // The report through the save dialog under its default name; its model is read from the
+    // state at once, and its pages are made on the state's writing thread.
     static void saveSummary(AppState& state, int days, std::function<void(SaveOutcome)> done);
 
     // The recipe card for `servings` servings as a PDF file; throws like summaryPdf.

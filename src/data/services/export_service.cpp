@@ -45,6 +45,21 @@ void ExportService::saveCsv(const QString& kind, const QString& csv, const QDate
     saveBytes(csvFileName(kind, at), csvBytes(csv), std::move(done));
 }
 
+void ExportService::saveCsvOf(AppState& state, const QString& kind, const QStringList& documents,
+                              QString (*build)(const StateData&), std::function<void(SaveOutcome)> done)
+{
+    const QString name = csvFileName(kind, state.now());
+    auto bytes = std::make_shared<QByteArray>();
+    state.readOffTheLoop(
+        documents, [build, bytes](const StateData& copy) { *bytes = csvBytes(build(copy)); },
+        [name, bytes, done = std::move(done)](const QString& error) mutable {
+            if (error.isEmpty())
+                saveBytes(name, std::move(*bytes), std::move(done));
+            else
+                done(SaveOutcome::failure(error));
+        });
+}
+
 void ExportService::saveBackup(AppState& state, std::function<void(SaveOutcome)> done)
 {
     // The name's time and "exportedAt" are read separately, as two readings of the clock.

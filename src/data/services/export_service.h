@@ -1,7 +1,7 @@
 #pragma once
 // The files the user takes out of the application: CSV exports, the backup and (elsewhere
 // in this folder) the reports. Stateless: every file is built from the state before a dialog
-// opens (the backup on the state's writing thread), and leaves through saveBytes. Results
+// opens (the backup and the CSV files on the state's writing thread), and leaves through saveBytes. Results
 // come back through callbacks (the dialogs never run a nested event loop); a callback that
 // touches a page must check that the page still exists.
 
@@ -16,6 +16,7 @@
 #include <optional>
 
 class AppState;
+struct StateData;
 
 class ExportService {
 public:
@@ -38,6 +39,11 @@ public:
     // current local time (the state's now()).
     static void saveCsv(const QString& kind, const QString& csv, const QDateTime& at,
                         std::function<void(SaveOutcome)> done);
+
+    // One CSV export through the save dialog, its text made by `build` off the event loop from
+    // a copy of the documents it reads (AppState::readOffTheLoop), named by the state's time.
+    static void saveCsvOf(AppState& state, const QString& kind, const QStringList& documents,
+                          QString (*build)(const StateData&), std::function<void(SaveOutcome)> done);
 
     // The backup of all data through the save dialog, named by the state's current time. The
     // file is made off the event loop from the state as it is now; the dialog opens once it is.

@@ -5,12 +5,16 @@
 #include <QHash>
 #include <QStringList>
 
+#include <mutex>
 #include <stdexcept>
 
 namespace {
 
 QString registeredFamily(const QString& path)
 {
+    // Reports are painted off the event loop, recipe cards on it.
+    static std::mutex registering;
+    const std::lock_guard lock(registering);
     static QHash<QString, QString> familyByPath;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))

@@ -1,6 +1,7 @@
 #include "ui/settings/data_settings.h"
 
 #include "data/app_state/app_state.h"
+#include "data/app_state/document_names.h"
 #include "data/services/csv_export.h"
 #include "data/services/document_exports.h"
 #include "data/services/export_service.h"
@@ -15,6 +16,7 @@
 #include "ui/settings/settings_section.h"
 
 #include <QApplication>
+#include <QTimer>
 
 #include <memory>
 
@@ -36,20 +38,40 @@ struct BusyCursor {
 struct CsvKind {
     const char* title;
     const QString& kind;
+    QStringList documents; // what the export reads
     QString (*build)(const StateData&);
     const char* saved;
     const char* name;
 };
 const CsvKind csvKinds[] = {
-    {QT_TRANSLATE_NOOP("DataScreen", "Food Diary"), CsvExport::foodDiaryKind, CsvExport::diaryCsv,
-     QT_TRANSLATE_NOOP("DataScreen", "Food diary exported."), "exportFoodDiary"},
-    {QT_TRANSLATE_NOOP("DataScreen", "Weight History"), CsvExport::weightHistoryKind, CsvExport::weightCsv,
-     QT_TRANSLATE_NOOP("DataScreen", "Weight history exported."), "exportWeightHistory"},
-    {QT_TRANSLATE_NOOP("DataScreen", "Exercise History"), CsvExport::exerciseHistoryKind, CsvExport::exerciseCsv,
-     QT_TRANSLATE_NOOP("DataScreen", "Exercise history exported."), "exportExerciseHistory"},
-    {QT_TRANSLATE_NOOP("DataScreen", "Progress Check-In History"), CsvExport::checkInHistoryKind, CsvExport::checkInCsv,
-     QT_TRANSLATE_NOOP("DataScreen", "Check-in history exported."), "exportCheckInHistory"},
+    {QT_TRANSLATE_NOOP("DataScreen", "Food Diary"),
+     CsvExport::foodDiaryKind,
+     {DocumentName::diary, DocumentName::profile},
+     CsvExport::diaryCsv,
+     QT_TRANSLATE_NOOP("DataScreen", "Food diary exported."),
+     "exportFoodDiary"},
+    {QT_TRANSLATE_NOOP("DataScreen", "Weight History"),
+     CsvExport::weightHistoryKind,
+     {DocumentName::logs},
+     CsvExport::weightCsv,
+     QT_TRANSLATE_NOOP("DataScreen", "Weight history exported."),
+     "exportWeightHistory"},
+    {QT_TRANSLATE_NOOP("DataScreen", "Exercise History"),
+     CsvExport::exerciseHistoryKind,
+     {DocumentName::logs},
+     CsvExport::exerciseCsv,
+     QT_TRANSLATE_NOOP("DataScreen", "Exercise history exported."),
+     "exportExerciseHistory"},
+    {QT_TRANSLATE_NOOP("DataScreen", "Progress Check-In History"),
+     CsvExport::checkInHistoryKind,
+     {DocumentName::checkins},
+     CsvExport::checkInCsv,
+     QT_TRANSLATE_NOOP("DataScreen", "Check-in history exported."),
+     "exportCheckInHistory"},
 };
+
+// How long an export runs before its row says that it is working.
+constexpr int workingAfterMs = 500;
 
 QString samplesText(qsizetype hidden)
 {
@@ -98,7 +120,9 @@ DataScreen::DataScreen(QWidget* parent) : Page(tr("Data"), parent)
                        "restoreRow");
     addRowSection(body, tr("Backup"), {backup_, restore_});
     connect(backup_, &ListRow::tapped, this, [this] {
-        run([](auto done) { ExportService::saveBackup(StateAccess::appRead(), std::move(done)); }, tr("Backup saved."));
+        run(
+            backup_, [](auto done) { ExportService::saveBackup(StateAccess::appRead(), std::move(done)); },
+            tr("Backup saved."));
     });
     connect(restore_, &ListRow::tapped, this, &DataScreen::restoreBackup);
 
@@ -108,19 +132,23 @@ DataScreen::DataScreen(QWidget* parent) : Page(tr("Data"), parent)
                        "monthlyReportRow");
     for (const auto& [row, days] : {std::pair{weekly_, 7}, std::pair{monthly_, 30}}) {
         const int span = days;
-        connect(row, &ListRow::tapped, this, [this, span] {
-            run([span](auto done) { DocumentExports::saveSummary(StateAccess::appRead(), span, std::move(done)); },
+        ListRow* tapped = row;
+        connect(row, &ListRow::tapped, this, [this, tapped, span] {
+            run(
+                tapped,
+                [span](auto done) { DocumentExports::saveSummary(StateAccess::appRead(), span, std::move(done)); },
                 tr("Report saved."));
         });
     }
     for (int i = 0; i < 4; ++i) {
         const CsvKind& kind = csvKinds[i];
         csv_[i] = iconRow(MaterialIcon::tableView, tr(kind.title), tr("CSV spreadsheet"), kind.name);
-        connect(csv_[i], &ListRow::tapped, this, [this, &kind] {
+        connect(csv_[i], &ListRow::tapped, this, [this, i, &kind] {
             run(
+                csv_[i],
                 [&kind](auto done) {
-                    const AppState& state = StateAccess::appRead();
-                    ExportService::saveCsv(kind.kind, kind.build(state), state.now(), std::move(done));
+                    ExportService::saveCsvOf(StateAccess::appRead(), kind.kind, kind.documents, kind.build,
+                                             std::move(done));
                 },
                 tr(kind.saved));
         });
@@ -159,12 +187,20 @@ void DataScreen::tell(const QString& message)
         toast(this, message);
 }
 
-void DataScreen::run(const SaveAction& action, const QString& saved)
+void DataScreen::run(ListRow* row, const SaveAction& action, const QString& saved)
 {
     if (saving_)
         return;
     saving_ = true;
-    auto done = guarded(this, [this, saved](SaveOutcome outcome) {
+    // The file is made off the event loop; past a moment the row says so until the outcome.
+    auto* working = new QTimer(this);
+    working->setSingleShot(true);
+    connect(working, &QTimer::timeout, row, [row] { row->setSubtitle(tr("Working on it…")); });
+    working->start(workingAfterMs);
+    auto done = guarded(this, [this, row, working, idle = row->subtitle(), saved](SaveOutcome outcome) {
+        if (!working->isActive()) // it said so
+            row->setSubtitle(idle);
+        working->deleteLater();
         saving_ = false;
         if (outcome.failed())
             tell(failedText());
@@ -175,6 +211,7 @@ void DataScreen::run(const SaveAction& action, const QString& saved)
         const BusyCursor busy;
         action(std::move(done));
     } catch (const std::exception&) {
+        working->deleteLater();
         saving_ = false;
         tell(failedText());
     }

@@ -32,10 +32,11 @@ public:
 
 private:
     using SaveAction = std::function<void(std::function<void(SaveOutcome)> done)>;
-    // Runs a save action; shows `saved` when a file was written, nothing when the dialog was
-    // cancelled, and the failure message when it failed or threw. A backup is made on the
-    // state's writing thread before its dialog opens: a tap meanwhile starts nothing more.
-    void run(const SaveAction& action, const QString& saved);
+    // Runs the save action of `row`; shows `saved` when a file was written, nothing when the
+    // dialog was cancelled, and the failure message when it failed or threw. The files are
+    // made on the state's writing thread before their dialogs open: a tap meanwhile starts
+    // nothing more, and from half a second on the row says that it is working.
+    void run(ListRow* row, const SaveAction& action, const QString& saved);
     void restoreBackup();
     void askRestore(const json::Document& backup);
     void clearHistory();

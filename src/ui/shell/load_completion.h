@@ -1,9 +1,10 @@
 #pragma once
 // Start-up may show the first frame with only the diary's recent days read
-// (AppState::loadPending). This completes the load on the event-loop turn after `window`
-// first paints, ahead of the work that waits for that frame, or before the first input
-// event reaches the application, whichever comes first: nothing the user does ever acts on
-// a part of the diary. Nothing is installed when the load is complete.
+// (AppState::loadPending). From the event-loop turn after `window` first paints, the rest is
+// read on a thread of its own and taken in on a later turn (AppState::whenLoadCompleted):
+// neither the work that waits for that frame nor input waits for it meanwhile, and what they
+// read of the diary is the recent days, today's among them, until the rest is in and the
+// views follow it. Nothing is installed when the load is complete.
 class AppState;
 class QWidget;
 

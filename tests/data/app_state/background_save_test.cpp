@@ -13,6 +13,7 @@
 #include <QTest>
 
 #include <functional>
+#include <future>
 #include <thread>
 
 namespace {
@@ -167,4 +168,57 @@ TEST_F(BackgroundSave, TheTimersSaveReportsItsOutcomeThroughTheEventLoop)
     QTRY_VERIFY_WITH_TIMEOUT(!state->savePending(), 3000);
     EXPECT_EQ(succeeded.count(), 1);
     EXPECT_EQ(fileBytes(documentFile("diary")), FileStore::encode(state->documentJson("diary")));
+}
+
+// The save copies what it writes when it is handed over: a record edited in place afterwards,
+// while that save still waits for the writing thread, goes with the next save only.
+TEST_F(BackgroundSave, AnEditInPlaceAfterASaveIsHandedOverReachesTheNextSaveNotThatOne)
+{
+    const struct {
+        const char* document;
+        std::function<void()> add;
+        std::function<void(double)> editInPlace;
+        std::function<double(const Json&)> written;
+    } cases[] = {
+        {"logs",
+         [&] {
+             auto weighing = std::make_shared<WeightEntry>();
+             weighing->id = "w1";
+             weighing->date = day1;
+             weighing->kg = 80;
+             state->saveWeight(weighing);
+         },
+         [&](double kg) { state->weightOn(day1)->kg = kg; },
+         [](const Json& logs) { return logs.at("weights").at(0).at("kg").get<double>(); }},
+        {"library",
+         [&] {
+             auto item = std::make_shared<ShoppingItem>();
+             item->id = "s1";
+             item->name = "80";
+             state->saveShoppingItem(item);
+         },
+         [&](double n) { state->shopping.first()->name = QString::number(n); },
+         [](const Json& library) { return std::stod(library.at("shopping").at(0).at("name").get<std::string>()); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.document);
+        c.add();
+        state->flush();
+        const auto onDisk = [&] { return c.written(Json::parse(fileBytes(documentFile(c.document)).toStdString())); };
+        ASSERT_EQ(onDisk(), 80);
+
+        // The writing thread is held, so the save below waits for it with its copy taken.
+        std::promise<void> release;
+        state->runOffTheLoop([held = release.get_future().share()] { held.wait(); }, [] {});
+        c.editInPlace(81);
+        state->markChanged(c.document);
+        state->saveInBackground();
+        c.editInPlace(82); // as a check-in corrects the day's weighing
+        state->markChanged(c.document);
+        release.set_value();
+        state->waitForSaves();
+        EXPECT_EQ(onDisk(), 81);
+        state->flush();
+        EXPECT_EQ(onDisk(), 82);
+    }
 }

@@ -60,6 +60,19 @@ protected:
         return state;
     }
 
+    // Loaded in two steps: the recent days first, then the whole diary, as one reading gives them.
+    std::unique_ptr<AppState> loadAsOneReadingWould()
+    {
+        auto reference = makeState();
+        reference->load();
+        auto state = loadInTwoSteps();
+        EXPECT_TRUE(state->loadPending());
+        EXPECT_EQ(testing_diary::idsOf(state->entries), recentIds(reference->entries));
+        state->completeLoad();
+        EXPECT_EQ(testing_diary::idsOf(state->entries), testing_diary::idsOf(reference->entries));
+        return state;
+    }
+
     static QStringList recentIds(const SharedList<DiaryEntry>& whole)
     {
         QStringList ids;
@@ -163,7 +176,7 @@ TEST_F(DiaryDayIndexTest, TheFirstStepReadsOnlyTheStretchesOfTheRecentDays)
     EXPECT_EQ(testing_diary::idsOf(state->entries), testing_diary::idsOf(reference->entries));
 }
 
-// A note of another file (the file changed after it, or it is damaged or missing) is not
+// A note of another file (the file grew after it, or it is damaged or missing) is not
 // used: the first step looks over the whole text instead, with the same outcome.
 TEST_F(DiaryDayIndexTest, ANoteOfAnotherFileIsNotUsed)
 {
@@ -181,12 +194,6 @@ TEST_F(DiaryDayIndexTest, ANoteOfAnotherFileIsNotUsed)
              ASSERT_TRUE(f.open(QIODevice::Append));
              f.write("\n");
          }},
-        {"the file rewritten later",
-         [](const QString& diary, const QString&) {
-             QFile f(diary);
-             ASSERT_TRUE(f.open(QIODevice::ReadWrite));
-             ASSERT_TRUE(f.setFileTime(QFileInfo(diary).lastModified().addSecs(5), QFileDevice::FileModificationTime));
-         }},
     };
     for (const auto& [what, change] : cases) {
         SCOPED_TRACE(what);
@@ -196,13 +203,7 @@ TEST_F(DiaryDayIndexTest, ANoteOfAnotherFileIsNotUsed)
         change(diaryFile(), noteFile());
         EXPECT_FALSE(StateDocuments::DiaryInTwoSteps::fromDayIndex(diaryFile(), kFrom));
 
-        auto reference = makeState();
-        reference->load();
-        auto state = loadInTwoSteps();
-        ASSERT_TRUE(state->loadPending());
-        EXPECT_EQ(testing_diary::idsOf(state->entries), recentIds(reference->entries));
-        state->completeLoad();
-        EXPECT_EQ(testing_diary::idsOf(state->entries), testing_diary::idsOf(reference->entries));
+        const std::unique_ptr<AppState> state = loadAsOneReadingWould();
         EXPECT_TRUE(state->loadRecoveries().isEmpty());
     }
 }
@@ -243,5 +244,41 @@ TEST_F(DiaryDayIndexTest, ANoteWithoutRecentDaysGivesNoneFirstAndTheWholeDiaryAf
         EXPECT_TRUE(state->entries.isEmpty());
         state->completeLoad();
         EXPECT_EQ(state->entries.size(), count);
+    }
+}
+
+// A copy that did not keep the file's time (any copy but `cp -a`, a restore from a file
+// backup): the note of the file's size still gives the recent days first, and the rest checks
+// each entry against its encoding; a text as this program writes it gets its note again, one
+// written otherwise does not.
+TEST_F(DiaryDayIndexTest, ANoteOfTheFilesSizeButNotItsTimeIsCheckedAndWrittenAgain)
+{
+    // The first two members of entry e10's nutrients swapped: the same size, the same values.
+    const auto writtenOtherwise = [](QByteArray text) {
+        const qsizetype entry = text.indexOf(R"({"id":"e10",)");
+        const qsizetype open = text.indexOf(R"("n":{)", entry) + 5;
+        const qsizetype close = text.indexOf('}', open);
+        const QList<QByteArray> members = text.mid(open, close - open).split(',');
+        EXPECT_GE(members.size(), 2);
+        QList<QByteArray> swapped = members;
+        std::swap(swapped[0], swapped[1]);
+        return text.replace(open, close - open, swapped.join(','));
+    };
+    for (const bool asWritten : {true, false}) {
+        SCOPED_TRACE(asWritten ? "as this program writes it" : "written otherwise");
+        QDir(tmp.path() + QStringLiteral("/data")).removeRecursively();
+        saveHistory();
+        if (!asWritten)
+            rewriteKeepingTheTime(writtenOtherwise(diaryBytes()));
+        QFile diary(diaryFile());
+        ASSERT_TRUE(diary.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(
+            diary.setFileTime(QFileInfo(diaryFile()).lastModified().addSecs(-3600), QFileDevice::FileModificationTime));
+        diary.close();
+        ASSERT_FALSE(DiaryDayIndex::notesTheFileAsItIs(diaryFile()));
+        ASSERT_TRUE(StateDocuments::DiaryInTwoSteps::fromDayIndex(diaryFile(), kFrom));
+
+        loadAsOneReadingWould();
+        EXPECT_EQ(DiaryDayIndex::notesTheFileAsItIs(diaryFile()), asWritten);
     }
 }

@@ -7,6 +7,8 @@
 #include "support/fake_print_service.h"
 #include "support/fake_share_service.h"
 
+#include <QTest>
+
 TEST_F(ReportTest, SummarySavedUnderItsDefaultName)
 {
     ScopedFileDialogs dialogs;
@@ -14,7 +16,7 @@ TEST_F(ReportTest, SummarySavedUnderItsDefaultName)
                                      std::pair{30, "Tandelo-monthly-report-2025-03-09.pdf"}}) {
         std::optional<SaveOutcome> outcome;
         DocumentExports::saveSummary(*state, days, [&](SaveOutcome o) { outcome = o; });
-        ASSERT_TRUE(outcome);
+        QTRY_VERIFY(outcome); // its pages are made on the state's writing thread
         EXPECT_TRUE(outcome->saved);
         ASSERT_FALSE(dialogs.fake().saves.isEmpty());
         EXPECT_EQ(dialogs.fake().saves.last().suggestedName, QString::fromUtf8(name));

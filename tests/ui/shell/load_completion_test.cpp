@@ -1,6 +1,7 @@
 // The window's first frame over a diary read in two steps: Home shows the day from the
-// recent days alone, and the rest is taken in on the turn after that frame, ahead of the
-// work that waited for it, or before any input reaches a widget.
+// recent days alone, and the rest is read on a thread of its own from the turn after that
+// frame and taken in when it is read; neither the work that waited for the frame nor input
+// waits for it.
 #include "data/app_state/document_names.h"
 #include "ui/app_window_fixture.h"
 
@@ -102,22 +103,25 @@ TEST_F(LoadCompletionTest, HomeShowsTheDayInTheFirstFrameAndTheRestComesRightAft
     EXPECT_TRUE(ToastHost::of(app.get())->currentMessage().isEmpty());
 }
 
-TEST_F(LoadCompletionTest, WorkLeftForAfterTheFirstFrameFindsTheWholeDiary)
+TEST_F(LoadCompletionTest, WorkLeftForAfterTheFirstFrameRunsAtOnceAndTheRestFollowsWithoutAWait)
 {
     loadInTwoSteps();
     QWidget window;
     window.resize(300, 200);
-    std::optional<bool> pendingWhenRun;
-    // Installed first, as the pages built with the window install theirs.
-    afterFirstPaint(&window, [&] { pendingWhenRun = state->loadPending(); });
+    bool ran = false;
+    afterFirstPaint(&window, [&] { ran = true; });
     completeLoadAfterFirstFrame(*state, window);
     EXPECT_TRUE(state->loadPending());
+    int changes = 0;
+    QObject::connect(state.get(), &AppState::changed, [&] { ++changes; });
     window.show();
-    QTRY_VERIFY(pendingWhenRun.has_value());
-    EXPECT_FALSE(*pendingWhenRun);
+    QTRY_VERIFY(ran);
+    QTRY_VERIFY(!state->loadPending()); // read on a thread of its own, taken in on a later turn
+    EXPECT_EQ(state->entries.size(), 3001);
+    EXPECT_EQ(changes, 1); // the views follow the whole diary
 }
 
-TEST_F(LoadCompletionTest, InputBeforeTheFirstFrameReachesItsWidgetWithTheWholeDiary)
+TEST_F(LoadCompletionTest, InputBeforeTheRestCameIsAnsweredAtOnceFromTheRecentDays)
 {
     const std::pair<const char*, std::function<void(QWidget*)>> inputs[] = {
         {"a key", [](QWidget* w) { QTest::keyClick(w, Qt::Key_A); }},
@@ -138,7 +142,10 @@ TEST_F(LoadCompletionTest, InputBeforeTheFirstFrameReachesItsWidgetWithTheWholeD
         completeLoadAfterFirstFrame(*state, window);
         give(probe); // the window is not shown: no frame has been painted
         ASSERT_TRUE(probe->pendingAtInput.has_value());
-        EXPECT_FALSE(*probe->pendingAtInput);
+        EXPECT_TRUE(*probe->pendingAtInput);                                  // nothing waited for the rest
+        EXPECT_EQ(state->entriesFor(QStringLiteral("2025-03-05")).size(), 1); // today is there
+        window.show();
+        QTRY_VERIFY(!state->loadPending());
         EXPECT_EQ(state->entries.size(), 3001);
     }
 }
