@@ -46,9 +46,8 @@ struct DayCase {
 };
 
 const DayCase kDays[] = {
-    {"103.6 and 0.4 kcal with a 0.4 kcal credit",
-     {{MealType::breakfast, 103.6, 20.4}, {MealType::snack, 0.4, 0.4}},
-     0.8},
+    {"103.6 kcal of a budget 0.4 kcal over its target", {{MealType::breakfast, 103.6, 20.6}}, 0.8},
+    {"103.6 and 0.4 kcal", {{MealType::breakfast, 103.6, 20.4}, {MealType::snack, 0.4, 0.4}}, 0},
     {"275.6 and 247.6 kcal", {{MealType::lunch, 275.6, 20.5}, {MealType::dinner, 247.6, 10.5}}, 0},
     {"three meals each rounding up",
      {{MealType::breakfast, 100.5}, {MealType::lunch, 200.5}, {MealType::dinner, 300.5}},
