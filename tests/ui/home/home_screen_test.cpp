@@ -174,7 +174,7 @@ TEST_F(HomeScreenTest, AFigureKeepsItsUnitOnItsLineAtEveryTextSize)
             const QStringList cut = clippedLabels(find(QStringLiteral("homeActivityCard")));
             EXPECT_TRUE(cut.isEmpty()) << cut.join(QStringLiteral("; ")).toStdString();
             if (scale == 1.3 && width == 420)
-                saveScreen(window.get(), QStringLiteral("home_activity_130"));
+                saveScreen(find(QStringLiteral("homeActivityCard")), QStringLiteral("home_activity_130"));
         }
     }
 }
