@@ -269,18 +269,23 @@ QString Fmt::d2(double x)
     return s;
 }
 
+double Fmt::whole(double x)
+{
+    return roundHalfAway(x);
+}
+
 QString Fmt::g(double x)
 {
     if (!std::isfinite(x))
         return absent;
-    return wholeText(roundHalfAway(x));
+    return wholeText(whole(x));
 }
 
 QString Fmt::thousands(double x)
 {
     if (!std::isfinite(x))
         return absent;
-    const QString digits = wholeText(roundHalfAway(std::fabs(x)));
+    const QString digits = wholeText(whole(std::fabs(x)));
     QString grouped;
     grouped.reserve(digits.size() + digits.size() / 3);
     for (qsizetype i = 0; i < digits.size(); ++i) {

@@ -67,6 +67,10 @@ struct Day {
 // produced. Every format gives a defined text for every double: a NaN or an infinite
 // value shows as "—".
 struct Fmt {
+    // The whole number g(), thousands() and kcal() show for x. A figure computed from others
+    // on the same screen (what is left, a total of parts) is computed from these, so that the
+    // figures shown add up; what is stored and exported keeps its precision.
+    static double whole(double x);
     static QString d1(double x);
     static QString d2(double x);
     static QString g(double x);

@@ -34,6 +34,7 @@ struct DayEnergy;
 struct EatSections;
 struct EnergyEstimate;
 struct Remaining;
+struct ShownFigures;
 struct Achievement;
 struct CheckInInput;
 struct RangeStats;
@@ -297,6 +298,10 @@ public:
     DayEnergy dayEnergy(const QString& day);
     // What is left of the day, with the credited part of its exercise added to the kcal.
     Remaining remaining(const QString& day);
+    // The day's figures as its meals show them, added up; and what is left of the shown
+    // targets after them (shown_figures.h). For what the screens show beside each other.
+    ShownFigures shownDay(const QString& day);
+    Remaining shownRemaining(const QString& day);
     std::set<MealType> loggedMeals(const QString& day);
     // Today's recipe suggestions; without a meal, the meal of the current hour.
     EatSections whatCanIEat(const EatFilters& filters, std::optional<MealType> meal = std::nullopt);

@@ -10,6 +10,7 @@
 #include "domain/calc/energy_calculator.h"
 #include "domain/calc/macro_calculator.h"
 #include "domain/calc/remaining.h"
+#include "domain/calc/shown_figures.h"
 #include "domain/meal_engine/meal_engine.h"
 
 Targets AppState::targets()
@@ -68,6 +69,19 @@ DayEnergy AppState::dayEnergy(const QString& day)
 Remaining AppState::remaining(const QString& day)
 {
     return Remaining::of(targets(), dayNutrients(day), profile.sugarAlcohol, dayEnergy(day).exerciseCredit());
+}
+
+ShownFigures AppState::shownDay(const QString& day)
+{
+    ShownFigures shown;
+    for (const MealType meal : {MealType::breakfast, MealType::lunch, MealType::dinner, MealType::snack})
+        shown += ShownFigures::of(mealNutrients(day, meal), profile.sugarAlcohol);
+    return shown;
+}
+
+Remaining AppState::shownRemaining(const QString& day)
+{
+    return Remaining::shown(targets(), shownDay(day), dayEnergy(day).exerciseCredit());
 }
 
 std::set<MealType> AppState::loggedMeals(const QString& day)

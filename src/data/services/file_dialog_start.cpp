@@ -22,10 +22,12 @@ QString typeName(const QString& extension)
     return {};
 }
 
+// The desktop names a documents folder even where none was ever made: a dialog opened there
+// would start in the program's working folder instead.
 QString documentsFolder()
 {
     const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    return documents.isEmpty() ? QDir::homePath() : documents;
+    return !documents.isEmpty() && QFileInfo(documents).isDir() ? documents : QDir::homePath();
 }
 
 QStringList nameFilters(const QString& extension)

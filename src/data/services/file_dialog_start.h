@@ -1,8 +1,8 @@
 #pragma once
 // What the program's file dialogs start with: the folder a file was last saved to or opened
-// from (kept in the settings between runs; the user's documents folder the first time, or
-// once that folder is gone), the file type's filter before all files, and the extension a
-// name typed without one gets.
+// from (kept in the settings between runs; the first time, or once that folder is gone, the
+// user's documents folder, or their home folder where there is none), the file type's filter
+// before all files, and the extension a name typed without one gets.
 
 #include "data/services/file_dialogs.h"
 

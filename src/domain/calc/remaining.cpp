@@ -1,5 +1,8 @@
 #include "domain/calc/remaining.h"
 
+#include "core/units.h"
+#include "domain/calc/shown_figures.h"
+
 Remaining Remaining::of(const Targets& t, const Nutrients& eaten, SugarAlcoholPolicy policy, double extraKcal)
 {
     return Remaining{
@@ -9,6 +12,18 @@ Remaining Remaining::of(const Targets& t, const Nutrients& eaten, SugarAlcoholPo
         .carbs = t.carbs - eaten.carbs(),
         .fibre = t.fibre - eaten.fibre(),
         .netCarbs = t.netCarbs - eaten.netCarbs(policy),
+    };
+}
+
+Remaining Remaining::shown(const Targets& t, const ShownFigures& eaten, double extraKcal)
+{
+    return Remaining{
+        .kcal = Fmt::whole(t.kcal + extraKcal) - eaten.kcal,
+        .protein = Fmt::whole(t.protein) - eaten.protein,
+        .fat = Fmt::whole(t.fat) - eaten.fat,
+        .carbs = Fmt::whole(t.carbs) - eaten.carbs,
+        .fibre = Fmt::whole(t.fibre) - eaten.fibre,
+        .netCarbs = Fmt::whole(t.netCarbs) - eaten.netCarbs,
     };
 }
 

@@ -4,6 +4,8 @@
 #include "domain/models/targets.h"
 #include "domain/nutrients.h"
 
+struct ShownFigures;
+
 struct Remaining {
     double kcal = 0;
     double protein = 0;
@@ -14,6 +16,8 @@ struct Remaining {
 
     // `extraKcal` is the day's exercise credit; it is added to the kcal left only.
     static Remaining of(const Targets& targets, const Nutrients& eaten, SugarAlcoholPolicy policy, double extraKcal);
+    // What a screen shows as left: each shown (whole) target less the figure shown as eaten.
+    static Remaining shown(const Targets& targets, const ShownFigures& eaten, double extraKcal);
     // What would be left after eating `portion`.
     Remaining after(const Nutrients& portion, SugarAlcoholPolicy policy) const;
 

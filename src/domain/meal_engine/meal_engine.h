@@ -4,6 +4,7 @@
 // Pure: every input comes in as an argument ("today", the hour), nothing is kept.
 
 #include "domain/calc/remaining.h"
+#include "domain/calc/shown_figures.h"
 #include "domain/meal_engine/builder_food.h"
 #include "domain/meal_engine/built_meal.h"
 #include "domain/meal_engine/eat_filter.h"
@@ -72,8 +73,10 @@ public:
     static bool passesFilters(const Recipe& recipe, const EatFilters& filters);
     // Why the recipe conflicts with the profile ("Contains Eggs", "Not pescatarian"), or none.
     static std::optional<QString> exclusionReason(const Recipe& recipe, const Profile& profile);
-    // "Calories", "Protein", "Fat", "Net Carbs", "Fibre": the day before and after `adding`.
-    static QList<ForecastRow> forecast(const Targets& targets, const Nutrients& eaten, const Nutrients& adding,
+    // "Calories", "Protein", "Fat", "Net Carbs", "Fibre": the day before and after `adding`,
+    // from the day's figures as shown and the portion's as shown, so that the sum is the one
+    // the user reads beside it.
+    static QList<ForecastRow> forecast(const Targets& targets, const ShownFigures& eaten, const Nutrients& adding,
                                        SugarAlcoholPolicy policy, double extraKcal);
 
     // Up to four meals, closest to the meal target first; `foods` in catalog order.

@@ -64,7 +64,7 @@ void CheckInHistoryScreen::refresh()
     const AppState& state = StateAccess::appRead();
     const UnitSystem units = state.profile.units;
     auto* page = new PageBody;
-    page->setPadding(PageBody::defaultPadding + QMargins(0, 0, 0, ExtendedFab::clearance));
+    page->setPadding(PageBody::defaultPadding + QMargins(0, 0, 0, ExtendedFab::clearance()));
     if (state.checkIns.isEmpty()) {
         auto* empty = new EmptyState(MaterialIcon::history, tr("No check-ins yet"),
                                      tr("Your completed check-ins will appear here."));

@@ -4,6 +4,7 @@
 #include "data/app_state/app_state.h"
 #include "data/app_state/suggestion_meal.h"
 #include "domain/calc/day_energy.h"
+#include "domain/calc/remaining.h"
 #include "ui/common/control/chip_choice.h"
 #include "ui/common/control/filter_chips.h"
 #include "ui/common/control/tonal_button.h"
@@ -197,7 +198,9 @@ void WhatCanIEatScreen::refresh()
 
     const double waterLeft = profile.waterGoalMl - state.waterFor(today);
     const QString water = waterLeft > 0 ? tr("%1 to go").arg(Fmt::water(profile.units, waterLeft)) : tr("Goal reached");
-    remaining_->setValues(sections.remaining, energy.exerciseKcal, water);
+    // What Home shows as left; the engine's suggestions keep the exact amounts.
+    const Remaining shownLeft = state.shownRemaining(today);
+    remaining_->setValues(shownLeft, energy.exerciseKcal, water);
     exerciseLine_->setVisible(energy.exerciseKcal > 0);
     exerciseLine_->setText(exerciseLineText(energy));
 
@@ -206,24 +209,24 @@ void WhatCanIEatScreen::refresh()
     for (EatFilter filter : filters_)
         selected << int(filter);
     filterChips_->setValue(selected);
-    updateBanners(sections);
+    updateBanners(sections, shownLeft);
 
     const qsizetype pantryCount = state.pantry.size();
     pantry_->setText(pantryCount > 0 ? tr("My Ingredients (%1)").arg(pantryCount) : tr("Use Ingredients I Have"));
     fillSections(sections, meal, state);
 }
 
-void WhatCanIEatScreen::updateBanners(const EatSections& sections)
+void WhatCanIEatScreen::updateBanners(const EatSections& sections, const Remaining& shownLeft)
 {
     proteinBanner_->setVisible(sections.proteinBehind);
     if (sections.proteinBehind)
         proteinBanner_->setText(
             tr("You're still %1 g below your protein target, so higher-protein meals are shown first.")
-                .arg(Fmt::g(sections.remaining.protein)));
+                .arg(Fmt::g(shownLeft.protein)));
     carbsBanner_->setVisible(sections.carbsTight);
     if (sections.carbsTight)
         carbsBanner_->setText(tr("Net carbs remaining: %1 g. Very-low-carb options are shown first.")
-                                  .arg(Fmt::g(std::max(0.0, sections.remaining.netCarbs))));
+                                  .arg(Fmt::g(std::max(0.0, shownLeft.netCarbs))));
     fibreBanner_->setVisible(sections.fibreBehind);
     banners_->setVisible(sections.proteinBehind || sections.carbsTight || sections.fibreBehind);
 }

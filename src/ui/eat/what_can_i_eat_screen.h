@@ -25,6 +25,7 @@ class QPushButton;
 class QVBoxLayout;
 class RemainingGrid;
 class SuggestionSection;
+struct Remaining;
 
 class WhatCanIEatScreen : public Page {
     Q_OBJECT
@@ -49,7 +50,7 @@ protected:
 
 private:
     void refresh();
-    void updateBanners(const EatSections& sections);
+    void updateBanners(const EatSections& sections, const Remaining& shownLeft);
     void fillSections(const EatSections& sections, MealType meal, AppState& state);
     SuggestionSection* makeSection(const QString& engineTitle);
     void showNothingFits(AppState& state);

@@ -2,6 +2,7 @@
 
 #include "data/app_state/app_state.h"
 #include "domain/calc/day_energy.h"
+#include "domain/calc/shown_figures.h"
 #include "ui/common/behaviour/accessible_leaf.h"
 #include "ui/common/page/state_access.h"
 #include "ui/common/page/state_view.h"
@@ -94,18 +95,18 @@ protected:
 HomeTexts::DaySummaryFigures daySummaryFigures(AppState& state, const QString& day)
 {
     const DayEnergy energy = state.dayEnergy(day);
-    const Nutrients eaten = state.dayNutrients(day);
+    const ShownFigures eaten = state.shownDay(day); // as Home and the Meals tab show the day
     const Shared<WeightEntry> weight = state.weightOn(day);
     const int* steps = state.steps.find(day);
     HomeTexts::DaySummaryFigures f;
     f.units = state.profile.units;
     f.targets = state.targets();
     f.budgetKcal = energy.budget();
-    f.eatenKcal = energy.eatenKcal;
-    f.protein = eaten.protein();
-    f.fat = eaten.fat();
-    f.netCarbs = eaten.netCarbs(state.profile.sugarAlcohol);
-    f.fibre = eaten.fibre();
+    f.eatenKcal = eaten.kcal;
+    f.protein = eaten.protein;
+    f.fat = eaten.fat;
+    f.netCarbs = eaten.netCarbs;
+    f.fibre = eaten.fibre;
     f.exerciseMinutes = state.exerciseMinutes(day);
     f.exerciseKcal = state.exerciseKcal(day);
     f.waterMl = state.waterFor(day);

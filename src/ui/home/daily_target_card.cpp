@@ -2,6 +2,7 @@
 
 #include "data/app_state/app_state.h"
 #include "domain/calc/day_energy.h"
+#include "domain/calc/shown_figures.h"
 #include "ui/common/chart/macro_bar.h"
 #include "ui/common/chart/macro_ring.h"
 #include "ui/common/list_card/section_card.h"
@@ -147,13 +148,14 @@ bool DailyTargetCard::showState(AppState& state)
 {
     const DayEnergy energy = state.dayEnergy(date());
     const Targets targets = state.targets();
-    const Nutrients eaten = state.dayNutrients(date());
-    showFigures(rings_[0], energy.eatenKcal, energy.budget());
-    showFigures(rings_[1], eaten.protein(), targets.protein);
-    showFigures(rings_[2], eaten.fat(), targets.fat);
-    showFigures(rings_[3], eaten.netCarbs(state.profile.sugarAlcohol), targets.netCarbs);
-    showFigures(carbs_, eaten.carbs(), targets.carbs);
-    showFigures(fibre_, eaten.fibre(), targets.fibre);
+    // The meals' figures added up, as the meals card below shows them.
+    const ShownFigures eaten = state.shownDay(date());
+    showFigures(rings_[0], eaten.kcal, energy.budget());
+    showFigures(rings_[1], eaten.protein, targets.protein);
+    showFigures(rings_[2], eaten.fat, targets.fat);
+    showFigures(rings_[3], eaten.netCarbs, targets.netCarbs);
+    showFigures(carbs_, eaten.carbs, targets.carbs);
+    showFigures(fibre_, eaten.fibre, targets.fibre);
     const std::optional<QString> credit = HomeTexts::exerciseCreditLine(energy.exerciseKcal, energy.exerciseAdjustPct);
     credit_->setText(credit.value_or(QString()));
     credit_->setVisible(credit.has_value());

@@ -71,16 +71,27 @@ RemainingCell remainingCell(const QString& label, double value, const QString& u
     return cell;
 }
 
+namespace {
+
+// A figure and its unit held on one line: a narrow tile breaks its text between figures only.
+QString unbroken(QString figure)
+{
+    return figure.replace(QLatin1Char(' '), QChar(QChar::Nbsp));
+}
+
+} // namespace
+
 QString waterTileValue(UnitSystem units, double drunkMl, double goalMl)
 {
     return QCoreApplication::translate("HomeTexts", "%1 / %2", "drunk of the goal")
-        .arg(Fmt::water(units, drunkMl), Fmt::water(units, goalMl));
+        .arg(unbroken(Fmt::water(units, drunkMl)), unbroken(Fmt::water(units, goalMl)));
 }
 
 QString exerciseTileValue(double minutes, double kcal)
 {
-    return QCoreApplication::translate("HomeTexts", "%1 \u00B7 %2 kcal est.")
-        .arg(Fmt::minutes(minutes), Fmt::thousands(kcal));
+    return QCoreApplication::translate("HomeTexts", "%1 \u00B7 %2", "minutes and the estimated energy")
+        .arg(unbroken(Fmt::minutes(minutes)),
+             unbroken(QCoreApplication::translate("HomeTexts", "%1 kcal est.").arg(Fmt::thousands(kcal))));
 }
 
 QString stepsTileValue(std::optional<int> steps)
@@ -156,7 +167,8 @@ QList<SummaryRow> summaryActivityRows(const DaySummaryFigures& day)
          QCoreApplication::translate("HomeTexts", "%1 kcal").arg(Fmt::thousands(day.exerciseKcal))},
         // The whole exercise estimate counts here, whatever share the day's budget credits.
         {QCoreApplication::translate("HomeTexts", "Estimated Net Energy Intake"),
-         QCoreApplication::translate("HomeTexts", "%1 kcal").arg(Fmt::thousands(day.eatenKcal - day.exerciseKcal))},
+         QCoreApplication::translate("HomeTexts", "%1 kcal")
+             .arg(Fmt::thousands(Fmt::whole(day.eatenKcal) - Fmt::whole(day.exerciseKcal)))},
         {QCoreApplication::translate("HomeTexts", "Water"), waterTileValue(day.units, day.waterMl, day.waterGoalMl)},
         {QCoreApplication::translate("HomeTexts", "Steps"), day.steps ? Fmt::thousands(*day.steps) : notRecorded()},
         {QCoreApplication::translate("HomeTexts", "Weight"),

@@ -168,7 +168,7 @@ QWidget* RemainingCard::build(AppState&)
 
 bool RemainingCard::showState(AppState& state)
 {
-    const Remaining r = state.remaining(date());
+    const Remaining r = state.shownRemaining(date()); // as the rings above it show the day
     for (qsizetype i = 0; i < cells_.size(); ++i) {
         const auto& cell = kCells[i];
         cells_[i]->setCell(HomeTexts::remainingCell(tr(cell.label), r.*cell.value, QString::fromLatin1(cell.unit)));

@@ -45,6 +45,7 @@ void showEntrySheet(QWidget* context, Shared<DiaryEntry> entry, std::function<vo
         finish([&](AppState& state) { state.deleteEntry(entry); },
                QCoreApplication::translate("EntrySheet", "Removed %1.").arg(entry->name),
                {.actionLabel = QCoreApplication::translate("EntrySheet", "Undo"),
-                .onAction = [entry] { StateAccess::appRead().restoreEntry(entry); }});
+                .onAction = [entry] { StateAccess::appRead().restoreEntry(entry); },
+                .undoes = true});
     });
 }

@@ -3,6 +3,7 @@
 #include "core/units.h"
 #include "data/app_state/app_state.h"
 #include "domain/calc/day_energy.h"
+#include "domain/calc/shown_figures.h"
 #include "ui/common/chart/macro_bar.h"
 #include "ui/common/control/icon_button.h"
 #include "ui/common/list_card/section_card.h"
@@ -55,32 +56,29 @@ public:
 
     void showDay(AppState& state, const QString& day)
     {
-        const Nutrients eaten = state.dayNutrients(day);
+        // The cards' own figures added up, so that the total is the sum the user reads.
+        const ShownFigures eaten = state.shownDay(day);
         const Targets targets = state.targets();
         MacroBar::Fields calories = calories_->fields();
-        calories.value = eaten.kcal();
+        calories.value = eaten.kcal;
         calories.target = state.dayEnergy(day).budget();
         calories_->setFields(std::move(calories));
         for (qsizetype i = 0; i < minis_.size(); ++i)
-            minis_[i]->setFigures(kMacros[i].eaten(eaten, state.profile.sugarAlcohol), targets.*kMacros[i].target);
+            minis_[i]->setFigures(eaten.*kMacros[i].eaten, targets.*kMacros[i].target);
     }
 
 private:
     struct Macro {
         const char* label;
-        double (*eaten)(const Nutrients&, SugarAlcoholPolicy);
+        double ShownFigures::*eaten;
         double Targets::*target;
         QColor TdColors::*color;
     };
     static constexpr Macro kMacros[] = {
-        {QT_TRANSLATE_NOOP("MealsScreen", "Protein"),
-         [](const Nutrients& n, SugarAlcoholPolicy) { return n.protein(); }, &Targets::protein, &TdColors::protein},
-        {QT_TRANSLATE_NOOP("MealsScreen", "Fat"), [](const Nutrients& n, SugarAlcoholPolicy) { return n.fat(); },
-         &Targets::fat, &TdColors::fat},
-        {QT_TRANSLATE_NOOP("MealsScreen", "Net Carbs"),
-         [](const Nutrients& n, SugarAlcoholPolicy p) { return n.netCarbs(p); }, &Targets::netCarbs, &TdColors::carbs},
-        {QT_TRANSLATE_NOOP("MealsScreen", "Fibre"), [](const Nutrients& n, SugarAlcoholPolicy) { return n.fibre(); },
-         &Targets::fibre, &TdColors::fibre},
+        {QT_TRANSLATE_NOOP("MealsScreen", "Protein"), &ShownFigures::protein, &Targets::protein, &TdColors::protein},
+        {QT_TRANSLATE_NOOP("MealsScreen", "Fat"), &ShownFigures::fat, &Targets::fat, &TdColors::fat},
+        {QT_TRANSLATE_NOOP("MealsScreen", "Net Carbs"), &ShownFigures::netCarbs, &Targets::netCarbs, &TdColors::carbs},
+        {QT_TRANSLATE_NOOP("MealsScreen", "Fibre"), &ShownFigures::fibre, &Targets::fibre, &TdColors::fibre},
     };
 
     MacroBar* calories_;

@@ -1,6 +1,7 @@
 #include "ui/more/more_screen.h"
 
 #include "ui/checkin/check_in_history_screen.h"
+#include "ui/common/behaviour/desktop_keys.h"
 #include "ui/common/list_card/responsive_grid.h"
 #include "ui/common/page/kept_page.h"
 #include "ui/common/page/navigator.h"
@@ -31,6 +32,7 @@ struct Tile {
     const char* title;
     const char* subtitle;
     std::function<Page*(const QWidget* opener)> make;
+    QKeySequence (*keys)() = nullptr; // the window's key that opens it too, shown in its tooltip
 };
 
 const QList<Tile>& tiles()
@@ -41,7 +43,7 @@ const QList<Tile>& tiles()
          [](const QWidget*) -> Page* { return new WhatCanIEatScreen; }},
         {MaterialIcon::search, QT_TRANSLATE_NOOP("MoreScreen", "Search"),
          QT_TRANSLATE_NOOP("MoreScreen", "Recipes, foods, ingredients, exercises and articles"),
-         [](const QWidget*) -> Page* { return new SearchScreen; }},
+         [](const QWidget*) -> Page* { return new SearchScreen; }, &DesktopKeys::find},
         {MaterialIcon::calendarViewWeek, QT_TRANSLATE_NOOP("MoreScreen", "Weekly Meal Planner"),
          QT_TRANSLATE_NOOP("MoreScreen", "Plan Monday to Sunday"),
          [](const QWidget*) -> Page* { return new PlannerScreen; }},
@@ -79,7 +81,8 @@ const QList<Tile>& tiles()
          QT_TRANSLATE_NOOP("MoreScreen", "Profile, targets, units, data and privacy"),
          [](const QWidget*) -> Page* { return new SettingsScreen; }},
         {MaterialIcon::help, QT_TRANSLATE_NOOP("MoreScreen", "Help"),
-         QT_TRANSLATE_NOOP("MoreScreen", "How things work"), [](const QWidget*) -> Page* { return new HelpScreen; }},
+         QT_TRANSLATE_NOOP("MoreScreen", "How things work"), [](const QWidget*) -> Page* { return new HelpScreen; },
+         &DesktopKeys::help},
         {MaterialIcon::info, QT_TRANSLATE_NOOP("MoreScreen", "About"),
          QT_TRANSLATE_NOOP("MoreScreen", "Version, credits and disclaimer"),
          [](const QWidget*) -> Page* { return new AboutScreen; }},
@@ -98,6 +101,8 @@ MoreScreen::MoreScreen(QWidget* parent) : Page(tr("More"), parent)
     grid->setObjectName(QStringLiteral("moreGrid"));
     for (const Tile& tile : tiles()) {
         auto* view = new MoreTile(tile.icon, tr(tile.title), tr(tile.subtitle));
+        if (tile.keys)
+            DesktopKeys::showKeysInToolTip(view, tr(tile.title), tile.keys());
         const std::function<Page*(const QWidget*)> make = tile.make;
         connect(view, &SectionCard::tapped, this, [this, make] {
             if (Navigator* navigator = Navigator::of(this))

@@ -248,7 +248,7 @@ void AddRecipeSheet::refresh()
     if (!returnOnly_) {
         meals_->setValue(int(std::find(kMeals.begin(), kMeals.end(), mealType) - kMeals.begin()));
         dayRow_->setDayText(Day::tryParse(key) ? Day::relative(key, state.today()) : key);
-        const QList<ForecastRow> rows = MealEngine::forecast(state.targets(), state.dayNutrients(key), portion, policy,
+        const QList<ForecastRow> rows = MealEngine::forecast(state.targets(), state.shownDay(key), portion, policy,
                                                              state.dayEnergy(key).exerciseCredit());
         for (int i = 0; i < lines_.size() && i < rows.size(); ++i)
             lines_[i]->setRow(rows[i]);

@@ -12,8 +12,8 @@
 #include <algorithm>
 #include <cmath>
 
-RecipeGrid::RecipeGrid(Handlers handlers, int bottomRoom, QWidget* parent)
-    : QScrollArea(parent), handlers_(std::move(handlers)), bottomRoom_(bottomRoom), canvas_(new QWidget)
+RecipeGrid::RecipeGrid(Handlers handlers, std::function<int()> bottomRoom, QWidget* parent)
+    : QScrollArea(parent), handlers_(std::move(handlers)), bottomRoom_(std::move(bottomRoom)), canvas_(new QWidget)
 {
     setObjectName(QStringLiteral("recipeGrid"));
     setFrameShape(QFrame::NoFrame);
@@ -108,7 +108,7 @@ void RecipeGrid::placeTiles()
 {
     const int cols = columns();
     const int rows = (int(recipes_.size()) + cols - 1) / cols;
-    const int height = rows == 0 ? 0 : margin / 2 + rows * RecipeCard::tileHeight() + (rows - 1) * gap + bottomRoom_;
+    const int height = rows == 0 ? 0 : margin / 2 + rows * RecipeCard::tileHeight() + (rows - 1) * gap + bottomRoom_();
     canvas_->resize(viewport()->width(), qMax(height, 1));
 
     const int top = verticalScrollBar()->value();

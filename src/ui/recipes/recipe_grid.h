@@ -35,7 +35,8 @@ public:
         std::function<void(const QString& id)> toggleFavourite;
     };
 
-    RecipeGrid(Handlers handlers, int bottomRoom, QWidget* parent = nullptr);
+    // `bottomRoom` gives the room under the last row at the current text size.
+    RecipeGrid(Handlers handlers, std::function<int()> bottomRoom, QWidget* parent = nullptr);
 
     // The recipes in order, which of them are favourites and the net-carbs policy.
     void setRecipes(QList<std::shared_ptr<const Recipe>> recipes, const QStringList& favourites,
@@ -68,7 +69,7 @@ private:
     void placeTabStop();
 
     Handlers handlers_;
-    int bottomRoom_;
+    std::function<int()> bottomRoom_;
     QWidget* canvas_;
     QList<std::shared_ptr<const Recipe>> recipes_;
     QStringList favourites_;

@@ -89,7 +89,8 @@ RecipesScreen::RecipesScreen(std::optional<LogTarget> target, bool returnOnly, Q
     column->addLayout(results_, 1);
     grid_ = new RecipeGrid({.open = [this](const std::shared_ptr<const Recipe>& r) { open(r); },
                             .toggleFavourite = [](const QString& id) { StateAccess::appRead().toggleFavRecipe(id); }},
-                           target_ ? RecipeGrid::margin : ExtendedFab::clearance);
+                           target_ ? std::function<int()>([] { return RecipeGrid::margin; })
+                                   : std::function<int()>(&ExtendedFab::clearance));
     results_->addWidget(grid_);
     auto* emptyScroll = new QScrollArea;
     emptyScroll->setObjectName(QStringLiteral("recipesEmptyScroll"));

@@ -9,6 +9,7 @@
 #include "ui/common/text_icon/app_icon.h"
 #include "ui/onboarding/onboarding_flow.h"
 #include "ui/shell/day_watch.h"
+#include "ui/shell/desktop_shortcuts.h"
 #include "ui/shell/load_completion.h"
 #include "ui/shell/shell.h"
 #include "ui/shell/splash_page.h"
@@ -64,6 +65,7 @@ TandeloApp::TandeloApp(AppState& state, NotificationService* notifications, TdTh
     auto* quit = new QShortcut(quitKeys(), this);
     quit->setContext(Qt::ApplicationShortcut);
     connect(quit, &QShortcut::activated, this, &QWidget::close);
+    addDesktopShortcuts(*this, *navigator_);
 
     StateAccess::app(this, [this] { refresh(); });
     refresh();

@@ -5,7 +5,8 @@
 // fail and of damaged data found at start-up. Closing the window and quitting write every
 // pending change before the process ends; a close whose save fails keeps the window open
 // once, saying so, so that unsaved changes never go without the user knowing; the quit keys
-// (Ctrl+Q) close it the same way from anywhere in it. A quit that the person did not ask for
+// (Ctrl+Q) close it the same way from anywhere in it; Ctrl+F and F1 reach the search and Help
+// (desktop_shortcuts.h). A quit that the person did not ask for
 // in the window (the session ending, QCoreApplication::quit) tries the save once and ends,
 // what failed being in the log. It opens where it was last closed, or at `startSize` fitted
 // to the screen (window_place.h). Left open overnight, it moves on to the new day at

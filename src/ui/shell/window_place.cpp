@@ -68,19 +68,33 @@ WindowPlace openingPlace(const std::optional<WindowPlace>& remembered, const QLi
         const auto most = std::max_element(screens.begin(), screens.end(), [&](const QRect& a, const QRect& b) {
             return areaOf(a.intersected(framed)) < areaOf(b.intersected(framed));
         });
+        // Where it was closed, exactly, while that is still wholly on the screen: the desktop
+        // put it there with its own frame, which the estimate in `frame` may not match.
+        if (most->contains(remembered->geometry))
+            return {remembered->geometry, remembered->maximized, *most};
         if (areaOf(most->intersected(framed)) > 0)
-            return {keptInside(remembered->geometry, most->marginsRemoved(frame)), remembered->maximized};
+            return {keptInside(remembered->geometry, most->marginsRemoved(frame)), remembered->maximized, *most};
     }
-    return {fittedGeometry(screens.first(), preferred, frame), false};
+    return {fittedGeometry(screens.first(), preferred, frame), false, screens.first()};
 }
 
 void placeWindow(QWidget& window, QSize preferred)
+{
+    placeWindow(window, preferred, connectedScreenAreas());
+}
+
+void placeWindow(QWidget& window, QSize preferred, const QList<QRect>& screens)
 {
     // The desktop's frame is known only once the window is shown: room is kept for a title
     // bar and borders as the style draws a window's.
     const int border = window.style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth);
     const QMargins frame(border, window.style()->pixelMetric(QStyle::PM_TitleBarHeight), border, border);
-    const WindowPlace place = openingPlace(rememberedPlace(), connectedScreenAreas(), preferred, frame);
+    const WindowPlace place = openingPlace(rememberedPlace(), screens, preferred, frame);
+    // A small screen, or one at a large scale, may have less room than the window's smallest
+    // size: the window then gets smaller still, rather than hanging off the screen from its
+    // top left corner.
+    if (!screens.isEmpty())
+        window.setMinimumSize(window.minimumSize().boundedTo(place.screen.marginsRemoved(frame).size()));
     window.setGeometry(place.geometry);
     // Maximised over the normal geometry, which comes back when the user restores it.
     if (place.maximized)

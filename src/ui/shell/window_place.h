@@ -25,13 +25,17 @@ struct WindowPlace {
 QRect fittedGeometry(const QRect& available, QSize preferred, const QMargins& frame);
 
 // The place to open at on screens with these available areas (the primary screen's
-// first): the remembered one moved and shrunk onto the screen it overlaps most, or, when
-// it overlaps none or nothing is remembered, the fitted default on the primary screen.
+// first): the remembered one, exactly while it lies wholly on one of them, else moved and
+// shrunk onto the screen it overlaps most, or, when it overlaps none or nothing is
+// remembered, the fitted default on the primary screen.
 WindowPlace openingPlace(const std::optional<WindowPlace>& remembered, const QList<QRect>& screens, QSize preferred,
                          const QMargins& frame);
 
 // Puts the window, not shown yet, where it opens on the connected screens, so that what it
 // holds is laid out for that size (a maximised one for its normal size, as Qt restores it).
+// Its minimum size shrinks to what the screen has room for.
 void placeWindow(QWidget& window, QSize preferred);
+// The same on screens with these available areas, the primary screen's first.
+void placeWindow(QWidget& window, QSize preferred, const QList<QRect>& screens);
 // Keeps the window's place for the next run.
 void rememberWindowPlace(const QWidget& window);

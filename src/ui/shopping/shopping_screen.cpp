@@ -49,9 +49,14 @@ ShoppingScreen::ShoppingScreen(QWidget* parent) : Page(tr("Shopping List"), pare
     addBarWidget(clear_);
 
     body_ = new PageBody;
-    body_->setPadding({PageBody::defaultPadding.left(), PageBody::defaultPadding.top(),
-                       PageBody::defaultPadding.right(),
-                       std::max(PageBody::defaultPadding.bottom(), ExtendedFab::clearance)});
+    // The last row scrolls clear of the floating button, at every text size.
+    const auto roomForButton = [this] {
+        body_->setPadding({PageBody::defaultPadding.left(), PageBody::defaultPadding.top(),
+                           PageBody::defaultPadding.right(),
+                           std::max(PageBody::defaultPadding.bottom(), ExtendedFab::clearance())});
+    };
+    roomForButton();
+    connect(&TdTheme::notifier(), &TdThemeNotifier::changed, this, roomForButton);
     setBody(body_);
 
     add_ = new ExtendedFab(MaterialIcon::add, tr("Add Item"), this);

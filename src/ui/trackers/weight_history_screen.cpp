@@ -33,7 +33,7 @@ protected:
     {
         const QMargins padding = PageBody::defaultPadding;
         const int side = std::max(0, (width() - PageBody::defaultMaxWidth) / 2);
-        const QMargins margins(side + padding.left(), padding.top(), side + padding.right(), ExtendedFab::clearance);
+        const QMargins margins(side + padding.left(), padding.top(), side + padding.right(), ExtendedFab::clearance());
         if (viewportMargins() != margins)
             setViewportMargins(margins);
         LazyList::resizeEvent(event);

@@ -7,6 +7,7 @@
 #include "support/picked_backup.h"
 #include "support/state_fixture.h"
 
+#include <QDir>
 #include <QFile>
 #include <QSettings>
 #include <QStandardPaths>
@@ -16,10 +17,28 @@
 
 #include <memory>
 
+namespace {
+
+// A home folder of the test's own, with or without a documents folder in it.
+class TemporaryHome {
+public:
+    TemporaryHome() : oldHome_(qgetenv("HOME")) { qputenv("HOME", QFile::encodeName(home_.path())); }
+    ~TemporaryHome() { qputenv("HOME", oldHome_); }
+    QString path() const { return home_.path(); }
+    static QString documents() { return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation); }
+
+private:
+    QTemporaryDir home_;
+    QByteArray oldHome_;
+};
+
+} // namespace
+
 TEST(FileDialogStart, TheDocumentsFolderUntilAFileIsChosenThenItsFolderWhileItExists)
 {
-    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    ASSERT_FALSE(documents.isEmpty());
+    TemporaryHome home;
+    const QString documents = TemporaryHome::documents();
+    ASSERT_TRUE(QDir().mkpath(documents));
     EXPECT_EQ(FileDialogStart::forExtension(QStringLiteral("csv")).folder, documents);
 
     auto chosen = std::make_unique<QTemporaryDir>();
@@ -35,6 +54,21 @@ TEST(FileDialogStart, TheDocumentsFolderUntilAFileIsChosenThenItsFolderWhileItEx
 
     chosen.reset(); // the folder is deleted
     EXPECT_EQ(FileDialogStart::forExtension(QStringLiteral("csv")).folder, documents);
+}
+
+// With nothing remembered, a home that has no documents folder opens the dialogs at home,
+// not in the folder the program was started from.
+TEST(FileDialogStart, TheHomeFolderWhereThereIsNoDocumentsFolder)
+{
+    TemporaryHome home;
+    for (const bool made : {false, true}) {
+        SCOPED_TRACE(made ? "a documents folder" : "no documents folder");
+        const QString documents = TemporaryHome::documents();
+        ASSERT_TRUE(documents.startsWith(home.path())) << documents.toStdString();
+        if (made)
+            ASSERT_TRUE(QDir().mkpath(documents));
+        EXPECT_EQ(FileDialogStart::forExtension(QStringLiteral("pdf")).folder, made ? documents : home.path());
+    }
 }
 
 TEST(FileDialogStart, ASavedOrPickedFileMovesTheNextDialogThereAndACancelledOneDoesNot)

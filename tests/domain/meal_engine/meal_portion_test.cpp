@@ -204,7 +204,9 @@ TEST(Forecast, FiveRowsBeforeAndAfter)
     const Nutrients eaten(
         {.kcal = 900, .protein = 50, .fat = 30, .carbs = 40, .fibre = 10, .sugarAlcohols = 6, .erythritol = 6});
     const Nutrients adding({.kcal = 450, .protein = 35, .fat = 20, .carbs = 15, .fibre = 5});
-    const QList<ForecastRow> rows = MealEngine::forecast(day, eaten, adding, SugarAlcoholPolicy::erythritolOnly, 250);
+    const QList<ForecastRow> rows =
+        MealEngine::forecast(day, ShownFigures::of(eaten, SugarAlcoholPolicy::erythritolOnly), adding,
+                             SugarAlcoholPolicy::erythritolOnly, 250);
     const QList<ForecastRow> expected{
         {"Calories", 900, 1350, 2050, "kcal"}, // the exercise allowance raises only the energy target
         {"Protein", 50, 85, 120, "g"},         {"Fat", 30, 50, 70, "g"},
@@ -240,7 +242,7 @@ TEST(Forecast, OverOnlyPastHalfAPercent)
     }
     // The rows the engine makes follow the same rule.
     const QList<ForecastRow> rows =
-        MealEngine::forecast(Targets{2000, 100, 70, 80, 25, 50, {}}, Nutrients(),
+        MealEngine::forecast(Targets{2000, 100, 70, 80, 25, 50, {}}, ShownFigures(),
                              Nutrients({.kcal = 2100, .protein = 100.6}), SugarAlcoholPolicy::none, 100);
     EXPECT_FALSE(rows[0].over()); // 2100 against 2000 + 100
     EXPECT_TRUE(rows[1].over());

@@ -71,7 +71,7 @@ TEST_F(DailySummaryTest, RowsOfADayWithMoreExerciseThanFood)
                           QStringLiteral("Estimated Exercise Energy: 1,500 kcal"),
                           // The whole exercise estimate is taken off, whatever the credit.
                           QStringLiteral("Estimated Net Energy Intake: \u2212300 kcal"),
-                          QStringLiteral("Water: 1.5 L / 2.5 L"),
+                          QStringLiteral("Water: 1.5\u00A0L / 2.5\u00A0L"),
                           QStringLiteral("Steps: Not recorded"),
                           QStringLiteral("Weight: Not recorded"),
                       }));

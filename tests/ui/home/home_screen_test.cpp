@@ -2,6 +2,7 @@
 // rebuild after a change.
 #include "ui/home/home_screen.h"
 
+#include "support/clipped_text.h"
 #include "ui/checkin/check_in_flow.h"
 #include "ui/common/chart/macro_ring.h"
 #include "ui/common/list_card/tap_surface.h"
@@ -19,7 +20,9 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
+#include <QTextLayout>
 
 #include <algorithm>
 #include <memory>
@@ -124,7 +127,56 @@ TEST_F(HomeScreenTest, GreetingAndDateFollowTheStateClock)
     settle();
     EXPECT_EQ(text(QStringLiteral("homeGreeting")), QStringLiteral("Good Evening, Ana!"));
     EXPECT_EQ(text(QStringLiteral("homeDate")), QStringLiteral("Thursday, March 6, 2025"));
-    EXPECT_EQ(text(QStringLiteral("waterTileValue")), QStringLiteral("500 mL / 2.5 L"));
+    EXPECT_EQ(text(QStringLiteral("waterTileValue")), QStringLiteral("500\u00A0mL / 2.5\u00A0L"));
+}
+
+namespace {
+
+// The lines a wrapping label shows its text in, at its width.
+QStringList shownLines(const QLabel* label)
+{
+    QTextLayout layout(label->text(), label->font());
+    QTextOption option;
+    option.setWrapMode(QTextOption::WordWrap);
+    layout.setTextOption(option);
+    QStringList lines;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(label->contentsRect().width());
+        lines << label->text().mid(line.textStart(), line.textLength()).trimmed();
+    }
+    layout.endLayout();
+    return lines;
+}
+
+} // namespace
+
+// At every text size and width the activity tiles keep each figure with its unit on one line
+// ("2.5 L", "143 kcal est."): the tile grows instead, and no text is cut.
+TEST_F(HomeScreenTest, AFigureKeepsItsUnitOnItsLineAtEveryTextSize)
+{
+    state->addWater(today, 500);
+    exercise(today, 25, 143);
+    open();
+    const QRegularExpression unitFirst(QStringLiteral("^(m?L|oz|kcal|est\\.|min|h)\\b"));
+    for (const double scale : {1.0, 1.3, 2.0}) {
+        for (const int width : {1280, 700, 420}) {
+            SCOPED_TRACE(testing::Message() << scale << "x at " << width);
+            applyTheme(*qApp, buildTheme(false, scale));
+            window->resize(width, 900);
+            settle();
+            for (const char* tile : {"waterTileValue", "exerciseTileValue"}) {
+                const QStringList lines = shownLines(find<QLabel>(QString::fromLatin1(tile)));
+                for (const QString& line : lines)
+                    EXPECT_FALSE(unitFirst.match(line).hasMatch())
+                        << tile << " breaks before its unit: " << lines.join(QStringLiteral(" | ")).toStdString();
+            }
+            const QStringList cut = clippedLabels(find(QStringLiteral("homeActivityCard")));
+            EXPECT_TRUE(cut.isEmpty()) << cut.join(QStringLiteral("; ")).toStdString();
+            if (scale == 1.3 && width == 420)
+                saveScreen(find(QStringLiteral("homeActivityCard")), QStringLiteral("home_activity_130"));
+        }
+    }
 }
 
 TEST_F(HomeScreenTest, WaterChipAddsOneEntryOfTheUnitSystemsAmount)
@@ -240,7 +292,7 @@ TEST_F(HomeScreenTest, CardsShowTheDaysFigures)
     EXPECT_EQ(find(QStringLiteral("left_Calories"))->accessibleName(), QStringLiteral("Calories 201 kcal over target"));
     EXPECT_EQ(find(QStringLiteral("left_Fat"))->accessibleName(), QStringLiteral("Fat 1 g over target"));
     EXPECT_EQ(find(QStringLiteral("left_Protein"))->accessibleName(), QStringLiteral("Protein 80 g remaining"));
-    EXPECT_EQ(text(QStringLiteral("exerciseTileValue")), QStringLiteral("45 min \u00B7 300 kcal est."));
+    EXPECT_EQ(text(QStringLiteral("exerciseTileValue")), QStringLiteral("45\u00A0min \u00B7 300\u00A0kcal\u00A0est."));
     EXPECT_EQ(text(QStringLiteral("stepsTileValue")), QStringLiteral("Add"));
 
     state->updateProfile([](Profile& p) { p.exerciseAdjustPct = 0; });
@@ -264,7 +316,7 @@ TEST_F(HomeScreenTest, ARefreshShowsTheNewFiguresInTheWidgetsItKeeps)
     // Each change shows in the widget that showed the old figure; no widget goes or comes.
     state->addWater(today, 250);
     settle();
-    EXPECT_EQ(water->text(), QStringLiteral("250 mL / 2.5 L"));
+    EXPECT_EQ(water->text(), QStringLiteral("250\u00A0mL / 2.5\u00A0L"));
     eat(today, MealType::lunch, QStringLiteral("Soup"), {.kcal = 200, .protein = 30, .carbs = 10});
     settle();
     ASSERT_TRUE(lunch);

@@ -90,11 +90,12 @@ TEST(HomeTexts, RemainingCellMarksOverOnlyWhenTheShownAmountIsOver)
 
 TEST(HomeTexts, ActivityTileValues)
 {
-    EXPECT_EQ(waterTileValue(UnitSystem::metric, 750, 2500), QStringLiteral("750 mL / 2.5 L"));
-    EXPECT_EQ(waterTileValue(UnitSystem::imperial, 236.5882365, 2500), QStringLiteral("8 oz / 84.5 oz"));
-    EXPECT_EQ(exerciseTileValue(45, 320), QStringLiteral("45 min \u00B7 320 kcal est."));
-    EXPECT_EQ(exerciseTileValue(0, 0), QStringLiteral("0 min \u00B7 0 kcal est."));
-    EXPECT_EQ(exerciseTileValue(90, 1250), QStringLiteral("1 h 30 min \u00B7 1,250 kcal est."));
+    EXPECT_EQ(waterTileValue(UnitSystem::metric, 750, 2500), QStringLiteral("750\u00A0mL / 2.5\u00A0L"));
+    EXPECT_EQ(waterTileValue(UnitSystem::imperial, 236.5882365, 2500), QStringLiteral("8\u00A0oz / 84.5\u00A0oz"));
+    EXPECT_EQ(exerciseTileValue(45, 320), QStringLiteral("45\u00A0min \u00B7 320\u00A0kcal\u00A0est."));
+    EXPECT_EQ(exerciseTileValue(0, 0), QStringLiteral("0\u00A0min \u00B7 0\u00A0kcal\u00A0est."));
+    EXPECT_EQ(exerciseTileValue(90, 1250),
+              QStringLiteral("1\u00A0h\u00A030\u00A0min \u00B7 1,250\u00A0kcal\u00A0est."));
     EXPECT_EQ(stepsTileValue(std::nullopt), QStringLiteral("Add"));
     EXPECT_EQ(stepsTileValue(8412), QStringLiteral("8,412"));
 }
@@ -175,7 +176,7 @@ TEST(HomeTexts, SummaryRowsOfARecordedDay)
                                                     QStringLiteral("Exercise = 45 min"),
                                                     QStringLiteral("Estimated Exercise Energy = 300 kcal"),
                                                     QStringLiteral("Estimated Net Energy Intake = 1,120 kcal"),
-                                                    QStringLiteral("Water = 750 mL / 2.5 L"),
+                                                    QStringLiteral("Water = 750\u00A0mL / 2.5\u00A0L"),
                                                     QStringLiteral("Steps = 8,412"),
                                                     QStringLiteral("Weight = 72.3 kg"),
                                                 }));
@@ -194,7 +195,7 @@ TEST(HomeTexts, SummaryOfADayWithoutRecordsAndNegativeNetEnergy)
     ASSERT_EQ(rows.size(), 6);
     EXPECT_EQ(rows[0].value, QStringLiteral("0 min"));
     EXPECT_EQ(rows[2].value, QStringLiteral("\u2212300 kcal"));
-    EXPECT_EQ(rows[3].value, QStringLiteral("25.4 oz / 84.5 oz"));
+    EXPECT_EQ(rows[3].value, QStringLiteral("25.4\u00A0oz / 84.5\u00A0oz"));
     EXPECT_EQ(rows[4].value, QStringLiteral("Not recorded"));
     EXPECT_EQ(rows[5].value, QStringLiteral("Not recorded"));
 }

@@ -341,7 +341,8 @@ TEST_F(MealsScreenTest, LogAFoodThenChangeAndDeleteItFromItsRow)
     EXPECT_TRUE(rows[0]->subtitle().contains(QStringLiteral("150 g")));
     EXPECT_EQ(cardText(MealType::lunch, "mealKcal"), QStringLiteral("248 kcal"));
     EXPECT_TRUE(cardText(MealType::lunch, "mealTotals").startsWith(QStringLiteral("Protein 47 g")));
-    EXPECT_DOUBLE_EQ(window->findChild<MacroBar*>(QStringLiteral("mealsCalories"))->fields().value, kcalBefore + 247.5);
+    // The header adds up the cards as they show their figures.
+    EXPECT_DOUBLE_EQ(window->findChild<MacroBar*>(QStringLiteral("mealsCalories"))->fields().value, kcalBefore + 248);
 
     QTest::mouseClick(rows[0], Qt::LeftButton);
     settle();

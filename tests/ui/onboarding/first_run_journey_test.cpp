@@ -185,7 +185,7 @@ TEST_F(FirstRunJourney, OnboardingHomeFoodWaterAndBackAgain)
     EXPECT_EQ(ToastHost::of(app.get())->currentMessage(), QStringLiteral("Water added."));
     settle();
     const QString waterShown = find<QLabel>(QStringLiteral("waterTileValue"))->text();
-    EXPECT_TRUE(waterShown.startsWith(QStringLiteral("250 mL"))) << waterShown.toStdString();
+    EXPECT_TRUE(waterShown.startsWith(QStringLiteral("250\u00A0mL"))) << waterShown.toStdString();
     const QString leftShown = caloriesLeft();
 
     // Closing the window writes what the timer had not saved yet.

@@ -9,6 +9,7 @@
 #include "ui/common/control/num_field.h"
 #include "ui/common/list_card/info_banner.h"
 #include "ui/common/list_card/section_card.h"
+#include "ui/common/page/page_body.h"
 #include "ui/common/sheet_dialog/bottom_sheet.h"
 #include "ui/planner/planner_day_card.h"
 #include "ui/planner/planner_item_row.h"
@@ -24,6 +25,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QScrollBar>
 
 namespace {
 
@@ -437,6 +439,42 @@ TEST_F(PlannerScreenTest, LoggingADayCountsTheEntriesAddedAndSkipsMissingRecipes
 
     chooseDayOption(tuesday, QStringLiteral("Log this day to my diary"));
     EXPECT_EQ(toastShown(), QStringLiteral("1 planned item added to your diary."));
+}
+
+// With the page scrolled down, a day's options menu opens under its button and stays there:
+// the click neither scrolls the page under the menu nor opens it away from the button.
+TEST_F(PlannerScreenTest, TheDayMenuOpensAtItsButtonWhereverThePageStands)
+{
+    const Shared<Recipe> a = recipe(QStringLiteral("a"), 600);
+    const QString thursday = QStringLiteral("2025-03-06");
+    for (const QString& day : {monday, tuesday, QStringLiteral("2025-03-05"), thursday})
+        state->addPlan(day, MealType::lunch, a->id, 1);
+    window->resize(700, 560);
+    open();
+    auto* body = screen->findChild<PageBody*>();
+    ASSERT_TRUE(body);
+    MenuButton* options = card(thursday)->optionsButton();
+    ASSERT_TRUE(options);
+    // The button in sight near the bottom, its card running on below the view.
+    body->ensureWidgetVisible(options, 0, 0);
+    settle();
+    const int scroll = body->verticalScrollBar()->value();
+    ASSERT_GT(scroll, 0);
+    const QRect place(options->mapToGlobal(QPoint(0, 0)), options->size());
+    ASSERT_TRUE(body->viewport()->rect().contains(QRect(options->mapTo(body->viewport(), QPoint()), options->size())));
+    QTest::mouseClick(options, Qt::LeftButton);
+    settle();
+    ASSERT_TRUE(options->menu());
+    EXPECT_EQ(body->verticalScrollBar()->value(), scroll) << "the page stays where it was clicked";
+    EXPECT_EQ(QRect(options->mapToGlobal(QPoint(0, 0)), options->size()), place);
+    // Under the button, or above it where the screen has no room below.
+    const QRect menu = options->menu()->geometry();
+    EXPECT_TRUE(menu.top() == place.bottom() + 1 || menu.bottom() == place.top() - 1)
+        << "the menu at " << menu.top() << "-" << menu.bottom() << ", its button at " << place.top() << "-"
+        << place.bottom();
+    EXPECT_EQ(menu.right(), place.right());
+    options->menu()->close();
+    settle();
 }
 
 TEST_F(PlannerScreenTest, ShoppingForADayAddsEveryExistingRecipesLinesAndSaysHowMany)

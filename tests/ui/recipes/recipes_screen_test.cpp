@@ -170,6 +170,32 @@ TEST_F(RecipesScreenTest, TileNamesKeepTheirTwoLinesAtEveryTextSize)
     }
 }
 
+// Scrolled to its end, the grid's last row stands clear of the floating "New recipe" button at
+// every text size: the room under it grows with the button.
+TEST_F(RecipesScreenTest, TheLastRowScrollsClearOfTheFloatingButtonAtEveryTextSize)
+{
+    for (int i = 0; i < 9; ++i)
+        addRecipe({.name = QStringLiteral("Stew %1").arg(i)});
+    open();
+    window->resize(600, 700);
+    settle();
+    auto* fab = screen->findChild<ExtendedFab*>(QStringLiteral("newRecipeButton"));
+    ASSERT_TRUE(fab);
+    for (const double scale : {1.0, 1.3, 2.0}) {
+        SCOPED_TRACE(scale);
+        applyTheme(*qApp, buildTheme(false, scale));
+        settle();
+        RecipeGrid* grid = screen->grid();
+        grid->verticalScrollBar()->setValue(grid->verticalScrollBar()->maximum());
+        settle();
+        RecipeCard* last = grid->tile(int(grid->recipes().size()) - 1);
+        ASSERT_TRUE(last);
+        const int lastBottom = last->mapTo(screen, QPoint(0, last->height())).y();
+        const int fabTop = fab->mapTo(screen, QPoint(0, 0)).y();
+        EXPECT_LE(lastBottom, fabTop) << "the last row ends at " << lastBottom << ", the button starts at " << fabTop;
+    }
+}
+
 TEST_F(RecipesScreenTest, ArrowsMoveBetweenTilesAndEnterOpensOne)
 {
     open();

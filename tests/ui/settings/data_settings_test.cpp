@@ -13,6 +13,8 @@
 #include "ui/onboarding/onboarding_flow.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -120,7 +122,9 @@ TEST_F(DataScreenTest, EveryFileDialogOffersItsTypeAndOpensWhereTheLastFileWent)
         {&DataScreen::restoreRow, 0, backup, "json", true},
     };
     QTemporaryDir folders[2];
-    QString expectedFolder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    // The documents folder where there is one, else home.
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    QString expectedFolder = QFileInfo(documents).isDir() ? documents : QDir::homePath();
     dialogs.fake().openBytes = QByteArray("[]"); // picked, then refused as no backup
     int turn = 0;
     for (const auto& d : fileDialogs) {

@@ -102,6 +102,12 @@ TEST(WindowPlaceTest, OpensWhereItWasWhileAScreenShowsThatPlaceElseFittedAndCent
          QRect(1020, 480, 900, 600),
          false,
          monitor},
+        {"closed high on a 700 x 900 screen, under a title bar thinner than the estimate: exactly there",
+         WindowPlace{QRect(40, 20, 600, 800), false},
+         {portrait},
+         QRect(40, 20, 600, 800),
+         false,
+         portrait},
         {"larger than the screen now: shrunk to it",
          WindowPlace{QRect(0, 0, 1900, 1000), false},
          {laptop},
@@ -114,8 +120,30 @@ TEST(WindowPlaceTest, OpensWhereItWasWhileAScreenShowsThatPlaceElseFittedAndCent
         const WindowPlace place = openingPlace(c.remembered, c.screens, preferred, titleBar);
         EXPECT_EQ(place.geometry, c.geometry);
         EXPECT_EQ(place.maximized, c.maximized);
-        // Never larger than its screen, the title bar included.
-        EXPECT_TRUE(c.on.contains(place.geometry.marginsAdded(titleBar)));
+        EXPECT_EQ(place.screen, c.on);
+        // Never larger than its screen: with the title bar where it was placed anew, as it was
+        // where it comes back to the place it was closed at.
+        const bool asClosed = c.remembered && place.geometry == c.remembered->geometry;
+        EXPECT_TRUE(c.on.contains(asClosed ? place.geometry : place.geometry.marginsAdded(titleBar)));
+    }
+}
+
+// On a screen with less room than the window's smallest size (a small one, or one at twice the
+// scale), the first window still fits, centred, rather than hanging off it from the top left.
+TEST(WindowPlaceTest, TheFirstWindowFitsAScreenSmallerThanItsMinimumSize)
+{
+    QSettings().remove(QStringLiteral("window")); // nothing remembered
+    for (const QRect screen : {QRect(0, 0, 350, 450), QRect(0, 0, 640, 400), QRect(0, 0, 1280, 800)}) {
+        SCOPED_TRACE(testing::Message() << screen.width() << " x " << screen.height());
+        QWidget window;
+        window.setMinimumSize(360, 480);
+        placeWindow(window, preferred, {screen});
+        const QRect placed = window.geometry();
+        EXPECT_TRUE(screen.contains(placed))
+            << placed.x() << "," << placed.y() << " " << placed.width() << " x " << placed.height();
+        EXPECT_LE(std::abs(placed.center().x() - screen.center().x()), 1);
+        EXPECT_GT(placed.top(), screen.top()) << "room for a title bar";
+        EXPECT_TRUE(screen.size().expandedTo(window.minimumSize()) == screen.size());
     }
 }
 
@@ -194,6 +222,21 @@ TEST_F(WindowPlaceAppTest, TheNextStartOpensWhereTheWindowWasClosedMaximisedOrNo
     closeAndStartAgain();
     EXPECT_FALSE(app->isMaximized());
     EXPECT_EQ(app->geometry(), moved);
+}
+
+// Closed at the top of the screen, higher than the style's guess at a title bar allows: the
+// desktop's own frame let it be there, and it comes back there, start after start.
+TEST_F(WindowPlaceAppTest, AWindowClosedAtTheTopOfTheScreenComesBackExactlyThere)
+{
+    const QRect high(available().left() + 40, available().top() + 4, 520, 500);
+    start();
+    app->setGeometry(high);
+    settle();
+    ASSERT_EQ(app->geometry(), high);
+    for (int run = 0; run < 2; ++run) {
+        closeAndStartAgain();
+        EXPECT_EQ(app->geometry(), high) << "start " << run + 2;
+    }
 }
 
 TEST_F(WindowPlaceAppTest, APlaceNoScreenShowsAnyMoreGivesTheFirstStartsPlace)

@@ -49,10 +49,12 @@ QString barValueText(double value, double target, const QString& unit)
 
 Remaining remaining(double value, double target, const QString& unit)
 {
+    // From the figures shown beside it, so that the difference is the one the user works out.
+    const double difference = Fmt::whole(target) - Fmt::whole(value);
     if (isOver(value, target))
-        return {QCoreApplication::translate("MacroText", "%1 %2 over target").arg(amount(value - target, unit), unit),
+        return {QCoreApplication::translate("MacroText", "%1 %2 over target").arg(amount(-difference, unit), unit),
                 true};
-    return {QCoreApplication::translate("MacroText", "%1 %2 remaining").arg(amount(target - value, unit), unit), false};
+    return {QCoreApplication::translate("MacroText", "%1 %2 remaining").arg(amount(difference, unit), unit), false};
 }
 
 QString macroLine(const Nutrients& n, SugarAlcoholPolicy sugarAlcohol)

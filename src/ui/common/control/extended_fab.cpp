@@ -27,6 +27,12 @@ const TdTextStyle& fabLabelStyle()
     return TdTheme::text()[TdTextRole::labelLarge];
 }
 
+// The body's height: a label's line with room above and below, 56 at least.
+int bodyHeight()
+{
+    return std::max(kHeight, int(std::ceil(fabLabelStyle().lineHeightPixels())) + 32);
+}
+
 } // namespace
 
 ExtendedFab::ExtendedFab(MaterialIcon icon, const QString& label, QWidget* parent)
@@ -48,10 +54,15 @@ ExtendedFab::ExtendedFab(MaterialIcon icon, const QString& label, QWidget* paren
     });
 }
 
+int ExtendedFab::clearance()
+{
+    return bodyHeight() + 2 * margin;
+}
+
 QSize ExtendedFab::sizeHint() const
 {
     const qreal textWidth = paintedTextWidth(fabLabelStyle(), text());
-    const int height = std::max(kHeight, int(std::ceil(fabLabelStyle().lineHeightPixels())) + 32);
+    const int height = bodyHeight();
     const int width = kStart + glyphSizeForText(kGlyph) + kGap + int(std::ceil(textWidth)) + kEnd;
     return {width + 2 * kShadowSide, height + kShadowTop + kShadowBottom};
 }

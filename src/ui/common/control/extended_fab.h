@@ -4,7 +4,7 @@
 // Enter and Space press it. Its accessible name is its label.
 //
 // anchorTo(host) keeps it at the host's bottom-right corner, 16 from the edges, above the
-// host's other children, as the host resizes; the host's content leaves `clearance` free at
+// host's other children, as the host resizes; the host's content leaves clearance() free at
 // its bottom so that the button covers nothing at the end of a list. The host is the page
 // itself, not the content that scrolls in it. Toasts stay above it.
 
@@ -18,7 +18,9 @@ class ExtendedFab : public QAbstractButton {
     Q_OBJECT
 public:
     static constexpr int margin = 16;
-    static constexpr int clearance = 56 + 2 * margin;
+    // The room the button takes at its host's bottom, its margins included: more than the
+    // 88 of the normal text size where a larger text makes the button taller.
+    static int clearance();
 
     ExtendedFab(MaterialIcon icon, const QString& label, QWidget* parent = nullptr);
 

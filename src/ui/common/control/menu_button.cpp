@@ -1,6 +1,7 @@
 #include "ui/common/control/menu_button.h"
 
 #include <QMenu>
+#include <QScrollArea>
 
 MenuButton::MenuButton(MaterialIcon icon, const QString& name, std::function<void(QMenu&)> fill, QWidget* parent)
     : IconButton(icon, name, parent), fill_(std::move(fill))
@@ -28,6 +29,14 @@ QMenu* MenuButton::openMenu()
         return menu;
     // From the keyboard the first item is ready for Enter.
     menu->setActiveAction(menu->actions().constFirst());
+    // A button the page has scrolled partly out of sight comes into sight first: the page
+    // does not move under a menu once it is open.
+    for (QWidget* up = parentWidget(); up; up = up->parentWidget()) {
+        if (auto* scroll = qobject_cast<QScrollArea*>(up)) {
+            scroll->ensureWidgetVisible(this, 0, 0);
+            break;
+        }
+    }
     // Under the button, its end edge in line with the button's.
     const QPoint below = mapToGlobal(QPoint(width(), height()));
     menu->popup(QPoint(below.x() - menu->sizeHint().width(), below.y()));

@@ -1,5 +1,6 @@
 #include "ui/common/control/search_field.h"
 
+#include "ui/common/behaviour/desktop_keys.h"
 #include "ui/common/control/field_icon.h"
 #include "ui/common/private/glyph_icon.h"
 #include "ui/theme/theme.h"
@@ -11,6 +12,7 @@ SearchField::SearchField(const QString& hint, QWidget* parent) : QLineEdit(paren
     setObjectName(QStringLiteral("searchField"));
     setPlaceholderText(hint);
     setAccessibleName(hint);
+    DesktopKeys::showKeysInToolTip(this, hint, DesktopKeys::find()); // the window's key comes here
     setInputMethodHints(Qt::ImhNoPredictiveText);
     const QColor glyph = TdTheme::colors().onSurfaceVariant;
     addLeadingFieldIcon(this, MaterialIcon::search, tr("Search"));

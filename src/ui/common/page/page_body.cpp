@@ -1,6 +1,7 @@
 #include "ui/common/page/page_body.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QLayout>
 #include <QScrollBar>
@@ -183,6 +184,7 @@ QMargins PageBody::padding() const
 void PageBody::scrollToTop()
 {
     verticalScrollBar()->setValue(0);
+    opening_ = true; // shown again from its top: opened anew
 }
 
 void PageBody::alignWithColumn(QLayout* barLayout)
@@ -222,9 +224,24 @@ void PageBody::showFocused(QWidget* focused)
         showAfterClick_ = new ShowAfterClick(this, focused);
         return;
     }
-    // The largest view holding the focus that fits in the body, up to the column's own: a card
-    // with its heading, a field with its label and caption, else the focused control whole,
-    // its ring included; only its cursor when even the control is taller than the body.
+    // The focus a page opens with leaves it at its top, where its heading is, even where that
+    // control lies further down: the reader sees the page as it begins, and Tab brings the
+    // control into sight.
+    if (std::exchange(opening_, false) && verticalScrollBar()->value() == 0)
+        return;
+    // Measured as it will be shown: the focus often comes with a page just shown or content
+    // just rebuilt, whose layout has not run yet, and the old places would scroll to nowhere.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    if (!focused->isVisible() || !focused->hasFocus())
+        return; // the layout moved it on
+    // A control wholly in sight keeps the page where it is: a page opens at its top, a menu
+    // opens where its button was pressed, a rebuilt view stays where the reader was.
+    const QRect inView(focused->mapTo(viewport(), QPoint(0, 0)), focused->size());
+    if (viewport()->rect().contains(inView))
+        return;
+    // Else, the largest view holding the focus that fits in the body, up to the column's own: a
+    // card with its heading, a field with its label and caption, else the focused control
+    // whole, its ring included; only its cursor when even the control is taller than the body.
     constexpr int margin = 16;
     const int room = viewport()->height() - 2 * margin;
     QWidget* shown = nullptr;

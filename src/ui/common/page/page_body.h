@@ -3,7 +3,8 @@
 // (padding included), placed at the top centre of the space it gets, with padding inside
 // the scrolling area. The scroll bar stays at the edge of the page, not of the column.
 // The body is no Tab stop of its own (its page pages it, page.h); it keeps the view that
-// holds the focus in sight, however the focus got there (showFocused).
+// holds the focus in sight, however the focus got there (showFocused), but for the focus it
+// opens with: a page opens at its top.
 
 #include <QMargins>
 #include <QPointer>
@@ -33,10 +34,12 @@ public:
     void setPadding(const QMargins& padding);
     QMargins padding() const;
 
+    // Also counts as opening it again: the next focus leaves it at its top.
     void scrollToTop();
-    // Scrolls so that the largest view holding `focused` that fits is in sight (a card with its
-    // heading, a field with its label), else `focused` whole. When a mouse press gave the
-    // focus, once the click is over, so that the click acts where it was aimed.
+    // Where `focused` is not wholly in sight, scrolls so that the largest view holding it that
+    // fits is (a card with its heading, a field with its label), else `focused` whole; a control
+    // in sight keeps the body where it is. When a mouse press gave the focus, once the click is
+    // over, so that the click acts where it was aimed.
     void showFocused(QWidget* focused);
 
     // Keeps an app bar's content in line with the column: the side margins `barLayout` has
@@ -59,4 +62,5 @@ private:
     QPointer<QObject> showAfterClick_;
     QMetaObject::Connection focusFollower_;
     QMargins alignedBarMargins_;
+    bool opening_ = true; // no focus has come to it since it was made or scrolled to its top
 };

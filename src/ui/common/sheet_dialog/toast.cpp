@@ -1,6 +1,7 @@
 #include "ui/common/sheet_dialog/toast.h"
 
 #include "ui/common/behaviour/accessible_leaf.h"
+#include "ui/common/behaviour/desktop_keys.h"
 #include "ui/common/control/icon_button.h"
 #include "ui/common/page/navigator.h"
 #include "ui/common/private/window_lookup.h"
@@ -128,6 +129,12 @@ void ToastHost::showToast(const QString& message, ToastOptions options)
         action->setObjectName(QStringLiteral("toastAction"));
         TdTheme::setComponent(action, TdComponent::snackBarAction);
         exposeInLeaf(action);
+        if (options.undoes) {
+            // A button's own key: a text field with the focus keeps it for its typing, and a
+            // screen reader hears it with the button.
+            action->setShortcut(DesktopKeys::undo());
+            DesktopKeys::showKeysInToolTip(action, options.actionLabel, DesktopKeys::undo());
+        }
         connect(action, &QPushButton::clicked, this, [this, bar, onAction = std::move(options.onAction)] {
             // Only the showing bar acts: one on its way out (dismissed, replaced, pressed
             // already) runs nothing. Hidden first, since the callback may show the next toast.

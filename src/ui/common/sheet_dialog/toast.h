@@ -4,7 +4,8 @@
 // action (the diary's "Undo"), or one shown until dismissed, stays until its action is used,
 // it is dismissed or another toast replaces it. A toast that goes while one of its buttons
 // has the focus gives the focus back to the control that had it before, or else to the first
-// control of the page in view.
+// control of the page in view. The Undo of the toast on screen also takes Ctrl+Z, from
+// anywhere in its window but a text field, which undoes its own typing.
 //
 //     toast(this, tr("Saved"));
 //     toast(this, tr("Entry deleted"), {.actionLabel = tr("Undo"), .onAction = [..] { .. }});
@@ -23,6 +24,7 @@ struct ToastOptions {
     QString actionLabel;            // empty: a plain toast
     std::function<void()> onAction; // runs once, when the action is pressed
     bool untilDismissed = false;    // without an action too: stays until dismissed or replaced
+    bool undoes = false;            // the action takes back what was just done: Ctrl+Z presses it too
 };
 
 // Shows `message` in the message host of the context's window; without a host, nothing.
