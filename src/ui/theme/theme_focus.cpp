@@ -15,7 +15,8 @@ bool isModifierKey(int key)
 }
 
 // The mark follows the keyboard across the application's windows: Esc in a dialog that gives
-// the focus back to the window below leaves the keyboard leading there too.
+// the focus back to the window below leaves the keyboard leading there too, and a dialog that
+// a key opened shows the ring on the control it focuses at once, not after a first Tab.
 class KeyboardLeads : public QObject {
 public:
     using QObject::QObject;
@@ -30,12 +31,15 @@ protected:
         // A modifier alone starts a click as well as a shortcut (Ctrl+click).
         else if (event->type() == QEvent::KeyPress && !isModifierKey(static_cast<QKeyEvent*>(event)->key()))
             markWindows(true);
+        else if (event->type() == QEvent::Show && static_cast<QWidget*>(watched)->isWindow())
+            static_cast<QWidget*>(watched)->setAttribute(Qt::WA_KeyboardFocusChange, keyboardLeads_);
         return false;
     }
 
 private:
-    static void markWindows(bool keyboardLeads)
+    void markWindows(bool keyboardLeads)
     {
+        keyboardLeads_ = keyboardLeads;
         const QWidgetList windows = QApplication::topLevelWidgets();
         for (QWidget* window : windows) {
             if (window->testAttribute(Qt::WA_KeyboardFocusChange) == keyboardLeads)
@@ -46,6 +50,8 @@ private:
                 focused->update();
         }
     }
+
+    bool keyboardLeads_ = false;
 };
 
 } // namespace

@@ -55,6 +55,7 @@ Page::Page(const QString& title, QWidget* parent) : QWidget(parent)
     connect(backButton_, &QAbstractButton::clicked, this, &Page::requestBack);
     backButton_->hide(); // a tab has nowhere to go back to
     barLayout_->addWidget(backButton_);
+    lastBarStop_ = backButton_;
 
     // Wrapped as a plain label wraps, measured and painted from one shaping of the text.
     title_ = new WrappedLabel(appBar_);
@@ -109,7 +110,7 @@ void Page::setSubtitle(const QString& subtitle)
 
 void Page::nameFocusableBody()
 {
-    // A body that takes the focus itself, since nothing on it does, is heard by the page's
+    // A body that takes the focus itself (a long list) is heard by the page's
     // title unless it has a name of its own.
     constexpr const char* namedByTitle = "tdNamedByTitle";
     if (!body_ || !(body_->focusPolicy() & Qt::TabFocus))
@@ -139,6 +140,12 @@ void Page::setBody(QWidget* body)
 void Page::addBarWidget(QWidget* widget)
 {
     barLayout_->addWidget(widget);
+    // In Tab order after what the bar holds already and before the body, as it is laid out: a
+    // widget added after the body was made would come after all of it.
+    if (widget->focusPolicy() == Qt::NoFocus)
+        return;
+    QWidget::setTabOrder(lastBarStop_, widget);
+    lastBarStop_ = widget;
 }
 
 void Page::addUnderBar(QWidget* widget)
@@ -207,13 +214,26 @@ void Page::keyPressEvent(QKeyEvent* event)
         requestBack();
         return;
     }
-    // The body takes no focus of its own, so it pages for the control that has it.
+    // The body takes no focus of its own, so it scrolls for the control that has it with the
+    // keys that control left: a page of text alone is read from its Back button.
     auto* scroll = qobject_cast<QAbstractScrollArea*>(body_);
-    if (scroll && (event->key() == Qt::Key_PageUp || event->key() == Qt::Key_PageDown) &&
-        event->modifiers() == Qt::NoModifier) {
+    const auto action = [key = event->key()] {
+        switch (key) {
+        case Qt::Key_PageUp:
+            return QAbstractSlider::SliderPageStepSub;
+        case Qt::Key_PageDown:
+            return QAbstractSlider::SliderPageStepAdd;
+        case Qt::Key_Up:
+            return QAbstractSlider::SliderSingleStepSub;
+        case Qt::Key_Down:
+            return QAbstractSlider::SliderSingleStepAdd;
+        default:
+            return QAbstractSlider::SliderNoAction;
+        }
+    }();
+    if (scroll && action != QAbstractSlider::SliderNoAction && event->modifiers() == Qt::NoModifier) {
         event->accept();
-        scroll->verticalScrollBar()->triggerAction(event->key() == Qt::Key_PageUp ? QAbstractSlider::SliderPageStepSub
-                                                                                  : QAbstractSlider::SliderPageStepAdd);
+        scroll->verticalScrollBar()->triggerAction(action);
         return;
     }
     QWidget::keyPressEvent(event);
@@ -221,6 +241,10 @@ void Page::keyPressEvent(QKeyEvent* event)
 
 QWidget* Page::firstControl() const
 {
+    // A body that is one Tab stop itself (a long list) passes the focus on to its current row,
+    // not to a control inside a row (a row's delete button).
+    if (body_ && (body_->focusPolicy() & Qt::TabFocus) && body_->isEnabled() && body_->isVisibleTo(window()))
+        return body_;
     QWidget* first = firstTabStop(body_);
     return first ? first : firstTabStop(this);
 }
