@@ -31,15 +31,23 @@ protected:
         // A modifier alone starts a click as well as a shortcut (Ctrl+click).
         else if (event->type() == QEvent::KeyPress && !isModifierKey(static_cast<QKeyEvent*>(event)->key()))
             markWindows(true);
-        else if (event->type() == QEvent::Show && static_cast<QWidget*>(watched)->isWindow())
-            static_cast<QWidget*>(watched)->setAttribute(Qt::WA_KeyboardFocusChange, keyboardLeads_);
+        else if (event->type() == QEvent::Show)
+            followOwner(static_cast<QWidget*>(watched));
         return false;
     }
 
 private:
-    void markWindows(bool keyboardLeads)
+    // A window shown over another (a dialog) takes the mark of the window it opens over.
+    static void followOwner(QWidget* shown)
     {
-        keyboardLeads_ = keyboardLeads;
+        if (!shown->isWindow() || !shown->parentWidget())
+            return;
+        shown->setAttribute(Qt::WA_KeyboardFocusChange,
+                            shown->parentWidget()->window()->testAttribute(Qt::WA_KeyboardFocusChange));
+    }
+
+    static void markWindows(bool keyboardLeads)
+    {
         const QWidgetList windows = QApplication::topLevelWidgets();
         for (QWidget* window : windows) {
             if (window->testAttribute(Qt::WA_KeyboardFocusChange) == keyboardLeads)
@@ -50,8 +58,6 @@ private:
                 focused->update();
         }
     }
-
-    bool keyboardLeads_ = false;
 };
 
 } // namespace

@@ -2,6 +2,7 @@
 // deleting records.
 #include "ui/trackers/weight_history_screen.h"
 
+#include "support/accessibility_events.h"
 #include "ui/common/control/extended_fab.h"
 #include "ui/common/control/icon_button.h"
 #include "ui/common/list_card/empty_state.h"
@@ -233,10 +234,15 @@ TEST_F(WeightHistoryTest, ItOpensOnTheNewestWeighInAndNoKeyDeletesWithoutAsking)
 {
     weigh(QStringLiteral("2025-03-03"), 80);
     weigh(QStringLiteral("2025-03-04"), 79.5);
+    AccessibleEventRecorder events;
     open();
     ASSERT_TRUE(row(0) && row(1));
     QWidget* focused = QApplication::focusWidget();
     EXPECT_EQ(focused, row(0)) << (focused ? focused->objectName().toStdString() : "nothing");
+    // A screen reader is told of the row last, not of the list that passed the focus on.
+    const QList<SentAccessibleEvent> told = events.ofType(QAccessible::Focus);
+    ASSERT_FALSE(told.isEmpty());
+    EXPECT_EQ(told.last().object, row(0));
     QAccessibleInterface* node = QAccessible::queryAccessibleInterface(focused);
     ASSERT_TRUE(node);
     EXPECT_EQ(node->role(), QAccessible::Button);

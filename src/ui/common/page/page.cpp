@@ -10,6 +10,7 @@
 #include "ui/theme/theme.h"
 
 #include <QAbstractScrollArea>
+#include <QAccessible>
 #include <QApplication>
 #include <QFrame>
 #include <QHBoxLayout>
@@ -267,7 +268,15 @@ void focusFirstControl(QWidget* view)
         // field never focused yet moves its cursor, and a screen reader that hears of the
         // cursor before the focus takes the field silently, and says nothing of it.
         first->setFocus(Qt::OtherFocusReason);
-        if (auto* edit = qobject_cast<QLineEdit*>(QApplication::focusWidget()))
+        QWidget* focused = QApplication::focusWidget();
+        // A control that passes the focus on as it takes it (a list to its current row) is told
+        // to assistive technology after what it passed it to: a screen reader would end on the
+        // list and take the next Down from a row it never said. The row is told again, last.
+        if (focused && focused != first && first->isAncestorOf(focused) && QAccessible::isActive()) {
+            QAccessibleEvent told(focused, QAccessible::Focus);
+            QAccessible::updateAccessibility(&told);
+        }
+        if (auto* edit = qobject_cast<QLineEdit*>(focused))
             edit->selectAll();
     } else if (page)
         page->setFocus(Qt::OtherFocusReason); // so that Esc reaches it
