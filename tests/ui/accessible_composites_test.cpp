@@ -53,6 +53,14 @@ const Composite kComposites[] = {
     {"first_run_step2", "stepProgressBox", QAccessible::ProgressBar, R"(Step \d+ of 12)"},
     {"first_run_welcome", "appPicture", QAccessible::Graphic, R"(Tandelo)"},
     {"more_about", "appPicture", QAccessible::Graphic, R"(Tandelo)"},
+    // Figures in words, not the screen's arrows, slashes and short units.
+    {"sheet_add_recipe", "ForecastLine", QAccessible::StaticText,
+     R"((Calories|Protein|Fat|Net Carbs|Fibre): [\d,.]+ (kcal|g) now, [\d,.]+ \2 after, of [\d,.]+ \2(, over)?)"},
+    {"tab_meals", "mealEntry", QAccessible::Button,
+     R"(.+, [\d,]+ kcal, protein [\d.]+ g, fat [\d.]+ g, net carbs [\d.]+ g)"},
+    {"tab_progress", "averagesPeriod7", QAccessible::RadioButton, R"(7 days)"},
+    {"settings_text_size", "slider", QAccessible::Slider, R"(Text size, \d+ percent)"},
+    {"settings_meals_per_day", "slider", QAccessible::Slider, R"((Breakfast|Lunch|Dinner|Snacks?) \d+ percent)"},
 };
 
 bool isView(const QWidget* widget, const char* view)

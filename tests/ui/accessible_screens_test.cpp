@@ -1,14 +1,17 @@
 // Every screen the picture tool opens, with the heavy user's data and with a new user's, as a
 // screen reader meets it: no container that it would take for a window, and every control
-// named, by a name that is no icon's and that tells it apart from the screen's other controls.
+// named, by a name that is no icon's and that tells it apart from the screen's other controls,
+// that holds the label the control shows, and with no description that repeats it.
 #include "ui/common/private/material_icon_generated.h"
 #include "ui/shell/tandelo_app.h"
 
 #include "support/accessible_tree.h"
 #include "support/staged_screens.h"
 
+#include <QAbstractButton>
 #include <QDialog>
 #include <QMetaEnum>
+#include <QRegularExpression>
 #include <QSet>
 
 #include <gtest/gtest.h>
@@ -141,7 +144,41 @@ struct Findings {
     QStringList windowsInside;
     QStringList unnamed;
     QStringList shared;
+    QStringList labelNotFirst;
+    QStringList describedTwice;
 };
+
+// A button's name holds the label it shows, so that what is heard is what is seen (and said,
+// to a voice control): "Add Complete Meal: Oats to Breakfast", "Wednesday, March 26" for "26".
+QString labelNotInName(QAccessibleInterface* node)
+{
+    const auto* button = qobject_cast<const QAbstractButton*>(widgetOf(node));
+    if (!button)
+        return {};
+    // "&&" shows one ampersand; a single one marks the shortcut's letter.
+    const QString label = QString(button->text())
+                              .replace(QLatin1String("&&"), QString(QChar(1)))
+                              .remove(QLatin1Char('&'))
+                              .replace(QChar(1), QLatin1Char('&'))
+                              .simplified();
+    const QString name = node->text(QAccessible::Name);
+    if (label.isEmpty() || name.contains(label, Qt::CaseInsensitive))
+        return {};
+    return describe(node) + QStringLiteral(" shows '%1'").arg(label);
+}
+
+// A description that holds no word the name lacks is heard twice over. (A field named by its
+// hint is told its hint as its description by Qt's own interface: left out here.)
+bool describedTwice(QAccessibleInterface* node)
+{
+    if (node->role() == QAccessible::EditableText)
+        return false;
+    static const QRegularExpression nonWord(QStringLiteral("\\W+"));
+    const QStringList words = node->text(QAccessible::Description).toLower().split(nonWord, Qt::SkipEmptyParts);
+    const QStringList nameWords = node->text(QAccessible::Name).toLower().split(nonWord, Qt::SkipEmptyParts);
+    return !words.isEmpty() &&
+           std::all_of(words.begin(), words.end(), [&nameWords](const QString& w) { return nameWords.contains(w); });
+}
 
 void look(const QString& screen, QWidget* window, Findings& found)
 {
@@ -153,6 +190,10 @@ void look(const QString& screen, QWidget* window, Findings& found)
         if (!operated(at.node))
             continue;
         const QString name = spokenName(at.node);
+        if (const QString why = labelNotInName(at.node); !why.isEmpty())
+            found.labelNotFirst << why;
+        if (describedTwice(at.node))
+            found.describedTwice << describe(at.node) + QStringLiteral(": ") + at.node->text(QAccessible::Description);
         if (const QString why = unusable(name); !why.isEmpty()) {
             found.unnamed << describe(at.node) + QStringLiteral(": ") + why;
         } else if (role != QAccessible::Cell && role != QAccessible::PageTabList) {
@@ -193,6 +234,8 @@ TEST_P(AccessibleScreensTest, NoWindowInsideAndEveryControlNamedApart)
         EXPECT_TRUE(found.windowsInside.isEmpty()) << found.windowsInside.join(QLatin1Char('\n')).toStdString();
         EXPECT_TRUE(found.unnamed.isEmpty()) << found.unnamed.join(QLatin1Char('\n')).toStdString();
         EXPECT_TRUE(found.shared.isEmpty()) << found.shared.join(QLatin1Char('\n')).toStdString();
+        EXPECT_TRUE(found.labelNotFirst.isEmpty()) << found.labelNotFirst.join(QLatin1Char('\n')).toStdString();
+        EXPECT_TRUE(found.describedTwice.isEmpty()) << found.describedTwice.join(QLatin1Char('\n')).toStdString();
     }
 }
 

@@ -7,11 +7,13 @@
 #include "ui/checkin/check_in_review.h"
 #include "ui/checkin/check_in_steps.h"
 #include "ui/common/behaviour/submit_on_enter.h"
+#include "ui/common/control/icon_button.h"
 #include "ui/common/control/parse_number.h"
 #include "ui/common/page/guarded.h"
 #include "ui/common/page/navigator.h"
 #include "ui/common/page/state_access.h"
 #include "ui/common/sheet_dialog/toast.h"
+#include "ui/common/text_icon/plain_tool_tip.h"
 #include "ui/settings/targets_editor.h"
 #include "ui/theme/theme.h"
 
@@ -77,6 +79,11 @@ CheckInFlow::CheckInFlow(QWidget* parent) : StepFrame(false, parent)
     TdTheme::setComponent(skip, TdComponent::textButton);
     connect(skip, &QPushButton::clicked, this, &CheckInFlow::skip);
     addExtraButton(skip);
+
+    // The arrow above and Back below do different things, and their names say which.
+    backArrow()->setAccessibleName(tr("Leave check-in"));
+    setPlainToolTip(backArrow(), tr("Leave check-in"));
+    backButton()->setAccessibleName(tr("Back to previous step"));
 
     connect(this, &StepFrame::mainPressed, this, &CheckInFlow::next);
     connect(this, &StepFrame::backPressed, this, &CheckInFlow::stepBack);

@@ -135,7 +135,7 @@ QWidget* BuildMealScreen::mealCard(const BuiltMeal& built, const QString& day)
                   TdTextRole::bodyMedium, {.wrap = true, .objectName = QStringLiteral("builtTotals")}));
     auto* add = new QPushButton(tr("Add Complete Meal"));
     add->setObjectName(QStringLiteral("builtAdd"));
-    add->setAccessibleName(tr("Add %1 to %2").arg(built.name, label(meal_)));
+    add->setAccessibleName(tr("Add Complete Meal: %1 to %2").arg(built.name, label(meal_)));
     TdTheme::setComponent(add, TdComponent::filledButton);
     connect(add, &QPushButton::clicked, this, [this, built, day] {
         StateAccess::appRead().logBuiltMeal(built, meal_, day);

@@ -127,7 +127,8 @@ void SuggestionCard::setSuggestion(const Suggestion& suggestion, MealType meal, 
 
     after_->setText(afterEatingText(remaining.after(n, sugarAlcohol)));
     add_->setText(suggestion.fit.scaled ? tr("Add This Portion") : tr("Add to %1").arg(label(meal)));
+    // The label first, then what it adds.
     add_->setAccessibleName(suggestion.fit.scaled
-                                ? tr("Add %1 serving of %2 to %3").arg(portion, recipe.name, label(meal))
-                                : tr("Add %1 to %2").arg(recipe.name, label(meal)));
+                                ? tr("Add This Portion: %1 serving of %2 to %3").arg(portion, recipe.name, label(meal))
+                                : tr("Add to %1: %2").arg(label(meal), recipe.name));
 }

@@ -11,16 +11,19 @@
 #include "ui/common/list_card/list_row.h"
 #include "ui/common/list_card/section_card.h"
 #include "ui/common/page/navigator.h"
+#include "ui/common/page/page.h"
 #include "ui/common/text_icon/icon_view.h"
 #include "ui/common/text_icon/text_label.h"
 #include "ui/exercise/exercise_form.h"
 #include "ui/theme/theme.h"
 #include "ui/trackers/steps_prompt.h"
 
+#include <QApplication>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
+#include <QPointer>
 #include <QVBoxLayout>
 
 namespace {
@@ -146,6 +149,7 @@ public:
         else
             showEntries(state, day, entries);
         day_ = day;
+        retire();
     }
 
 private:
@@ -196,16 +200,33 @@ private:
             [&entries, units](ExerciseRow* row, int i) { row->showEntry(entries[i], units); });
     }
 
-    // The content of the other shape, in the old one's place in Tab order.
+    // The content of the other shape, in the old one's place in Tab order. The old one goes
+    // later (retire), once the new one is filled.
     void replaceChild(QWidget* content, const QMargins& padding)
     {
-        if (child())
-            child()->hide(); // it goes later
+        retired_ = child();
         setPadding(padding);
         setChild(content);
         putTabStopsInPlace(this);
     }
 
+    // Hides the content replaced. A control of it with the focus (the empty state's "Add
+    // Exercise", back from the form it opened) first hands the focus to the new content:
+    // hidden with it, it would pass it on to the next card.
+    void retire()
+    {
+        if (!retired_)
+            return;
+        const QWidget* focused = QApplication::focusWidget();
+        if (focused && retired_->isAncestorOf(focused) && child()) {
+            child()->show(); // the layout would show it only later
+            focusFirstControl(child());
+        }
+        retired_->hide();
+        retired_ = nullptr;
+    }
+
+    QPointer<QWidget> retired_;
     QString day_;
     EmptyState* empty_ = nullptr;
     QWidget* list_ = nullptr;
@@ -336,6 +357,9 @@ bool ExerciseDayView::showState(AppState& state)
     entries_->showDay(state, date());
     energy_->showDay(state, date());
     steps_->showDay(state, date());
+    // Tab goes through the cards as they stand, whichever of them made its controls last (the
+    // sessions or the empty state come and go with the day).
+    putTabStopsInOrder(entries_->parentWidget(), {entries_, energy_, steps_});
     if (onEntries_)
         onEntries_(!state.exerciseFor(date()).isEmpty());
     return true;

@@ -76,7 +76,7 @@ QWidget* FavouritesList::build(AppState& state)
             ListRow* row = savedMealRow(*saved, policy);
             auto* add = new QPushButton(addLabel);
             add->setObjectName(QStringLiteral("addMeal:") + saved->id);
-            add->setAccessibleName(tr("Add %1 to %2").arg(saved->name, label(meal))); // one for each meal
+            add->setAccessibleName(tr("Add to %1: %2").arg(label(meal), saved->name)); // one for each meal
             TdTheme::setComponent(add, TdComponent::textButton);
             connect(add, &QPushButton::clicked, this, [this, saved] {
                 AppState& app = StateAccess::appRead();

@@ -1,6 +1,7 @@
 #include "ui/foods/food_search_list.h"
 
 #include "core/units.h"
+#include "ui/common/chart/macro_text.h"
 #include "ui/common/control/icon_button.h"
 #include "ui/common/text_icon/material_icon.h"
 #include "ui/foods/food_row_lines.h"
@@ -8,6 +9,7 @@
 #include "ui/theme/theme_focus.h"
 
 #include <QAbstractListModel>
+#include <QAccessible>
 #include <QContextMenuEvent>
 #include <QFocusEvent>
 #include <QGuiApplication>
@@ -68,16 +70,31 @@ QRect textIn(const QRect& row)
     return {left, row.top() + kPadY, std::max(1, heartIn(row).left() - kGap - left), row.height() - 2 * kPadY};
 }
 
+// The brand, when there is one, before the figures; `pattern` joins them.
+QString withBrand(const Food& food, const QString& figures, const QString& pattern)
+{
+    return food.brand && !food.brand->isEmpty() ? pattern.arg(*food.brand, figures) : figures;
+}
+
 } // namespace
 
 QString foodSearchSubtitle(const Food& food, SugarAlcoholPolicy policy)
 {
     const Nutrients& n = food.basis;
-    const QString macros = macrosLine(food.basisLabel, Fmt::thousands(n.kcal()), Fmt::d1(n.protein()), Fmt::d1(n.fat()),
-                                      Fmt::d1(n.netCarbs(policy)));
-    if (food.brand && !food.brand->isEmpty())
-        return FoodSearchList::tr("%1 \u00b7 %2", "a brand and a food's figures").arg(*food.brand, macros);
-    return macros;
+    return withBrand(food,
+                     macrosLine(food.basisLabel, Fmt::thousands(n.kcal()), Fmt::d1(n.protein()), Fmt::d1(n.fat()),
+                                Fmt::d1(n.netCarbs(policy))),
+                     FoodSearchList::tr("%1 \u00b7 %2", "a brand and a food's figures"));
+}
+
+QString foodSearchSpokenSubtitle(const Food& food, SugarAlcoholPolicy policy)
+{
+    const Nutrients& n = food.basis;
+    const QString macros = MacroText::spokenMacros(Fmt::thousands(n.kcal()), Fmt::d1(n.protein()), Fmt::d1(n.fat()),
+                                                   Fmt::d1(n.netCarbs(policy)));
+    return withBrand(
+        food, FoodSearchList::tr("Per %1: %2", "a basis amount and its figures in words").arg(food.basisLabel, macros),
+        FoodSearchList::tr("%1, %2", "a brand and a food's figures, spoken"));
 }
 
 bool isOwnFood(const Food& food)
@@ -165,7 +182,7 @@ public:
         case Qt::AccessibleTextRole:
             return (favourites_.contains(food->id) ? FoodSearchList::tr("%1, favourite, %2")
                                                    : FoodSearchList::tr("%1, %2", "a food's name and figures"))
-                .arg(food->name, subtitle(row));
+                .arg(food->name, foodSearchSpokenSubtitle(*food, policy_));
         case subtitleRole:
             return subtitle(row);
         case favouriteRole:
@@ -424,6 +441,14 @@ void FoodSearchList::focusRow(int row)
     setCurrentIndex(index);
     scrollTo(index);
     setFocus(Qt::OtherFocusReason);
+    // Assistive technology is told of the list taking the focus after any row: without the row
+    // told last, a screen reader says only the list, and takes the next Down from a row it
+    // never said.
+    if (QAccessible::isActive()) {
+        QAccessibleEvent event(this, QAccessible::Focus);
+        event.setChild(index.row());
+        QAccessible::updateAccessibility(&event);
+    }
     viewport()->update();
 }
 

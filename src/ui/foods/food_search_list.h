@@ -29,6 +29,8 @@ class QTimer;
 
 // "[brand · ]Per 100 g: 165 kcal · P 31 · F 3.6 · Net 0 g" of the food's basis amount.
 QString foodSearchSubtitle(const Food& food, SugarAlcoholPolicy policy);
+// The same as it is spoken: "[brand · ]Per 100 g: 165 kcal, protein 31 g, fat 3.6 g, net carbs 0 g".
+QString foodSearchSpokenSubtitle(const Food& food, SugarAlcoholPolicy policy);
 bool isOwnFood(const Food& food);
 
 class FoodSearchList : public QListView {

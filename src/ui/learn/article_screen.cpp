@@ -50,7 +50,5 @@ ArticleScreen::ArticleScreen(const Article& article, QWidget* parent) : Page(art
     }
     body->addWidget(new Gap(16));
     body->addWidget(new InfoBanner(healthDisclaimer(), MaterialIcon::healthAndSafety));
-    body->setFocusPolicy(Qt::StrongFocus); // nothing else takes the focus: arrows scroll
     setBody(body);
-    setFocusProxy(body);
 }

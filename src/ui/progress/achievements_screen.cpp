@@ -8,9 +8,6 @@ AchievementsScreen::AchievementsScreen(QWidget* parent) : Page(tr("Streaks & Ach
     setObjectName(QStringLiteral("achievementsScreen"));
     // Made in place, as the cards are: a view moved into a new parent is restyled whole.
     auto* body = new PageBody(this);
-    // Nothing on the page takes the focus, so the body does: arrows and Page keys scroll it.
-    body->setFocusPolicy(Qt::StrongFocus);
     body->addWidget(new AchievementCards(body->columnWidget()));
     setBody(body);
-    setFocusProxy(body);
 }

@@ -108,8 +108,10 @@ QWidget* DailyAveragesCard::build(AppState&)
     auto* card = new SectionCard(nullptr, tr("Daily averages"), this);
     auto* period = new SegmentedChoice({tr("7 d"), tr("30 d")}, int(kPeriods.indexOf(periodDays_)));
     period->setObjectName(QStringLiteral("averagesPeriod"));
-    for (int i = 0; i < period->count(); ++i)
+    for (int i = 0; i < period->count(); ++i) {
         period->segment(i)->setObjectName(QStringLiteral("averagesPeriod%1").arg(kPeriods[i]));
+        period->segment(i)->setAccessibleName(tr("%n days", nullptr, kPeriods[i])); // "7 d" in words
+    }
     connect(period, &SegmentedChoice::chosen, this, [this](int index) {
         periodDays_ = kPeriods[index];
         refresh();

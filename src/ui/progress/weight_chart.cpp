@@ -100,7 +100,7 @@ QWidget* WeightChart::build(AppState& state)
                            tr("Log your weight on a few different days to see your trend."), tr("Log Weight"), this);
         empty->setObjectName(QStringLiteral("weightChartEmpty"));
         // Apart from the card's own Log Weight below the chart.
-        empty->actionButton()->setAccessibleName(tr("Log a weight to see your trend"));
+        empty->actionButton()->setAccessibleName(tr("Log Weight to see your trend"));
         connect(empty, &EmptyState::actionTriggered, this, [this] { showWeightForm(this); });
         return empty;
     }

@@ -1,6 +1,7 @@
 #include "ui/recipes/forecast_line.h"
 
 #include "core/units.h"
+#include "ui/common/behaviour/accessible_leaf.h"
 #include "ui/common/text_icon/icon_view.h"
 #include "ui/common/text_icon/text_label.h"
 #include "ui/theme/theme.h"
@@ -49,6 +50,8 @@ ForecastLine::ForecastLine(const ForecastRow& row, QWidget* parent) : QWidget(pa
     line->addWidget(over_);
     line->addStretch();
 
+    // One line for a listener, its nutrient's name with its figures, rather than parts apart.
+    makeAccessibleLeaf(this, QAccessible::StaticText);
     setRow(row);
 }
 
@@ -59,8 +62,11 @@ void ForecastLine::setRow(const ForecastRow& row)
     values_->setText(valuesText());
     fitValues();
     over_->setVisible(row.over());
-    setAccessibleName(
-        (row.over() ? tr("%1: %2, over") : tr("%1: %2", "a nutrient and its forecast")).arg(row.label, valuesText()));
+    // In words, not arrows and slashes: "Protein: 40 g now, 62 g after, of 120 g, over".
+    const QString spoken = tr("%1: %2 %5 now, %3 %5 after, of %4 %5", "a nutrient, now, after eating, target, unit")
+                               .arg(row.label, amount(row.before, row.unit), amount(row.after, row.unit),
+                                    amount(row.target, row.unit), row.unit);
+    setAccessibleName(row.over() ? tr("%1, over", "a forecast over its target").arg(spoken) : spoken);
 }
 
 void ForecastLine::setLabelWidth(int width)

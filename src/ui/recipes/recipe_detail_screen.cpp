@@ -6,6 +6,7 @@
 #include "domain/meal_engine/meal_engine.h"
 #include "domain/models/recipe.h"
 #include "domain/recipe_scaler/recipe_scaler.h"
+#include "ui/common/behaviour/tab_stops_in_place.h"
 #include "ui/common/control/chip_choice.h"
 #include "ui/common/control/icon_button.h"
 #include "ui/common/control/menu_button.h"
@@ -200,6 +201,9 @@ void RecipeDetailScreen::rebuild()
     body_->setMaxWidth(expanded_ ? expandedMaxWidth : maxWidth);
     content_ = buildContent();
     body_->addWidget(content_);
+    // Made after the footer, the content would come after it in Tab order, and the bar's
+    // buttons after both; in its place it follows the bar and goes before the footer.
+    putTabStopsInPlace(body_);
     fitPicture();
     body_->columnWidget()->layout()->activate();
     body_->verticalScrollBar()->setValue(scroll);

@@ -40,12 +40,9 @@ SubstitutionsScreen::SubstitutionsScreen(QWidget* parent) : Page(tr("Substitutio
 {
     setObjectName(QStringLiteral("substitutionsScreen"));
     auto* body = new PageBody;
-    // Nothing on the page takes the focus, so the body does: arrows and Page keys scroll it.
-    body->setFocusPolicy(Qt::StrongFocus);
     for (const SubstitutionGroup& group : groupSubstitutions(substitutions())) {
         body->addWidget(new SectionHeader(group.title));
         body->addWidget(groupCard(group));
     }
     setBody(body);
-    setFocusProxy(body);
 }

@@ -72,7 +72,8 @@ ExerciseAdjustPage::ExerciseAdjustPage(QWidget* parent)
     slider_ = new ValueSlider(5, 100, 19, view);
     slider_->setObjectName(QStringLiteral("exerciseSlider"));
     slider_->setValueFormat(Fmt::pct, 48);
-    slider_->setSpokenFormat([](double) { return tr("Custom share of exercise calories, percent"); });
+    slider_->setSpokenFormat(
+        [](double value) { return tr("Custom share of exercise calories, %1 percent").arg(std::lround(value)); });
     connect(slider_, &ValueSlider::moved, this, [this](double value) {
         pct_ = std::round(value);
         refresh();

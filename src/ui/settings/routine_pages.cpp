@@ -82,8 +82,11 @@ EditPage::Content textSizeContent(Profile& draft, std::function<void()> onChange
     auto* slider = new ValueSlider(0.9, 1.6, 7, view);
     slider->setObjectName(QStringLiteral("textSizeSlider"));
     slider->setValueFormat(scalePct, 56);
-    // Named for what it sets; its value is told as the percent the page shows.
-    slider->setSpokenFormat([](double) { return QCoreApplication::translate("RoutinePages", "Text size"); });
+    // Named for what it sets, with the percent the page shows in words; its value is told as
+    // that percent.
+    slider->setSpokenFormat([](double value) {
+        return QCoreApplication::translate("RoutinePages", "Text size, %1 percent").arg(std::lround(value * 100));
+    });
     slider->setSpokenValueScale(100);
     slider->setValue(draft.textScale);
     QObject::connect(slider, &ValueSlider::moved, slider, [&draft, onChanged](double value) {

@@ -101,7 +101,7 @@ void ShoppingScreen::rebuild(const AppState& state)
                                      tr("Open any recipe and choose \"Add Ingredients to Shopping List\", or add "
                                         "your own items."),
                                      tr("Add Item"));
-        empty->actionButton()->setAccessibleName(tr("Add your first item")); // apart from the button below
+        empty->actionButton()->setAccessibleName(tr("Add Item, your first one")); // apart from the button below
         connect(empty, &EmptyState::actionTriggered, this, [this] { editShoppingItem(this, nullptr); });
         column->addWidget(empty);
     } else {

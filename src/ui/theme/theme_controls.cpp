@@ -13,11 +13,18 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int kTrackHeight = 4;
 constexpr int kTrackRadius = 2;
 constexpr int kHandleSize = 20;
+// The keyboard's ring around the handle: a gap, then the ring; the track leaves room for it
+// at its ends, so that the ring is whole at either end of the range.
+constexpr int kRingGap = 2;
+constexpr int kRingWidth = 2;
+constexpr int kRingRoom = kRingGap + kRingWidth;
 constexpr int kTabMinHeight = 46;
 constexpr int kTabPadding = 16;
 constexpr int kTabBottomPadding = 2; // under the label of a tab that is not current
@@ -29,7 +36,8 @@ constexpr int kBusyStep = 8; // px a busy indicator moves each frame
 
 QRect sliderTrack(const QRect& slider)
 {
-    return QRect(slider.left(), slider.top() + (slider.height() - kTrackHeight) / 2, slider.width(), kTrackHeight);
+    return QRect(slider.left() + kRingRoom, slider.top() + (slider.height() - kTrackHeight) / 2,
+                 std::max(kHandleSize, slider.width() - 2 * kRingRoom), kTrackHeight);
 }
 
 // The handle lies on the track, as wide as it is high.
@@ -73,6 +81,11 @@ void drawSlider(const QStyleOptionSlider& option, QPainter* painter)
     paintBox(painter, QRect(QPoint(t.left(), t.top()), QPoint(split, t.bottom())), trackBox(look.done));
     paintBox(painter, QRect(QPoint(split + 1, t.top()), t.bottomRight()), trackBox(look.rest));
     paintBox(painter, h, {look.done, QColor(0, 0, 0, 0), {}, TdBox::round(kHandleSize / 2)});
+    if ((option.state & QStyle::State_HasFocus) && (option.state & QStyle::State_KeyboardFocusChange)) {
+        const QRect ring = h.adjusted(-kRingRoom, -kRingRoom, kRingRoom, kRingRoom);
+        const QMargins width(kRingWidth, kRingWidth, kRingWidth, kRingWidth);
+        paintBox(painter, ring, {QColor(0, 0, 0, 0), look.ring, width, TdBox::round(ring.width() / 2)});
+    }
 }
 
 void drawProgress(const QStyleOptionProgressBar& option, QPainter* painter, const QWidget* bar)

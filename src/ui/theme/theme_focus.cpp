@@ -15,7 +15,8 @@ bool isModifierKey(int key)
 }
 
 // The mark follows the keyboard across the application's windows: Esc in a dialog that gives
-// the focus back to the window below leaves the keyboard leading there too.
+// the focus back to the window below leaves the keyboard leading there too, and a dialog that
+// a key opened shows the ring on the control it focuses at once, not after a first Tab.
 class KeyboardLeads : public QObject {
 public:
     using QObject::QObject;
@@ -30,10 +31,21 @@ protected:
         // A modifier alone starts a click as well as a shortcut (Ctrl+click).
         else if (event->type() == QEvent::KeyPress && !isModifierKey(static_cast<QKeyEvent*>(event)->key()))
             markWindows(true);
+        else if (event->type() == QEvent::Show)
+            followOwner(static_cast<QWidget*>(watched));
         return false;
     }
 
 private:
+    // A window shown over another (a dialog) takes the mark of the window it opens over.
+    static void followOwner(QWidget* shown)
+    {
+        if (!shown->isWindow() || !shown->parentWidget())
+            return;
+        shown->setAttribute(Qt::WA_KeyboardFocusChange,
+                            shown->parentWidget()->window()->testAttribute(Qt::WA_KeyboardFocusChange));
+    }
+
     static void markWindows(bool keyboardLeads)
     {
         const QWidgetList windows = QApplication::topLevelWidgets();

@@ -208,8 +208,8 @@ QColor tdToneColour(const ThemeData& t, TdTextTone tone)
 TdSliderLook tdSliderLook(const ThemeData& t, bool enabled)
 {
     if (!enabled)
-        return {disabledContent(t), disabledContainer(t)};
-    return {whole(t.colors.primary), whole(t.colors.surfaceContainerHighest)};
+        return {disabledContent(t), disabledContainer(t), whole(t.colors.onSurface)};
+    return {whole(t.colors.primary), whole(t.colors.surfaceContainerHighest), whole(t.colors.onSurface)};
 }
 
 TdProgressLook tdProgressLook(const ThemeData& t)

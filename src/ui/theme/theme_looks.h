@@ -66,6 +66,7 @@ QColor tdToneColour(const ThemeData& theme, TdTextTone tone);
 struct TdSliderLook {
     QColor done;
     QColor rest;
+    QColor ring; // the keyboard's focus ring around the handle
 };
 TdSliderLook tdSliderLook(const ThemeData& theme, bool enabled);
 

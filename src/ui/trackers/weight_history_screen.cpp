@@ -12,6 +12,7 @@
 #include "ui/theme/theme.h"
 #include "ui/trackers/weight_form.h"
 
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPointer>
 #include <QResizeEvent>
@@ -40,6 +41,28 @@ protected:
     }
 };
 
+// The Delete key on a row presses its delete button: the list is one Tab stop, so the button
+// is reached from the keyboard through its row.
+class DeleteKey : public QObject {
+public:
+    DeleteKey(QWidget* row, QAbstractButton* remove) : QObject(row), remove_(remove) { row->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() != Qt::Key_Delete || key->modifiers() != Qt::NoModifier)
+            return false;
+        remove_->click();
+        return true;
+    }
+
+private:
+    QAbstractButton* remove_;
+};
+
 QWidget* weightRow(WeightHistoryScreen* screen, QWidget* parent, const Shared<WeightEntry>& entry,
                    const WeightEntry* older, UnitSystem units)
 {
@@ -55,6 +78,7 @@ QWidget* weightRow(WeightHistoryScreen* screen, QWidget* parent, const Shared<We
     remove->setAccessibleName(WeightHistoryScreen::tr("Delete %1, %2").arg(texts.title, texts.subtitle));
     QObject::connect(remove, &QAbstractButton::clicked, screen, [screen, entry] { screen->askDelete(entry); });
     row->setTrailing(remove);
+    new DeleteKey(row, remove);
     QObject::connect(row, &ListRow::tapped, row, [row, entry] { showWeightForm(row, entry); });
     return row;
 }
@@ -100,7 +124,8 @@ void WeightHistoryScreen::refresh()
             auto* page = new PageBody;
             auto* empty = new EmptyState(MaterialIcon::scale, tr("No weight recorded yet"), {}, tr("Log Weight"));
             empty->setObjectName(QStringLiteral("weightEmpty"));
-            empty->actionButton()->setAccessibleName(tr("Log your first weight")); // apart from the button below
+            empty->actionButton()->setAccessibleName(
+                tr("Log Weight for the first time")); // apart from the button below
             connect(empty, &EmptyState::actionTriggered, this, [this] { showWeightForm(this); });
             page->addWidget(empty);
             setBody(page);

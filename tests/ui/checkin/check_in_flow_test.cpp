@@ -10,6 +10,7 @@
 #include "ui/settings/food_prefs_screen.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 
 namespace {
 
@@ -299,9 +300,8 @@ TEST_F(CheckInFlowTest, LeavingOnAnyStepStoresNothing)
         open();
         type(QStringLiteral("checkInWeight"), QStringLiteral("77"));
         walkTo(at);
-        // The bar's back arrow goes a step back on the later steps, and out on the first.
-        for (int presses = 0; flow() && presses <= at; ++presses)
-            click(flow()->findChild<QWidget*>(QStringLiteral("pageBack")));
+        // The bar's back arrow leaves from any step at once.
+        click(flow()->findChild<QWidget*>(QStringLiteral("pageBack")));
         EXPECT_FALSE(flow());
         EXPECT_EQ(stored(), before);
         // Esc likewise.
@@ -313,6 +313,32 @@ TEST_F(CheckInFlowTest, LeavingOnAnyStepStoresNothing)
         }
         EXPECT_FALSE(flow());
         EXPECT_EQ(stored(), before);
+    }
+}
+
+// On the steps after the first, the arrow above and Back below are both shown and do
+// different things: each is named for what it does, Back by its label first.
+TEST_F(CheckInFlowTest, TheArrowAndBackAreNamedForWhatTheyDo)
+{
+    for (int at = 1; at <= 3; ++at) {
+        SCOPED_TRACE(at);
+        open();
+        type(QStringLiteral("checkInWeight"), QStringLiteral("77"));
+        walkTo(at);
+        QWidget* arrow = flow()->findChild<QWidget*>(QStringLiteral("pageBack"));
+        QWidget* back = flow()->findChild<QWidget*>(QStringLiteral("stepBack"));
+        ASSERT_TRUE(arrow && back);
+        ASSERT_TRUE(arrow->isVisible() && back->isVisible());
+        const QString arrowName = QAccessible::queryAccessibleInterface(arrow)->text(QAccessible::Name);
+        const QString backName = QAccessible::queryAccessibleInterface(back)->text(QAccessible::Name);
+        EXPECT_EQ(arrowName, QStringLiteral("Leave check-in"));
+        EXPECT_EQ(backName, QStringLiteral("Back to previous step"));
+        EXPECT_TRUE(QAccessible::queryAccessibleInterface(arrow)->text(QAccessible::Description).isEmpty());
+
+        click(back);
+        EXPECT_EQ(step(), at - 1);
+        click(arrow);
+        EXPECT_FALSE(flow());
     }
 }
 

@@ -14,6 +14,8 @@
 #include "ui/kept_widgets.h"
 #include "ui/trackers_fixture.h"
 
+#include <QTest>
+
 namespace {
 
 class ExerciseScreenTest : public TrackersTest {
@@ -145,6 +147,41 @@ TEST_F(ExerciseScreenTest, TheFloatingButtonAddsToTheShownDayAndTheTabShowsTheSa
     click(form->saveButton());
     EXPECT_EQ(state->exerciseFor(yesterday).size(), 2);
     EXPECT_EQ(findAll<ListRow>(QStringLiteral("exerciseRow")).size(), 2);
+}
+
+// Tab goes down the page as it is laid out, whichever card made its controls last: the first
+// session is added before the steps, and after "Save exercise" the focus is back on the
+// page, on the session saved.
+TEST_F(ExerciseScreenTest, TabFollowsTheCardsAndTheSavedSessionTakesTheFocusBack)
+{
+    open();
+    QApplication::setActiveWindow(nav->window.get());
+    const auto tabOrder = [this] {
+        QStringList names;
+        QWidget* start = find(QStringLiteral("dayBarPick"));
+        start->setFocus(Qt::TabFocusReason);
+        for (int i = 0; i < 2; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            names << QApplication::focusWidget()->objectName();
+        }
+        return names;
+    };
+    EXPECT_EQ(tabOrder(), (QStringList{"emptyStateAction", "exerciseSteps"}));
+
+    // "Add Exercise" from the keyboard, then "Save exercise".
+    QWidget* add = find<EmptyState>(QStringLiteral("exerciseEmpty"))->actionButton();
+    add->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(add, Qt::Key_Space);
+    settle();
+    ExerciseForm* form = openedForm();
+    ASSERT_TRUE(form);
+    form->saveButton()->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(form->saveButton(), Qt::Key_Space);
+    settle();
+    ASSERT_FALSE(openedForm());
+    ASSERT_EQ(findAll<ListRow>(QStringLiteral("exerciseRow")).size(), 1);
+    EXPECT_EQ(QApplication::focusWidget(), findAll<ListRow>(QStringLiteral("exerciseRow")).first());
+    EXPECT_EQ(tabOrder(), (QStringList{"exerciseRow", "exerciseSteps"}));
 }
 
 TEST_F(ExerciseScreenTest, TheEnergyCardCreditsTheShareAndTheNetMayBeNegative)

@@ -13,6 +13,7 @@
 #include "ui/foods/food_search_list.h"
 #include "ui/foods/food_search_screen.h"
 
+#include "support/accessibility_events.h"
 #include "ui/foods_fixture.h"
 
 #include <QAccessible>
@@ -329,7 +330,8 @@ TEST_F(FoodSearchScreenTest, TheHeartIsReachedAndToggledFromTheKeyboard)
     open();
     ASSERT_EQ(list()->food(0)->name, QStringLiteral("Chicken breast, roasted"));
     auto rowText = [this](int row) { return list()->model()->index(row, 0).data(Qt::AccessibleTextRole).toString(); };
-    EXPECT_EQ(rowText(0), QStringLiteral("Chicken breast, roasted, Per 100 g: 165 kcal · P 31 · F 3.6 · Net 0 g"));
+    EXPECT_EQ(rowText(0),
+              QStringLiteral("Chicken breast, roasted, Per 100 g: 165 kcal, protein 31 g, fat 3.6 g, net carbs 0 g"));
     EXPECT_TRUE(rowText(1).startsWith(QStringLiteral("Banana, raw, favourite, Per 100 g"))) << rowText(1).toStdString();
 
     list()->focusRow(0);
@@ -469,6 +471,34 @@ TEST_F(FoodSearchScreenTest, KeyboardReachesTheListTheSheetAndBack)
     EXPECT_FALSE(screen);
     ASSERT_TRUE(closedWith);
     EXPECT_FALSE(*closedWith);
+}
+
+// Down from the search field reads the best match: the row is told as focused once the list
+// has the focus, so a screen reader says row 1 (not only the list) and the next Down row 2.
+// The row is read in words, not the letters the row shows.
+TEST_F(FoodSearchScreenTest, TheFirstDownReadsTheFirstRowInWords)
+{
+    AccessibleEventRecorder events;
+    ASSERT_TRUE(AccessibleEventRecorder::active());
+    open();
+    typeQuery(QStringLiteral("chicken breast"));
+    ASSERT_EQ(names().value(1), QStringLiteral("Chicken breast, raw"));
+    const auto lastRowTold = [&] {
+        const QList<SentAccessibleEvent> focus = events.ofType(QAccessible::Focus);
+        return focus.isEmpty() || focus.last().object != list() ? -1 : focus.last().child;
+    };
+    for (int down = 0; down < 2; ++down) {
+        SCOPED_TRACE(down);
+        events.clear();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        ASSERT_EQ(list()->currentRow(), down);
+        EXPECT_EQ(lastRowTold(), down);
+    }
+    QAccessibleInterface* row = QAccessible::queryAccessibleInterface(list())->child(1);
+    ASSERT_TRUE(row);
+    EXPECT_TRUE(row->state().focused);
+    EXPECT_EQ(row->text(QAccessible::Name),
+              QStringLiteral("Chicken breast, raw, Per 100 g: 120 kcal, protein 22.5 g, fat 2.6 g, net carbs 0 g"));
 }
 
 // After a food is added the search has the focus again with its text selected, so the next

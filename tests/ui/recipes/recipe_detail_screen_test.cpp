@@ -29,6 +29,7 @@
 #include <QMenu>
 #include <QPointer>
 #include <QPushButton>
+#include <QTest>
 
 namespace {
 
@@ -146,6 +147,25 @@ protected:
     }
     RatingNotesCard* ratingCard() const { return child<RatingNotesCard>(QStringLiteral("ratingNotesCard")); }
 };
+
+// Tab goes as the page is laid out: the bar's buttons, the content (made after the footer),
+// then the footer's button, and round to the bar.
+TEST_F(RecipeDetailTest, TabGoesFromTheBarThroughTheContentToTheFooter)
+{
+    open(sample());
+    QWidget* back = child(QStringLiteral("pageBack"));
+    QApplication::setActiveWindow(back->window());
+    back->setFocus(Qt::TabFocusReason);
+    QStringList order;
+    for (int i = 0; i < 40 && (order.isEmpty() || QApplication::focusWidget() != back); ++i) {
+        order << QApplication::focusWidget()->objectName();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    ASSERT_GE(order.size(), 5);
+    EXPECT_EQ(order.mid(0, 3), (QStringList{"pageBack", "recipeFavourite", "recipeMoreActions"}));
+    EXPECT_TRUE(order.indexOf(QStringLiteral("recipeStartCookMode")) > 2) << order.join(' ').toStdString();
+    EXPECT_EQ(order.last(), QStringLiteral("recipeAddToMeal")) << order.join(' ').toStdString();
+}
 
 TEST_F(RecipeDetailTest, ServingChipsJoinTheRecipesOwnCount)
 {

@@ -460,8 +460,8 @@ TEST_F(SearchScreenTest, HiddenRowsShownAgainShowAndOpenTheirNewResults)
         << "no row was made";
     EXPECT_EQ(after, (QList<ListRow*>{before[1], before[0]}));
 
-    const std::vector<std::pair<Shared<Recipe>, QString>> shown{{cups, QStringLiteral("P 12 g")},
-                                                                {bake, QStringLiteral("P 4 g")}};
+    const std::vector<std::pair<Shared<Recipe>, QString>> shown{{cups, QStringLiteral("protein 12 g")},
+                                                                {bake, QStringLiteral("protein 4 g")}};
     for (qsizetype i = 0; i < 2; ++i) {
         ListRow* row = after[i];
         const auto& [recipe, protein] = shown[size_t(i)];
@@ -495,8 +495,8 @@ TEST_F(SearchScreenTest, TheRowOfAResultThatWentShowsAndOpensTheNewOne)
     EXPECT_EQ(row->title(), "Tofu Bowl");
     EXPECT_EQ(row->objectName(), QStringLiteral("recipeRow:") + tofu->id);
     EXPECT_TRUE(row->accessibleName().startsWith(QStringLiteral("Tofu Bowl, "))) << row->accessibleName().toStdString();
-    EXPECT_TRUE(row->accessibleName().contains(QStringLiteral("P 31 g"))) << "the new macro line is read out";
-    EXPECT_FALSE(row->accessibleName().contains(QStringLiteral("P 12 g")));
+    EXPECT_TRUE(row->accessibleName().contains(QStringLiteral("protein 31 g"))) << "the new macro line is read out";
+    EXPECT_FALSE(row->accessibleName().contains(QStringLiteral("protein 12 g")));
     auto* picture = row->findChild<RecipeImage*>();
     ASSERT_TRUE(picture);
     EXPECT_FALSE(picture->hasPicture()) << "Tofu Bowl has no picture";

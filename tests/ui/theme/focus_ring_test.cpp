@@ -6,7 +6,9 @@
 #include "ui/common/control/icon_button.h"
 #include "ui/common/control/segmented_choice.h"
 #include "ui/common/control/tonal_button.h"
+#include "ui/common/control/value_slider.h"
 #include "ui/common/page/navigator.h"
+#include "ui/common/sheet_dialog/confirm.h"
 #include "ui/more/more_tile.h"
 #include "ui/shell/nav_destination.h"
 #include "ui/theme/theme.h"
@@ -16,11 +18,14 @@
 #include "support/ui_fixture.h"
 #include "ui/app_window_fixture.h"
 
+#include <QDialog>
 #include <QMap>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <QVBoxLayout>
 
+#include <cmath>
 #include <functional>
 #include <memory>
 
@@ -33,9 +38,18 @@ QPushButton* themedButton(const QString& label, TdComponent component)
     return button;
 }
 
+ValueSlider* shareSlider(double share)
+{
+    auto* slider = new ValueSlider(5, 90, 17);
+    slider->setFixedWidth(200);
+    slider->setValue(share);
+    return slider;
+}
+
 struct RingCase {
     const char* name;
     std::function<QWidget*()> make;
+    int handleRing = 0; // the diameter of a ring drawn round a handle rather than the view
 };
 
 const RingCase kRings[] = {
@@ -49,6 +63,9 @@ const RingCase kRings[] = {
     {"icon button", [] { return new IconButton(MaterialIcon::close, QStringLiteral("Dismiss")); }},
     {"rail destination",
      [] { return new NavDestination(MaterialIcon::restaurant, MaterialIcon::restaurant, QStringLiteral("Meals")); }},
+    // A meal's share: the handle at either end of its range, where a ring could be cut off.
+    {"slider at its start", [] { return shareSlider(5); }, 28},
+    {"slider at its end", [] { return shareSlider(90); }, 28},
 };
 
 // What the ring changed between two grabs of one view, pixel by pixel against the same pixel
@@ -122,12 +139,15 @@ TEST_P(FocusRingContrastTest, TheRingStandsOutThreeToOneFromWhatItIsDrawnOn)
     QApplication::processEvents();
     const QImage plain = window.grab(area).toImage();
 
-    // At least a line along half the view's edge, a quarter of a whole ring 2 wide.
+    // At least a line along half the view's edge, a quarter of a whole ring 2 wide; round a
+    // handle, three quarters of a ring 2 wide.
     const RingPixels found = ringBetween(plain, ringed);
-    EXPECT_GE(found.standingOut, focused->width() + focused->height())
-        << ring.name << (highContrast ? " (high contrast)" : "") << ": " << found.changed << " pixels changed, "
-        << found.standingOut << " of them 3:1; commonest " << argbName(found.ink).toStdString() << " on "
-        << argbName(found.background).toStdString();
+    const int least =
+        ring.handleRing > 0 ? int(0.75 * M_PI * ring.handleRing * 2) : focused->width() + focused->height();
+    EXPECT_GE(found.standingOut, least) << ring.name << (highContrast ? " (high contrast)" : "") << ": "
+                                        << found.changed << " pixels changed, " << found.standingOut
+                                        << " of them 3:1; commonest " << argbName(found.ink).toStdString() << " on "
+                                        << argbName(found.background).toStdString();
     ringed.save(screenPath(QStringLiteral("focus_ring_") + QString::fromLatin1(ring.name).replace(' ', '_') +
                            (highContrast ? QStringLiteral("_hc") : QString())));
 }
@@ -168,6 +188,48 @@ TEST_F(FocusRingShownTest, TheRingShowsWhereAKeyGaveTheFocusBackAndGoesWithAClic
 
     QTest::mouseClick(destination("rail", "More"), Qt::LeftButton);
     EXPECT_FALSE(showsFocusRing(QApplication::focusWidget()));
+}
+
+// A dialog opened by a key shows the ring on the button it focuses at once, as the keyboard
+// leads; one opened by a click shows none until a key is pressed.
+using DialogFocusRingTest = UiTest;
+
+TEST_F(DialogFocusRingTest, ADialogOpenedByAKeyShowsTheRingOnItsFocusedButton)
+{
+    struct Opening {
+        const char* how;
+        std::function<void(QPushButton*)> open;
+        bool ring;
+    };
+    const Opening openings[] = {
+        {"Space on the button", [](QPushButton* b) { QTest::keyClick(b, Qt::Key_Space); }, true},
+        {"a click on the button", [](QPushButton* b) { QTest::mouseClick(b, Qt::LeftButton); }, false},
+    };
+    for (const Opening& opening : openings) {
+        SCOPED_TRACE(opening.how);
+        QWidget window;
+        auto* column = new QVBoxLayout(&window);
+        auto* ask = new QPushButton(QStringLiteral("Delete"));
+        column->addWidget(ask);
+        QPointer<QDialog> dialog;
+        QObject::connect(ask, &QPushButton::clicked, &window, [&] {
+            dialog = confirm(ask, QStringLiteral("Delete"), QStringLiteral("It goes for good."),
+                             QStringLiteral("Delete this?"), {.destructive = true}, [](bool) {});
+        });
+        window.resize(480, 360);
+        window.show();
+        QApplication::setActiveWindow(&window);
+        ask->setFocus(Qt::OtherFocusReason);
+        QApplication::processEvents();
+        opening.open(ask);
+        QApplication::processEvents();
+        ASSERT_TRUE(dialog);
+        QWidget* focused = QApplication::focusWidget();
+        ASSERT_TRUE(focused && dialog->isAncestorOf(focused));
+        EXPECT_EQ(showsFocusRing(focused), opening.ring) << focused->objectName().toStdString();
+        dialog->reject();
+        QApplication::processEvents();
+    }
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // deleting records.
 #include "ui/trackers/weight_history_screen.h"
 
+#include "support/accessibility_events.h"
 #include "ui/common/control/extended_fab.h"
 #include "ui/common/control/icon_button.h"
 #include "ui/common/list_card/empty_state.h"
@@ -12,6 +13,7 @@
 #include "ui/trackers/weight_form_view.h"
 #include "ui/trackers_fixture.h"
 
+#include <QAccessible>
 #include <QScrollBar>
 #include <QTest>
 
@@ -223,6 +225,43 @@ TEST_F(WeightHistoryTest, EveryRowOfALongHistoryIsReachedAndDeletesItsOwnRecord)
     EXPECT_EQ(state->weights.size(), count - 1);
     EXPECT_FALSE(state->weights.contains(target));
     EXPECT_EQ(list()->count(), count - 1);
+}
+
+// Opened, the page's focus is on the newest weigh-in, a row of the list, not on its delete
+// button: Enter there edits, it deletes nothing. The arrows move along the weigh-ins, Enter
+// never deletes, and the Delete key asks before it deletes the focused one.
+TEST_F(WeightHistoryTest, ItOpensOnTheNewestWeighInAndNoKeyDeletesWithoutAsking)
+{
+    weigh(QStringLiteral("2025-03-03"), 80);
+    weigh(QStringLiteral("2025-03-04"), 79.5);
+    AccessibleEventRecorder events;
+    open();
+    ASSERT_TRUE(row(0) && row(1));
+    QWidget* focused = QApplication::focusWidget();
+    EXPECT_EQ(focused, row(0)) << (focused ? focused->objectName().toStdString() : "nothing");
+    // A screen reader is told of the row last, not of the list that passed the focus on.
+    const QList<SentAccessibleEvent> told = events.ofType(QAccessible::Focus);
+    ASSERT_FALSE(told.isEmpty());
+    EXPECT_EQ(told.last().object, row(0));
+    QAccessibleInterface* node = QAccessible::queryAccessibleInterface(focused);
+    ASSERT_TRUE(node);
+    EXPECT_EQ(node->role(), QAccessible::Button);
+    EXPECT_TRUE(node->text(QAccessible::Name).startsWith(QStringLiteral("79.5 kg, Mar 4, 2025")))
+        << node->text(QAccessible::Name).toStdString();
+
+    QTest::keyClick(focused, Qt::Key_Down);
+    EXPECT_EQ(QApplication::focusWidget(), row(1));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+    ASSERT_EQ(QApplication::focusWidget(), row(0));
+
+    // Delete asks first; Cancel keeps the record.
+    QTest::keyClick(row(0), Qt::Key_Delete);
+    answerConfirm(false);
+    EXPECT_EQ(state->weights.size(), 2);
+    QTest::keyClick(row(0), Qt::Key_Delete);
+    answerConfirm(true);
+    ASSERT_EQ(state->weights.size(), 1);
+    EXPECT_EQ(state->weights.first()->kg, 80);
 }
 
 // The list leaves the room beside the page's column out of its scrolling area; its

@@ -6,11 +6,28 @@
 #include <QAbstractButton>
 #include <QLabel>
 #include <QMetaMethod>
+#include <QRegularExpression>
+#include <QTextDocument>
+#include <QTextDocumentFragment>
+
+#include <algorithm>
 
 namespace {
 
 constexpr const char* kRoleProperty = "tdAccessibleLeafRole";
 constexpr const char* kExposedProperty = "tdAccessibleInLeaf";
+
+// Whether a description (a tooltip, which Qt tells as one) says nothing the name does not:
+// "Add to favourites" on a button named "Add Oats to favourites" would be heard twice.
+bool repeatsName(const QString& description, const QString& name)
+{
+    static const QRegularExpression nonWord(QStringLiteral("\\W+"));
+    const QString plain =
+        Qt::mightBeRichText(description) ? QTextDocumentFragment::fromHtml(description).toPlainText() : description;
+    const QStringList nameWords = name.toLower().split(nonWord, Qt::SkipEmptyParts);
+    const QStringList words = plain.toLower().split(nonWord, Qt::SkipEmptyParts);
+    return std::all_of(words.begin(), words.end(), [&nameWords](const QString& w) { return nameWords.contains(w); });
+}
 
 class LeafAccessible : public ListedChildrenAccessible {
 public:
@@ -25,6 +42,10 @@ public:
 
     QString text(QAccessible::Text t) const override
     {
+        if (t == QAccessible::Description) {
+            const QString description = QAccessibleWidget::text(t);
+            return repeatsName(description, text(QAccessible::Name)) ? QString() : description;
+        }
         if (t != QAccessible::Name)
             return QAccessibleWidget::text(t);
         if (!widget()->accessibleName().isEmpty())

@@ -12,22 +12,43 @@ bool isTabStop(const QWidget* w)
     return w->focusPolicy() != Qt::NoFocus;
 }
 
-// The last tab stop before `container` in the chain that is not inside it.
+// The last tab stop before `container` in its window's chain that is not inside it. The
+// chain is a ring that starts at the window: the walk ends there, and does not come round to
+// what follows the container (views made later, as the content of a view not yet placed).
 QWidget* stopBefore(QWidget* container)
 {
-    for (QWidget* w = container->previousInFocusChain(); w && w != container; w = w->previousInFocusChain()) {
+    const QWidget* window = container->window();
+    for (QWidget* w = container->previousInFocusChain(); w && w != container && w != window;
+         w = w->previousInFocusChain()) {
         if (!container->isAncestorOf(w) && isTabStop(w))
             return w;
     }
     return nullptr;
 }
 
+// `stops` (inside `container`) in that order where the container stands: after the stop
+// before it or, with none before it in its window, first in the window's chain.
+void placeStops(QWidget* container, const QList<QWidget*>& stops)
+{
+    if (stops.isEmpty())
+        return;
+    if (QWidget* previous = stopBefore(container)) {
+        chainTabOrder(previous, stops);
+        return;
+    }
+    // Qt orders stops only after a stop: the window, the chain's head, is one for the while.
+    QWidget* window = container->window();
+    const Qt::FocusPolicy policy = window->focusPolicy();
+    window->setFocusPolicy(Qt::TabFocus);
+    chainTabOrder(window, stops);
+    window->setFocusPolicy(policy);
+}
+
 } // namespace
 
 void putTabStopsInPlace(QWidget* container)
 {
-    QWidget* previous = container ? stopBefore(container) : nullptr;
-    if (!previous)
+    if (!container)
         return;
     // The stops inside, in chain order; one inside another stop moves with it.
     QList<QWidget*> stops;
@@ -39,7 +60,7 @@ void putTabStopsInPlace(QWidget* container)
         if (!inStop)
             stops.append(w);
     }
-    chainTabOrder(previous, stops);
+    placeStops(container, stops);
 }
 
 void chainTabOrder(QWidget* after, const QList<QWidget*>& stops)
@@ -53,8 +74,7 @@ void chainTabOrder(QWidget* after, const QList<QWidget*>& stops)
 
 void putTabStopsInOrder(QWidget* container, const QList<QWidget*>& parts)
 {
-    QWidget* previous = container ? stopBefore(container) : nullptr;
-    if (!previous)
+    if (!container)
         return;
     QHash<const QWidget*, qsizetype> partIndex;
     for (qsizetype i = 0; i < parts.size(); ++i)
@@ -74,5 +94,5 @@ void putTabStopsInOrder(QWidget* container, const QList<QWidget*>& parts)
     QList<QWidget*> ordered;
     for (const QList<QWidget*>& own : stops)
         ordered.append(own);
-    chainTabOrder(previous, ordered);
+    placeStops(container, ordered);
 }

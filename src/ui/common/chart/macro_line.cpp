@@ -14,4 +14,5 @@ MacroLine::MacroLine(const Nutrients& nutrients, SugarAlcoholPolicy sugarAlcohol
 void MacroLine::setNutrients(const Nutrients& nutrients, SugarAlcoholPolicy sugarAlcohol)
 {
     setText(MacroText::macroLine(nutrients, sugarAlcohol));
+    setAccessibleName(MacroText::spokenMacroLine(nutrients, sugarAlcohol));
 }

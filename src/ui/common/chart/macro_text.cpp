@@ -63,4 +63,16 @@ QString macroLine(const Nutrients& n, SugarAlcoholPolicy sugarAlcohol)
         .arg(Fmt::thousands(n.kcal()), Fmt::g(n.protein()), Fmt::g(n.fat()), Fmt::g(n.netCarbs(sugarAlcohol)));
 }
 
+QString spokenMacroLine(const Nutrients& n, SugarAlcoholPolicy sugarAlcohol)
+{
+    return spokenMacros(Fmt::thousands(n.kcal()), Fmt::g(n.protein()), Fmt::g(n.fat()),
+                        Fmt::g(n.netCarbs(sugarAlcohol)));
+}
+
+QString spokenMacros(const QString& kcal, const QString& protein, const QString& fat, const QString& netCarbs)
+{
+    return QCoreApplication::translate("MacroText", "%1 kcal, protein %2 g, fat %3 g, net carbs %4 g")
+        .arg(kcal, protein, fat, netCarbs);
+}
+
 } // namespace MacroText

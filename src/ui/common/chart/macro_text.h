@@ -31,5 +31,10 @@ Remaining remaining(double value, double target, const QString& unit);
 
 // "1,234 kcal · P 45 g · F 80 g · Net 12 g"
 QString macroLine(const Nutrients& nutrients, SugarAlcoholPolicy sugarAlcohol);
+// The line as it is spoken, in words rather than the letters it shows:
+// "1,234 kcal, protein 45 g, fat 80 g, net carbs 12 g".
+QString spokenMacroLine(const Nutrients& nutrients, SugarAlcoholPolicy sugarAlcohol);
+// The same from amounts written already.
+QString spokenMacros(const QString& kcal, const QString& protein, const QString& fat, const QString& netCarbs);
 
 } // namespace MacroText

@@ -1,10 +1,12 @@
 #include "ui/common/control/icon_button.h"
 
+#include "ui/common/behaviour/accessible_leaf.h"
 #include "ui/common/behaviour/enter_press.h"
 #include "ui/common/text_icon/plain_tool_tip.h"
 #include "ui/theme/theme.h"
 #include "ui/theme/theme_cached_paint.h"
 
+#include <QButtonGroup>
 #include <QKeyEvent>
 #include <QPainter>
 
@@ -12,6 +14,8 @@ IconButton::IconButton(MaterialIcon icon, const QString& name, QWidget* parent) 
 {
     setPlainToolTip(this, name); // it may hold a user's text: "Remove <tag>"
     setAccessibleName(name);
+    // A leaf, whose tooltip is no description where it only repeats the name.
+    makeAccessibleLeaf(this, QAccessible::Button);
     setFocusPolicy(Qt::StrongFocus);
     setCursor(Qt::PointingHandCursor);
     setFixedSize(size_, size_);
@@ -98,6 +102,13 @@ void IconButton::paintEvent(QPaintEvent*)
 
 void IconButton::keyPressEvent(QKeyEvent* event)
 {
-    if (!pressOnEnter(*this, event))
-        QAbstractButton::keyPressEvent(event);
+    if (pressOnEnter(*this, event))
+        return;
+    // Up and Down are the page's, to scroll it (a page of text opens on its Back button);
+    // a button outside a group would take them to move the focus, as Tab does.
+    if ((event->key() == Qt::Key_Up || event->key() == Qt::Key_Down) && !autoExclusive() && !group()) {
+        event->ignore();
+        return;
+    }
+    QAbstractButton::keyPressEvent(event);
 }

@@ -182,7 +182,10 @@ void ListRow::updateSpokenName()
 {
     QStringList parts{title_->fullText()};
     auto* detailLabel = qobject_cast<QLabel*>(detail_.data());
-    const QString detailText = detailLabel ? detailLabel->text() : QString();
+    // A detail that shows abbreviations (a macro line) is spoken by its name, in words.
+    const QString detailText = !detailLabel                               ? QString()
+                               : !detailLabel->accessibleName().isEmpty() ? detailLabel->accessibleName()
+                                                                          : detailLabel->text();
     for (const QString& part : {subtitle_->fullText(), detailText, trailingText_->text()}) {
         if (!part.isEmpty())
             parts.append(part);

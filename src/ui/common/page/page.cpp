@@ -10,6 +10,7 @@
 #include "ui/theme/theme.h"
 
 #include <QAbstractScrollArea>
+#include <QAccessible>
 #include <QApplication>
 #include <QFrame>
 #include <QHBoxLayout>
@@ -55,6 +56,7 @@ Page::Page(const QString& title, QWidget* parent) : QWidget(parent)
     connect(backButton_, &QAbstractButton::clicked, this, &Page::requestBack);
     backButton_->hide(); // a tab has nowhere to go back to
     barLayout_->addWidget(backButton_);
+    lastBarStop_ = backButton_;
 
     // Wrapped as a plain label wraps, measured and painted from one shaping of the text.
     title_ = new WrappedLabel(appBar_);
@@ -109,7 +111,7 @@ void Page::setSubtitle(const QString& subtitle)
 
 void Page::nameFocusableBody()
 {
-    // A body that takes the focus itself, since nothing on it does, is heard by the page's
+    // A body that takes the focus itself (a long list) is heard by the page's
     // title unless it has a name of its own.
     constexpr const char* namedByTitle = "tdNamedByTitle";
     if (!body_ || !(body_->focusPolicy() & Qt::TabFocus))
@@ -139,6 +141,12 @@ void Page::setBody(QWidget* body)
 void Page::addBarWidget(QWidget* widget)
 {
     barLayout_->addWidget(widget);
+    // In Tab order after what the bar holds already and before the body, as it is laid out: a
+    // widget added after the body was made would come after all of it.
+    if (widget->focusPolicy() == Qt::NoFocus)
+        return;
+    QWidget::setTabOrder(lastBarStop_, widget);
+    lastBarStop_ = widget;
 }
 
 void Page::addUnderBar(QWidget* widget)
@@ -207,13 +215,26 @@ void Page::keyPressEvent(QKeyEvent* event)
         requestBack();
         return;
     }
-    // The body takes no focus of its own, so it pages for the control that has it.
+    // The body takes no focus of its own, so it scrolls for the control that has it with the
+    // keys that control left: a page of text alone is read from its Back button.
     auto* scroll = qobject_cast<QAbstractScrollArea*>(body_);
-    if (scroll && (event->key() == Qt::Key_PageUp || event->key() == Qt::Key_PageDown) &&
-        event->modifiers() == Qt::NoModifier) {
+    const auto action = [key = event->key()] {
+        switch (key) {
+        case Qt::Key_PageUp:
+            return QAbstractSlider::SliderPageStepSub;
+        case Qt::Key_PageDown:
+            return QAbstractSlider::SliderPageStepAdd;
+        case Qt::Key_Up:
+            return QAbstractSlider::SliderSingleStepSub;
+        case Qt::Key_Down:
+            return QAbstractSlider::SliderSingleStepAdd;
+        default:
+            return QAbstractSlider::SliderNoAction;
+        }
+    }();
+    if (scroll && action != QAbstractSlider::SliderNoAction && event->modifiers() == Qt::NoModifier) {
         event->accept();
-        scroll->verticalScrollBar()->triggerAction(event->key() == Qt::Key_PageUp ? QAbstractSlider::SliderPageStepSub
-                                                                                  : QAbstractSlider::SliderPageStepAdd);
+        scroll->verticalScrollBar()->triggerAction(action);
         return;
     }
     QWidget::keyPressEvent(event);
@@ -221,6 +242,10 @@ void Page::keyPressEvent(QKeyEvent* event)
 
 QWidget* Page::firstControl() const
 {
+    // A body that is one Tab stop itself (a long list) passes the focus on to its current row,
+    // not to a control inside a row (a row's delete button).
+    if (body_ && (body_->focusPolicy() & Qt::TabFocus) && body_->isEnabled() && body_->isVisibleTo(window()))
+        return body_;
     QWidget* first = firstTabStop(body_);
     return first ? first : firstTabStop(this);
 }
@@ -243,7 +268,15 @@ void focusFirstControl(QWidget* view)
         // field never focused yet moves its cursor, and a screen reader that hears of the
         // cursor before the focus takes the field silently, and says nothing of it.
         first->setFocus(Qt::OtherFocusReason);
-        if (auto* edit = qobject_cast<QLineEdit*>(QApplication::focusWidget()))
+        QWidget* focused = QApplication::focusWidget();
+        // A control that passes the focus on as it takes it (a list to its current row) is told
+        // to assistive technology after what it passed it to: a screen reader would end on the
+        // list and take the next Down from a row it never said. The row is told again, last.
+        if (focused && focused != first && first->isAncestorOf(focused) && QAccessible::isActive()) {
+            QAccessibleEvent told(focused, QAccessible::Focus);
+            QAccessible::updateAccessibility(&told);
+        }
+        if (auto* edit = qobject_cast<QLineEdit*>(focused))
             edit->selectAll();
     } else if (page)
         page->setFocus(Qt::OtherFocusReason); // so that Esc reaches it

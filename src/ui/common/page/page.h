@@ -62,6 +62,8 @@ public:
     virtual QWidget* firstControl() const;
 
 protected:
+    // The title bar's back arrow, shown while the page is pushed.
+    IconButton* backArrow() const { return backButton_; }
     // Closes the page with `value`; ResultPage gives the typed form.
     void finishWithValue(std::any value);
     virtual void requestBack();
@@ -83,6 +85,7 @@ private:
     QVBoxLayout* layout_;
     QWidget* body_ = nullptr;
     QWidget* footer_ = nullptr;
+    QWidget* lastBarStop_ = nullptr; // the bar's last widget in Tab order
     bool pushed_ = false;
 };
 

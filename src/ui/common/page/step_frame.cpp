@@ -3,6 +3,7 @@
 #include "ui/common/behaviour/accessible_leaf.h"
 #include "ui/common/behaviour/first_tab_stop.h"
 #include "ui/common/chart/linear_progress.h"
+#include "ui/common/control/icon_button.h"
 #include "ui/common/list_card/info_banner.h"
 #include "ui/common/page/page_body.h"
 #include "ui/common/page/page_column.h"
@@ -61,6 +62,10 @@ StepFrame::StepFrame(bool showsStepText, QWidget* parent) : Page({}, parent), sh
     TdTheme::setComponent(back_, TdComponent::outlinedButton);
     setButtonGlyph(back_, MaterialIcon::chevronLeft, 18, &TdColorScheme::primary);
     connect(back_, &QPushButton::clicked, this, &StepFrame::backPressed);
+    // The bar's arrow leaves the flow from any step, as every page's does; Back below, Esc and
+    // the window's back go one step back.
+    disconnect(backArrow(), &QAbstractButton::clicked, this, nullptr);
+    connect(backArrow(), &QAbstractButton::clicked, this, [this] { Page::requestBack(); });
     buttons_->addWidget(back_);
     buttons_->addStretch(1);
     main_ = new QPushButton(bar_);

@@ -8,7 +8,8 @@
 // The frame shows and lays out; the flow decides. It calls back on Back and on the main
 // button, and the flow checks the step and calls showStep again. Each showStep puts the
 // focus on the step's first control. Esc and the window's back go one step back while the
-// step is above 0; on the first step they leave the page as any page does. The step's first
+// step is above 0; on the first step they leave the page as any page does. The title bar's
+// arrow (on a pushed flow) leaves it from any step. The step's first
 // control is the page's first (firstControl), else the main button.
 //
 //     class CheckIn : public StepFrame { ... showStep(i, 5, tr("Activity"), buildActivity()); ... };

@@ -13,7 +13,9 @@ TextPage::TextPage(const QString& title, const QString& text, QWidget* parent) :
     text_->setObjectName(QStringLiteral("textPageText"));
     text_->setTextFormat(Qt::PlainText);
     text_->setWordWrap(true);
-    text_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    // Selectable with the mouse only: a text taking the keyboard's focus would be a Tab stop
+    // that shows no ring; the page's arrows scroll it.
+    text_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     text_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     TdTheme::setTextRole(text_, TdTextRole::bodyLarge);
     body->addWidget(text_);

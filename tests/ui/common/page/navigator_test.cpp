@@ -315,7 +315,7 @@ TEST_F(NavigatorTest, TextPageShowsTrimmedSelectableText)
     QLabel* label = page->textLabel();
     EXPECT_EQ(label->text(), text.trimmed());
     EXPECT_TRUE(label->textInteractionFlags() & Qt::TextSelectableByMouse);
-    EXPECT_TRUE(label->textInteractionFlags() & Qt::TextSelectableByKeyboard);
+    EXPECT_FALSE(label->focusPolicy() & Qt::TabFocus); // a text shows no focus ring
     QApplication::processEvents();
     // The body column stays within 760 and is inset as pages are.
     window->resize(1100, 700);
