@@ -11,6 +11,7 @@ namespace {
 
 constexpr const char* kRoleProperty = "tdAccessibleLeafRole";
 constexpr const char* kExposedProperty = "tdAccessibleInLeaf";
+constexpr const char* kGroupRoleProperty = "tdAccessibleGroupRole";
 
 class LeafAccessible : public ListedChildrenAccessible {
 public:
@@ -90,7 +91,43 @@ private:
     }
 };
 
+class GroupAccessible : public QAccessibleWidget {
+public:
+    explicit GroupAccessible(QWidget* widget)
+        : QAccessibleWidget(widget, static_cast<QAccessible::Role>(widget->property(kGroupRoleProperty).toInt()))
+    {
+    }
+};
+
+// Qt keeps the first interface it makes for a widget, and makes one as soon as the widget
+// shows or a text or a name is set while a screen reader listens: one made before the widget
+// took its role is dropped, so that the next query makes the right one. A widget never asked
+// for has none, and none is made for it here.
+template <class Wanted>
+void dropOtherInterface(QWidget* widget)
+{
+    if (!accessibleInterfaceAsked(widget))
+        return;
+    QAccessibleInterface* cached = QAccessible::queryAccessibleInterface(widget);
+    if (cached && !dynamic_cast<Wanted*>(cached))
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(cached));
+}
+
 } // namespace
+
+QAccessibleInterface* accessibleGroupInterface(QObject* object)
+{
+    if (!object || !object->isWidgetType() || !object->property(kGroupRoleProperty).isValid())
+        return nullptr;
+    return new GroupAccessible(static_cast<QWidget*>(object));
+}
+
+void makeAccessibleGroup(QWidget* widget, QAccessible::Role role)
+{
+    installAccessibleInterfaces();
+    widget->setProperty(kGroupRoleProperty, static_cast<int>(role));
+    dropOtherInterface<GroupAccessible>(widget);
+}
 
 QAccessibleInterface* accessibleLeafInterface(QObject* object)
 {
@@ -103,15 +140,7 @@ void makeAccessibleLeaf(QWidget* widget, QAccessible::Role role)
 {
     installAccessibleInterfaces();
     widget->setProperty(kRoleProperty, static_cast<int>(role));
-    // Qt keeps the first interface it makes for a widget, and makes one as soon as the widget
-    // shows or a text or a name is set while a screen reader listens: one made before the
-    // widget became a leaf is dropped, so that the next query makes the leaf. A widget never
-    // asked for has none, and none is made for it here.
-    if (!accessibleInterfaceAsked(widget))
-        return;
-    QAccessibleInterface* cached = QAccessible::queryAccessibleInterface(widget);
-    if (cached && !dynamic_cast<LeafAccessible*>(cached))
-        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(cached));
+    dropOtherInterface<LeafAccessible>(widget);
 }
 
 void exposeInLeaf(QWidget* control)

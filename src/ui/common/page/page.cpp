@@ -41,6 +41,9 @@ Page::Page(const QString& title, QWidget* parent) : QWidget(parent)
 {
     setAutoFillBackground(true);
     setBackgroundRole(QPalette::Window);
+    // Named by its title, which a screen reader says as the focus comes into the page.
+    makeAccessibleGroup(this);
+    setAccessibleName(title);
 
     appBar_ = new QFrame(this);
     appBar_->setObjectName(QStringLiteral("pageAppBar"));
@@ -79,6 +82,7 @@ QString Page::title() const
 void Page::setTitle(const QString& title)
 {
     title_->setText(title);
+    setAccessibleName(title);
     nameFocusableBody();
 }
 
