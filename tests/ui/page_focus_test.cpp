@@ -231,7 +231,7 @@ TEST_P(PageChangeFocusTest, TheFocusIsInsideThePageNamedByItsTitle)
     ASSERT_NE(page, nullptr);
     ASSERT_FALSE(page->title().isEmpty());
     ASSERT_NE(focused(), nullptr);
-    EXPECT_EQ(namedGroupsAround(focused()).value(0), QStringLiteral("group: ") + page->title());
+    EXPECT_EQ(namedGroupsAround(focused()).value(0), QStringLiteral("form: ") + page->title());
 }
 
 INSTANTIATE_TEST_SUITE_P(Changes, PageChangeFocusTest, ::testing::ValuesIn(kPageChanges), [](const auto& info) {

@@ -2,6 +2,7 @@
 
 #include "ui/common/behaviour/accessible_leaf.h"
 #include "ui/common/behaviour/listed_children_accessible.h"
+#include "ui/common/behaviour/unseen_text_events.h"
 #include "ui/common/control/drop_down_field.h"
 #include "ui/common/control/value_slider.h"
 #include "ui/common/sheet_dialog/bottom_sheet.h"
@@ -140,6 +141,7 @@ void installAccessibleInterfaces()
 {
     static const bool installed = [] {
         QAccessible::installFactory(&factory);
+        holdTextEventsOfUnseenFields();
         return true;
     }();
     Q_UNUSED(installed);

@@ -91,11 +91,16 @@ private:
     }
 };
 
+// Without a name the group is a plain container, which a screen reader passes over.
 class GroupAccessible : public QAccessibleWidget {
 public:
-    explicit GroupAccessible(QWidget* widget)
-        : QAccessibleWidget(widget, static_cast<QAccessible::Role>(widget->property(kGroupRoleProperty).toInt()))
+    explicit GroupAccessible(QWidget* widget) : QAccessibleWidget(widget) {}
+
+    QAccessible::Role role() const override
     {
+        if (widget()->accessibleName().isEmpty())
+            return QAccessible::Client;
+        return static_cast<QAccessible::Role>(widget()->property(kGroupRoleProperty).toInt());
     }
 };
 

@@ -41,8 +41,9 @@ Page::Page(const QString& title, QWidget* parent) : QWidget(parent)
 {
     setAutoFillBackground(true);
     setBackgroundRole(QPalette::Window);
-    // Named by its title, which a screen reader says as the focus comes into the page.
-    makeAccessibleGroup(this);
+    // Named by its title, which a screen reader says as the focus comes into the page: a form,
+    // which a reader names alone (a plain grouping would have it read out every text on it).
+    makeAccessibleGroup(this, QAccessible::Form);
     setAccessibleName(title);
 
     appBar_ = new QFrame(this);
