@@ -11,6 +11,7 @@
 #include "ui/recipes/recipe_detail_screen.h"
 
 #include "app_window_fixture.h"
+#include "support/heard_notices.h"
 
 #include <QAccessible>
 #include <QLineEdit>
@@ -215,6 +216,22 @@ TEST_P(PageChangeFocusTest, TheFocusLandsOnANamedControlOfThePageInView)
     EXPECT_TRUE(containers.isEmpty()) << "the focus passed through "
                                       << containers.join(QStringLiteral(", ")).toStdString();
     EXPECT_FALSE(focused() == destination("rail", "Home") && !expected) << "the focus fell to the rail";
+}
+
+// Wherever the focus lands, it is inside the page in view named by its title: a screen reader
+// says the title as the focus comes into the page, before the control ("Skillet Chili",
+// then "4 servings").
+TEST_P(PageChangeFocusTest, TheFocusIsInsideThePageNamedByItsTitle)
+{
+    openOnboarded();
+    QApplication::setActiveWindow(app.get());
+    settle();
+    GetParam().change(*this);
+    auto* page = qobject_cast<Page*>(shownPage());
+    ASSERT_NE(page, nullptr);
+    ASSERT_FALSE(page->title().isEmpty());
+    ASSERT_NE(focused(), nullptr);
+    EXPECT_EQ(namedGroupsAround(focused()).value(0), QStringLiteral("form: ") + page->title());
 }
 
 INSTANTIATE_TEST_SUITE_P(Changes, PageChangeFocusTest, ::testing::ValuesIn(kPageChanges), [](const auto& info) {

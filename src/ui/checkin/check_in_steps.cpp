@@ -8,6 +8,7 @@
 #include "ui/common/control/choice_card.h"
 #include "ui/common/control/length_field.h"
 #include "ui/common/control/num_field.h"
+#include "ui/common/control/radio_group.h"
 #include "ui/common/control/weight_field.h"
 #include "ui/common/list_card/info_banner.h"
 #include "ui/common/list_card/label_value_row.h"
@@ -160,13 +161,15 @@ QWidget* makePlanStep(CheckInFlow& flow)
     CheckInAnswers& answers = flow.answers();
     QVBoxLayout* column = nullptr;
     QWidget* step = newStep(column);
-    addQuestion(column, QCoreApplication::translate("CheckInSteps", "How have you been following your plan?"),
+    const QString question = QCoreApplication::translate("CheckInSteps", "How have you been following your plan?");
+    addQuestion(column, question,
                 QCoreApplication::translate(
                     "CheckInSteps",
                     "There is no wrong answer. This helps avoid changing targets that simply haven't had a "
                     "fair chance yet."));
 
     auto* cardsBox = new QWidget;
+    nameRadioGroup(cardsBox, question);
     QVBoxLayout* cardColumn = editorColumn(cardsBox);
     auto cards = std::make_shared<std::vector<ChoiceCard*>>();
     const std::array<Adherence, 4> levels{Adherence::very, Adherence::mostly, Adherence::somewhat, Adherence::not_};
@@ -223,7 +226,8 @@ QWidget* makeShapeStep(CheckInFlow& flow)
     CheckInAnswers& answers = flow.answers();
     QVBoxLayout* column = nullptr;
     QWidget* step = newStep(column);
-    addQuestion(column, QCoreApplication::translate("CheckInSteps", "Has your body shape changed?"),
+    const QString question = QCoreApplication::translate("CheckInSteps", "Has your body shape changed?");
+    addQuestion(column, question,
                 QCoreApplication::translate(
                     "CheckInSteps",
                     "Optional. Choose the image closest to how you look now. Your starting selection is kept "
@@ -236,6 +240,7 @@ QWidget* makeShapeStep(CheckInFlow& flow)
         answers.stylePicked = true;
     });
     picker->setObjectName(QStringLiteral("checkInBodyStyle"));
+    nameRadioGroup(picker, question);
     column->addWidget(picker);
     return step;
 }

@@ -1,5 +1,6 @@
 #include "ui/cook_mode/cook_mode_screen.h"
 
+#include "ui/common/behaviour/announcement.h"
 #include "ui/common/chart/linear_progress.h"
 #include "ui/common/control/action_chips.h"
 #include "ui/common/page/page_body.h"
@@ -140,7 +141,7 @@ QWidget* CookModeScreen::stepPage(int index)
     auto* page = new PageBody;
     page->setObjectName(QStringLiteral("cookStepPage"));
     page->setPadding({24, 24, 24, 24});
-    QLabel* number = textLabel(tr("Step %1 of %2").arg(index + 1).arg(stepCount()), TdTextRole::titleMedium,
+    QLabel* number = textLabel(stepNumberText(index), TdTextRole::titleMedium,
                                {.wrap = true, .objectName = QStringLiteral("cookStepNumber")});
     TdTheme::setTextTone(number, TdTextTone::primary);
     page->addWidget(number);
@@ -160,6 +161,13 @@ void CookModeScreen::go(int index)
     step_ = index;
     slideTo(index, direction);
     showStep();
+    // The focus stays on the button that turned the page: the new step is read out.
+    announce(this, tr("%1. %2", "a step's number, then its text").arg(stepNumberText(step_), recipe_.steps[step_]));
+}
+
+QString CookModeScreen::stepNumberText(int index) const
+{
+    return tr("Step %1 of %2").arg(index + 1).arg(stepCount());
 }
 
 void CookModeScreen::slideTo(int index, int direction)
@@ -177,7 +185,7 @@ void CookModeScreen::slideTo(int index, int direction)
 void CookModeScreen::showStep()
 {
     progress_->setValue(double(step_ + 1) / stepCount());
-    progress_->setAccessibleName(tr("Step %1 of %2").arg(step_ + 1).arg(stepCount()));
+    progress_->setAccessibleName(stepNumberText(step_));
     previous_->setEnabled(step_ > 0);
     const bool last = step_ == stepCount() - 1;
     next_->setText(last ? tr("Finish") : tr("Next step"));

@@ -53,6 +53,8 @@ private:
     QWidget* stepPage(int index);
     void slideTo(int index, int direction);
     void showStep();
+    // "Step n of N" for the step at `index`.
+    QString stepNumberText(int index) const;
     void updateTimers();
     void updateRunningChips();
     void announceFinished(const QList<int>& stepNumbers);

@@ -3,6 +3,7 @@
 #include "data/app_state/app_state.h"
 #include "data/services/barcode_service.h"
 #include "data/services/http_client.h"
+#include "ui/common/behaviour/announcement.h"
 #include "ui/common/control/field_icon.h"
 #include "ui/common/control/field_label.h"
 #include "ui/common/list_card/info_banner.h"
@@ -129,10 +130,13 @@ void BarcodeScreen::setBusy(bool busy)
     progress_->setVisible(busy);
 }
 
-void BarcodeScreen::showMessage(const QString& message)
+void BarcodeScreen::showMessage(const QString& message, bool aboutCode)
 {
     message_->setText(message);
     messageBox_->setVisible(!message.isEmpty());
+    // A message about the typed code also describes its field, where the focus goes back.
+    code_->setAccessibleDescription(aboutCode ? message : QString());
+    announce(this, message);
 }
 
 void BarcodeScreen::lookUp()
@@ -141,7 +145,7 @@ void BarcodeScreen::lookUp()
         return;
     const QString code = code_->text().trimmed();
     if (!BarcodeService::isValidCode(code)) {
-        showMessage(BarcodeLookupException::invalidCodeMessage());
+        showMessage(BarcodeLookupException::invalidCodeMessage(), true);
         return;
     }
     setBusy(true);

@@ -35,7 +35,7 @@ public:
 private:
     BarcodeService* service();
     void setBusy(bool busy);
-    void showMessage(const QString& message);
+    void showMessage(const QString& message, bool aboutCode = false);
     void checkProduct(const BarcodeProduct& product, const QString& code);
     void enterManually();
 

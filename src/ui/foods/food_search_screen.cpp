@@ -3,6 +3,7 @@
 #include "data/app_state/app_state.h"
 #include "data/catalog/catalog.h"
 #include "domain/models/food.h"
+#include "ui/common/behaviour/announcement.h"
 #include "ui/common/control/action_chips.h"
 #include "ui/common/control/chip_choice.h"
 #include "ui/common/control/search_field.h"
@@ -24,6 +25,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStackedLayout>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
@@ -69,7 +71,15 @@ FoodSearchScreen::FoodSearchScreen(MealType meal, QString date, bool returnOnly,
     search_ = new SearchField(tr("Search foods, e.g. chicken breast"), column);
     search_->setObjectName(QStringLiteral("foodSearchField"));
     search_->installEventFilter(this);
-    connect(search_, &QLineEdit::textChanged, this, [this] { showResults(true); });
+    resultCount_ = new QTimer(this);
+    resultCount_->setObjectName(QStringLiteral("foodResultCountTimer"));
+    resultCount_->setSingleShot(true);
+    resultCount_->setInterval(resultCountPauseMs);
+    connect(resultCount_, &QTimer::timeout, this, &FoodSearchScreen::announceResultCount);
+    connect(search_, &QLineEdit::textChanged, this, [this] {
+        showResults(true);
+        resultCount_->start(); // spoken once typing pauses, not at every key
+    });
     body->addWidget(search_);
     body->addWidget(new Gap(12, column));
 
@@ -162,6 +172,14 @@ void FoodSearchScreen::showResults(bool fromTop)
                     tr("Reference foods: %1. Values per 100 g.").arg(state.catalog().source()));
     if (fromTop)
         list_->scrollToTop();
+}
+
+void FoodSearchScreen::announceResultCount()
+{
+    if (search_->text().trimmed().isEmpty())
+        return;
+    announce(search_, foods_.isEmpty() ? tr("No foods match \"%1\"").arg(search_->text())
+                                       : tr("%n foods found.", nullptr, int(foods_.size())));
 }
 
 void FoodSearchScreen::choose(const Food& food)

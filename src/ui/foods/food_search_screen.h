@@ -26,6 +26,7 @@
 class ChipChoice;
 class FoodSearchList;
 class QStackedLayout;
+class QTimer;
 class QVBoxLayout;
 class SearchField;
 struct Food;
@@ -33,6 +34,9 @@ struct Food;
 class FoodSearchScreen : public ResultPage<DiaryResult> {
     Q_OBJECT
 public:
+    // How long typing pauses before the number of foods found is spoken.
+    static constexpr int resultCountPauseMs = 800;
+
     FoodSearchScreen(MealType meal, QString date, bool returnOnly, QWidget* parent = nullptr);
 
     SearchField* searchField() const { return search_; }
@@ -57,6 +61,7 @@ protected:
 private:
     void refresh();
     void showResults(bool fromTop);
+    void announceResultCount();
     void chooseFrom(const FoodResult& food);
     void searchAgain();
 
@@ -67,6 +72,7 @@ private:
     QList<std::shared_ptr<const Food>> foods_;
 
     SearchField* search_;
+    QTimer* resultCount_;
     ChipChoice* tabs_;
     QStackedLayout* results_;
     FoodSearchList* list_;

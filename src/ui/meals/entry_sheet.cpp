@@ -1,6 +1,7 @@
 #include "ui/meals/entry_sheet.h"
 
 #include "data/app_state/app_state.h"
+#include "ui/common/behaviour/announcement.h"
 #include "ui/common/page/state_access.h"
 #include "ui/common/sheet_dialog/bottom_sheet.h"
 #include "ui/common/sheet_dialog/toast.h"
@@ -41,11 +42,16 @@ void showEntrySheet(QWidget* context, Shared<DiaryEntry> entry, std::function<vo
         finish([&](AppState& state) { state.duplicateEntry(*entry); },
                QCoreApplication::translate("EntrySheet", "Duplicated."));
     });
-    QObject::connect(form, &EntryForm::deleteRequested, sheet, [entry, finish] {
+    QObject::connect(form, &EntryForm::deleteRequested, sheet, [entry, finish, window] {
         finish([&](AppState& state) { state.deleteEntry(entry); },
                QCoreApplication::translate("EntrySheet", "Removed %1.").arg(entry->name),
                {.actionLabel = QCoreApplication::translate("EntrySheet", "Undo"),
-                .onAction = [entry] { StateAccess::appRead().restoreEntry(entry); },
+                .onAction =
+                    [entry, window] {
+                        StateAccess::appRead().restoreEntry(entry);
+                        // The entry comes back where the list is, away from the focus.
+                        announce(window, QCoreApplication::translate("EntrySheet", "Restored %1.").arg(entry->name));
+                    },
                 .undoes = true});
     });
 }

@@ -70,7 +70,9 @@ void OnboardingFlow::next()
         return; // a second press before the root swapped the views
     const int at = step();
     if (const std::optional<QString> message = onboardingCheck(at, draft_)) {
-        setWarning(*message);
+        // The first step's warning is about its one check box, which it then describes.
+        QWidget* about = at == 0 && stepBody() ? stepBody()->findChild<QWidget*>(QStringLiteral("ackCard")) : nullptr;
+        setWarning(*message, about);
         return;
     }
     AppState& state = StateAccess::appRead();

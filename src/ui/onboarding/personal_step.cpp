@@ -1,4 +1,5 @@
 #include "ui/onboarding/personal_step.h"
+#include "ui/common/control/radio_group.h"
 
 #include "ui/common/control/chip_choice.h"
 #include "ui/common/control/field_label.h"
@@ -64,6 +65,7 @@ PersonalStep::PersonalStep(OnboardingFlow& flow, QWidget* parent) : OnboardingSt
             flow_.redraw();
         });
     sex_->setObjectName(QStringLiteral("sexChoice"));
+    nameRadioGroup(sex_, tr("Sex used for metabolic calculations"));
     column()->addWidget(sex_);
 
     column()->addSpacing(8);

@@ -1,4 +1,5 @@
 #include "ui/settings/personal_info_page.h"
+#include "ui/common/control/radio_group.h"
 
 #include "core/units.h"
 #include "data/app_state/app_state.h"
@@ -91,6 +92,7 @@ PersonalFields::PersonalFields(Profile& profile, std::function<void()> onChanged
         },
         sexBox);
     sex_->setObjectName(QStringLiteral("sexChoice"));
+    nameRadioGroup(sex_, tr("Sex used for metabolic calculations"));
     sexColumn->addWidget(sex_);
     column->addWidget(sexBox);
 

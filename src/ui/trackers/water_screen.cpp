@@ -1,6 +1,7 @@
 #include "ui/trackers/water_screen.h"
 
 #include "data/app_state/app_state.h"
+#include "ui/common/behaviour/announcement.h"
 #include "ui/common/chart/macro_ring.h"
 #include "ui/common/control/icon_button.h"
 #include "ui/common/control/parse_number.h"
@@ -168,8 +169,10 @@ private:
             button->setObjectName(QStringLiteral("waterQuick%1").arg(i));
             button->setAccessibleName(WaterScreen::tr("Add %1").arg(amounts[i].label)); // beside records of the amount
             // The day is read at the press: the view follows the day shown.
-            connect(button, &QPushButton::clicked, this,
-                    [this, ml = amounts[i].ml] { StateAccess::appRead().addWater(date(), ml); });
+            connect(button, &QPushButton::clicked, this, [this, ml = amounts[i].ml] {
+                StateAccess::appRead().addWater(date(), ml);
+                announce(this, WaterScreen::tr("Water added."));
+            });
             flow->addWidget(button);
         }
         auto* custom = new QPushButton(WaterScreen::tr("Custom Amount"));

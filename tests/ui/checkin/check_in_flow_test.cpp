@@ -9,8 +9,11 @@
 #include "ui/settings/activity_chooser.h"
 #include "ui/settings/food_prefs_screen.h"
 
+#include "support/heard_notices.h"
+
 #include <QAbstractButton>
 #include <QAccessible>
+#include <QLineEdit>
 
 namespace {
 
@@ -104,6 +107,35 @@ TEST_F(CheckInFlowTest, TheCurrentWeightMustBeBetween30And350Kg)
             EXPECT_EQ(warning(), QString());
         }
     }
+}
+
+// As each step opens a screen reader hears it named with its number, a question's answers
+// inside a group named by the question, and the field the first step opens on with its label,
+// value and unit: the field is selected only once its focus has been told, or the reader
+// takes it silently and reads the bare number.
+TEST_F(CheckInFlowTest, EachStepIsHeardByItsNumberItsQuestionAndItsFieldWithItsUnit)
+{
+    QStringList selectedAtFocus;
+    const auto watch = QObject::connect(qApp, &QApplication::focusChanged, [&selectedAtFocus](QWidget*, QWidget* now) {
+        if (auto* edit = qobject_cast<QLineEdit*>(now))
+            selectedAtFocus << edit->selectedText();
+    });
+    open();
+    QObject::disconnect(watch);
+    auto* weight = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    ASSERT_NE(weight, nullptr);
+    EXPECT_EQ(selectedAtFocus, QStringList{QString()});
+    EXPECT_EQ(weight->selectedText(), weight->text()); // then selected, so that typing replaces it
+    QAccessibleInterface* node = QAccessible::queryAccessibleInterface(weight);
+    EXPECT_EQ((QStringList{node->text(QAccessible::Name), node->text(QAccessible::Value),
+                           node->text(QAccessible::Description)}),
+              (QStringList{"Current weight", "80", "kg"}));
+    EXPECT_EQ(namedGroupsAround(weight), QStringList{"form: " + flow()->spokenStep()});
+    EXPECT_TRUE(flow()->spokenStep().endsWith(QStringLiteral("Step 1 of 5")));
+
+    walkTo(2);
+    EXPECT_EQ(namedGroupsAround(flow()->firstControl()),
+              (QStringList{"form: " + flow()->spokenStep(), "group: How have you been following your plan?"}));
 }
 
 TEST_F(CheckInFlowTest, ThePlanStepAsksForAnAnswerAndASensibleGoalWeight)

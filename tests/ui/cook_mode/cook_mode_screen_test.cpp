@@ -1,5 +1,6 @@
 // Cook mode: a recipe's steps one at a time, with their timers, keys and progress.
 #include "cook_mode_fixture.h"
+#include "support/heard_notices.h"
 
 #include "ui/common/control/action_chips.h"
 #include "ui/common/control/chip_choice.h"
@@ -42,6 +43,17 @@ TEST_F(CookModeTest, StepWithTwoTimesOffersBothAndAChipResetsToIt)
 
     screen->go(3);
     EXPECT_EQ(screen->timerCard()->durationChips(), nullptr) << "one time, no chips";
+}
+
+// "Next step" keeps the focus; the new step is spoken, its number then its text, once a step.
+TEST_F(CookModeTest, TheNextStepIsSpokenWithItsNumberAndText)
+{
+    open(recipeWithSteps(kSteps));
+    HeardNotifications heard;
+    screen->nextButton()->click();
+    QApplication::processEvents();
+    EXPECT_EQ(QApplication::focusWidget(), screen->nextButton());
+    EXPECT_EQ(heard.said(), QStringList{"Step 2 of 5. Simmer for 20 minutes, then rest 5 minutes."});
 }
 
 TEST_F(CookModeTest, TickerLivesOnlyWhileATimerRuns)

@@ -2,6 +2,7 @@
 // user's own foods, the database's answers and failures, the product form, and going back
 // while a lookup is in flight.
 #include "data/services/barcode_lookup_exception.h"
+#include "support/heard_notices.h"
 #include "ui/common/list_card/info_banner.h"
 #include "ui/foods/barcode_screen.h"
 #include "ui/foods/custom_food_form.h"
@@ -12,6 +13,7 @@
 #include "support/scoped_http_client_factory.h"
 #include "ui/foods_fixture.h"
 
+#include <QAccessible>
 #include <QLabel>
 #include <QPointer>
 #include <QProgressBar>
@@ -94,6 +96,18 @@ TEST_F(BarcodeScreenTest, MalformedCodesAreRefusedWithoutARequest)
     EXPECT_EQ(screen->message(), "A barcode has 8 to 14 digits. Please check it.");
     EXPECT_TRUE(fake.requested.isEmpty());
     EXPECT_FALSE(result);
+}
+
+// The refusal is spoken once each time it is given, and describes the code's field.
+TEST_F(BarcodeScreenTest, AMalformedCodesMessageIsSpokenAndDescribesTheField)
+{
+    HeardNotifications heard;
+    lookUp(QStringLiteral("123"));
+    EXPECT_EQ(heard.said(), QStringList{"A barcode has 8 to 14 digits. Please check it."});
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(code())->text(QAccessible::Description),
+              "A barcode has 8 to 14 digits. Please check it.");
+    lookUp(QStringLiteral("123")); // asked again, answered again
+    EXPECT_EQ(heard.said().size(), 2);
 }
 
 TEST_F(BarcodeScreenTest, BlanksAroundAValidCodeAreIgnored)

@@ -14,6 +14,7 @@
 #include "ui/foods/food_search_screen.h"
 
 #include "support/accessibility_events.h"
+#include "support/heard_notices.h"
 #include "ui/foods_fixture.h"
 
 #include <QAccessible>
@@ -182,6 +183,23 @@ TEST_F(FoodSearchScreenTest, FindsAFoodLogsItAndStaysOpenOnItsQuery)
     settle();
     ASSERT_TRUE(closedWith);
     EXPECT_FALSE(*closedWith); // logging mode closes with nothing, whatever was logged
+}
+
+// The number of foods a typed text finds is spoken once typing pauses, not at every key.
+TEST_F(FoodSearchScreenTest, TheResultCountIsSpokenOnceTypingPauses)
+{
+    open();
+    HeardNotifications heard;
+    for (const QString& typed : {QStringLiteral("chi"), QStringLiteral("chicken b")})
+        typeQuery(typed);
+    EXPECT_TRUE(heard.said().isEmpty());
+    ASSERT_TRUE(
+        QTest::qWaitFor([&heard] { return !heard.said().isEmpty(); }, 4 * FoodSearchScreen::resultCountPauseMs));
+    EXPECT_EQ(heard.said(), QStringList{QStringLiteral("%1 foods found.").arg(screen->foods().size())});
+    typeQuery(QStringLiteral("zzzqx"));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&heard] { return heard.said().size() == 2; }, 4 * FoodSearchScreen::resultCountPauseMs));
+    EXPECT_EQ(heard.said().value(1), QStringLiteral("No foods match \"zzzqx\""));
 }
 
 TEST_F(FoodSearchScreenTest, ReturnOnlyClosesWithTheEntryAndStoresNothing)

@@ -2,6 +2,7 @@
 // portion, with the undo of a deletion.
 #include "ui/meals/entry_sheet.h"
 
+#include "support/heard_notices.h"
 #include "ui/common/control/chip_choice.h"
 #include "ui/common/list_card/list_row.h"
 #include "ui/common/nutrition/nutrition_table.h"
@@ -185,6 +186,18 @@ TEST_F(EntrySheetTest, DeleteThenUndoBringsTheSameEntryBackLast)
     EXPECT_EQ(lunch.back(), first);
     EXPECT_EQ(first->quantity, 100);
     EXPECT_FALSE(toastAction());
+}
+
+// Undo brings the entry back in the list, away from the focus: it is spoken.
+TEST_F(EntrySheetTest, UndoIsSpoken)
+{
+    EntryForm* f = open(logged(QStringLiteral("Soup")));
+    ASSERT_TRUE(f);
+    press(f, "entryDelete");
+    HeardNotifications heard;
+    QTest::mouseClick(toastAction(), Qt::LeftButton);
+    settle();
+    EXPECT_EQ(heard.said(), QStringList{"Restored Soup."});
 }
 
 TEST_F(EntrySheetTest, OnlyTheLastOfTwoDeletionsCanBeUndone)

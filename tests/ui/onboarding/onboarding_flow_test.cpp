@@ -1,6 +1,7 @@
 // The first-run setup's frame: the checks that keep a step, the warning and what clears it,
 // Back and Esc, Enter, the review's Edit, and Start storing everything once.
 #include "onboarding_fixture.h"
+#include "support/heard_notices.h"
 
 #include "ui/common/control/chip_choice.h"
 #include "ui/common/control/choice_card.h"
@@ -103,6 +104,36 @@ TEST_F(OnboardingTest, EveryRefusedStepStaysAndShowsItsMessage)
             EXPECT_EQ(warningShown(), c.message);
         }
     }
+}
+
+// A screen reader hears the first step's warning once as it shows, and on the check box it is
+// about, until the box is ticked; the last step, where "Next" becomes "Start" under the
+// focus, is heard by its title and number with the button's new label.
+TEST_F(OnboardingTest, TheWarningIsSpokenAndDescribesTheCheckBoxAndTheLastStepIsHeardAsItOpens)
+{
+    const QString message = QStringLiteral("Please confirm you have read the note above to continue.");
+    HeardNotifications heard;
+    openFlow();
+    pressNext();
+    EXPECT_EQ(heard.said(), QStringList{message});
+    QAccessibleInterface* ack = QAccessible::queryAccessibleInterface(page<WelcomeStep>()->ackCard());
+    EXPECT_EQ(ack->text(QAccessible::Description), message);
+    page<WelcomeStep>()->ackCard()->click();
+    EXPECT_EQ(ack->text(QAccessible::Description), QString());
+
+    advanceTo(onboardingStepCount - 2);
+    flow->mainButton()->setFocus(Qt::TabFocusReason);
+    settle();
+    heard.clear();
+    QTest::keyClick(flow->mainButton(), Qt::Key_Space);
+    settle();
+    ASSERT_EQ(flow->step(), onboardingStepCount - 1);
+    const QString spoken = flow->spokenStep();
+    EXPECT_TRUE(spoken.endsWith(QStringLiteral("Step 12 of 12"))) << spoken.toStdString();
+    if (QApplication::focusWidget() == flow->mainButton())
+        EXPECT_EQ(heard.said(), QStringList{spoken + QStringLiteral(". Start")});
+    else
+        EXPECT_EQ(namedGroupsAround(QApplication::focusWidget()).value(0), QStringLiteral("form: ") + spoken);
 }
 
 TEST_F(OnboardingTest, TheWarningGoesWithTheAcknowledgementAGoalOrAStepChangeAndStaysOtherwise)

@@ -2,6 +2,7 @@
 // the shown day and their removal.
 #include "ui/trackers/water_screen.h"
 
+#include "support/heard_notices.h"
 #include "ui/common/chart/macro_ring.h"
 #include "ui/common/control/icon_button.h"
 #include "ui/common/list_card/list_row.h"
@@ -60,6 +61,16 @@ TEST_F(WaterScreenTest, MetricOffersFourAmountsAndImperialFiveInOunces)
     EXPECT_DOUBLE_EQ(ring().value, 1236.5882365 / 29.5735295625);
     EXPECT_DOUBLE_EQ(ring().target, 2500 / 29.5735295625);
     EXPECT_TRUE(toastShown().isEmpty()); // added at once, without a message
+}
+
+// A quick amount keeps the focus on its button: the addition is spoken, as Home's chip's is.
+TEST_F(WaterScreenTest, AQuickAmountIsSpokenAsAdded)
+{
+    open();
+    HeardNotifications heard;
+    click(QStringLiteral("waterQuick1"));
+    QApplication::processEvents();
+    EXPECT_EQ(heard.said(), QStringList{"Water added."});
 }
 
 TEST_F(WaterScreenTest, ACustomAmountIsTypedInTheProfilesUnitAndOnlyANumberAboveZeroCounts)

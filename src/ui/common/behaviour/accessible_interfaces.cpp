@@ -2,6 +2,8 @@
 
 #include "ui/common/behaviour/accessible_leaf.h"
 #include "ui/common/behaviour/listed_children_accessible.h"
+#include "ui/common/behaviour/unseen_text_events.h"
+#include "ui/common/control/drop_down_field.h"
 #include "ui/common/control/value_slider.h"
 #include "ui/common/sheet_dialog/bottom_sheet.h"
 
@@ -110,9 +112,15 @@ QAccessibleInterface* factory(const QString& className, QObject* object)
     auto* widget = static_cast<QWidget*>(object);
     if (QAccessibleInterface* leaf = accessibleLeafInterface(object))
         return leaf;
+    if (QAccessibleInterface* group = accessibleGroupInterface(object))
+        return group;
     if (className == QLatin1String("QSlider")) {
         if (QAccessibleInterface* slider = valueSliderInterface(object))
             return slider;
+    }
+    if (className == QLatin1String("QComboBox")) {
+        if (QAccessibleInterface* box = dropDownInterface(object))
+            return box;
     }
     if (className == QLatin1String("QScrollBar"))
         return new ScrollBarAccessible(static_cast<QScrollBar*>(widget));
@@ -133,6 +141,7 @@ void installAccessibleInterfaces()
 {
     static const bool installed = [] {
         QAccessible::installFactory(&factory);
+        holdTextEventsOfUnseenFields();
         return true;
     }();
     Q_UNUSED(installed);

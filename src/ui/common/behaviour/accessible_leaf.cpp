@@ -16,6 +16,7 @@ namespace {
 
 constexpr const char* kRoleProperty = "tdAccessibleLeafRole";
 constexpr const char* kExposedProperty = "tdAccessibleInLeaf";
+constexpr const char* kGroupRoleProperty = "tdAccessibleGroupRole";
 
 // Whether a description (a tooltip, which Qt tells as one) says nothing the name does not:
 // "Add to favourites" on a button named "Add Oats to favourites" would be heard twice.
@@ -111,7 +112,48 @@ private:
     }
 };
 
+// Without a name the group is a plain container, which a screen reader passes over.
+class GroupAccessible : public QAccessibleWidget {
+public:
+    explicit GroupAccessible(QWidget* widget) : QAccessibleWidget(widget) {}
+
+    QAccessible::Role role() const override
+    {
+        if (widget()->accessibleName().isEmpty())
+            return QAccessible::Client;
+        return static_cast<QAccessible::Role>(widget()->property(kGroupRoleProperty).toInt());
+    }
+};
+
+// Qt keeps the first interface it makes for a widget, and makes one as soon as the widget
+// shows or a text or a name is set while a screen reader listens: one made before the widget
+// took its role is dropped, so that the next query makes the right one. A widget never asked
+// for has none, and none is made for it here.
+template <class Wanted>
+void dropOtherInterface(QWidget* widget)
+{
+    if (!accessibleInterfaceAsked(widget))
+        return;
+    QAccessibleInterface* cached = QAccessible::queryAccessibleInterface(widget);
+    if (cached && !dynamic_cast<Wanted*>(cached))
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(cached));
+}
+
 } // namespace
+
+QAccessibleInterface* accessibleGroupInterface(QObject* object)
+{
+    if (!object || !object->isWidgetType() || !object->property(kGroupRoleProperty).isValid())
+        return nullptr;
+    return new GroupAccessible(static_cast<QWidget*>(object));
+}
+
+void makeAccessibleGroup(QWidget* widget, QAccessible::Role role)
+{
+    installAccessibleInterfaces();
+    widget->setProperty(kGroupRoleProperty, static_cast<int>(role));
+    dropOtherInterface<GroupAccessible>(widget);
+}
 
 QAccessibleInterface* accessibleLeafInterface(QObject* object)
 {
@@ -124,15 +166,7 @@ void makeAccessibleLeaf(QWidget* widget, QAccessible::Role role)
 {
     installAccessibleInterfaces();
     widget->setProperty(kRoleProperty, static_cast<int>(role));
-    // Qt keeps the first interface it makes for a widget, and makes one as soon as the widget
-    // shows or a text or a name is set while a screen reader listens: one made before the
-    // widget became a leaf is dropped, so that the next query makes the leaf. A widget never
-    // asked for has none, and none is made for it here.
-    if (!accessibleInterfaceAsked(widget))
-        return;
-    QAccessibleInterface* cached = QAccessible::queryAccessibleInterface(widget);
-    if (cached && !dynamic_cast<LeafAccessible*>(cached))
-        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(cached));
+    dropOtherInterface<LeafAccessible>(widget);
 }
 
 void exposeInLeaf(QWidget* control)

@@ -22,6 +22,18 @@ void exposeInLeaf(QWidget* control);
 // that is no leaf.
 QAccessibleInterface* accessibleLeafInterface(QObject* object);
 
+// A container heard as one named group around its controls (a page, a flow's step, the
+// members of a radio group named by their question): a screen reader says its name, once, as
+// the focus comes into it from outside. Its name is the widget's accessibleName; a group
+// without one is a plain container. A Form is heard by its name alone; a Grouping also has the texts
+// it holds outside scrolling areas read out, which suits a small group (a radio group's
+// members) and not a page.
+void makeAccessibleGroup(QWidget* widget, QAccessible::Role role = QAccessible::Grouping);
+
+// The group's interface, for the program's accessible-interface factory; null for a widget
+// that is no group.
+QAccessibleInterface* accessibleGroupInterface(QObject* object);
+
 // A label marked as a heading for assistive technology.
 inline void markHeading(QWidget* label)
 {

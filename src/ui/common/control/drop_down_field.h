@@ -3,6 +3,9 @@
 // chosen label in the field (cut with an ellipsis when too long for it), and the message line
 // under it (a caption, or an error in its place).
 //
+// A screen reader hears the box by the label, with the chosen label as its value; a change
+// made with the keys while the box is closed is spoken.
+//
 // Items have a key and a label; the value is the chosen item's key. chosen() reports only the
 // user's pick, so that a screen may make the field follow its own state with setValue()
 // without hearing its own change back.
@@ -16,8 +19,14 @@
 #include <memory>
 #include <vector>
 
+class QAccessibleInterface;
 class QComboBox;
 class QLabel;
+class QObject;
+
+// The accessible interface of a drop-down field's box, for the program's factory; null for
+// any other object.
+QAccessibleInterface* dropDownInterface(QObject* object);
 
 class DropDownField : public QWidget {
     Q_OBJECT

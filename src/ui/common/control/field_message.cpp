@@ -1,5 +1,6 @@
 #include "ui/common/control/field_message.h"
 
+#include "ui/common/behaviour/announcement.h"
 #include "ui/common/text_icon/text_label.h"
 #include "ui/theme/theme.h"
 
@@ -20,8 +21,13 @@ void FieldMessage::setCaption(const QString& caption)
 
 void FieldMessage::setError(const QString& error)
 {
+    // A new error is heard once: in the focused field as its description changes, else
+    // announced (a form's Save shows the errors of fields away from the focus).
+    const bool spoken = !error.isEmpty() && error != error_ && !field_->hasFocus();
     error_ = error;
     show();
+    if (spoken)
+        announce(field_, error);
 }
 
 void FieldMessage::setDescription(const QString& description)

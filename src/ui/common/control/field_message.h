@@ -2,7 +2,7 @@
 // The line under a field: its caption in the muted tone, replaced by an error message in the
 // error tone while there is one. With an error the field's border turns to the error colour
 // and the message becomes the field's accessible description; otherwise the description is
-// the field's own (a unit, say).
+// the field's own (a unit, say). A new error is spoken once.
 
 #include <QString>
 

@@ -1,5 +1,7 @@
 #include "ui/common/control/radio_group.h"
 
+#include "ui/common/behaviour/accessible_leaf.h"
+
 #include <QAbstractButton>
 #include <QKeyEvent>
 #include <QList>
@@ -188,4 +190,10 @@ void setRadioChecked(QAbstractButton* button, bool checked)
     button->setAutoExclusive(false);
     button->setChecked(false);
     button->setAutoExclusive(true);
+}
+
+void nameRadioGroup(QWidget* container, const QString& question)
+{
+    makeAccessibleGroup(container);
+    container->setAccessibleName(question);
 }

@@ -9,7 +9,12 @@
 // A member's press must select it (its owner may do the selecting, as the cards' owners do).
 
 class QAbstractButton;
+class QString;
 class QWidget;
+
+// Names the group by its question ("Sex used for metabolic calculations"): `container` holds
+// the members, and a screen reader says the question as the focus comes into the group.
+void nameRadioGroup(QWidget* container, const QString& question);
 
 // A plain button (a chip, a segment, a destination): also made auto-exclusive, which is how
 // the toolkit reads a button as a radio button.

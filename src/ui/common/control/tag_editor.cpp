@@ -1,5 +1,6 @@
 #include "ui/common/control/tag_editor.h"
 
+#include "ui/common/behaviour/announcement.h"
 #include "ui/common/control/field_label.h"
 #include "ui/common/control/icon_button.h"
 #include "ui/common/control/removable_chips.h"
@@ -80,6 +81,8 @@ void TagEditor::addFromField()
     if (!next)
         return; // there already
     setTags(*next);
+    // The chip appears away from the field, which keeps the focus.
+    announce(this, tr("Added %1.").arg(text.trimmed()));
     Q_EMIT tagsEdited(tags_);
 }
 

@@ -42,6 +42,10 @@ Page::Page(const QString& title, QWidget* parent) : QWidget(parent)
 {
     setAutoFillBackground(true);
     setBackgroundRole(QPalette::Window);
+    // Named by its title, which a screen reader says as the focus comes into the page: a form,
+    // which a reader names alone (a plain grouping would have it read out every text on it).
+    makeAccessibleGroup(this, QAccessible::Form);
+    setAccessibleName(title);
 
     appBar_ = new QFrame(this);
     appBar_->setObjectName(QStringLiteral("pageAppBar"));
@@ -81,6 +85,7 @@ QString Page::title() const
 void Page::setTitle(const QString& title)
 {
     title_->setText(title);
+    setAccessibleName(title);
     nameFocusableBody();
 }
 

@@ -1,6 +1,7 @@
 #include "ui/common/page/step_frame.h"
 
 #include "ui/common/behaviour/accessible_leaf.h"
+#include "ui/common/behaviour/announcement.h"
 #include "ui/common/behaviour/first_tab_stop.h"
 #include "ui/common/chart/linear_progress.h"
 #include "ui/common/control/icon_button.h"
@@ -20,6 +21,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <utility>
 
 StepFrame::StepFrame(bool showsStepText, QWidget* parent) : Page({}, parent), showsStepText_(showsStepText)
 {
@@ -82,27 +84,59 @@ StepFrame::StepFrame(bool showsStepText, QWidget* parent) : Page({}, parent), sh
 void StepFrame::showStep(int index, int count, const QString& title, QWidget* body)
 {
     count_ = std::max(1, count);
-    index_ = std::clamp(index, 0, count_ - 1);
+    const int indexBefore = std::exchange(index_, std::clamp(index, 0, count_ - 1));
     setTitle(title);
+    setAccessibleName({}); // each step is named, with its number, by its body
     progress_->setValue(double(index_ + 1) / count_);
     stepLabel_->setText(stepText());
     progressBox_->setAccessibleName(stepText());
     back_->setVisible(index_ > 0);
 
+    QWidget* focusBefore = QApplication::focusWidget();
+    const QString mainBefore = mainLabelBefore_;
+    mainLabelBefore_ = main_->text();
     // Let go first: the step going with the focus in it would hand the focus on to Back, and a
     // screen reader would read Back before the new step's first control.
-    if (QWidget* focused = QApplication::focusWidget(); focused && pageBody_ && pageBody_->isAncestorOf(focused))
-        focused->clearFocus();
+    if (focusBefore && pageBody_ && pageBody_->isAncestorOf(focusBefore))
+        focusBefore->clearFocus();
+    // The same step shown anew (after a change of its answers) goes with its body.
+    QWidget* leftStep = index_ != indexBefore ? stepBody_ : nullptr;
     pageBody_ = new PageBody;
     pageBody_->setMaxWidth(maxWidth);
+    // A screen reader names the step as the focus comes into it: from the buttons, or from the
+    // step left, which is kept until the next one so that the reader can tell it is elsewhere.
+    makeAccessibleGroup(pageBody_, QAccessible::Form);
+    pageBody_->setAccessibleName(spokenStep());
     stepBody_ = body;
     if (body)
         pageBody_->addWidget(body);
     setBody(pageBody_); // deletes the previous step's body
+    keepLeftStep(leftStep);
     pageBody_->show();
     if (body)
         body->show();
     focusFirstControl(this);
+    // Where the focus stays on the main button nothing moves that the reader would follow.
+    if (focusBefore && focusBefore == main_ && QApplication::focusWidget() == main_) {
+        announce(this, main_->text() == mainBefore
+                           ? spokenStep()
+                           : tr("%1. %2", "a step, then its main button").arg(spokenStep(), main_->text()));
+    }
+}
+
+QString StepFrame::spokenStep() const
+{
+    return title().isEmpty() ? stepText() : tr("%1, %2", "a step's title, then its number").arg(title(), stepText());
+}
+
+void StepFrame::keepLeftStep(QWidget* step)
+{
+    delete leftStep_;
+    leftStep_ = step;
+    if (!step)
+        return;
+    step->hide();
+    step->setParent(this); // out of the body that goes, after every view of the new step
 }
 
 QString StepFrame::stepText() const
@@ -110,10 +144,16 @@ QString StepFrame::stepText() const
     return tr("Step %1 of %2").arg(index_ + 1).arg(count_);
 }
 
-void StepFrame::setWarning(const QString& text)
+void StepFrame::setWarning(const QString& text, QWidget* about)
 {
     warning_->setText(text);
     warning_->setVisible(!text.isEmpty());
+    if (warnedAbout_)
+        warnedAbout_->setAccessibleDescription({});
+    warnedAbout_ = text.isEmpty() ? nullptr : about;
+    if (warnedAbout_)
+        warnedAbout_->setAccessibleDescription(text);
+    announce(this, text);
 }
 
 QString StepFrame::warning() const

@@ -17,6 +17,8 @@
 #include "ui/common/page/page.h"
 #include "ui/common/text_icon/material_icon.h"
 
+#include <QPointer>
+
 #include <optional>
 
 class InfoBanner;
@@ -41,8 +43,9 @@ public:
     QWidget* stepBody() const { return stepBody_; }
     PageBody* pageBody() const { return pageBody_; }
 
-    // The warning over the buttons; an empty text hides it.
-    void setWarning(const QString& text);
+    // The warning over the buttons, spoken as it shows; an empty text hides it. A warning
+    // `about` a control is also that control's description until the warning goes.
+    void setWarning(const QString& text, QWidget* about = nullptr);
     QString warning() const;
 
     // The main button's label and the icon after it.
@@ -56,6 +59,8 @@ public:
 
     // The text "Step n of N" for the current step.
     QString stepText() const;
+    // The step as a screen reader names it: its title and "Step n of N".
+    QString spokenStep() const;
 
     QWidget* firstControl() const override;
 
@@ -69,6 +74,9 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    // Keeps the step being left, hidden, until the next change, deleting the one kept before.
+    void keepLeftStep(QWidget* step);
+
     bool showsStepText_;
     int index_ = 0;
     int count_ = 1;
@@ -77,6 +85,9 @@ private:
     QLabel* stepLabel_;
     PageBody* pageBody_ = nullptr;
     QWidget* stepBody_ = nullptr;
+    QPointer<QWidget> leftStep_;
+    QPointer<QWidget> warnedAbout_;
+    QString mainLabelBefore_;
     QWidget* bar_;
     InfoBanner* warning_;
     QHBoxLayout* buttons_;

@@ -53,19 +53,35 @@ private:
         case Qt::TabFocusReason:
         case Qt::BacktabFocusReason:
         case Qt::ShortcutFocusReason:
-        case Qt::OtherFocusReason:
-            edit_->selectAll();
+            edit_->selectAll(); // as the field itself does for these
+            break;
+        case Qt::OtherFocusReason: // a page opening on the field
+            selectAfterFocus();
             break;
         case Qt::ActiveWindowFocusReason:
             // A dialog focuses its field before its window is active, and the field gets the
             // focus once it is; later, the window coming back keeps the cursor where it was,
             // and so does what the user typed.
             if (first && !edit_->isModified())
-                edit_->selectAll();
+                selectAfterFocus();
             break;
         default:
             break; // a popup giving the focus back keeps the cursor where it was
         }
+    }
+
+    // Once the focus has been told: Qt tells assistive technology of a field's focus after the
+    // field's own handling of it, and a screen reader that hears of the selection first takes
+    // the field silently and reads only its text ("1620", not its label and unit).
+    void selectAfterFocus()
+    {
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                if (edit_->hasFocus())
+                    edit_->selectAll();
+            },
+            Qt::QueuedConnection);
     }
 
     QLineEdit* edit_;

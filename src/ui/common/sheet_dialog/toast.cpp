@@ -1,13 +1,13 @@
 #include "ui/common/sheet_dialog/toast.h"
 
 #include "ui/common/behaviour/accessible_leaf.h"
+#include "ui/common/behaviour/announcement.h"
 #include "ui/common/behaviour/desktop_keys.h"
 #include "ui/common/control/icon_button.h"
 #include "ui/common/page/navigator.h"
 #include "ui/common/private/window_lookup.h"
 #include "ui/theme/theme.h"
 
-#include <QAccessible>
 #include <QApplication>
 #include <QEvent>
 #include <QFrame>
@@ -107,10 +107,6 @@ void ToastHost::showToast(const QString& message, ToastOptions options)
     auto* bar = new QFrame(this);
     bar->setObjectName(QStringLiteral("toastBar"));
     TdTheme::setComponent(bar, TdComponent::snackBar);
-    // One notification node named by the message, which a screen reader speaks when it shows;
-    // the buttons stay reachable inside it.
-    makeAccessibleLeaf(bar, QAccessible::Notification);
-    bar->setAccessibleName(message);
     auto* row = new QHBoxLayout(bar);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(4);
@@ -161,14 +157,11 @@ void ToastHost::showToast(const QString& message, ToastOptions options)
     place();
     QWidget::show();
     raise();
-    bar->show();
+    // One notification node named by the message, spoken as it shows; the buttons stay
+    // reachable inside it.
+    showNotification(bar, message);
     if (!persistent)
         timer_->start(plainDurationMs);
-
-    // Showing the bar announces it where the bridge tells of shown notifications (AT-SPI);
-    // the alert is for the bridges that forward alerts.
-    QAccessibleEvent announce(bar, QAccessible::Alert);
-    QAccessible::updateAccessibility(&announce);
 }
 
 void ToastHost::dismiss()

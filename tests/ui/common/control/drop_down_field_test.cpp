@@ -1,9 +1,11 @@
 // The labelled drop-down field: value by key, the user's pick, its message line.
 #include "ui/common/control/drop_down_field.h"
 
+#include "support/heard_notices.h"
 #include "support/ui_fixture.h"
 
 #include <QAbstractItemView>
+#include <QAccessible>
 #include <QComboBox>
 #include <QLabel>
 #include <QSignalSpy>
@@ -68,6 +70,45 @@ TEST_F(DropDownFieldTest, ReportsTheUsersPickNotTheCallers)
     ASSERT_EQ(chosen.count(), 1);
     EXPECT_EQ(chosen.at(0).at(0).toString(), QStringLiteral("Frozen"));
     EXPECT_EQ(field.value(), QStringLiteral("Frozen"));
+}
+
+// A screen reader hears the box by its label with the chosen label as its value, read where
+// it reads a closed combo box's value (its text, with no list items to look through), and
+// hears a change made with the arrows once; the name stays the label.
+TEST_F(DropDownFieldTest, AScreenReaderHearsTheLabelTheValueAndEachChange)
+{
+    QWidget window;
+    auto* column = new QVBoxLayout(&window);
+    auto* box = new DropDownField(QStringLiteral("Category"));
+    box->setItems(kAisles);
+    column->addWidget(box);
+    window.show();
+    QApplication::setActiveWindow(&window);
+    box->comboBox()->setFocus();
+    QApplication::processEvents();
+
+    QAccessibleInterface* node = QAccessible::queryAccessibleInterface(box->comboBox());
+    const auto heardAs = [node] {
+        QAccessibleTextInterface* text = node->textInterface();
+        return QStringList{node->text(QAccessible::Name), node->text(QAccessible::Value),
+                           text ? text->text(0, text->characterCount()) : QStringLiteral("(no text)"),
+                           QString::number(node->childCount())};
+    };
+    EXPECT_EQ(node->role(), QAccessible::ComboBox);
+    EXPECT_EQ(heardAs(), (QStringList{"Category", "Produce", "Produce", "0"}));
+    EXPECT_TRUE(node->state().collapsed);
+
+    HeardNotifications heard;
+    for (const Qt::Key key : {Qt::Key_Down, Qt::Key_Down, Qt::Key_Up}) {
+        QTest::keyClick(box->comboBox(), key);
+        QApplication::processEvents();
+    }
+    EXPECT_EQ(heardAs(), (QStringList{"Category", "Meat", "Meat", "0"}));
+    EXPECT_EQ(heard.said(), (QStringList{"Meat", "Frozen", "Meat"}));
+
+    box->setValue(QStringLiteral("Other")); // the screen's own change is no news
+    QApplication::processEvents();
+    EXPECT_EQ(heard.said().size(), 3);
 }
 
 TEST_F(DropDownFieldTest, ErrorReplacesTheCaptionUntilCleared)

@@ -9,6 +9,7 @@
 #include "ui/common/private/body_card.h"
 #include "ui/settings/activity_chooser.h"
 
+#include "support/heard_notices.h"
 #include "support/ui_fixture.h"
 
 #include <QAccessible>
@@ -176,6 +177,15 @@ TEST_P(RadioGroupTest, ArrowsMoveAndSelectWrappingRound)
     before->setFocus(Qt::TabFocusReason);
     press(Qt::Key_Tab);
     EXPECT_EQ(focused(), group.members[0]);
+}
+
+// Named by its question, the group is a named grouping around each member: a screen reader
+// says the question as the focus comes into the group.
+TEST_P(RadioGroupTest, AGroupNamedByItsQuestionIsHeardAroundEachMember)
+{
+    nameRadioGroup(group.view, QStringLiteral("Which meal?"));
+    for (QAbstractButton* member : group.members)
+        EXPECT_EQ(namedGroupsAround(member).value(0), QStringLiteral("group: Which meal?"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Groups, RadioGroupTest, ::testing::ValuesIn(kGroups), [](const auto& info) {

@@ -1,6 +1,7 @@
 // The tag editor: adding, ignoring duplicates in any case, removing.
 #include "ui/common/control/tag_editor.h"
 
+#include "support/heard_notices.h"
 #include "support/ui_fixture.h"
 
 #include <QAbstractButton>
@@ -71,6 +72,19 @@ TEST_F(TagEditorTest, AddsWithTheButtonOrEnter)
     EXPECT_EQ(spy->count(), 2);
     EXPECT_EQ(editor->tags().last(), QStringLiteral("eggs"));
     saveScreen(editor.get(), QStringLiteral("tag_editor"));
+}
+
+// The chip appears away from the field, which keeps the focus: the addition is spoken, and
+// only an addition (a duplicate adds nothing).
+TEST_F(TagEditorTest, AnAddedTagIsSpoken)
+{
+    HeardNotifications heard;
+    for (const QString& typed : {QStringLiteral(" Tuna "), QStringLiteral("KALE")}) {
+        QTest::keyClicks(editor->field(), typed);
+        QTest::keyClick(editor->field(), Qt::Key_Return);
+        QApplication::processEvents();
+    }
+    EXPECT_EQ(heard.said(), QStringList{"Added Tuna."});
 }
 
 TEST_F(TagEditorTest, DuplicateInAnyCaseClearsTheFieldButAddsNothing)

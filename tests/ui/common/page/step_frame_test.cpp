@@ -6,6 +6,7 @@
 #include "ui/common/page/navigator.h"
 #include "ui/common/page/page_body.h"
 
+#include "support/heard_notices.h"
 #include "support/ui_fixture.h"
 #include "ui/navigator_window.h"
 
@@ -155,6 +156,48 @@ TEST_F(StepFrameTest, BackAndEscGoOneStepBackUntilTheFirstStep)
     EXPECT_EQ(flow->findChild<QLineEdit*>(QStringLiteral("flowName"))->text(), "Ada");
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     EXPECT_EQ(navigator->depth(), 0);
+}
+
+// A screen reader hears each step named with its number as the focus comes into it, a
+// warning once as it shows (and in the control it is about), and a step change that leaves
+// the focus on the main button as an announcement of the step and of the button's new label.
+TEST_F(StepFrameTest, EachStepIsHeardByItsTitleAndNumberAndAWarningOnce)
+{
+    HeardNotifications heard;
+    openFlow();
+    auto* name = flow->findChild<QLineEdit*>(QStringLiteral("flowName"));
+    EXPECT_EQ(namedGroupsAround(name), (QStringList{"form: About you, Step 1 of 3"}));
+
+    heard.clear();
+    Q_EMIT flow->mainPressed();
+    Q_EMIT flow->mainPressed(); // the same answer twice in one turn
+    QApplication::processEvents();
+    EXPECT_EQ(heard.said(), (QStringList{"Please enter your name."}));
+    flow->setWarning(QStringLiteral("Please enter your name."), name);
+    EXPECT_EQ(name->accessibleDescription(), "Please enter your name.");
+    flow->setWarning({});
+    EXPECT_EQ(name->accessibleDescription(), QString());
+    QApplication::processEvents();
+
+    QTest::keyClicks(name, QStringLiteral("Ada"));
+    ASSERT_EQ(QApplication::focusWidget(), name);
+    Q_EMIT flow->mainPressed(); // as Enter in the field would: the focus is in the step left
+    QPointer<QLineEdit> left = name;
+    ASSERT_EQ(flow->step(), 1);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    // The step left is kept, hidden, so that a reader can tell the focus came from elsewhere.
+    EXPECT_TRUE(left && !left->isVisible());
+    EXPECT_EQ(namedGroupsAround(QApplication::focusWidget()), (QStringList{"form: Reminders, Step 2 of 3"}));
+
+    button("stepMain")->setFocus();
+    QApplication::processEvents();
+    heard.clear();
+    QTest::keyClick(button("stepMain"), Qt::Key_Space);
+    QApplication::processEvents();
+    ASSERT_EQ(flow->step(), 2);
+    EXPECT_EQ(QApplication::focusWidget(), button("stepMain"));
+    EXPECT_EQ(heard.said(), (QStringList{"Start, Step 3 of 3. Start"}));
+    EXPECT_FALSE(left); // gone with the next change
 }
 
 TEST_F(StepFrameTest, EachStepStartsAtTheTopAndFitsAtTwiceTheTextSize)
