@@ -1,7 +1,8 @@
 // Start-up of the real application, from process start to the first painted frame of
 // its main window, on the offscreen platform: with an empty data folder (the first-run
 // onboarding), with a heavy user's data of one, five, ten and twenty years of daily use (one
-// year parts the cost of Home from that of the years behind it), and a bare
+// year parts the cost of Home from that of the years behind it), the twenty years as a copy
+// that did not keep the files' times and as one without the diary's day note, and a bare
 // Qt Widgets program that opens one window with the same fonts and nothing else (this
 // program itself, run with --bare-window). Each run also gives the total wall time of
 // the process, quit included. The kinds run interleaved, in rotating order, so that a
@@ -18,6 +19,7 @@
 // see src/app/first_frame_probe.h); XDG_DATA_HOME points it at the prepared folder, and
 // XDG_CONFIG_HOME at one without settings, so that every run opens at the default place.
 #include "app/first_frame_probe.h"
+#include "data/app_state/diary_day_index.h"
 #include "data/catalog/catalog.h"
 #include "data/store/file_store.h"
 #include "support/heavy_user.h"
@@ -27,6 +29,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QLabel>
 #include <QProcess>
 #include <QRegularExpression>
@@ -35,6 +38,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -48,7 +52,7 @@ struct Run {
 struct Series {
     const char* name;
     QString dataHome; // XDG_DATA_HOME of the runs
-    bool wipeBeforeEachRun;
+    std::function<void(const Series&)> beforeEachRun;
     QStringList arguments; // --bare-window runs this program instead of the application
     std::vector<Run> runs;
 };
@@ -126,10 +130,49 @@ std::optional<Run> startApp(const QString& dataHome, const QStringList& argument
     return Run{match.captured(1).toDouble(), totalMs};
 }
 
+// Every run a true first run, whatever the one before wrote.
+void wipe(const Series& series)
+{
+    QDir(series.dataHome).removeRecursively();
+}
+
+// The diary's file as a copy leaves it that kept its bytes but not its time, or the day note
+// beside it: each run again, since a start writes the note anew.
+QString diaryFileUnder(const QString& dataHome)
+{
+    return dataFolderUnder(dataHome) + QStringLiteral("/diary.json");
+}
+void takeTheDiarysTime(const Series& series)
+{
+    const QString path = diaryFileUnder(series.dataHome);
+    QFile diary(path);
+    if (!diary.open(QIODevice::ReadWrite) ||
+        !diary.setFileTime(QFileInfo(path).lastModified().addSecs(-60), QFileDevice::FileModificationTime)) {
+        std::fprintf(stderr, "cannot set the time of %s\n", qPrintable(path));
+        std::exit(1);
+    }
+}
+void dropTheDayNote(const Series& series)
+{
+    QFile::remove(DiaryDayIndex::fileBeside(diaryFileUnder(series.dataHome)));
+}
+
+void copyFolder(const QString& from, const QString& to)
+{
+    for (QDirIterator it(from, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories); it.hasNext();) {
+        const QString file = it.next();
+        const QString copy = to + file.mid(from.size());
+        if (!QDir().mkpath(QFileInfo(copy).path()) || !QFile::copy(file, copy)) {
+            std::fprintf(stderr, "cannot copy %s\n", qPrintable(file));
+            std::exit(1);
+        }
+    }
+}
+
 bool runOnce(Series& series, bool keep)
 {
-    if (series.wipeBeforeEachRun) // every run a true first run, whatever the one before wrote
-        QDir(series.dataHome).removeRecursively();
+    if (series.beforeEachRun)
+        series.beforeEachRun(series);
     const std::optional<Run> run = startApp(series.dataHome, series.arguments);
     if (run && keep)
         series.runs.push_back(*run);
@@ -178,12 +221,18 @@ int main(int argc, char** argv)
     QTemporaryDir tmp;
     const QString home = prepareOnly.value_or(tmp.path());
     std::vector<Series> kinds{
-        {"bare window", home + QStringLiteral("/bare-home"), true, {bareWindowFlag}, {}},
-        {"first run", home + QStringLiteral("/empty-home"), true, {}, {}},
-        {"1 year", home + QStringLiteral("/heavy1-home"), false, {}, {}},
-        {"5 years", home + QStringLiteral("/heavy5-home"), false, {}, {}},
-        {"10 years", home + QStringLiteral("/heavy10-home"), false, {}, {}},
-        {"20 years", home + QStringLiteral("/heavy20-home"), false, {}, {}},
+        {"bare window", home + QStringLiteral("/bare-home"), wipe, {bareWindowFlag}, {}},
+        {"first run", home + QStringLiteral("/empty-home"), wipe, {}, {}},
+        {"1 year", home + QStringLiteral("/heavy1-home"), {}, {}, {}},
+        {"5 years", home + QStringLiteral("/heavy5-home"), {}, {}, {}},
+        {"10 years", home + QStringLiteral("/heavy10-home"), {}, {}, {}},
+        {"20 years", home + QStringLiteral("/heavy20-home"), {}, {}, {}},
+        {"20 years copied without file times",
+         home + QStringLiteral("/heavy20-copied-home"),
+         takeTheDiarysTime,
+         {},
+         {}},
+        {"20 years without the day note", home + QStringLiteral("/heavy20-unnoted-home"), dropTheDayNote, {}, {}},
     };
     const std::shared_ptr<const Catalog> catalog = std::make_shared<const Catalog>(Catalog::load());
     for (const auto& [index, years] : {std::pair{2, 1}, std::pair{3, 5}, std::pair{4, 10}, std::pair{5, 20}}) {
@@ -194,6 +243,10 @@ int main(int argc, char** argv)
                     "%d check-ins; %.1f MB\n",
                     years, size.days, size.entries, size.weights, size.water, size.exercise, size.checkIns,
                     double(folderBytes(folder)) / 1e6);
+    }
+    for (const Series& copy : {kinds[6], kinds[7]}) {
+        QDir(copy.dataHome).removeRecursively();
+        copyFolder(kinds[5].dataHome, copy.dataHome);
     }
     if (prepareOnly)
         return 0;
@@ -231,7 +284,7 @@ int main(int argc, char** argv)
     const auto ratio = [](const Series& a, const Series& b, double Run::*field) {
         return medianOf(a, field) / medianOf(b, field);
     };
-    for (const Series* heavy : {&kinds[2], &kinds[3], &kinds[4], &kinds[5]}) {
+    for (auto heavy = kinds.begin() + 2; heavy != kinds.end(); ++heavy) {
         std::printf("First painted frame, %s / first run: %.2fx (%.1f ms vs %.1f ms)\n", heavy->name,
                     ratio(*heavy, first, &Run::firstFrameMs), medianOf(*heavy, &Run::firstFrameMs),
                     medianOf(first, &Run::firstFrameMs));

@@ -20,7 +20,8 @@ struct DiaryRead {
     bool holdsTheRecentDays = true;
     // Whether each entry's text is known to be as this program encodes it: only such a text
     // is kept for the saves and backups, which copy it as the entry's encoding. A file this
-    // program wrote is (its day note names it); a backup's diary is checked entry by entry.
+    // program wrote is (its day note names it); a backup's diary is checked entry by entry; the
+    // second step of a load without such a note gives the text of the entries as encoded again.
     bool asEncoded = false;
     // Of a second step: no day note named the file as it is (a copy that did not keep the
     // file's time, or the note), and its entries were found as this program encodes them: the

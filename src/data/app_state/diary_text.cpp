@@ -266,6 +266,29 @@ bool DiaryText::holdsItsEncodings(const QByteArray& text, const SharedList<Diary
     return true;
 }
 
+std::optional<DiaryText::Encoded> DiaryText::encodeAll(const SharedList<DiaryEntry>& entries, qsizetype sizeHint)
+{
+    // Laid out as a draft composes it: the entries one comma apart between the document's
+    // opening and closing.
+    Encoded encoded;
+    encoded.text.reserve(sizeHint);
+    encoded.text.append(opening);
+    encoded.placed.reserve(std::size_t(entries.size()));
+    try {
+        for (const Shared<DiaryEntry>& entry : entries) {
+            if (!encoded.placed.empty())
+                encoded.text.append(',');
+            const QByteArray text = FileStore::encode(entry->toJson());
+            encoded.placed.push_back({encoded.text.size(), text.size(), dayCode(entry->date)});
+            encoded.text.append(text);
+        }
+    } catch (const Json::exception&) {
+        return std::nullopt;
+    }
+    encoded.text.append(closing);
+    return encoded;
+}
+
 bool DiaryText::keep(QByteArray text, const SharedList<DiaryEntry>& entries, const std::vector<Placed>& placed)
 {
     clear();

@@ -25,6 +25,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -94,6 +95,15 @@ public:
     // elsewhere may write a number or leave out a member otherwise): each entry is encoded.
     static bool holdsItsEncodings(const QByteArray& text, const SharedList<DiaryEntry>& entries,
                                   const std::vector<Placed>& placed);
+    // The document's compact text for `entries`, made apart from any kept text, with where
+    // each entry's text lies in it (in the entries' order): what keep() takes. Nothing when an
+    // entry holds a text that is no UTF-8. Any thread may make it while nothing changes the
+    // entries; `sizeHint` is the text's likely size.
+    struct Encoded {
+        QByteArray text;
+        std::vector<Placed> placed;
+    };
+    static std::optional<Encoded> encodeAll(const SharedList<DiaryEntry>& entries, qsizetype sizeHint = 0);
     // The day index of the kept text (DiaryDayIndex); empty while nothing is kept.
     std::vector<DiaryDayIndex::Block> dayBlocks() const;
     // The document's compact text for `entries`, in their order, made and kept at once.

@@ -614,6 +614,25 @@ std::optional<DiaryInTwoSteps> DiaryInTwoSteps::fromDayIndex(const QString& file
 
 DiaryRead DiaryInTwoSteps::whole() const
 {
+    DiaryRead read = wholeAsRead();
+    read.asEncoded = isNotedFileAsItIs();
+    if (read.asEncoded) // read through its day note, the file is one this program wrote
+        return read;
+    // No note of the file as it is: a copy that did not keep the file's time, or the note's,
+    // or a file written otherwise. The text is made here, off the event loop, as this program
+    // writes it, so that the first save copies it rather than encoding every entry; when it is
+    // the file's text byte for byte, the file is this program's own and its note is written again.
+    if (std::optional<DiaryText::Encoded> encoded = DiaryText::encodeAll(read.entries, read.text.size())) {
+        read.noteAgain = encoded->text == read.text;
+        read.text = std::move(encoded->text);
+        read.placed = std::move(encoded->placed);
+        read.asEncoded = true;
+    }
+    return read;
+}
+
+DiaryRead DiaryInTwoSteps::wholeAsRead() const
+{
     if (checked_)
         return wholeFrom(*checked_);
     QByteArray text = unchecked_;
@@ -632,20 +651,9 @@ DiaryRead DiaryInTwoSteps::whole() const
         // reading would, and the recent days' records are not among its records.
         DiaryRead read = readDiary(*loaded.document);
         read.holdsTheRecentDays = false;
-        read.asEncoded = isNotedFileAsItIs();
         return read;
     }
-    DiaryRead read = wholeFrom(*loaded.document);
-    // Read through its day note, the file is one this program wrote, unless it changed since.
-    read.asEncoded = isNotedFileAsItIs();
-    if (!read.asEncoded) {
-        // No note of the file as it is (a copy that did not keep the file's time, or the
-        // note's): the file may still be one this program wrote. Each entry is encoded again
-        // here, off the event loop, to tell.
-        read.asEncoded = DiaryText::holdsItsEncodings(read.text, read.entries, read.placed);
-        read.noteAgain = read.asEncoded;
-    }
-    return read;
+    return wholeFrom(*loaded.document);
 }
 
 bool DiaryInTwoSteps::isNotedFileAsItIs() const

@@ -65,7 +65,7 @@ public:
     // when it is no longer what the first step read, reads it as one reading would. Nothing
     // when there is no index of a file of this size (DiaryDayIndex::noteOfTheFileOfItsSize),
     // or the stretches are not as it says. A note of the file's size but not its time has the
-    // second step encode each entry again to tell whether the text is as this program writes
+    // second step encode the entries again to tell whether the text is as this program writes
     // it (DiaryRead::noteAgain).
     static std::optional<DiaryInTwoSteps> fromDayIndex(const QString& file, const QString& from);
 
@@ -74,11 +74,14 @@ public:
     const SharedList<DiaryEntry>& recent() const { return recent_; }
     // The second step: every entry in diary order; throws JsonReadError for a bad entry
     // among the others, and DiaryTextRefused when a text taken unchecked fails the check.
-    // Called once.
+    // Its text is the file's when a day note names the file as it is; else the entries are
+    // encoded again, and the text is theirs as this program writes it. Called once.
     DiaryRead whole() const;
 
 private:
     DiaryInTwoSteps() = default;
+    // The whole diary as its text is, before anything tells whether this program wrote it.
+    DiaryRead wholeAsRead() const;
     DiaryRead wholeFrom(const json::Document& document) const;
     void addRecent(DiaryEntry entry, std::size_t position, qsizetype offset, std::size_t size);
     // The records `records` picked, in a text whose first byte is at `textOffset` in the

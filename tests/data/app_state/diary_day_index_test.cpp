@@ -248,10 +248,11 @@ TEST_F(DiaryDayIndexTest, ANoteWithoutRecentDaysGivesNoneFirstAndTheWholeDiaryAf
 }
 
 // A copy that did not keep the file's time (any copy but `cp -a`, a restore from a file
-// backup): the note of the file's size still gives the recent days first, and the rest checks
-// each entry against its encoding; a text as this program writes it gets its note again, one
+// backup), or a folder without the note: the first step finds the recent days through the note
+// of the file's size or a look over the text, and the rest makes the text as this program
+// writes it, for the first save to copy; a file written that way gets its note again, one
 // written otherwise does not.
-TEST_F(DiaryDayIndexTest, ANoteOfTheFilesSizeButNotItsTimeIsCheckedAndWrittenAgain)
+TEST_F(DiaryDayIndexTest, WithoutANoteOfTheFileAsItIsTheRestMakesItsTextAndNotesAFileAsWritten)
 {
     // The first two members of entry e10's nutrients swapped: the same size, the same values.
     const auto writtenOtherwise = [](QByteArray text) {
@@ -264,21 +265,61 @@ TEST_F(DiaryDayIndexTest, ANoteOfTheFilesSizeButNotItsTimeIsCheckedAndWrittenAga
         std::swap(swapped[0], swapped[1]);
         return text.replace(open, close - open, swapped.join(','));
     };
-    for (const bool asWritten : {true, false}) {
-        SCOPED_TRACE(asWritten ? "as this program writes it" : "written otherwise");
-        QDir(tmp.path() + QStringLiteral("/data")).removeRecursively();
-        saveHistory();
-        if (!asWritten)
-            rewriteKeepingTheTime(writtenOtherwise(diaryBytes()));
-        QFile diary(diaryFile());
-        ASSERT_TRUE(diary.open(QIODevice::ReadWrite));
-        ASSERT_TRUE(
-            diary.setFileTime(QFileInfo(diaryFile()).lastModified().addSecs(-3600), QFileDevice::FileModificationTime));
-        diary.close();
-        ASSERT_FALSE(DiaryDayIndex::notesTheFileAsItIs(diaryFile()));
-        ASSERT_TRUE(StateDocuments::DiaryInTwoSteps::fromDayIndex(diaryFile(), kFrom));
+    const std::pair<const char*, std::function<void(const QString& diary, const QString& note)>> losses[] = {
+        {"the file's time changed",
+         [](const QString& diary, const QString&) {
+             QFile f(diary);
+             ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+             ASSERT_TRUE(
+                 f.setFileTime(QFileInfo(diary).lastModified().addSecs(-3600), QFileDevice::FileModificationTime));
+         }},
+        {"the note missing", [](const QString&, const QString& note) { QFile::remove(note); }},
+    };
+    for (const auto& [loss, lose] : losses) {
+        for (const bool asWritten : {true, false}) {
+            SCOPED_TRACE(std::string(loss) + (asWritten ? ", as this program writes it" : ", written otherwise"));
+            QDir(tmp.path() + QStringLiteral("/data")).removeRecursively();
+            saveHistory();
+            if (!asWritten)
+                rewriteKeepingTheTime(writtenOtherwise(diaryBytes()));
+            lose(diaryFile(), noteFile());
+            ASSERT_FALSE(DiaryDayIndex::notesTheFileAsItIs(diaryFile()));
 
-        loadAsOneReadingWould();
-        EXPECT_EQ(DiaryDayIndex::notesTheFileAsItIs(diaryFile()), asWritten);
+            {
+                StateLoader reading(store(), QStringLiteral("stamp"), kFrom);
+                StateLoader::Result first = reading.take();
+                ASSERT_TRUE(first.diaryRest.valid());
+                const DiaryRead& rest = first.diaryRest.get().diary;
+                ASSERT_TRUE(rest.asEncoded);
+                EXPECT_EQ(rest.noteAgain, asWritten);
+                const std::optional<DiaryText::Encoded> encoded = DiaryText::encodeAll(rest.entries);
+                ASSERT_TRUE(encoded);
+                EXPECT_TRUE(rest.text == encoded->text);
+                EXPECT_EQ(rest.text == diaryBytes(), asWritten);
+            }
+            EXPECT_EQ(DiaryDayIndex::notesTheFileAsItIs(diaryFile()), asWritten);
+            QFile::remove(noteFile());
+            loadAsOneReadingWould();
+            EXPECT_EQ(DiaryDayIndex::notesTheFileAsItIs(diaryFile()), asWritten);
+        }
+    }
+}
+
+// A first step from the checked text (where the look over it gives up) is followed by the
+// same rest: the text as this program writes it.
+TEST_F(DiaryDayIndexTest, TheRestOfACheckedFirstStepIsTheTextAsThisProgramWritesIt)
+{
+    saveHistory();
+    const QByteArray file = diaryBytes();
+    QByteArray otherwise = file;
+    otherwise.replace(R"({"entries":[)", R"({ "entries" : [)");
+    for (const QByteArray& text : {file, otherwise}) {
+        FileStore::Loaded loaded = FileStore::checkDocument(text);
+        ASSERT_TRUE(loaded.document);
+        const DiaryRead rest = StateDocuments::DiaryInTwoSteps(std::move(*loaded.document), kFrom).whole();
+        ASSERT_TRUE(rest.asEncoded);
+        EXPECT_TRUE(rest.text == file);
+        EXPECT_EQ(rest.noteAgain, text == file);
+        EXPECT_EQ(rest.entries.size(), kHistory);
     }
 }
