@@ -88,8 +88,9 @@ TEST(ShowWindowChannel, AnAnswerComesOnlyOnceTheListenerHasShownTheWindow)
         if (listener)
             shows.emplace(listener, &ShowWindowListener::showRequested);
         EXPECT_EQ(askFromAnotherThread(folder.name(), 1000), c.expected);
-        if (shows)
+        if (shows) {
             EXPECT_EQ(shows->count(), 1);
+        }
     }
 }
 
