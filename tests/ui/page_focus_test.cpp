@@ -211,8 +211,9 @@ TEST_P(PageChangeFocusTest, TheFocusLandsOnANamedControlOfThePageInView)
     QObject::disconnect(watch);
     ASSERT_NE(shell(), nullptr);
     EXPECT_TRUE(onANamedControlOf(shownPage()));
-    if (expected)
+    if (expected) {
         EXPECT_EQ(focused(), expected);
+    }
     EXPECT_TRUE(containers.isEmpty()) << "the focus passed through "
                                       << containers.join(QStringLiteral(", ")).toStdString();
     EXPECT_FALSE(focused() == destination("rail", "Home") && !expected) << "the focus fell to the rail";

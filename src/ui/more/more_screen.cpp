@@ -1,5 +1,7 @@
 #include "ui/more/more_screen.h"
 
+#include "ui/about/about_screen.h"
+#include "ui/about/help_screen.h"
 #include "ui/checkin/check_in_history_screen.h"
 #include "ui/common/behaviour/desktop_keys.h"
 #include "ui/common/list_card/responsive_grid.h"
@@ -16,8 +18,6 @@
 #include "ui/progress/achievements_screen.h"
 #include "ui/recipes/substitutions_screen.h"
 #include "ui/search/search_screen.h"
-#include "ui/settings/about_screen.h"
-#include "ui/settings/help_screen.h"
 #include "ui/settings/settings_screen.h"
 #include "ui/shopping/shopping_screen.h"
 #include "ui/trackers/water_screen.h"

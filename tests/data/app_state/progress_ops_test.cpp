@@ -605,8 +605,9 @@ TEST_F(ProgressOps, DayTotalsOfARangeAreEachDaysLoggedTotalHoweverMuchIsKept)
             for (qsizetype i = 0; i < days.size(); ++i) {
                 SCOPED_TRACE(days[i].toStdString());
                 ASSERT_EQ(totals[std::size_t(i)] != nullptr, logged[i]);
-                if (logged[i])
+                if (logged[i]) {
                     EXPECT_EQ(*totals[std::size_t(i)], dayTotalByHand(days[i]));
+                }
             }
         }
         EXPECT_EQ(state->entriesFor(first).size(), 3);

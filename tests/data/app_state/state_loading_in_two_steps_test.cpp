@@ -117,8 +117,9 @@ TEST_F(StateLoadingInTwoSteps, TheRecentDaysComeFirstThenTheWholeDiaryAsOneReadi
     for (qsizetype i = 0; i < kHistory; ++i) {
         ASSERT_EQ(*state->entries[i], *whole->entries[i]) << i;
         // The records the recent days showed are the very ones in their places.
-        if (state->entries[i]->date >= kFrom)
+        if (state->entries[i]->date >= kFrom) {
             EXPECT_EQ(state->entries[i].get(), recent[r++].get()) << i;
+        }
     }
     EXPECT_TRUE(state->loadRecoveries().isEmpty());
     EXPECT_TRUE(state->dirtyDocuments().isEmpty());
@@ -236,8 +237,9 @@ TEST_F(StateLoadingInTwoSteps, NothingWritesReplacesOrClearsTheRecentDaysAlone)
         ASSERT_TRUE(state->loadPending());
         ops->written.clear();
         c.act(*state);
-        if (c.writesDiary)
+        if (c.writesDiary) {
             EXPECT_TRUE(ops->written.contains("diary.json.tmp")) << ops->written.join(' ').toStdString();
+        }
         EXPECT_FALSE(state->loadPending());
         const int expected = c.entriesAfter < 0 ? kHistory : c.entriesAfter;
         EXPECT_EQ(state->entries.size(), expected);

@@ -147,18 +147,22 @@ TEST(JsonInput, TheRootValueEndsWhereItsTokenEnds)
                 ASSERT_TRUE(document) << shown;
                 const json::Value value = document->root();
                 EXPECT_EQ(value.raw(), std::string_view(root)) << shown;
-                if (value.isText())
+                if (value.isText()) {
                     EXPECT_EQ(value.textUtf8(), reference.get<std::string>()) << shown;
+                }
                 if (value.isNumber()) {
                     EXPECT_EQ(value.number(), reference.get<double>()) << shown;
                     EXPECT_EQ(value.isInteger(), reference.is_number_integer()) << shown;
                 }
-                if (value.isBool())
+                if (value.isBool()) {
                     EXPECT_EQ(value.boolean(), reference.get<bool>()) << shown;
-                if (value.isObject())
+                }
+                if (value.isObject()) {
                     EXPECT_EQ(json::Object(value).size(), qsizetype(reference.size())) << shown;
-                if (value.isArray())
+                }
+                if (value.isArray()) {
                     EXPECT_EQ(json::Array(value).size(), qsizetype(reference.size())) << shown;
+                }
             }
         }
     }
@@ -306,8 +310,9 @@ TEST(JsonInput, FindsEachKeyAsTheTreeDoes)
         const json::Value* byView = object.find(std::string_view(key));
         ASSERT_EQ(byText != nullptr, tree.contains(key)) << key;
         ASSERT_EQ(byText, byView) << key;
-        if (byText)
+        if (byText) {
             EXPECT_EQ(asTree(*byText), tree[key]) << key;
+        }
     }
 }
 
@@ -339,13 +344,15 @@ TEST(JsonInput, KeysAskedInAnyOrderAreFoundAsTheTreeFindsThem)
         for (const std::string& key : c.asked) {
             const json::Value* found = object.find(key.c_str());
             ASSERT_EQ(found != nullptr, tree.contains(key)) << c.text << " " << key;
-            if (found)
+            if (found) {
                 EXPECT_EQ(asTree(*found), tree[key]) << c.text << " " << key;
+            }
             // One key asked of the object alone finds the same.
             const std::optional<json::Value> member = json::memberOf(document->root(), key);
             ASSERT_EQ(member.has_value(), tree.contains(key)) << c.text << " " << key;
-            if (member)
+            if (member) {
                 EXPECT_EQ(asTree(*member), tree[key]) << c.text << " " << key;
+            }
         }
     }
 }
@@ -383,10 +390,12 @@ TEST(JsonInput, StepsOverLargeMembersOfRecordsAsAWalkDoes)
         EXPECT_EQ(record.find("z") != nullptr, i % 3 == 0) << i;
         const std::optional<json::Value> last = json::memberOf(item, "last");
         ASSERT_EQ(last.has_value(), i % 5 == 0) << i;
-        if (last)
+        if (last) {
             EXPECT_EQ(asTree(*last), tree["more"][std::size_t(i)]["last"]) << i;
-        if (const json::Value* n = record.find("n"))
+        }
+        if (const json::Value* n = record.find("n")) {
             EXPECT_EQ(json::requiredInt(json::Object(*n), "k"), 1) << i;
+        }
         ++i;
     }
     EXPECT_EQ(i, 30);

@@ -39,9 +39,10 @@ TEST_F(CheckInDetailTest, DetailShowsOnlyTheValuesRecorded)
         EXPECT_EQ(detailRow(QStringLiteral("Your decision")), QString::fromLatin1(c.decision));
         EXPECT_EQ(bool(find(QStringLiteral("checkInSuggested"))), c.suggested);
         EXPECT_EQ(bool(find(QStringLiteral("checkInDetailReason"))), c.reasons);
-        if (c.suggested)
+        if (c.suggested) {
             EXPECT_EQ(text(QStringLiteral("checkInSuggested")),
                       QStringLiteral("Suggested at the time: 2,000 kcal · protein 140 g · fat 70 g · net carbs 90 g"));
+        }
     }
     // The full record's values, in lb and in.
     EXPECT_EQ(detailRow(QStringLiteral("Weight")), Fmt::weight(UnitSystem::imperial, 81.4));

@@ -139,8 +139,9 @@ TEST_F(HomePictures, RingsFollowTheCardsWidthWithoutTouching)
         const double gap = (row->width() - 4 * diameter) / 3;
         for (qsizetype i = 0; i < rings.size(); ++i) {
             EXPECT_DOUBLE_EQ(rings[i]->fields().size, diameter) << "row " << row->width();
-            if (i > 0)
+            if (i > 0) {
                 EXPECT_NEAR(rings[i]->x() - (rings[i - 1]->x() + rings[i - 1]->width()), gap, 1) << row->width();
+            }
         }
         EXPECT_GE(gap, 0);
         EXPECT_TRUE(row->rect().contains(rings.last()->geometry()));

@@ -394,8 +394,9 @@ TEST(DailyTargetCardRings, DiameterFollowsTheCardsWidth)
         std::sort(rings.begin(), rings.end(), [](const MacroRing* a, const MacroRing* b) { return a->x() < b->x(); });
         for (qsizetype i = 0; i < rings.size(); ++i) {
             EXPECT_DOUBLE_EQ(rings[i]->fields().size, c.diameter) << c.cardWidth;
-            if (i > 0) // the rings keep their size; only the gaps between them give way
+            if (i > 0) { // the rings keep their size; only the gaps between them give way
                 EXPECT_GE(rings[i]->x(), rings[i - 1]->geometry().right() + 1) << c.cardWidth << " ring " << i;
+            }
         }
         EXPECT_LE(rings.last()->geometry().right(), rings.last()->parentWidget()->width() - 1) << c.cardWidth;
         AppScope::install(nullptr);

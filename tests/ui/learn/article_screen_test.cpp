@@ -30,7 +30,7 @@ QStringList articleOutline(ArticleScreen& screen)
             outline << QStringLiteral("p:") + qobject_cast<QLabel*>(widget)->text();
         else if (widget->objectName() == QLatin1String("articleBullet"))
             outline << QStringLiteral("b:") + widget->findChildren<QLabel*>().last()->text();
-        else if (auto* banner = qobject_cast<InfoBanner*>(widget))
+        else if (qobject_cast<InfoBanner*>(widget))
             outline << QStringLiteral("banner");
     }
     return outline;

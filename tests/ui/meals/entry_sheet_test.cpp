@@ -346,8 +346,9 @@ TEST_F(EntrySheetTest, TheQuantityStaysInSightBesideTheCatalogsLongestUnit)
             EXPECT_TRUE(unit.startsWith(suffix->text().chopped(1))) << suffix->text().toStdString();
             EXPECT_EQ(edit->toolTip(), unit) << at.toStdString();
         }
-        if (scale == 1.0)
+        if (scale == 1.0) {
             EXPECT_EQ(suffix->text(), unit) << "room enough at " << at.toStdString();
+        }
         BottomSheet::topOf(window.get())->dismiss();
         settle();
     }

@@ -307,9 +307,10 @@ TEST_F(OnboardingTest, ReviewEditGoesToItsStepAndNextLeadsBackThroughTheLaterSte
     for (int step = 4; step <= 10; ++step) {
         pressNext();
         ASSERT_EQ(flow->step(), step);
-        if (step == 8)
+        if (step == 8) {
             EXPECT_EQ(page<CaloriesStep>()->kcalField()->text(), Fmt::g(flow->energy().target))
                 << "the calorie field is filled with the new goal's suggestion";
+        }
     }
     EXPECT_EQ(flow->title(), QStringLiteral("Review"));
 }

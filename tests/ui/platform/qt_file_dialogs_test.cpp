@@ -45,8 +45,9 @@ std::optional<OpenOutcome> openThrough(QtFileDialogs& dialogs, const QString& pa
     dialog->setNameFilter(QStringLiteral("*"));
     dialog->setDirectory(QFileInfo(path).absolutePath());
     dialog->selectFile(path);
-    static_cast<QDialog*>(dialog)->accept();              // QFileDialog::accept, through the public slot
-    QTest::qWaitFor([&] { return outcome.has_value(); }); // read off the event loop
+    static_cast<QDialog*>(dialog)->accept();                   // QFileDialog::accept, through the public slot
+    if (!QTest::qWaitFor([&] { return outcome.has_value(); })) // read off the event loop
+        return std::nullopt;
     return outcome;
 }
 
@@ -171,8 +172,9 @@ TEST(QtFileDialogs, OpenRefusesAFileOverTheLimitWithoutReadingIt)
         EXPECT_FALSE(outcome->failed()) << outcome->error.toStdString();
         EXPECT_EQ(outcome->tooLarge, c.refused);
         EXPECT_EQ(outcome->bytes.has_value(), !c.refused);
-        if (outcome->bytes)
+        if (outcome->bytes) {
             EXPECT_EQ(outcome->bytes->size(), c.size);
+        }
     }
 }
 

@@ -170,8 +170,9 @@ TEST_F(AddRecipeSheetTest, ServingsTextDrivesTheButtonAndTheNutrients)
         retype(QString::fromLatin1(c.text));
         EXPECT_DOUBLE_EQ(form->servings(), c.servings);
         EXPECT_EQ(form->confirmButton()->isEnabled(), c.button != nullptr);
-        if (c.button)
+        if (c.button) {
             EXPECT_EQ(buttonText(), QString::fromUtf8(c.button));
+        }
         EXPECT_EQ(form->servingsField()->errorText(), QString::fromLatin1(c.message));
     }
     retype(QStringLiteral("0,5"));

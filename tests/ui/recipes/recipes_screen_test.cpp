@@ -150,8 +150,9 @@ TEST_F(RecipesScreenTest, TileNamesKeepTheirTwoLinesAtEveryTextSize)
         RecipeGrid* grid = screen->grid();
         RecipeCard* tile = grid->tile(longOne);
         ASSERT_TRUE(tile);
-        if (scale == 1.0)
+        if (scale == 1.0) {
             EXPECT_EQ(tile->height(), 268);
+        }
         EXPECT_GT(tile->height(), shorter);
         shorter = tile->height();
         const auto* name = tile->findChild<QLabel*>(QStringLiteral("recipeCardName"));

@@ -356,7 +356,7 @@ TEST_F(ShellTest, KeyboardChoosesADestination)
 // stays on the chosen destination, ready for the next Tab.
 TEST_F(ShellTest, KeyboardFocusStaysOnTheDestinationWhileItsTabIsFirstBuilt)
 {
-    for (const auto [width, where] : {std::pair{1200, "rail"}, std::pair{600, "bar"}}) {
+    for (const auto& [width, where] : {std::pair{1200, "rail"}, std::pair{600, "bar"}}) {
         openOnboarded({width, 800});
         for (const char* label : {"Meals", "Recipes", "Exercise", "Progress", "More", "Home"}) {
             NavDestination* d = destination(where, label);
@@ -574,8 +574,9 @@ TEST_F(ShellTest, HiddenTabsAreLaidOutAgainForANewWindowSizeOrTextSize)
         const QRect before = tabStack()->contentsRect();
         make();
         settle();
-        if (std::string(change) == "narrower window")
+        if (std::string(change) == "narrower window") {
             ASSERT_NE(tabStack()->contentsRect(), before);
+        }
         letTheRelayoutRun();
         for (int i = 0; i < Shell::tabCount; ++i) {
             if (i != homeTab)

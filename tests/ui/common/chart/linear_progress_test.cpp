@@ -57,8 +57,9 @@ TEST_F(LinearProgressTest, PaintsTheShareInItsColour)
         painter.end();
         EXPECT_NEAR(filledShare(image, green), share, 0.02) << share;
         // The rest is the faint track, not the page.
-        if (share < 1)
+        if (share < 1) {
             EXPECT_NE(image.pixelColor(299 - 5, 5), QColor(Qt::white)) << share;
+        }
     }
 }
 

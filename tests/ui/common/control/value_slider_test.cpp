@@ -144,8 +144,9 @@ TEST_F(ValueSliderTest, Pictures)
         },
         [](ScreenPage& page, double scale) {
             for (auto* label : page.findChildren<QLabel*>())
-                if (label->isVisible())
+                if (label->isVisible()) {
                     EXPECT_GE(label->width(), label->sizeHint().width()) << label->text().toStdString() << scale;
+                }
         });
 }
 

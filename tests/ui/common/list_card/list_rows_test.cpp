@@ -417,8 +417,9 @@ void saveRowsPicture(const QString& name)
     for (QLabel* label : page.findChildren<QLabel*>()) {
         if (label->isVisible() && label->hasHeightForWidth())
             EXPECT_GE(label->height(), label->heightForWidth(label->width())) << label->text().toStdString();
-        else if (label->isVisible())
+        else if (label->isVisible()) {
             EXPECT_GE(label->height(), label->sizeHint().height()) << label->text().toStdString();
+        }
     }
 }
 

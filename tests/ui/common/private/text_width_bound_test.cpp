@@ -37,9 +37,10 @@ void expectBoundsLaidOutWidth(const QStringList& texts, const QFont& font, const
     const QFontMetricsF metrics(font);
     for (const QString& text : texts) {
         const std::optional<double> bound = oneLineWidthBound(text, font);
-        if (bound)
+        if (bound) {
             EXPECT_GE(*bound, metrics.horizontalAdvance(text))
                 << what << ": " << text.toStdString() << " at " << font.pixelSize() << " px";
+        }
     }
 }
 

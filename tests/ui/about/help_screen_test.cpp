@@ -1,8 +1,8 @@
 // Help's questions, and its link to the maker's support site.
 #include "read_only_pages_fixture.h"
 
+#include "ui/about/help_screen.h"
 #include "ui/common/list_card/tap_surface.h"
-#include "ui/settings/help_screen.h"
 
 #include "support/fake_url_opener.h"
 #include "ui/navigator_window.h"

@@ -1,10 +1,11 @@
-#include "ui/settings/about_screen.h"
+#include "ui/about/about_screen.h"
 
 #include "core/units.h"
 #include "data/app_state/app_state.h"
 #include "data/catalog/catalog.h"
 #include "data/content/health_disclaimer.h"
 #include "data/services/app_info.h"
+#include "ui/about/licences_screen.h"
 #include "ui/common/list_card/gap.h"
 #include "ui/common/list_card/info_banner.h"
 #include "ui/common/list_card/section_card.h"
@@ -13,7 +14,6 @@
 #include "ui/common/page/state_access.h"
 #include "ui/common/text_icon/app_icon.h"
 #include "ui/common/text_icon/text_label.h"
-#include "ui/settings/licences_screen.h"
 #include "ui/theme/theme.h"
 
 #include <QLabel>

@@ -1,4 +1,4 @@
-#include "ui/settings/help_screen.h"
+#include "ui/about/help_screen.h"
 
 #include "data/services/app_info.h"
 #include "ui/common/list_card/expandable_card.h"

@@ -1,7 +1,7 @@
 // The open-source licences page: every licence text ships and is shown.
 #include "read_only_pages_fixture.h"
 
-#include "ui/settings/licences_screen.h"
+#include "ui/about/licences_screen.h"
 
 #include <QFile>
 #include <QLabel>

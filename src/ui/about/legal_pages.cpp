@@ -1,4 +1,4 @@
-#include "ui/settings/legal_pages.h"
+#include "ui/about/legal_pages.h"
 
 #include "data/services/app_info.h"
 #include "ui/common/page/text_page.h"

@@ -1,4 +1,4 @@
-#include "ui/settings/licences_screen.h"
+#include "ui/about/licences_screen.h"
 
 #include "ui/common/list_card/expandable_card.h"
 #include "ui/common/page/page_body.h"

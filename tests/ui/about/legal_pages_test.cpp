@@ -2,11 +2,11 @@
 #include "read_only_pages_fixture.h"
 
 #include "data/services/app_info.h"
+#include "ui/about/about_screen.h"
+#include "ui/about/help_screen.h"
+#include "ui/about/legal_pages.h"
 #include "ui/common/page/page_body.h"
 #include "ui/common/page/text_page.h"
-#include "ui/settings/about_screen.h"
-#include "ui/settings/help_screen.h"
-#include "ui/settings/legal_pages.h"
 
 #include "ui/navigator_window.h"
 

@@ -1,8 +1,8 @@
 // About: the version, the credits with the live catalog's counts, and its way to the licences.
 #include "read_only_pages_fixture.h"
 
-#include "ui/settings/about_screen.h"
-#include "ui/settings/licences_screen.h"
+#include "ui/about/about_screen.h"
+#include "ui/about/licences_screen.h"
 
 #include "ui/navigator_window.h"
 
