@@ -5,6 +5,7 @@
 #include "data/app_state/app_state.h"
 #include "data/catalog/catalog.h"
 #include "domain/models/recipe.h"
+#include "ui/about/about_screen.h"
 #include "ui/checkin/check_in_flow.h"
 #include "ui/common/control/chip_choice.h"
 #include "ui/common/page/navigator.h"
@@ -14,7 +15,6 @@
 #include "ui/onboarding/onboarding_flow.h"
 #include "ui/onboarding/welcome_step.h"
 #include "ui/recipes/recipe_detail_screen.h"
-#include "ui/settings/about_screen.h"
 
 #include "app_window_fixture.h"
 

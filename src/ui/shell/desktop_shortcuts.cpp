@@ -1,11 +1,11 @@
 #include "ui/shell/desktop_shortcuts.h"
 
+#include "ui/about/help_screen.h"
 #include "ui/common/behaviour/desktop_keys.h"
 #include "ui/common/control/search_field.h"
 #include "ui/common/page/navigator.h"
 #include "ui/common/sheet_dialog/bottom_sheet.h"
 #include "ui/search/search_screen.h"
-#include "ui/settings/help_screen.h"
 #include "ui/shell/shell.h"
 
 #include <QPointer>

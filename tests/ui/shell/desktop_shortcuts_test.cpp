@@ -4,6 +4,7 @@
 // that uses the key itself.
 #include "ui/app_window_fixture.h"
 
+#include "ui/about/help_screen.h"
 #include "ui/common/control/search_field.h"
 #include "ui/common/page/page.h"
 #include "ui/common/page/shell_nav.h"
@@ -11,7 +12,6 @@
 #include "ui/foods/food_search_screen.h"
 #include "ui/more/more_tile.h"
 #include "ui/search/search_screen.h"
-#include "ui/settings/help_screen.h"
 
 #include <QAccessible>
 #include <QPushButton>

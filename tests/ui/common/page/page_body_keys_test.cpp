@@ -2,12 +2,12 @@
 // with no ring to show it; the page opens on its Back button, and the arrows and Page keys
 // that the focused control leaves scroll the body.
 #include "data/content/articles.h"
+#include "ui/about/legal_pages.h"
 #include "ui/common/page/page_body.h"
 #include "ui/common/page/text_page.h"
 #include "ui/learn/article_screen.h"
 #include "ui/progress/achievements_screen.h"
 #include "ui/recipes/substitutions_screen.h"
-#include "ui/settings/legal_pages.h"
 
 #include "ui/progress_fixture.h"
 
