@@ -2,7 +2,10 @@
 // The events a screen reader is sent, recorded while one of these lives. Qt sends none while
 // no assistive technology listens, and the offscreen platform has none: the recorder turns the
 // platform's accessibility on (through Qt's platform layer, which has no public header) and
-// off again when it goes, and takes every event in place of the platform.
+// off again when it goes, and takes every event in place of the platform (or, told so, only
+// those the program passes on to it).
+#include "ui/common/behaviour/unseen_text_events.h"
+
 #include <QAccessible>
 #include <QList>
 #include <QPointer>
@@ -17,15 +20,18 @@ struct SentAccessibleEvent {
 
 class AccessibleEventRecorder {
 public:
-    AccessibleEventRecorder()
+    enum class Take { every, passedOn };
+
+    explicit AccessibleEventRecorder(Take take = Take::every)
     {
         events() = {};
+        passedOnOnly() = take == Take::passedOn;
         setPlatformActive(true);
-        QAccessible::installUpdateHandler(&record);
+        previous_ = QAccessible::installUpdateHandler(&record);
     }
     ~AccessibleEventRecorder()
     {
-        QAccessible::installUpdateHandler(nullptr);
+        QAccessible::installUpdateHandler(previous_); // the program's own, for the tests after
         setPlatformActive(false);
     }
     AccessibleEventRecorder(const AccessibleEventRecorder&) = delete;
@@ -51,7 +57,16 @@ private:
         static QList<SentAccessibleEvent> list;
         return list;
     }
-    static void record(QAccessibleEvent* event) { events().append({event->object(), event->type(), event->child()}); }
+    static bool& passedOnOnly()
+    {
+        static bool only = false;
+        return only;
+    }
+    static void record(QAccessibleEvent* event)
+    {
+        if (!passedOnOnly() || passesToAssistiveTechnology(*event))
+            events().append({event->object(), event->type(), event->child()});
+    }
     static void setPlatformActive(bool on)
     {
         // The application's platform integration, and its accessibility (which the offscreen
@@ -67,4 +82,6 @@ private:
         if (void* platform = accessibility(*integration))
             setActive(platform, on);
     }
+
+    QAccessible::UpdateHandler previous_ = nullptr;
 };

@@ -141,7 +141,7 @@ void installAccessibleInterfaces()
 {
     static const bool installed = [] {
         QAccessible::installFactory(&factory);
-        holdTextEventsOfUnseenFields();
+        holdNeedlessAccessibleNotices();
         return true;
     }();
     Q_UNUSED(installed);

@@ -1,11 +1,16 @@
 #include "ui/common/behaviour/unseen_text_events.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QWidget>
 
 namespace {
 
-bool isTextNotice(QAccessible::Event type)
+// The property that keeps, on a view, the name and description last told of it.
+constexpr const char* kToldNameProperty = "tdAccessibleToldName";
+constexpr const char* kToldDescriptionProperty = "tdAccessibleToldDescription";
+
+bool isChangeNotice(QAccessible::Event type)
 {
     switch (type) {
     case QAccessible::TextCaretMoved:
@@ -13,10 +18,46 @@ bool isTextNotice(QAccessible::Event type)
     case QAccessible::TextRemoved:
     case QAccessible::TextUpdated:
     case QAccessible::TextSelectionChanged:
+    case QAccessible::NameChanged:
+    case QAccessible::DescriptionChanged:
+    case QAccessible::ValueChanged:
+    case QAccessible::StateChanged:
         return true;
     default:
         return false;
     }
+}
+
+// A window told as activated while one of its pop-ups is open: Qt tells it as the pop-up
+// opens, though the window stays the active one under it.
+bool isActivationUnderPopup(const QAccessibleEvent& event, const QWidget& widget)
+{
+    if (event.type() != QAccessible::StateChanged || !widget.isWindow())
+        return false;
+    const QWidget* popup = QApplication::activePopupWidget();
+    if (!popup || popup == &widget)
+        return false;
+    QAccessible::State onlyActive;
+    onlyActive.active = true;
+    return static_cast<const QAccessibleStateChangeEvent&>(event).changedStates() == onlyActive;
+}
+
+// Whether a name or description notice tells something new; keeps what it tells.
+bool tellsNewText(const QAccessibleEvent& event, QWidget& widget)
+{
+    const bool name = event.type() == QAccessible::NameChanged;
+    if (!name && event.type() != QAccessible::DescriptionChanged)
+        return true;
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(&widget);
+    if (!iface)
+        return true;
+    const QString text = iface->text(name ? QAccessible::Name : QAccessible::Description);
+    const char* property = name ? kToldNameProperty : kToldDescriptionProperty;
+    const QVariant told = widget.property(property);
+    if (told.isValid() && told.toString() == text)
+        return false;
+    widget.setProperty(property, text);
+    return true;
 }
 
 void passOn(QAccessibleEvent* event)
@@ -37,13 +78,22 @@ bool passesToAssistiveTechnology(const QAccessibleEvent& event)
 {
     if (event.type() == QAccessible::TableModelChanged)
         return false;
-    if (!isTextNotice(event.type()))
+    if (!isChangeNotice(event.type()) || event.child() >= 0)
         return true;
-    const QObject* object = event.object();
-    return !object || !object->isWidgetType() || static_cast<const QWidget*>(object)->isVisible();
+    QObject* object = event.object();
+    if (!object || !object->isWidgetType())
+        return true;
+    auto& widget = *static_cast<QWidget*>(object);
+    if (!widget.isVisible()) {
+        // What it holds as it shows is read then, whatever was told before.
+        widget.setProperty(kToldNameProperty, {});
+        widget.setProperty(kToldDescriptionProperty, {});
+        return false;
+    }
+    return !isActivationUnderPopup(event, widget) && tellsNewText(event, widget);
 }
 
-void holdTextEventsOfUnseenFields()
+void holdNeedlessAccessibleNotices()
 {
     static bool installed = false;
     if (installed)
