@@ -12,7 +12,6 @@
 
 #include <QDateTime>
 #include <QDirIterator>
-#include <QElapsedTimer>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QSignalSpy>
@@ -224,13 +223,13 @@ TEST(OneCopyAtATime, ALaterStartShowsTheRunningWindowAndEndsAtOnceWhileBothEntri
     ProgramRun first(home, {.script = QStringLiteral("entry Oats;shown;entry Eggs;quit")});
     ASSERT_TRUE(first.waitForLine(QStringLiteral("script: entry Oats"))) << first.describe();
 
-    QElapsedTimer took;
-    took.start();
     ProgramRun second(home, {.exitAfterFirstFrame = true});
     ASSERT_TRUE(second.finish()) << second.describe();
     EXPECT_TRUE(second.endedNormally());
     EXPECT_EQ(second.exitCode(), 0) << second.describe();
-    EXPECT_LT(took.elapsed(), waitingNoteAfter.count()) << "it was answered at once";
+    // The time the later start takes is mostly its own start-up, which a loaded machine stretches:
+    // what counts is that the running copy answered before the later one had to say it waits.
+    EXPECT_FALSE(second.log().contains(QLatin1String("already open but busy"))) << "it was answered at once";
     EXPECT_FALSE(second.output().contains(QLatin1String("first frame"))) << "it showed no window of its own";
 
     EXPECT_TRUE(first.waitForLine(QStringLiteral("script: shown"))) << first.describe();
@@ -373,8 +372,6 @@ TEST(OneCopyAtATime, ALeftoverLockNeverStrandsAStartAndOneOfAnotherComputerIsTak
         if (c.answer)
             script.prepend(QStringLiteral("answer %1;").arg(QLatin1String(c.answer)));
 
-        QElapsedTimer took;
-        took.start();
         ProgramRun program(home, {.script = script});
         ASSERT_TRUE(program.finish()) << program.describe();
         EXPECT_EQ(program.exitCode(), 0) << program.describe();
